@@ -1,0 +1,1 @@
+// Placeholder until the os service lands.

@@ -1,0 +1,4 @@
+#include "shell/log.h"
+
+// TODO: write to the error log once the os and crt services land.
+void LogError(const char* format, ...) { (void)format; }
