@@ -1,11 +1,24 @@
-// Placeholder content builder: makes the two folders the game reads.
+// orvandel-content --out <folder>: writes Resources/ and Publishers/ into <folder>.
+// One call per archive or file, so a stage can be added or swapped with one line.
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+
+#include "stages.h"
+
 int main(int argc, char** argv) {
   std::filesystem::path out = ".";
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--out") == 0) out = argv[i + 1];
-  std::filesystem::create_directories(out / "Resources");
-  std::filesystem::create_directories(out / "Publishers");
+
+  bool ok = true;
+  ok = BuildStrings(out) && ok;
+  ok = BuildMedia(out) && ok;
+  ok = BuildLevels(out) && ok;
+  ok = BuildPublishers(out) && ok;
+  if (!ok) {
+    std::fprintf(stderr, "orvandel-content: content not complete\n");
+    return 1;
+  }
   return 0;
 }
