@@ -1,0 +1,179 @@
+// os: what the game asks of the operating system.
+//
+// Gives: a millisecond tick, sleeping, the executable's folder and the user-data folder (XDG, with
+// a folder beside the executable as the fallback), one-level folder creation and file deletion,
+// binary file streams, whole-file reads and atomic whole-file writes, yes/no and error boxes, the
+// system pointer as a state, opening an outside web address, the desktop work area and the time
+// of day.
+//
+// Call order: InitFolders once at start-up before anything reads or writes the user-data folder.
+// AttachWindow when the window exists (stored cursor states are applied then), AttachWindow(nullptr)
+// before it goes. Everything else may be called at any time, before SDL_Init included.
+//
+// Paths are UTF-16 (`char16_t`), use '/' and are never cut. A path that cannot be turned into
+// UTF-8 (a lone surrogate) or that holds a NUL fails the operation, like a missing file.
+//
+// No display, headless mode, the "noerrormsgboxes" switch: message boxes go to stderr and answer
+// Yes, web addresses are logged and not opened. Nothing here ever blocks an unattended run.
+//
+// Test hooks (SetTestHooks): a fixed tick and time of day, folder overrides, scripted box answers,
+// and a record of boxes shown, sleeps and web addresses, so a run is reproducible and silent.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os {
+
+// Milliseconds from an arbitrary start, wrapping at 2^32. Start-up seeds the random generator with it.
+uint32_t TickCount();
+// Blocks for at least the given time; in test or headless mode it is recorded and returns at once.
+void Sleep(int milliseconds);
+
+// ---- folders ------------------------------------------------------------------------------------
+// The running executable's folder, absolute, ending in '/'. Empty when it is not valid UTF-8.
+const std::u16string& ExecutableFolder();
+// The user-data folder chosen and created by InitFolders, ending in '/'; empty before it runs.
+const std::u16string& UserDataFolder();
+
+// What the user-data folder is chosen from; unset members are std::nullopt.
+struct FolderEnvironment {
+  std::optional<std::string> xdgDataHome;  // $XDG_DATA_HOME, UTF-8 bytes
+  std::optional<std::string> home;         // $HOME
+  std::optional<std::string> passwdHome;   // the passwd entry's home of getuid()
+  std::u16string executableFolder;         // ends in '/'
+};
+// The process's own environment, passwd entry and executable folder.
+FolderEnvironment CurrentFolderEnvironment();
+// The first absolute base of $XDG_DATA_HOME, $HOME/.local/share, passwd home/.local/share, plus
+// "Orvandel/"; with none, the executable folder + "UserData/". Pure: no file is touched.
+std::u16string ResolveUserDataFolder(const FolderEnvironment& env);
+// The fallback used when nothing else can be had or created.
+std::u16string FallbackUserDataFolder(const FolderEnvironment& env);
+// Chooses the folder, creates it with its parents (mode 0700), falls back to UserData/ beside the
+// executable when that fails, and writes one line to stderr when the fallback fails too (the path is
+// kept, so later file operations fail on their own). 0, or -1 when no folder could be made.
+int InitFolders();
+
+// One folder level, mode 0700; an existing folder is success.
+bool CreateFolder(std::u16string_view path);
+// A folder and its missing parents, mode 0700.
+bool CreateFolders(std::u16string_view path);
+// One file; a missing file is success.
+bool DeleteFile(std::u16string_view path);
+// True when the path names an existing regular file or folder.
+bool Exists(std::u16string_view path);
+
+// ---- files ----------------------------------------------------------------------------------------
+enum class FileMode { Read, Write, Append };  // Write creates or truncates
+enum class SeekFrom { Start, Current, End };
+
+// A binary file stream. Reads past the end return fewer bytes: callers check counts, the stream
+// never invents bytes. Closed on destruction.
+class File {
+public:
+  File() = default;
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  bool Open(std::u16string_view path, FileMode mode);  // closes any file already open
+  bool IsOpen() const { return m_pFile != nullptr; }
+  size_t Read(void* buffer, size_t bytes);             // bytes actually read
+  size_t Write(const void* buffer, size_t bytes);      // bytes actually written
+  bool Seek(int64_t offset, SeekFrom from);
+  int64_t Tell() const;                                // -1 when closed
+  int64_t Size() const;                                // -1 when closed
+  bool AtEnd() const;                                  // position at or past the end (true when closed)
+  bool Flush();
+  void Close();
+
+private:
+  std::FILE* m_pFile = nullptr;
+};
+
+// The whole file into `out` (replaced). False, with `out` empty, when it cannot be read.
+bool ReadWholeFile(std::u16string_view path, std::vector<uint8_t>& out);
+// Writes "<path>.tmp", flushes and fsyncs it, renames it over `path`. On failure the temporary is
+// removed and the old file is left as it was.
+bool WriteFileAtomic(std::u16string_view path, std::span<const uint8_t> bytes);
+
+// ---- message boxes --------------------------------------------------------------------------------
+enum class Answer { Yes, No };
+Answer AskYesNo(std::u16string_view title, std::u16string_view text);
+void ShowError(std::u16string_view title, std::u16string_view text);
+// The framework's "noerrormsgboxes" switch: boxes go to stderr (questions answer Yes).
+void SetMessageBoxesEnabled(bool enabled);
+
+// ---- cursor -----------------------------------------------------------------------------------------
+// States, not counters: a second call with the same value changes nothing. Calls before a window
+// exists are stored and applied by AttachWindow.
+void ShowSystemCursor(bool visible);
+void ConfineCursor(bool confined);
+bool SystemCursorVisible();
+bool CursorConfined();
+// The app service hands over its SDL_Window* (opaque here) when created, nullptr when destroyed.
+void AttachWindow(void* sdlWindow);
+
+// ---- outside web addresses ------------------------------------------------------------------------
+// Trailing CR and LF stripped; http:// or https:// (any case) followed by something; printable ASCII
+// only (U+0021..U+007E); at most 2048 characters. The UTF-8 address, or nullopt when refused.
+std::optional<std::string> ValidateWebAddress(std::u16string_view address);
+// Opens a validated address with the desktop's handler (no shell, no waiting). Refused: one log
+// line, false. Test and headless mode record it instead; with no display it is logged, not opened.
+bool OpenWebAddress(std::u16string_view address);
+
+// ---- display and time -----------------------------------------------------------------------------
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+// The usable area of the window's display (display 0 before a window exists); the test hooks'
+// work area in test or headless mode, 1920x1080 when nothing can be asked.
+Rect DesktopWorkArea();
+// Local time "hh:mm:ss", 24-hour, NUL-terminated.
+void TimeOfDay(char out[9]);
+
+// ---- platform log -----------------------------------------------------------------------------------
+// A message (ending in "\n") from the platform layer itself, appended to the error log in the
+// user-data folder; to stderr before InitFolders has chosen it.
+void LogLine(std::string_view utf8Message);
+
+// ---- test hooks -----------------------------------------------------------------------------------
+struct OsTestHooks {
+  bool headless = false;                            // no box, no launch, no real sleep
+  std::optional<uint32_t> fixedTick;
+  std::optional<std::string> fixedTimeOfDay;       // "hh:mm:ss"
+  std::optional<std::u16string> executableFolder;  // ends in '/'
+  std::optional<FolderEnvironment> folderEnvironment;
+  std::vector<Answer> scriptedAnswers;             // taken in order; Yes when used up
+  Rect workArea{0, 0, 1920, 1080};
+};
+struct ShownBox {
+  bool question = false;  // AskYesNo, else ShowError
+  std::u16string title;
+  std::u16string text;
+  Answer answer = Answer::Yes;
+};
+struct OsTestRecord {
+  std::vector<ShownBox> boxes;
+  std::vector<int> sleeps;
+  std::vector<std::string> webAddresses;  // validated addresses that would have been opened
+  int cursorChanges = 0;                  // cursor states actually applied to a window
+};
+// Installs the hooks (test mode: nothing is shown, launched or slept) and clears the record.
+void SetTestHooks(const OsTestHooks& hooks);
+void ClearTestHooks();
+bool TestHooksActive();
+const OsTestHooks& TestHooks();
+OsTestRecord& TestRecord();
+
+}  // namespace os
