@@ -1,44 +1,248 @@
-// Stub bodies so the crt API links while the real service is written.
+// crt: the random generator, UTF-8 <-> UTF-16, the locale-aware letter tests and the log lines.
+// The formatters live in crt_format.cpp, text files and readers in crt_text.cpp.
 #include "platform/crt.h"
 
+#include <locale.h>
+#include <langinfo.h>
+#include <wctype.h>
+
+#include <cstring>
+
 namespace crt {
+
+// ---- random ---------------------------------------------------------------------------------------
 namespace {
 RandomGenerator g_random;
-}
+}  // namespace
+
 void SeedRandom(uint32_t seed) { g_random.Seed(seed); }
 int Random() { return g_random.Next(); }
-std::string ToUtf8(std::u16string_view) { return {}; }
-std::u16string FromUtf8(std::string_view) { return {}; }
-bool ToUtf8Strict(std::u16string_view, std::string& out) { out.clear(); return false; }
-bool FromUtf8Strict(std::string_view, std::u16string& out) { out.clear(); return false; }
+
+// ---- UTF-8 / UTF-16 ---------------------------------------------------------------------------------
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+void AppendUtf16(std::u16string& out, char32_t c) {
+  if (c < 0x10000) {
+    out.push_back(static_cast<char16_t>(c));
+  } else {
+    c -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+  }
+}
+
+// Converts, replacing each fault with U+FFFD; returns whether there was none.
+bool Utf16ToUtf8(std::u16string_view in, std::string& out) {
+  bool clean = true;
+  out.clear();
+  out.reserve(in.size());
+  for (size_t i = 0; i < in.size(); ++i) {
+    char16_t u = in[i];
+    char32_t c = u;
+    if (IsHighSurrogate(u) && i + 1 < in.size() && IsLowSurrogate(in[i + 1])) {
+      c = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(in[i + 1]) - 0xDC00);
+      ++i;
+    } else if (IsHighSurrogate(u) || IsLowSurrogate(u)) {
+      c = kReplacement;
+      clean = false;
+    }
+    AppendUtf8(out, c);
+  }
+  return clean;
+}
+
+// Length of the well-formed sequence at `in[i]` and its code point, or 0 when malformed
+// (overlong forms, surrogates and values past U+10FFFF are malformed).
+size_t DecodeUtf8At(std::string_view in, size_t i, char32_t& c) {
+  const auto b0 = static_cast<unsigned char>(in[i]);
+  size_t len = 0;
+  char32_t min = 0;
+  if (b0 < 0x80) {
+    c = b0;
+    return 1;
+  } else if ((b0 & 0xE0) == 0xC0) {
+    len = 2, c = b0 & 0x1F, min = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    len = 3, c = b0 & 0x0F, min = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    len = 4, c = b0 & 0x07, min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + len > in.size()) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    const auto b = static_cast<unsigned char>(in[i + k]);
+    if ((b & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (b & 0x3F);
+  }
+  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  return len;
+}
+
+bool Utf8ToUtf16(std::string_view in, std::u16string& out) {
+  bool clean = true;
+  out.clear();
+  out.reserve(in.size());
+  for (size_t i = 0; i < in.size();) {
+    char32_t c = 0;
+    size_t len = DecodeUtf8At(in, i, c);
+    if (len == 0) {
+      // One replacement per bad byte: the next byte may start a good sequence.
+      AppendUtf16(out, kReplacement);
+      clean = false;
+      ++i;
+      continue;
+    }
+    AppendUtf16(out, c);
+    i += len;
+  }
+  return clean;
+}
+
+}  // namespace
+
+std::string ToUtf8(std::u16string_view text) {
+  std::string out;
+  Utf16ToUtf8(text, out);
+  return out;
+}
+
+std::u16string FromUtf8(std::string_view text) {
+  std::u16string out;
+  Utf8ToUtf16(text, out);
+  return out;
+}
+
+bool ToUtf8Strict(std::u16string_view text, std::string& out) {
+  if (Utf16ToUtf8(text, out)) return true;
+  out.clear();
+  return false;
+}
+
+bool FromUtf8Strict(std::string_view text, std::u16string& out) {
+  if (Utf8ToUtf16(text, out)) return true;
+  out.clear();
+  return false;
+}
+
 std::u16string WidenBytes(std::string_view bytes) {
   std::u16string out;
+  out.reserve(bytes.size());
   for (char c : bytes) out.push_back(static_cast<unsigned char>(c));
   return out;
 }
-std::u16string_view CutUnits(std::u16string_view text, size_t maxUnits) { return text.substr(0, maxUnits); }
-std::u16string FormatArgs(const char16_t* format, std::span<const FormatArg>) { return format ? format : u""; }
-int FormatFaultCount() { return 0; }
-std::string FormatNarrow(const char* format, ...) { return format; }
-std::string FormatNarrowV(const char* format, va_list) { return format; }
-std::u16string DecodeTextFile(std::span<const uint8_t>) { return {}; }
-std::vector<uint8_t> EncodeUtf16TextFile(std::u16string_view) { return {}; }
-bool ReadUtf16TextFile(std::u16string_view, std::u16string& text) { text.clear(); return false; }
-bool WriteUtf16TextFile(std::u16string_view, std::u16string_view) { return false; }
-bool TokenReader::ReadInt(int&) { return false; }
-bool TokenReader::ReadToken(std::u16string&, size_t) { return false; }
-bool TokenReader::AtEnd() { return true; }
-void TokenReader::SkipWhite() {}
-LineReader::LineReader(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
-LineReader::LineReader(std::string_view bytes)
-    : m_bytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()) {}
-LineReader::LineReader(os::File& file) : m_pFile(&file) {}
-bool LineReader::ReadLine(std::string& line) { line.clear(); return false; }
-bool LineReader::Fill() { return false; }
-int LineReader::Peek() { return -1; }
-bool IsLetterOrDigit(char16_t) { return false; }
-bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b) { return a == b; }
-bool UseLocale(const char*) { return false; }
-void AppendLogLine(std::u16string_view, std::string_view) {}
-void SetLogSink(std::vector<std::string>*) {}
+
+std::u16string_view CutUnits(std::u16string_view text, size_t maxUnits) {
+  if (text.size() <= maxUnits) return text;
+  if (maxUnits > 0 && IsHighSurrogate(text[maxUnits - 1])) --maxUnits;
+  return text.substr(0, maxUnits);
+}
+
+// ---- locale -----------------------------------------------------------------------------------------
+// A private locale object: the process locale stays "C" so numbers keep their '.' everywhere.
+namespace {
+
+locale_t g_locale = nullptr;
+bool g_bLocaleChosen = false;
+
+bool IsAsciiOnly(locale_t loc) {
+  const char* codeset = nl_langinfo_l(CODESET, loc);
+  return codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0;
+}
+
+locale_t TextLocale() {
+  if (g_bLocaleChosen) return g_locale;
+  g_bLocaleChosen = true;
+  g_locale = newlocale(LC_ALL_MASK, "", nullptr);
+  if (g_locale != nullptr && IsAsciiOnly(g_locale)) {
+    freelocale(g_locale);
+    g_locale = nullptr;
+  }
+  if (g_locale == nullptr) g_locale = newlocale(LC_ALL_MASK, "C.UTF-8", nullptr);
+  return g_locale;  // still null: ASCII rules below
+}
+
+bool IsSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDFFF; }
+
+char16_t LowerAscii(char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u; }
+
+char16_t Lower(char16_t u, locale_t loc) {
+  if (IsSurrogate(u)) return u;
+  if (loc == nullptr) return LowerAscii(u);
+  return static_cast<char16_t>(towlower_l(static_cast<wint_t>(u), loc));
+}
+
+}  // namespace
+
+bool UseLocale(const char* name) {
+  locale_t loc = newlocale(LC_ALL_MASK, name, nullptr);
+  if (loc == nullptr) return false;
+  if (g_locale != nullptr) freelocale(g_locale);
+  g_locale = loc;
+  g_bLocaleChosen = true;
+  return true;
+}
+
+bool IsLetterOrDigit(char16_t unit) {
+  if (IsSurrogate(unit)) return false;
+  locale_t loc = TextLocale();
+  if (loc == nullptr) {
+    return (unit >= u'0' && unit <= u'9') || (LowerAscii(unit) >= u'a' && LowerAscii(unit) <= u'z');
+  }
+  return iswalnum_l(static_cast<wint_t>(unit), loc) != 0;
+}
+
+bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  locale_t loc = TextLocale();
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i], loc) != Lower(b[i], loc)) return false;
+  }
+  return true;
+}
+
+// ---- log lines --------------------------------------------------------------------------------------
+namespace {
+std::vector<std::string>* g_pLogSink = nullptr;
+}  // namespace
+
+void SetLogSink(std::vector<std::string>* messages) { g_pLogSink = messages; }
+
+void AppendLogLine(std::u16string_view logPath, std::string_view utf8Message) {
+  if (g_pLogSink != nullptr) g_pLogSink->emplace_back(utf8Message);
+  if (logPath.empty()) return;
+  char time[9];
+  os::TimeOfDay(time);
+  std::string line;
+  line.reserve(9 + utf8Message.size());
+  line.append(time, 8).push_back('\t');
+  line.append(utf8Message);
+  os::File file;
+  if (!file.Open(logPath, os::FileMode::Append)) return;
+  file.Write(line.data(), line.size());
+}
+
 }  // namespace crt

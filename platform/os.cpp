@@ -1,61 +1,372 @@
-// Stub bodies so the os API links while the real service is written.
+// os: clocks, sleep, the executable and user-data folders, message boxes, the cursor state, outside
+// web addresses, the work area, the time of day, the platform log and the test hooks.
+// Files and folders themselves are in os_file.cpp.
+//
+// Index: state · clocks · folders · message boxes · cursor · web addresses · work area and time ·
+// log · test hooks
+#include <SDL.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "platform/crt.h"
 #include "platform/os.h"
 
 namespace os {
+
+// ---- state ------------------------------------------------------------------------------------------
 namespace {
-std::u16string g_empty;
-OsTestHooks g_hooks;
-OsTestRecord g_record;
-}  // namespace
-uint32_t TickCount() { return 0; }
-void Sleep(int) {}
-const std::u16string& ExecutableFolder() { return g_empty; }
-const std::u16string& UserDataFolder() { return g_empty; }
-FolderEnvironment CurrentFolderEnvironment() { return {}; }
-std::u16string ResolveUserDataFolder(const FolderEnvironment&) { return {}; }
-std::u16string FallbackUserDataFolder(const FolderEnvironment&) { return {}; }
-int InitFolders() { return -1; }
-bool CreateFolder(std::u16string_view) { return false; }
-bool CreateFolders(std::u16string_view) { return false; }
-bool DeleteFile(std::u16string_view) { return false; }
-bool Exists(std::u16string_view) { return false; }
-File::~File() { Close(); }
-File::File(File&& other) noexcept : m_pFile(other.m_pFile) { other.m_pFile = nullptr; }
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    m_pFile = other.m_pFile;
-    other.m_pFile = nullptr;
-  }
-  return *this;
+
+struct OsState {
+  bool testMode = false;
+  OsTestHooks hooks;
+  OsTestRecord record;
+  size_t nextAnswer = 0;
+  bool exeFolderKnown = false;
+  std::u16string exeFolder;
+  std::u16string userDataFolder;
+  bool boxesEnabled = true;
+  bool cursorVisible = true;
+  bool cursorConfined = false;
+  SDL_Window* window = nullptr;
+};
+
+OsState g_os;
+
+bool VideoReady() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+// No display: nothing may be shown or launched. The offscreen and dummy drivers have a display of
+// their own making, so a box "shown" there would never be seen and could block.
+bool HasDisplay() {
+  const char* driver = VideoReady() ? SDL_GetCurrentVideoDriver() : std::getenv("SDL_VIDEODRIVER");
+  if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+    return false;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != 0) || (wayland != nullptr && *wayland != 0);
 }
-bool File::Open(std::u16string_view, FileMode) { return false; }
-size_t File::Read(void*, size_t) { return 0; }
-size_t File::Write(const void*, size_t) { return 0; }
-bool File::Seek(int64_t, SeekFrom) { return false; }
-int64_t File::Tell() const { return -1; }
-int64_t File::Size() const { return -1; }
-bool File::AtEnd() const { return true; }
-bool File::Flush() { return false; }
-void File::Close() {}
-bool ReadWholeFile(std::u16string_view, std::vector<uint8_t>& out) { out.clear(); return false; }
-bool WriteFileAtomic(std::u16string_view, std::span<const uint8_t>) { return false; }
-Answer AskYesNo(std::u16string_view, std::u16string_view) { return Answer::Yes; }
-void ShowError(std::u16string_view, std::u16string_view) {}
-void SetMessageBoxesEnabled(bool) {}
-void ShowSystemCursor(bool) {}
-void ConfineCursor(bool) {}
-bool SystemCursorVisible() { return true; }
-bool CursorConfined() { return false; }
-void AttachWindow(void*) {}
-std::optional<std::string> ValidateWebAddress(std::u16string_view) { return std::nullopt; }
-bool OpenWebAddress(std::u16string_view) { return false; }
-Rect DesktopWorkArea() { return {0, 0, 1920, 1080}; }
-void TimeOfDay(char out[9]) { for (int i = 0; i < 8; ++i) out[i] = i == 2 || i == 5 ? ':' : '0'; out[8] = 0; }
-void LogLine(std::string_view) {}
-void SetTestHooks(const OsTestHooks& hooks) { g_hooks = hooks; g_record = {}; }
-void ClearTestHooks() { g_hooks = {}; }
-bool TestHooksActive() { return false; }
-const OsTestHooks& TestHooks() { return g_hooks; }
-OsTestRecord& TestRecord() { return g_record; }
+
+}  // namespace
+
+// ---- clocks -----------------------------------------------------------------------------------------
+uint32_t TickCount() {
+  if (g_os.testMode && g_os.hooks.fixedTick) return *g_os.hooks.fixedTick;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  uint64_t ms = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+  return static_cast<uint32_t>(ms);
+}
+
+void Sleep(int milliseconds) {
+  if (g_os.testMode) {
+    g_os.record.sleeps.push_back(milliseconds);
+    return;
+  }
+  if (milliseconds <= 0) return;
+  timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  }
+}
+
+// ---- folders ------------------------------------------------------------------------------------
+namespace {
+
+std::u16string FindExecutableFolder() {
+  std::string native;
+  if (char* base = SDL_GetBasePath()) {
+    native = base;
+    SDL_free(base);
+  } else {
+    char link[4096];
+    ssize_t size = readlink("/proc/self/exe", link, sizeof link);
+    if (size > 0 && static_cast<size_t>(size) < sizeof link) native.assign(link, static_cast<size_t>(size));
+    native.erase(native.rfind('/') == std::string::npos ? 0 : native.rfind('/') + 1);
+  }
+  std::u16string folder;
+  // A folder name that is not UTF-8 cannot round-trip: better no folder than the wrong one.
+  if (native.empty() || !crt::FromUtf8Strict(native, folder)) {
+    std::fprintf(stderr, "Orvandel: the executable's folder could not be found or is not UTF-8\n");
+    return {};
+  }
+  if (folder.back() != u'/') folder.push_back(u'/');
+  return folder;
+}
+
+// An XDG base counts only when set, non-empty, absolute and valid UTF-8.
+bool UsableBase(const std::optional<std::string>& value, std::string_view suffix, std::u16string& out) {
+  if (!value || value->empty() || (*value)[0] != '/') return false;
+  if (!crt::FromUtf8Strict(*value, out)) return false;
+  if (out.back() != u'/') out.push_back(u'/');
+  out.append(suffix.begin(), suffix.end());
+  return true;
+}
+
+bool FolderUsable(const std::u16string& folder) {
+  if (!CreateFolders(folder)) return false;
+  std::string native;
+  // Saves need to be written there, not just the folder to exist.
+  return crt::ToUtf8Strict(folder, native) && access(native.c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+const std::u16string& ExecutableFolder() {
+  if (g_os.testMode && g_os.hooks.executableFolder) return *g_os.hooks.executableFolder;
+  if (!g_os.exeFolderKnown) {
+    g_os.exeFolder = FindExecutableFolder();
+    g_os.exeFolderKnown = true;
+  }
+  return g_os.exeFolder;
+}
+
+const std::u16string& UserDataFolder() { return g_os.userDataFolder; }
+
+FolderEnvironment CurrentFolderEnvironment() {
+  FolderEnvironment env;
+  if (const char* value = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = value;
+  if (const char* value = std::getenv("HOME")) env.home = value;
+  passwd entry{};
+  passwd* found = nullptr;
+  std::vector<char> buffer(16384);
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+    env.passwdHome = found->pw_dir;
+  env.executableFolder = ExecutableFolder();
+  return env;
+}
+
+std::u16string FallbackUserDataFolder(const FolderEnvironment& env) {
+  // Relative to nothing is no folder: an unknown executable folder gives no fallback at all.
+  if (env.executableFolder.empty() || env.executableFolder[0] != u'/') return {};
+  return env.executableFolder + u"UserData/";
+}
+
+std::u16string ResolveUserDataFolder(const FolderEnvironment& env) {
+  std::u16string folder;
+  if (UsableBase(env.xdgDataHome, "Orvandel/", folder)) return folder;
+  if (UsableBase(env.home, ".local/share/Orvandel/", folder)) return folder;
+  if (UsableBase(env.passwdHome, ".local/share/Orvandel/", folder)) return folder;
+  return FallbackUserDataFolder(env);
+}
+
+int InitFolders() {
+  const FolderEnvironment env =
+      g_os.testMode && g_os.hooks.folderEnvironment ? *g_os.hooks.folderEnvironment : CurrentFolderEnvironment();
+  const std::u16string chosen = ResolveUserDataFolder(env);
+  const std::u16string fallback = FallbackUserDataFolder(env);
+  if (!chosen.empty() && FolderUsable(chosen)) {
+    g_os.userDataFolder = chosen;
+    return 0;
+  }
+  if (!fallback.empty() && fallback != chosen && FolderUsable(fallback)) {
+    g_os.userDataFolder = fallback;
+    return 0;
+  }
+  // The error log lives in that folder, so stderr is the only place this can be said.
+  g_os.userDataFolder = fallback.empty() ? chosen : fallback;
+  std::fprintf(stderr, "Orvandel: no user-data folder could be created (tried \"%s\"); nothing will be saved\n",
+               crt::ToUtf8(chosen.empty() ? fallback : chosen).c_str());
+  return -1;
+}
+
+// ---- message boxes --------------------------------------------------------------------------------
+namespace {
+
+void BoxToStderr(const char* kind, std::u16string_view title, std::u16string_view text) {
+  std::fprintf(stderr, "%s: %s\n%s\n", kind, crt::ToUtf8(title).c_str(), crt::ToUtf8(text).c_str());
+}
+
+Answer RecordBox(bool question, std::u16string_view title, std::u16string_view text) {
+  Answer answer = Answer::Yes;
+  if (question && g_os.nextAnswer < g_os.hooks.scriptedAnswers.size())
+    answer = g_os.hooks.scriptedAnswers[g_os.nextAnswer++];
+  g_os.record.boxes.push_back({question, std::u16string(title), std::u16string(text), answer});
+  if (g_os.hooks.headless) BoxToStderr(question ? "Question" : "Error", title, text);
+  return answer;
+}
+
+bool BoxesMayShow() { return g_os.boxesEnabled && HasDisplay(); }
+
+}  // namespace
+
+void SetMessageBoxesEnabled(bool enabled) { g_os.boxesEnabled = enabled; }
+
+Answer AskYesNo(std::u16string_view title, std::u16string_view text) {
+  if (g_os.testMode) return RecordBox(true, title, text);
+  if (BoxesMayShow()) {
+    const std::string title8 = crt::ToUtf8(title);
+    const std::string text8 = crt::ToUtf8(text);
+    const SDL_MessageBoxButtonData buttons[2] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+    };
+    SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, g_os.window, title8.c_str(), text8.c_str(), 2, buttons, nullptr};
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&box, &pressed) == 0) return pressed == 1 ? Answer::Yes : Answer::No;
+  }
+  // A question no one can see must not end the program.
+  BoxToStderr("Question", title, text);
+  return Answer::Yes;
+}
+
+void ShowError(std::u16string_view title, std::u16string_view text) {
+  if (g_os.testMode) {
+    RecordBox(false, title, text);
+    return;
+  }
+  if (BoxesMayShow()) {
+    const std::string title8 = crt::ToUtf8(title);
+    const std::string text8 = crt::ToUtf8(text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title8.c_str(), text8.c_str(), g_os.window) == 0) return;
+  }
+  BoxToStderr("Error", title, text);
+}
+
+// ---- cursor -----------------------------------------------------------------------------------------
+namespace {
+
+void ApplyCursor() {
+  if (g_os.window == nullptr) return;
+  ++g_os.record.cursorChanges;
+  if (!VideoReady()) return;  // a test's stand-in window
+  SDL_ShowCursor(g_os.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
+  SDL_SetWindowGrab(g_os.window, g_os.cursorConfined ? SDL_TRUE : SDL_FALSE);
+}
+
+}  // namespace
+
+void ShowSystemCursor(bool visible) {
+  if (g_os.cursorVisible == visible) return;
+  g_os.cursorVisible = visible;
+  ApplyCursor();
+}
+
+void ConfineCursor(bool confined) {
+  if (g_os.cursorConfined == confined) return;
+  g_os.cursorConfined = confined;
+  ApplyCursor();
+}
+
+bool SystemCursorVisible() { return g_os.cursorVisible; }
+bool CursorConfined() { return g_os.cursorConfined; }
+
+void AttachWindow(void* sdlWindow) {
+  g_os.window = static_cast<SDL_Window*>(sdlWindow);
+  ApplyCursor();
+}
+
+// ---- web addresses ----------------------------------------------------------------------------------
+namespace {
+
+bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    char16_t c = text[i] >= u'A' && text[i] <= u'Z' ? char16_t(text[i] + 32) : text[i];
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+// The refused address as a short printable hint for the log; it is outside data.
+std::string LogSafe(std::u16string_view address) {
+  std::string out;
+  for (char16_t u : address.substr(0, 80)) out.push_back(u > 0x20 && u < 0x7F ? static_cast<char>(u) : '?');
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> ValidateWebAddress(std::u16string_view address) {
+  while (!address.empty() && (address.back() == u'\r' || address.back() == u'\n')) address.remove_suffix(1);
+  if (address.size() > 2048) return std::nullopt;
+  size_t scheme = StartsWithIgnoringCase(address, u"http://")    ? 7
+                  : StartsWithIgnoringCase(address, u"https://") ? 8
+                                                                 : 0;
+  if (scheme == 0 || address.size() == scheme) return std::nullopt;
+  std::string out;
+  for (char16_t u : address) {
+    if (u < 0x21 || u > 0x7E) return std::nullopt;
+    out.push_back(static_cast<char>(u));
+  }
+  return out;
+}
+
+bool OpenWebAddress(std::u16string_view address) {
+  std::optional<std::string> valid = ValidateWebAddress(address);
+  if (!valid) {
+    LogLine("OpenWebAddress: refused \"" + LogSafe(address) + "\" (only plain http and https addresses open)\n");
+    return false;
+  }
+  if (g_os.testMode) {
+    g_os.record.webAddresses.push_back(*valid);
+    return true;
+  }
+  if (!HasDisplay()) {
+    LogLine("OpenWebAddress: no display to open " + *valid + "\n");
+    return false;
+  }
+  // SDL runs the desktop's opener with the address as one argument: no shell sees it.
+  if (SDL_OpenURL(valid->c_str()) != 0) {
+    LogLine("OpenWebAddress: could not open " + *valid + " (" + SDL_GetError() + ")\n");
+    return false;
+  }
+  return true;
+}
+
+// ---- work area and time -----------------------------------------------------------------------------
+Rect DesktopWorkArea() {
+  if (g_os.testMode) return g_os.hooks.workArea;
+  Rect area{0, 0, 1920, 1080};
+  if (!VideoReady()) return area;
+  int display = g_os.window != nullptr ? SDL_GetWindowDisplayIndex(g_os.window) : 0;
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+    area = {bounds.x, bounds.y, bounds.w, bounds.h};
+  return area;
+}
+
+void TimeOfDay(char out[9]) {
+  if (g_os.testMode && g_os.hooks.fixedTimeOfDay && g_os.hooks.fixedTimeOfDay->size() == 8) {
+    std::memcpy(out, g_os.hooks.fixedTimeOfDay->data(), 8);
+    out[8] = '\0';
+    return;
+  }
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr || std::strftime(out, 9, "%H:%M:%S", &local) != 8)
+    std::memcpy(out, "00:00:00", 9);
+}
+
+// ---- log --------------------------------------------------------------------------------------------
+void LogLine(std::string_view utf8Message) {
+  if (g_os.userDataFolder.empty()) {
+    std::fprintf(stderr, "%.*s", static_cast<int>(utf8Message.size()), utf8Message.data());
+    crt::AppendLogLine(u"", utf8Message);
+    return;
+  }
+  crt::AppendLogLine(g_os.userDataFolder + u"error.log", utf8Message);
+}
+
+// ---- test hooks -----------------------------------------------------------------------------------
+void SetTestHooks(const OsTestHooks& hooks) {
+  g_os.testMode = true;
+  g_os.hooks = hooks;
+  g_os.record = {};
+  g_os.nextAnswer = 0;
+}
+
+void ClearTestHooks() {
+  g_os.testMode = false;
+  g_os.hooks = {};
+  g_os.nextAnswer = 0;
+}
+
+bool TestHooksActive() { return g_os.testMode; }
+const OsTestHooks& TestHooks() { return g_os.hooks; }
+OsTestRecord& TestRecord() { return g_os.record; }
+
 }  // namespace os
