@@ -1,0 +1,347 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/crt.h"
+#include "platform/os.h"
+#include "tests/platform/temp_folder.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string ReadNative(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+
+// ---- user-data folder -----------------------------------------------------------------------------
+TEST(UserDataFolder, ResolutionTable) {
+  using Opt = std::optional<std::string>;
+  const std::u16string exe = u"/opt/game/";
+  struct Case {
+    Opt xdg, home, passwd;
+    std::u16string expected;
+  } cases[] = {
+      {"/x/data", "/home/a", "/home/p", u"/x/data/Orvandel/"},
+      {"/x/data/", "/home/a", "/home/p", u"/x/data/Orvandel/"},
+      {"relative/data", "/home/a", "/home/p", u"/home/a/.local/share/Orvandel/"},  // relative is invalid
+      {"", "/home/a", "/home/p", u"/home/a/.local/share/Orvandel/"},
+      {std::nullopt, "/home/a", "/home/p", u"/home/a/.local/share/Orvandel/"},
+      {std::nullopt, "", "/home/p", u"/home/p/.local/share/Orvandel/"},
+      {std::nullopt, "home", "/home/p", u"/home/p/.local/share/Orvandel/"},
+      {std::nullopt, std::nullopt, "/home/p", u"/home/p/.local/share/Orvandel/"},
+      {std::nullopt, std::nullopt, std::nullopt, u"/opt/game/UserData/"},
+      {"rel", "", "", u"/opt/game/UserData/"},
+      {"/bad\xFFutf8", std::nullopt, "/home/p", u"/home/p/.local/share/Orvandel/"},
+      {"/d\xC3\xA9j\xC3\xA0", std::nullopt, std::nullopt, u"/d\u00e9j\u00e0/Orvandel/"},
+  };
+  for (const Case& c : cases) {
+    os::FolderEnvironment env{c.xdg, c.home, c.passwd, exe};
+    EXPECT_EQ(os::ResolveUserDataFolder(env), c.expected) << c.xdg.value_or("-") << " " << c.home.value_or("-");
+  }
+  EXPECT_EQ(os::ResolveUserDataFolder({std::nullopt, std::nullopt, std::nullopt, u""}), u"");
+}
+
+void UseFolderEnvironment(const std::string& xdg, const std::u16string& exe) {
+  os::OsTestHooks hooks;
+  hooks.folderEnvironment = os::FolderEnvironment{xdg, std::nullopt, std::nullopt, exe};
+  os::SetTestHooks(hooks);
+}
+
+TEST(UserDataFolder, CreatesMissingParentsPrivately) {
+  TempFolder temp;
+  UseFolderEnvironment(temp.native() + "a/b", temp / u"exe/");
+  ASSERT_EQ(os::InitFolders(), 0);
+  EXPECT_EQ(os::UserDataFolder(), temp / u"a/b/Orvandel/");
+  struct stat info {};
+  ASSERT_EQ(stat((temp.native() + "a/b/Orvandel").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(UserDataFolder, CreationFailureFallsBackBesideTheExecutable) {
+  TempFolder temp;
+  ASSERT_TRUE(os::WriteFileAtomic(temp / u"file", Bytes("x")));  // a file where a folder must go
+  ASSERT_TRUE(os::CreateFolder(temp / u"exe"));
+  UseFolderEnvironment(temp.native() + "file/data", temp / u"exe/");
+  ASSERT_EQ(os::InitFolders(), 0);
+  EXPECT_EQ(os::UserDataFolder(), temp / u"exe/UserData/");
+  EXPECT_TRUE(os::Exists(temp / u"exe/UserData"));
+}
+
+TEST(UserDataFolder, NothingCreatableSaysOneLineOnStderr) {
+  TempFolder temp;
+  ASSERT_TRUE(os::WriteFileAtomic(temp / u"file", Bytes("x")));
+  UseFolderEnvironment(temp.native() + "file/data", temp / u"file/exe/");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(os::InitFolders(), -1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, HasSubstr("no user-data folder"));
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+  EXPECT_EQ(os::UserDataFolder(), temp / u"file/exe/UserData/");  // kept: later saves fail on their own
+}
+
+TEST(ExecutableFolder, IsAbsoluteEndsInSlashAndHoldsTheTestProgram) {
+  const std::u16string& folder = os::ExecutableFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.front(), u'/');
+  EXPECT_EQ(folder.back(), u'/');
+  EXPECT_TRUE(os::Exists(folder + u"test_platform"));
+  os::OsTestHooks hooks;
+  hooks.executableFolder = u"/somewhere/else/";
+  os::SetTestHooks(hooks);
+  EXPECT_EQ(os::ExecutableFolder(), u"/somewhere/else/");
+}
+
+// ---- folders and files ------------------------------------------------------------------------------
+TEST(Folders, ExistingFolderAndMissingFileCountAsSuccess) {
+  TempFolder temp;
+  EXPECT_TRUE(os::CreateFolder(temp / u"sub"));
+  EXPECT_TRUE(os::CreateFolder(temp / u"sub"));
+  EXPECT_TRUE(os::CreateFolder(temp / u"sub/"));
+  EXPECT_TRUE(os::DeleteFile(temp / u"never-there.sav"));
+  ASSERT_TRUE(os::WriteFileAtomic(temp / u"x.sav", Bytes("1")));
+  EXPECT_FALSE(os::CreateFolder(temp / u"x.sav"));  // a file is not a folder
+  EXPECT_TRUE(os::DeleteFile(temp / u"x.sav"));
+  EXPECT_FALSE(os::Exists(temp / u"x.sav"));
+  EXPECT_FALSE(os::CreateFolder(temp / u"missing/parent"));
+}
+
+TEST(Paths, NulOrLoneSurrogateNamesNoFileAndLongPathsAreNotCut) {
+  TempFolder temp;
+  const std::u16string nul = temp / u"a" + std::u16string(1, u'\0') + u"b";
+  const std::u16string lone = temp / u"a" + std::u16string(1, char16_t(0xD800));
+  for (const auto& bad : {nul, lone, std::u16string()}) {
+    os::File file;
+    EXPECT_FALSE(file.Open(bad, os::FileMode::Write));
+    EXPECT_FALSE(os::WriteFileAtomic(bad, Bytes("x")));
+    EXPECT_FALSE(os::CreateFolder(bad));
+  }
+  EXPECT_FALSE(os::Exists(temp / u"a"));
+  std::u16string deep = temp / u"";
+  for (int i = 0; i < 3; ++i) deep += std::u16string(120, char16_t(u'a' + i)) + u"/";
+  ASSERT_TRUE(os::CreateFolders(deep));
+  const std::u16string save = deep + u"Pl\u00e4yer.sav";
+  ASSERT_GT(save.size(), 260u);
+  ASSERT_TRUE(os::WriteFileAtomic(save, Bytes("long")));
+  std::vector<uint8_t> back;
+  ASSERT_TRUE(os::ReadWholeFile(save, back));
+  EXPECT_EQ(back, Bytes("long"));
+}
+
+TEST(File, StreamReadsWritesSeeksAndNeverInventsBytes) {
+  TempFolder temp;
+  const std::u16string path = temp / u"hs.dat";
+  os::File file;
+  ASSERT_TRUE(file.Open(path, os::FileMode::Write));
+  EXPECT_EQ(file.Write("abcdef", 6), 6u);
+  EXPECT_EQ(file.Size(), 6);
+  file.Close();
+  ASSERT_TRUE(file.Open(path, os::FileMode::Append));
+  EXPECT_EQ(file.Write("gh", 2), 2u);
+  file.Close();
+
+  ASSERT_TRUE(file.Open(path, os::FileMode::Read));
+  EXPECT_FALSE(file.AtEnd());
+  char buffer[16] = {};
+  EXPECT_TRUE(file.Seek(2, os::SeekFrom::Start));
+  EXPECT_EQ(file.Read(buffer, 3), 3u);
+  EXPECT_EQ(std::string(buffer, 3), "cde");
+  EXPECT_EQ(file.Tell(), 5);
+  EXPECT_TRUE(file.Seek(-2, os::SeekFrom::End));
+  EXPECT_EQ(file.Read(buffer, 16), 2u);  // short read at the end
+  EXPECT_EQ(std::string(buffer, 2), "gh");
+  EXPECT_TRUE(file.AtEnd());
+  EXPECT_EQ(file.Read(buffer, 4), 0u);
+  EXPECT_TRUE(file.Seek(-8, os::SeekFrom::Current));
+  EXPECT_EQ(file.Read(buffer, 1), 1u);  // readable again after hitting the end
+  EXPECT_EQ(buffer[0], 'a');
+  EXPECT_FALSE(file.Seek(-100, os::SeekFrom::Start));
+  EXPECT_EQ(file.Size(), 8);
+
+  os::File moved = std::move(file);
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_TRUE(moved.IsOpen());
+}
+
+TEST(File, MissingEmptyAndFolderInputs) {
+  TempFolder temp;
+  os::File file;
+  EXPECT_FALSE(file.Open(temp / u"missing.dat", os::FileMode::Read));
+  EXPECT_FALSE(file.Open(temp / u"", os::FileMode::Read));  // a folder is not a file
+  EXPECT_EQ(file.Read(nullptr, 0), 0u);
+  EXPECT_EQ(file.Tell(), -1);
+  std::vector<uint8_t> out{1, 2};
+  EXPECT_FALSE(os::ReadWholeFile(temp / u"missing.dat", out));
+  EXPECT_TRUE(out.empty());
+  ASSERT_TRUE(os::WriteFileAtomic(temp / u"empty.dat", {}));
+  ASSERT_TRUE(file.Open(temp / u"empty.dat", os::FileMode::Read));
+  EXPECT_TRUE(file.AtEnd());  // an empty file is at its end before any read
+  EXPECT_TRUE(os::ReadWholeFile(temp / u"empty.dat", out));
+  EXPECT_TRUE(out.empty());
+}
+
+TEST(WriteFileAtomic, ReplacesTheWholeFileAndLeavesNoTemporary) {
+  TempFolder temp;
+  const std::u16string path = temp / u"settings.dat";
+  ASSERT_TRUE(os::WriteFileAtomic(path, Bytes("a much longer old save")));
+  ASSERT_TRUE(os::WriteFileAtomic(path, Bytes("new")));
+  EXPECT_EQ(ReadNative(temp.native() + "settings.dat"), "new");
+  EXPECT_FALSE(os::Exists(path + u".tmp"));
+}
+
+TEST(WriteFileAtomic, FailureLeavesTheOldFileIntact) {
+  TempFolder temp;
+  const std::u16string path = temp / u"player.sav";
+  ASSERT_TRUE(os::WriteFileAtomic(path, Bytes("old")));
+  ASSERT_TRUE(os::CreateFolder(path + u".tmp"));  // the temporary cannot be made
+  EXPECT_FALSE(os::WriteFileAtomic(path, Bytes("new")));
+  EXPECT_EQ(ReadNative(temp.native() + "player.sav"), "old");
+  EXPECT_FALSE(os::WriteFileAtomic(temp / u"no/such/folder.sav", Bytes("x")));
+}
+
+TEST(WriteFileAtomic, ReadOnlyFolderLeavesTheOldFileIntact) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  TempFolder temp;
+  const std::u16string path = temp / u"ro/player.sav";
+  ASSERT_TRUE(os::CreateFolder(temp / u"ro"));
+  ASSERT_TRUE(os::WriteFileAtomic(path, Bytes("old")));
+  chmod((temp.native() + "ro").c_str(), 0500);
+  EXPECT_FALSE(os::WriteFileAtomic(path, Bytes("new")));
+  chmod((temp.native() + "ro").c_str(), 0700);
+  EXPECT_EQ(ReadNative(temp.native() + "ro/player.sav"), "old");
+}
+
+// ---- message boxes ----------------------------------------------------------------------------------
+TEST(MessageBoxes, ScriptedAnswersAreTakenInOrderAndEveryBoxRecorded) {
+  os::OsTestHooks hooks;
+  hooks.scriptedAnswers = {os::Answer::No, os::Answer::Yes};
+  os::SetTestHooks(hooks);
+  EXPECT_EQ(os::AskYesNo(u"Minimum Requirements", u"Continue?"), os::Answer::No);
+  os::ShowError(u"FATAL ERROR", u"Failed to open mesh:\nboard.x");
+  EXPECT_EQ(os::AskYesNo(u"Q2", u"?"), os::Answer::Yes);
+  EXPECT_EQ(os::AskYesNo(u"Q3", u"?"), os::Answer::Yes);  // script used up
+  const auto& boxes = os::TestRecord().boxes;
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_TRUE(boxes[0].question);
+  EXPECT_EQ(boxes[0].title, u"Minimum Requirements");
+  EXPECT_FALSE(boxes[1].question);
+  EXPECT_EQ(boxes[1].text, u"Failed to open mesh:\nboard.x");
+}
+
+TEST(MessageBoxes, NoDisplayOrSwitchedOffGoesToStderrAndAnswersYes) {
+  // The tests run under the offscreen video driver: no box can be seen, so none may block.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  os::ClearTestHooks();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(os::AskYesNo(u"Minimum Requirements", u"Continue?"), os::Answer::Yes);
+  os::ShowError(u"ERROR !", u"Failed to create MESH VB");
+  os::SetMessageBoxesEnabled(false);
+  EXPECT_EQ(os::AskYesNo(u"Switched", u"off"), os::Answer::Yes);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, HasSubstr("Minimum Requirements"));
+  EXPECT_THAT(said, HasSubstr("Failed to create MESH VB"));
+  EXPECT_THAT(said, HasSubstr("Switched"));
+}
+
+// ---- cursor -----------------------------------------------------------------------------------------
+TEST(Cursor, IsAStateAppliedOnceAndStoredUntilAWindowExists) {
+  os::SetTestHooks({});
+  os::ShowSystemCursor(false);
+  os::ShowSystemCursor(false);
+  os::ConfineCursor(true);
+  EXPECT_EQ(os::TestRecord().cursorChanges, 0);  // no window yet
+  int standIn = 0;
+  os::AttachWindow(&standIn);
+  EXPECT_EQ(os::TestRecord().cursorChanges, 1);
+  EXPECT_FALSE(os::SystemCursorVisible());
+  EXPECT_TRUE(os::CursorConfined());
+  for (int i = 0; i < 5; ++i) os::ShowSystemCursor(false);  // no counter to run away
+  EXPECT_EQ(os::TestRecord().cursorChanges, 1);
+  os::ShowSystemCursor(true);
+  EXPECT_TRUE(os::SystemCursorVisible());
+  EXPECT_EQ(os::TestRecord().cursorChanges, 2);
+  os::AttachWindow(nullptr);
+}
+
+// ---- web addresses ----------------------------------------------------------------------------------
+TEST(WebAddress, ValidationTable) {
+  using Opt = std::optional<std::string>;
+  struct Case {
+    std::u16string address;
+    Opt expected;
+  } cases[] = {
+      {u"http://example.org/games", "http://example.org/games"},
+      {u"HTTPS://example.org/?a=1&b=2", "HTTPS://example.org/?a=1&b=2"},
+      {u"https://example.org/\r\n", "https://example.org/"},
+      {u"http://example.org/\n\r\n", "http://example.org/"},
+      {u"http://", std::nullopt},
+      {u"file:///etc/passwd", std::nullopt},
+      {u"javascript:alert(1)", std::nullopt},
+      {u"-http://example.org", std::nullopt},
+      {u"--help", std::nullopt},
+      {u"/usr/bin/xterm", std::nullopt},
+      {u"http://exa mple.org", std::nullopt},
+      {u"http://example.org/\tx", std::nullopt},
+      {u"http://example.org/\r\nx", std::nullopt},
+      {u"http://ex\u00e4mple.org", std::nullopt},
+      {u"", std::nullopt},
+      {u"http://" + std::u16string(2041, u'a'), "http://" + std::string(2041, 'a')},
+      {u"http://" + std::u16string(2042, u'a'), std::nullopt},
+      {u"http://" + std::u16string(3000, u'a'), std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(os::ValidateWebAddress(c.address), c.expected) << crt::ToUtf8(c.address.substr(0, 40));
+}
+
+TEST(WebAddress, TestModeRecordsInsteadOfLaunchingAndRefusalLogsOneLine) {
+  os::SetTestHooks({});
+  std::vector<std::string> log;
+  crt::SetLogSink(&log);
+  testing::internal::CaptureStderr();  // no user-data folder yet: the log line also goes to stderr
+  EXPECT_TRUE(os::OpenWebAddress(u"https://example.org/more\r\n"));
+  EXPECT_FALSE(os::OpenWebAddress(u"file:///bin/sh"));
+  testing::internal::GetCapturedStderr();
+  crt::SetLogSink(nullptr);
+  EXPECT_EQ(os::TestRecord().webAddresses, std::vector<std::string>{"https://example.org/more"});
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_THAT(log[0], HasSubstr("refused"));
+}
+
+// ---- clocks, time, work area ------------------------------------------------------------------------
+TEST(Clocks, TestHooksPinTickTimeAndRecordSleeps) {
+  os::OsTestHooks hooks;
+  hooks.fixedTick = 4242;
+  hooks.fixedTimeOfDay = "23:59:58";
+  hooks.workArea = {0, 0, 800, 600};
+  os::SetTestHooks(hooks);
+  EXPECT_EQ(os::TickCount(), 4242u);
+  char time[9];
+  os::TimeOfDay(time);
+  EXPECT_STREQ(time, "23:59:58");
+  os::Sleep(1000);
+  os::Sleep(500);
+  EXPECT_EQ(os::TestRecord().sleeps, (std::vector<int>{1000, 500}));
+  EXPECT_EQ(os::DesktopWorkArea().width, 800);
+  EXPECT_EQ(os::DesktopWorkArea().height, 600);
+  os::SetTestHooks({});
+  EXPECT_EQ(os::DesktopWorkArea().width, 1920);  // the headless default
+  EXPECT_EQ(os::DesktopWorkArea().height, 1080);
+}
+
+TEST(Clocks, RealTimeOfDayIsTwoDigitsEach) {
+  os::ClearTestHooks();
+  char time[9];
+  os::TimeOfDay(time);
+  EXPECT_THAT(std::string(time), ::testing::MatchesRegex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]"));
+  uint32_t first = os::TickCount();
+  os::Sleep(2);
+  EXPECT_GE(os::TickCount() - first, 2u);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/os.h"
+#include "shell/folders.h"
+#include "shell/log.h"
+#include "tests/platform/temp_folder.h"
+
+namespace {
+
+std::string ReadNative(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ErrorLog : public ::testing::Test {
+protected:
+  void SetUp() override {
+    os::OsTestHooks hooks;
+    hooks.fixedTimeOfDay = "09:08:07";
+    os::SetTestHooks(hooks);
+    g_szUserDataPath = m_folder / u"";
+  }
+  std::string Written() const { return ReadNative(m_folder.native() + "error.log"); }
+  TempFolder m_folder;
+};
+
+TEST_F(ErrorLog, TwoMessagesInOneSecondGiveTwoLinesWithTheSameTime) {
+  LogError("Minimum Desktop Resolution found (%dx%d) ! Forcing custom mouse cursor !\n", 800, 600);
+  LogError("Sound->Init->CreateBuffer failed (hr: %x)\n", -2147467259);
+  EXPECT_EQ(Written(),
+            "09:08:07\tMinimum Desktop Resolution found (800x600) ! Forcing custom mouse cursor !\n"
+            "09:08:07\tSound->Init->CreateBuffer failed (hr: 80004005)\n");
+}
+
+TEST_F(ErrorLog, WideMessagesAreWrittenWholeAsUtf8) {
+  // Through the C locale's multibyte conversion the line would stop at the first non-ASCII letter.
+  LogErrorW(u"Could not load texture %s id %d!\n", u"\u00e9t\u00e9\U0001D11E.png", -3);
+  EXPECT_EQ(Written(), "09:08:07\tCould not load texture \xC3\xA9t\xC3\xA9\xF0\x9D\x84\x9E.png id -3!\n");
+}
+
+TEST_F(ErrorLog, NoNewlineIsAddedAndTheSinkSeesEachMessage) {
+  std::vector<std::string> sink;
+  SetLogSink(&sink);
+  LogError("a");
+  LogError("b\n");
+  SetLogSink(nullptr);
+  EXPECT_EQ(Written(), "09:08:07\ta09:08:07\tb\n");
+  EXPECT_EQ(sink, (std::vector<std::string>{"a", "b\n"}));
+}
+
+TEST_F(ErrorLog, UnwritableOrUnknownFolderIsSilentAndWritesNowhereElse) {
+  g_szUserDataPath = m_folder / u"gone/";
+  LogError("lost %d\n", 1);
+  g_szUserDataPath.clear();  // before start-up has chosen the folder
+  std::vector<std::string> sink;
+  SetLogSink(&sink);
+  LogError("early\n");
+  SetLogSink(nullptr);
+  EXPECT_FALSE(os::Exists(m_folder / u"gone"));
+  EXPECT_FALSE(os::Exists(u"error.log"));
+  EXPECT_EQ(sink, std::vector<std::string>{"early\n"});
+}
+
+}  // namespace
