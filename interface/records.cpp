@@ -1,7 +1,16 @@
+// The current player's progress record and the settings: their files, reset and clamps. The
+// player list lives in users.cpp.
 #include "interface/records.h"
 
-std::vector<UserRecord> g_Users;
-int g_nCurrentUser = -1;
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "interface/records_internal.h"
+#include "platform/os.h"
+#include "shell/folders.h"
+#include "shell/log.h"
+
 int32_t g_Progress[PROGRESS_SIZE];
 
 float g_fSoundVolume = 1.0f;
@@ -10,19 +19,146 @@ uint8_t g_bCustomCursorSetting = 0;
 uint8_t g_bCustomCursor = 0;
 uint8_t g_bFullScreen = 0;
 
-void ResetProgress(bool) {}
-void LoadUsers() {}
-void SaveUsers() {}
-void RefreshUserScores() {}
-void UpdateUserListText() {}
-void LoadProgress() {}
-void SaveProgress() {}
-void DeleteCurrentUserSave() {}
-void LoadSettings() {}
-void SaveSettings() {}
-bool IsValidUserName(std::u16string_view) { return false; }
-int FindUser(std::u16string_view) { return -1; }
-bool CreateUser(std::u16string_view) { return false; }
-bool ChooseUser(int) { return false; }
-bool DeleteUser(int) { return false; }
-void ReleaseUsers() { g_Users.clear(); }
+namespace {
+
+constexpr size_t kSaveBytes = PROGRESS_SIZE * 4;
+constexpr size_t kSettingsBytes = 10;
+constexpr float kDefaultSoundVolume = 1.0f;
+constexpr float kDefaultMusicVolume = 0.75f;
+
+std::u16string SettingsPath() { return g_szUserDataPath + u"settings.dat"; }
+
+bool HasCurrentUser() { return g_nCurrentUser >= 0 && g_nCurrentUser < int(g_Users.size()); }
+
+uint32_t LittleEndian32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+void PutLittleEndian32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = uint8_t(v >> (8 * i));
+}
+
+void Fill(int first, int last, int32_t value) { std::fill(g_Progress + first, g_Progress + last + 1, value); }
+
+// Entries other code uses as array indices are kept in their ranges whatever the file says.
+void ClampLoadedProgress()
+{
+    const auto clamp = [](int i, int hi) { g_Progress[i] = std::clamp(g_Progress[i], 0, hi); };
+    clamp(PROG_LEVELS_WON, MAX_LEVELS_WON);
+    clamp(PROG_BOARDS_DONE, MAX_BOARDS_DONE);
+    clamp(PROG_BUILD_PAGE, MAX_BUILD_PAGE);
+}
+
+float VolumeOrDefault(const std::vector<uint8_t>& bytes, size_t offset, float fallback)
+{
+    if (bytes.size() < offset + 4)
+        return fallback;
+    const uint32_t bits = LittleEndian32(bytes.data() + offset);
+    float v;
+    std::memcpy(&v, &bits, 4);
+    // The comparison is false for NaN, so NaN takes the default too.
+    return v >= 0.0f && v <= 1.0f ? v : fallback;
+}
+
+uint8_t FlagOrDefault(const std::vector<uint8_t>& bytes, size_t offset, uint8_t fallback)
+{
+    return bytes.size() > offset ? uint8_t(bytes[offset] != 0) : fallback;
+}
+
+}  // namespace
+
+std::u16string SavePath(const UserRecord& user) { return g_szUserDataPath + user.name + u".sav"; }
+
+void ResetProgress(bool clearTutorials)
+{
+    g_Progress[PROG_TOTAL_SCORE] = 0;
+    g_Progress[PROG_TIMEOUTS_LEFT] = 2;
+    g_Progress[PROG_INTRO_SEEN] = 0;
+    g_Progress[PROG_PLAY_MODE] = PLAY_MODE_NOT_CHOSEN;
+    Fill(PROG_RESOURCE_A, PROG_VISITORS, 0);
+    g_Progress[PROG_BOARDS_DONE] = 0;
+    g_Progress[PROG_LEVELS_TO_BOARD] = -1;
+    g_Progress[PROG_LEVELS_WON] = 0;
+    Fill(PROG_BUILD_PAGE, PROG_BUILDING_LAST, 0);
+    if (clearTutorials)
+        Fill(PROG_TUTORIAL_FIRST, PROG_TUTORIAL_LAST, 0);
+    Fill(PROG_DIALOGUE_FIRST, PROG_UNUSED_LAST, 0);
+}
+
+void LoadProgress()
+{
+    if (!HasCurrentUser())
+        return;
+    const UserRecord& user = g_Users[g_nCurrentUser];
+    std::vector<uint8_t> bytes;
+    if (!IsValidUserName(user.name) || !os::ReadWholeFile(SavePath(user), bytes)) {
+        ResetProgress(true);
+        return;
+    }
+    // A short save must not keep the previous player's values in its missing entries: they
+    // start as a fresh game's would.
+    std::fill(std::begin(g_Progress), std::end(g_Progress), 0);
+    if (bytes.size() < kSaveBytes) {
+        ResetProgress(true);
+        LogErrorW(u"Save of player %s holds %d of 800 bytes: the rest starts fresh\n", user.name,
+                  int(bytes.size()));
+    }
+    const size_t count = std::min(bytes.size(), kSaveBytes) / 4;
+    for (size_t i = 0; i < count; ++i)
+        g_Progress[i] = int32_t(LittleEndian32(bytes.data() + 4 * i));
+    ClampLoadedProgress();
+}
+
+void SaveProgress()
+{
+    if (!HasCurrentUser())
+        return;
+    const UserRecord& user = g_Users[g_nCurrentUser];
+    uint8_t bytes[kSaveBytes];
+    for (int i = 0; i < PROGRESS_SIZE; ++i)
+        PutLittleEndian32(bytes + 4 * i, uint32_t(g_Progress[i]));
+    if (!IsValidUserName(user.name) || !os::WriteFileAtomic(SavePath(user), bytes))
+        LogErrorW(u"Could not save the progress of player %s\n", user.name);
+}
+
+void DeleteCurrentUserSave()
+{
+    if (HasCurrentUser() && IsValidUserName(g_Users[g_nCurrentUser].name))
+        os::DeleteFile(SavePath(g_Users[g_nCurrentUser]));
+}
+
+void LoadSettings()
+{
+    std::vector<uint8_t> bytes;
+    if (!os::ReadWholeFile(SettingsPath(), bytes)) {
+        // First start: full screen with the game's cursor, full effects, music at three quarters.
+        g_bCustomCursorSetting = 1;
+        g_fSoundVolume = kDefaultSoundVolume;
+        g_bFullScreen = 1;
+        g_fMusicVolume = kDefaultMusicVolume;
+        SaveSettings();
+        return;
+    }
+    // A short or damaged file: each field it lacks or holds out of range takes its default.
+    g_fSoundVolume = VolumeOrDefault(bytes, 0, kDefaultSoundVolume);
+    g_fMusicVolume = VolumeOrDefault(bytes, 4, kDefaultMusicVolume);
+    g_bCustomCursorSetting = FlagOrDefault(bytes, 8, 1);
+    g_bFullScreen = FlagOrDefault(bytes, 9, 1);
+}
+
+void SaveSettings()
+{
+    uint8_t bytes[kSettingsBytes];
+    uint32_t bits;
+    std::memcpy(&bits, &g_fSoundVolume, 4);
+    PutLittleEndian32(bytes, bits);
+    std::memcpy(&bits, &g_fMusicVolume, 4);
+    PutLittleEndian32(bytes + 4, bits);
+    bytes[8] = g_bCustomCursorSetting;
+    bytes[9] = g_bFullScreen;
+    if (!os::WriteFileAtomic(SettingsPath(), bytes))
+        LogError("Could not save the settings\n");
+}

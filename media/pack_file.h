@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace os { struct File; }
+namespace os { class File; }
 
 // The failure code ExtractEntry returns (the loaders compare against it).
 inline constexpr int E_FAIL = static_cast<int>(0x80004005u);

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-namespace os { struct File; }
+namespace os { class File; }
 
 uint8_t  ReadByte(os::File* pStream);
 uint16_t ReadWord(os::File* pStream);

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace os { struct File; }
+namespace os { class File; }
 
 inline constexpr uint16_t GLYPH_SPACE = 0xFFFF;
 inline constexpr uint16_t GLYPH_NEWLINE = 0xFFFE;

@@ -1,0 +1,179 @@
+// The player list "users.dat": reading it without trusting it, writing it atomically, and the
+// create / choose / delete actions of the player menus.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "interface/records.h"
+#include "interface/records_internal.h"
+#include "media/string_table.h"
+#include "platform/crt.h"
+#include "platform/os.h"
+#include "shell/folders.h"
+#include "shell/log.h"
+
+std::vector<UserRecord> g_Users;
+int g_nCurrentUser = -1;
+
+namespace {
+
+constexpr int kListTextSlot = 27;
+constexpr int kGreetingSlot = 92;
+constexpr int kGreetingWordId = 91;
+
+std::u16string UsersPath() { return g_szUserDataPath + u"users.dat"; }
+
+bool ParseInt(const std::u16string& token, int& value)
+{
+    crt::TokenReader reader(token);
+    return reader.ReadInt(value);
+}
+
+// The tokens of the file after the count: the names, then the current index. Reading stops one
+// token past the count, so a huge count reads no further than the file goes.
+std::vector<std::u16string> ReadListTokens(crt::TokenReader& reader, int count)
+{
+    std::vector<std::u16string> tokens;
+    std::u16string token;
+    // One unit over the longest name, so a longer token is seen as too long rather than cut.
+    while (int64_t(tokens.size()) <= int64_t(count) && reader.ReadToken(token, MAX_NAME_LENGTH + 1))
+        tokens.push_back(token);
+    return tokens;
+}
+
+// Keeps the names that may become file names, unique and at most MAX_USERS of them, and maps the
+// file's current index onto the kept list (-1 when it named no kept player).
+void KeepValidUsers(const std::vector<std::u16string>& names, int fileIndex)
+{
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!IsValidUserName(names[i]) || FindUser(names[i]) >= 0 || int(g_Users.size()) >= MAX_USERS)
+            continue;
+        if (int(i) == fileIndex)
+            g_nCurrentUser = int(g_Users.size());
+        g_Users.push_back(UserRecord{names[i], 0});
+    }
+}
+
+}  // namespace
+
+bool IsValidUserName(std::u16string_view name)
+{
+    if (name.empty() || name.size() > size_t(MAX_NAME_LENGTH))
+        return false;
+    for (char16_t c : name)
+        if (!crt::IsLetterOrDigit(c))
+            return false;
+    return true;
+}
+
+int FindUser(std::u16string_view name)
+{
+    for (size_t i = 0; i < g_Users.size(); ++i)
+        if (crt::EqualsIgnoreCase(g_Users[i].name, name))
+            return int(i);
+    return -1;
+}
+
+void LoadUsers()
+{
+    ReleaseUsers();
+    g_nCurrentUser = -1;
+    std::u16string text;
+    if (crt::ReadUtf16TextFile(UsersPath(), text)) {
+        crt::TokenReader reader(std::move(text));
+        int count = 0;
+        if (reader.ReadInt(count) && count > 0) {
+            std::vector<std::u16string> tokens = ReadListTokens(reader, count);
+            // A file with fewer names than its count ends in its index: the last token is taken
+            // as the index, never as a name.
+            const size_t names = std::min(size_t(count), tokens.empty() ? 0 : tokens.size() - 1);
+            int index = -1;
+            if (names < tokens.size() && !ParseInt(tokens[names], index))
+                index = -1;
+            tokens.resize(names);
+            KeepValidUsers(tokens, index);
+        }
+    }
+    RefreshUserScores();
+}
+
+void SaveUsers()
+{
+    std::u16string text = crt::Format(u"%d\n", int(g_Users.size()));
+    for (const UserRecord& user : g_Users)
+        text += user.name + u"\n";
+    text += crt::Format(u"%d\n", g_nCurrentUser);
+    if (!crt::WriteUtf16TextFile(UsersPath(), text))
+        LogError("Could not save the player list\n");
+}
+
+void RefreshUserScores()
+{
+    for (UserRecord& user : g_Users) {
+        os::File save;
+        uint8_t b[4];
+        // A save too short to hold its first entry leaves the score as it was.
+        if (IsValidUserName(user.name) && save.Open(SavePath(user), os::FileMode::Read) &&
+            save.Read(b, 4) == 4)
+            user.score = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+    }
+}
+
+void UpdateUserListText()
+{
+    if (g_pStrings) {
+        std::u16string list;
+        for (const UserRecord& user : g_Users)
+            list += user.name + u"\n";
+        g_pStrings->SetString(kListTextSlot, list.c_str());
+        if (g_nCurrentUser >= 0 && g_nCurrentUser < int(g_Users.size())) {
+            const std::u16string greeting = crt::Format(u"%s %s !", g_pStrings->GetText(kGreetingWordId),
+                                                        g_Users[g_nCurrentUser].name);
+            g_pStrings->SetString(kGreetingSlot, greeting.c_str());
+        }
+    }
+    RefreshUserScores();
+}
+
+bool CreateUser(std::u16string_view name)
+{
+    if (!IsValidUserName(name) || FindUser(name) >= 0 || int(g_Users.size()) >= MAX_USERS)
+        return false;
+    g_Users.push_back(UserRecord{std::u16string(name), 0});
+    g_nCurrentUser = int(g_Users.size()) - 1;
+    ResetProgress(true);
+    SaveUsers();
+    SaveProgress();
+    UpdateUserListText();
+    return true;
+}
+
+bool ChooseUser(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= int(g_Users.size()))
+        return false;
+    g_nCurrentUser = nIndex;
+    SaveUsers();
+    LoadProgress();
+    return true;
+}
+
+bool DeleteUser(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= int(g_Users.size()))
+        return false;
+    g_nCurrentUser = nIndex;
+    DeleteCurrentUserSave();
+    g_Users.erase(g_Users.begin() + nIndex);
+    if (g_nCurrentUser >= int(g_Users.size()))
+        g_nCurrentUser = g_Users.empty() ? -1 : 0;
+    SaveUsers();
+    UpdateUserListText();
+    return true;
+}
+
+void ReleaseUsers()
+{
+    g_Users.clear();
+    g_Users.shrink_to_fit();
+}
