@@ -1,0 +1,352 @@
+#include "interface/records.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "media/string_table.h"
+#include "platform/crt.h"
+#include "shell/log.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// UTF-16 LE with FF FE, each '\n' written as CR LF: the bytes the game writes and a text editor shows.
+std::vector<uint8_t> Utf16File(const std::u16string& text)
+{
+    std::vector<uint8_t> b{0xFF, 0xFE};
+    for (char16_t c : text) {
+        if (c == u'\n')
+            PutU16(b, u'\r');
+        PutU16(b, c);
+    }
+    return b;
+}
+
+std::vector<uint8_t> SaveBytes(const std::vector<int32_t>& entries)
+{
+    std::vector<uint8_t> b;
+    for (int32_t v : entries)
+        PutU32(b, uint32_t(v));
+    return b;
+}
+
+std::vector<std::u16string> Names()
+{
+    std::vector<std::u16string> names;
+    for (const UserRecord& u : g_Users)
+        names.push_back(u.name);
+    return names;
+}
+
+class RecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        crt::UseLocale("C.UTF-8");
+        SetLogSink(&log);
+    }
+    void TearDown() override { SetLogSink(nullptr); }
+    void LoadList(const std::u16string& text)
+    {
+        folder.Write("user/users.dat", Utf16File(text));
+        LoadUsers();
+    }
+    TempFolder folder;
+    std::vector<std::string> log;
+};
+
+TEST_F(RecordsTest, PlayerListRoundTripsByteForByte)
+{
+    const std::vector<uint8_t> bytes = Utf16File(u"2\nAnn\nBob\n1\n");
+    folder.Write("user/users.dat", bytes);
+    LoadUsers();
+    EXPECT_EQ(Names(), (std::vector<std::u16string>{u"Ann", u"Bob"}));
+    EXPECT_EQ(g_nCurrentUser, 1);
+    std::filesystem::remove(folder.Path("user/users.dat"));
+    SaveUsers();
+    EXPECT_EQ(folder.Read("user/users.dat"), bytes);
+}
+
+TEST_F(RecordsTest, HostilePlayerListsLoadOnlyNamesThatStayInTheFolder)
+{
+    struct Case {
+        const char* what;
+        std::u16string text;
+        std::vector<std::u16string> names;
+        int current;
+    };
+    std::u16string many = u"30\n";
+    std::vector<std::u16string> first23;
+    for (int i = 0; i < 30; ++i) {
+        many += u"P" + crt::Format(u"%d", i) + u"\n";
+        if (i < MAX_USERS)
+            first23.push_back(u"P" + crt::Format(u"%d", i));
+    }
+    many += u"29\n";
+    const Case cases[] = {
+        {"long token", u"2\nAnn\nAlexandrinaXY\n1\n", {u"Ann"}, -1},
+        {"ten letters fit", u"1\nAlexandrin\n0\n", {u"Alexandrin"}, 0},
+        {"huge count", u"2000000000\nAnn\nBob\n1\n", {u"Ann", u"Bob"}, 1},
+        {"count past the names", u"5\nAnn\nBob\n0\n", {u"Ann", u"Bob"}, 0},
+        {"path", u"3\n../x\nBob\na/b\n1\n", {u"Bob"}, 0},
+        {"empty names", u"3\n\nAnn\n\nBob\n\n1\n", {u"Ann", u"Bob"}, 1},
+        {"index too large", u"2\nAnn\nBob\n7\n", {u"Ann", u"Bob"}, -1},
+        {"index negative", u"2\nAnn\nBob\n-5\n", {u"Ann", u"Bob"}, -1},
+        {"index missing", u"2\nAnn\nBob\n", {u"Ann"}, -1},
+        {"same name twice", u"2\nAnn\nANN\n1\n", {u"Ann"}, -1},
+        {"count not a number", u"x\nAnn\n0\n", {}, -1},
+        {"negative count", u"-3\nAnn\n0\n", {}, -1},
+        {"more than the list shows", many, first23, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReleaseUsers();
+        g_nCurrentUser = -1;
+        LoadList(c.text);
+        EXPECT_EQ(Names(), c.names);
+        EXPECT_EQ(g_nCurrentUser, c.current);
+    }
+}
+
+TEST_F(RecordsTest, NamesThatAreNotLettersOrDigitsNeverBecomeFiles)
+{
+    for (const char16_t* name : {u"../x", u"", u"a b", u"a.b", u"Elevenchars", u"x/"})
+        EXPECT_FALSE(CreateUser(name)) << crt::ToUtf8(name);
+    EXPECT_TRUE(g_Users.empty());
+    EXPECT_TRUE(CreateUser(u"Ann"));
+    EXPECT_FALSE(CreateUser(u"aNN"));
+    EXPECT_EQ(g_Users.size(), 1u);
+    EXPECT_TRUE(folder.Exists("user/Ann.sav"));
+    EXPECT_FALSE(folder.Exists("x.sav"));
+}
+
+TEST_F(RecordsTest, NewPlayerStartsAFreshGameAndIsSaved)
+{
+    g_Progress[PROG_TUTORIAL_FIRST] = 1;
+    ASSERT_TRUE(CreateUser(u"Ann"));
+    EXPECT_EQ(g_nCurrentUser, 0);
+    EXPECT_EQ(g_Progress[PROG_TUTORIAL_FIRST], 0);
+    EXPECT_EQ(g_Progress[PROG_PLAY_MODE], PLAY_MODE_NOT_CHOSEN);
+    EXPECT_EQ(folder.Read("user/Ann.sav").size(), 800u);
+    ReleaseUsers();
+    g_nCurrentUser = -1;
+    LoadUsers();
+    EXPECT_EQ(Names(), std::vector<std::u16string>{u"Ann"});
+    EXPECT_EQ(g_nCurrentUser, 0);
+}
+
+TEST_F(RecordsTest, ResetKeepsUnnamedEntriesAndTutorialsUnlessAsked)
+{
+    for (int i = 0; i < PROGRESS_SIZE; ++i)
+        g_Progress[i] = 7;
+    ResetProgress(false);
+    EXPECT_EQ(g_Progress[PROG_TIMEOUTS_LEFT], 2);
+    EXPECT_EQ(g_Progress[PROG_PLAY_MODE], -1);
+    EXPECT_EQ(g_Progress[PROG_LEVELS_TO_BOARD], -1);
+    for (int i : {0, 1, 6, 11, 14, 35, 71, 100, 101, 121})
+        EXPECT_EQ(g_Progress[i], 0) << i;
+    for (int i : {2, 4, 15, 34, 37, 49, 50, 70, 122, 199})
+        EXPECT_EQ(g_Progress[i], 7) << i;
+    ResetProgress(true);
+    EXPECT_EQ(g_Progress[50], 0);
+    EXPECT_EQ(g_Progress[70], 0);
+    EXPECT_EQ(g_Progress[49], 7);
+}
+
+TEST_F(RecordsTest, ShortSaveStartsItsMissingEntriesFreshNotFromThePreviousPlayer)
+{
+    std::vector<int32_t> entries(100, 1);
+    entries[PROG_LEVELS_WON] = 500;
+    entries[PROG_BOARDS_DONE] = -3;
+    folder.Write("user/Ann.sav", SaveBytes(entries));
+    g_Users = {{u"Ann", 0}};
+    g_nCurrentUser = 0;
+    for (int i = 0; i < PROGRESS_SIZE; ++i)
+        g_Progress[i] = 9;
+    LoadProgress();
+    EXPECT_EQ(g_Progress[PROG_TOTAL_SCORE], 1);
+    EXPECT_EQ(g_Progress[99], 1);
+    EXPECT_EQ(g_Progress[PROG_LEVELS_WON], 100);
+    EXPECT_EQ(g_Progress[PROG_BOARDS_DONE], 0);
+    EXPECT_EQ(g_Progress[PROG_BUILD_PAGE], 0);
+    EXPECT_EQ(g_Progress[150], 0);
+    EXPECT_EQ(g_Progress[199], 0);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(RecordsTest, SaveRoundTripsAndClampsIndicesOnLoad)
+{
+    g_Users = {{u"Ann", 0}};
+    g_nCurrentUser = 0;
+    for (int i = 0; i < PROGRESS_SIZE; ++i)
+        g_Progress[i] = i * 3 - 50;
+    g_Progress[PROG_BUILD_PAGE] = 9;
+    SaveProgress();
+    const std::vector<uint8_t> bytes = folder.Read("user/Ann.sav");
+    ASSERT_EQ(bytes.size(), 800u);
+    EXPECT_EQ(bytes[4 * 199], uint8_t(199 * 3 - 50));
+    std::memset(g_Progress, 0, sizeof g_Progress);
+    LoadProgress();
+    EXPECT_EQ(g_Progress[0], -50);
+    EXPECT_EQ(g_Progress[199], 199 * 3 - 50);
+    EXPECT_EQ(g_Progress[PROG_LEVELS_WON], 0);      // -47 brought into 0..100
+    EXPECT_EQ(g_Progress[PROG_BOARDS_DONE], 20);    // 55 brought into 0..20
+    EXPECT_EQ(g_Progress[PROG_BUILD_PAGE], 3);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(RecordsTest, NoCurrentPlayerMeansNoSaveAndNoLoad)
+{
+    g_Users = {{u"Ann", 0}};
+    for (int current : {-1, 1}) {
+        g_nCurrentUser = current;
+        g_Progress[0] = 5;
+        SaveProgress();
+        LoadProgress();
+        EXPECT_EQ(g_Progress[0], 5);
+    }
+    EXPECT_FALSE(folder.Exists("user/Ann.sav"));
+}
+
+TEST_F(RecordsTest, MissingSaveIsAFreshGameWithTutorialsCleared)
+{
+    g_Users = {{u"Ann", 0}};
+    g_nCurrentUser = 0;
+    g_Progress[60] = 1;
+    g_Progress[PROG_TOTAL_SCORE] = 40;
+    LoadProgress();
+    EXPECT_EQ(g_Progress[60], 0);
+    EXPECT_EQ(g_Progress[PROG_TOTAL_SCORE], 0);
+}
+
+TEST_F(RecordsTest, InterruptedSaveLeavesTheOldFileWhole)
+{
+    g_Users = {{u"Ann", 0}};
+    g_nCurrentUser = 0;
+    g_Progress[0] = 1234;
+    SaveProgress();
+    const std::vector<uint8_t> old = folder.Read("user/Ann.sav");
+    // A directory where the temporary file would go makes the next save fail before its rename.
+    std::filesystem::create_directory(folder.Path("user/Ann.sav.tmp"));
+    g_Progress[0] = 99;
+    SaveProgress();
+    EXPECT_EQ(folder.Read("user/Ann.sav"), old);
+    ASSERT_EQ(log.size(), 1u);
+    LoadProgress();
+    EXPECT_EQ(g_Progress[0], 1234);
+}
+
+TEST_F(RecordsTest, FirstStartWritesTheDefaultSettings)
+{
+    LoadSettings();
+    EXPECT_EQ(folder.Read("user/settings.dat"),
+              (std::vector<uint8_t>{0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x40, 0x3F, 0x01, 0x01}));
+    EXPECT_EQ(g_fSoundVolume, 1.0f);
+    EXPECT_EQ(g_fMusicVolume, 0.75f);
+    EXPECT_EQ(g_bCustomCursorSetting, 1);
+    EXPECT_EQ(g_bFullScreen, 1);
+    EXPECT_EQ(g_bCustomCursor, 0);
+}
+
+TEST_F(RecordsTest, DamagedSettingsFieldsTakeTheirDefaults)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        float sound, music;
+        uint8_t cursor, full;
+    };
+    const Case cases[] = {
+        {"good", {0x00, 0x00, 0x00, 0x3F, 0x00, 0x00, 0x80, 0x3E, 0x00, 0x00}, 0.5f, 0.25f, 0, 0},
+        {"NaN and 2.0", {0x00, 0x00, 0xC0, 0x7F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x01}, 1.0f, 0.75f, 0, 1},
+        {"negative, odd flag", {0x00, 0x00, 0x80, 0xBF, 0x00, 0x00, 0x00, 0x00, 0x07, 0x00}, 1.0f, 0.0f, 1, 0},
+        {"short", {0x00, 0x00, 0x00, 0x3F, 0x00}, 0.5f, 0.75f, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("user/settings.dat", c.bytes);
+        LoadSettings();
+        EXPECT_EQ(g_fSoundVolume, c.sound);
+        EXPECT_EQ(g_fMusicVolume, c.music);
+        EXPECT_EQ(g_bCustomCursorSetting, c.cursor);
+        EXPECT_EQ(g_bFullScreen, c.full);
+    }
+}
+
+TEST_F(RecordsTest, SettingsRoundTripAndAFailedSaveLogsOneLine)
+{
+    g_fSoundVolume = 0.3f;
+    g_fMusicVolume = 0.6f;
+    g_bCustomCursorSetting = 0;
+    g_bFullScreen = 1;
+    SaveSettings();
+    g_fSoundVolume = g_fMusicVolume = 0;
+    LoadSettings();
+    EXPECT_EQ(g_fSoundVolume, 0.3f);
+    EXPECT_EQ(g_fMusicVolume, 0.6f);
+    EXPECT_EQ(g_bCustomCursorSetting, 0);
+    EXPECT_TRUE(log.empty());
+    g_szUserDataPath += u"gone/";
+    SaveSettings();
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(RecordsTest, ListTextAndGreetingNameEveryPlayer)
+{
+    g_pStrings = new CStringTable;
+    g_pStrings->m_nCount = 346;
+    g_pStrings->m_Glyphs.resize(346);
+    g_pStrings->m_Texts.resize(346);
+    g_pStrings->m_Texts[91] = u"Hello";
+    folder.Write("user/Bob.sav", SaveBytes({4321}));
+    g_Users = {{u"Ann", 0}, {u"Bob", 0}};
+    g_nCurrentUser = 1;
+    UpdateUserListText();
+    EXPECT_EQ(std::u16string(g_pStrings->GetText(27)), u"Ann\nBob\n");
+    EXPECT_EQ(std::u16string(g_pStrings->GetText(92)), u"Hello Bob !");
+    EXPECT_EQ(g_Users[1].score, 4321u);
+    EXPECT_EQ(g_Users[0].score, 0u);
+    delete g_pStrings;
+    g_pStrings = nullptr;
+}
+
+TEST_F(RecordsTest, DeletingAPlayerRemovesHisSaveAndKeepsTheIndexInTheList)
+{
+    ASSERT_TRUE(CreateUser(u"Ann"));
+    ASSERT_TRUE(CreateUser(u"Bob"));
+    EXPECT_FALSE(DeleteUser(2));
+    EXPECT_EQ(g_nCurrentUser, 1);
+    ASSERT_TRUE(DeleteUser(1));
+    EXPECT_FALSE(folder.Exists("user/Bob.sav"));
+    EXPECT_TRUE(folder.Exists("user/Ann.sav"));
+    EXPECT_EQ(Names(), std::vector<std::u16string>{u"Ann"});
+    EXPECT_EQ(g_nCurrentUser, 0);
+    ASSERT_TRUE(DeleteUser(0));
+    EXPECT_EQ(g_nCurrentUser, -1);
+    ReleaseUsers();
+    LoadUsers();
+    EXPECT_TRUE(g_Users.empty());
+    EXPECT_EQ(g_nCurrentUser, -1);
+}
+
+TEST_F(RecordsTest, ChoosingAPlayerLoadsHisProgress)
+{
+    ASSERT_TRUE(CreateUser(u"Ann"));
+    g_Progress[PROG_TOTAL_SCORE] = 11;
+    SaveProgress();
+    ASSERT_TRUE(CreateUser(u"Bob"));
+    EXPECT_EQ(g_Progress[PROG_TOTAL_SCORE], 0);
+    EXPECT_FALSE(ChooseUser(5));
+    ASSERT_TRUE(ChooseUser(0));
+    EXPECT_EQ(g_Progress[PROG_TOTAL_SCORE], 11);
+    ReleaseUsers();
+    LoadUsers();
+    EXPECT_EQ(g_nCurrentUser, 0);
+}
+
+}  // namespace
