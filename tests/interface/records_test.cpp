@@ -11,7 +11,7 @@
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "shell/log.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/game_folders.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ protected:
         folder.Write("user/users.dat", Utf16File(text));
         LoadUsers();
     }
-    TempFolder folder;
+    TempGameFolder folder;
     std::vector<std::string> log;
 };
 

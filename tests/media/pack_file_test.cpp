@@ -7,7 +7,7 @@
 
 #include "platform/os.h"
 #include "shell/folders.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/game_folders.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
         std::vector<uint8_t> b = folder.Read("user/data.tmp");
         return std::string(b.begin(), b.end());
     }
-    TempFolder folder;
+    TempGameFolder folder;
 };
 
 TEST_F(PackFileTest, OpenEntryOnLastEntryLeavesExactlyItsBytesBeforeTheEnd)

@@ -7,7 +7,7 @@
 
 #include "platform/os.h"
 #include "shell/log.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/game_folders.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ protected:
         file.Open(crt::FromUtf8(folder.Path("field.bin").string()), os::FileMode::Read);
         return file;
     }
-    TempFolder folder;
+    TempGameFolder folder;
     os::File file;
 };
 

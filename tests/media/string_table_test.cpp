@@ -8,7 +8,7 @@
 #include "platform/os.h"
 #include "shell/folders.h"
 #include "shell/log.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/game_folders.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
         delete g_pStrings;
         g_pStrings = nullptr;
     }
-    TempFolder folder;
+    TempGameFolder folder;
     std::vector<std::string> log;
     bool loaded = false;
 };

@@ -12,11 +12,11 @@
 #include "platform/crt.h"
 #include "shell/folders.h"
 
-class TempFolder
+class TempGameFolder
 {
 public:
     // Points g_szAppPath at the folder (with Resources/ in it) and g_szUserDataPath at user/.
-    TempFolder()
+    TempGameFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "orvandel-test-XXXXXX").string();
         m_root = mkdtemp(pattern.data());
@@ -26,7 +26,7 @@ public:
         g_szUserDataPath = crt::FromUtf8((m_root / "user").string() + "/");
         g_szTempFile = g_szUserDataPath + u"data.tmp";
     }
-    ~TempFolder() { std::filesystem::remove_all(m_root); }
+    ~TempGameFolder() { std::filesystem::remove_all(m_root); }
 
     std::filesystem::path Path(const std::string& relative) const { return m_root / relative; }
 
