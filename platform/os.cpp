@@ -181,7 +181,7 @@ void BoxToStderr(const char* kind, std::u16string_view title, std::u16string_vie
 }
 
 Answer RecordBox(bool question, std::u16string_view title, std::u16string_view text) {
-  Answer answer = Answer::Yes;
+  Answer answer = g_os.hooks.defaultAnswer;
   if (question && g_os.nextAnswer < g_os.hooks.scriptedAnswers.size())
     answer = g_os.hooks.scriptedAnswers[g_os.nextAnswer++];
   g_os.record.boxes.push_back({question, std::u16string(title), std::u16string(text), answer});

@@ -154,7 +154,8 @@ struct OsTestHooks {
   std::optional<std::string> fixedTimeOfDay;       // "hh:mm:ss"
   std::optional<std::u16string> executableFolder;  // ends in '/'
   std::optional<FolderEnvironment> folderEnvironment;
-  std::vector<Answer> scriptedAnswers;             // taken in order; Yes when used up
+  std::vector<Answer> scriptedAnswers;             // taken in order, then defaultAnswer
+  Answer defaultAnswer = Answer::Yes;
   Rect workArea{0, 0, 1920, 1080};
 };
 struct ShownBox {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "platform/crt.h"
 #include "platform/os.h"
@@ -10,11 +8,6 @@
 namespace {
 
 std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
-
-std::string ReadNative(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // ---- random ---------------------------------------------------------------------------------------
 TEST(Random, SeedOneGivesTheIsoCSequenceNotGlibcRand) {

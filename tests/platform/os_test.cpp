@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "platform/crt.h"
 #include "platform/os.h"
@@ -13,11 +11,6 @@
 namespace {
 
 using ::testing::HasSubstr;
-
-std::string ReadNative(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
@@ -231,8 +224,14 @@ TEST(MessageBoxes, ScriptedAnswersAreTakenInOrderAndEveryBoxRecorded) {
   ASSERT_EQ(boxes.size(), 4u);
   EXPECT_TRUE(boxes[0].question);
   EXPECT_EQ(boxes[0].title, u"Minimum Requirements");
+  EXPECT_EQ(boxes[0].answer, os::Answer::No);
   EXPECT_FALSE(boxes[1].question);
   EXPECT_EQ(boxes[1].text, u"Failed to open mesh:\nboard.x");
+
+  hooks.scriptedAnswers.clear();
+  hooks.defaultAnswer = os::Answer::No;  // a harness run that declines every question
+  os::SetTestHooks(hooks);
+  EXPECT_EQ(os::AskYesNo(u"Q4", u"?"), os::Answer::No);
 }
 
 TEST(MessageBoxes, NoDisplayOrSwitchedOffGoesToStderrAndAnswersYes) {

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/crt.h"
@@ -26,3 +28,9 @@ public:
 private:
   std::string m_path;
 };
+
+// The bytes of a file by its native path, read without the layer under test.
+inline std::string ReadNative(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}

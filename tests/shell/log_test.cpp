@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "platform/os.h"
 #include "shell/folders.h"
@@ -9,11 +7,6 @@
 #include "tests/platform/temp_folder.h"
 
 namespace {
-
-std::string ReadNative(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ErrorLog : public ::testing::Test {
 protected:
