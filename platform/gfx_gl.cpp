@@ -1,30 +1,198 @@
+// The OpenGL 3.3 core half of the device: one shader program for every draw, a vertex array per
+// vertex layout, streaming buffers, sampler objects, the frame target and the blits.
+// Index: shaders · objects · state application · draws · frame and blits
 #include "platform/gfx_gl.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <epoxy/gl.h>
-
-#include "platform/gfx.h"
 
 namespace gfx::gl {
 namespace {
 
+// One program serves every layout. The vertex stage applies the coordinate rule: the game's
+// screen coordinate + 0.5 is GL's window coordinate, y measured down from the top and the frame
+// stored top row first; the design's depth range 0..1 becomes GL's -1..1. Matrices arrive as
+// our row-major floats untransposed, so U * v computes the row-vector product v · M.
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec4 a_pos;
+layout(location = 1) in vec4 a_color;
+layout(location = 2) in vec2 a_uv0;
+layout(location = 3) in vec2 a_uv1;
+layout(location = 4) in vec3 a_normal;
+uniform int u_pretransformed;
+uniform mat4 u_wvp;
+uniform mat4 u_world;
+uniform int u_lighting;
+uniform int u_lightOn;
+uniform vec3 u_lightDir;
+uniform vec4 u_lightDiffuse;
+uniform vec4 u_ambient;
+uniform vec4 u_matDiffuse;
+uniform vec4 u_matAmbient;
+out vec4 v_color;
+out vec2 v_uv0;
+out vec2 v_uv1;
+void main() {
+    if (u_pretransformed != 0) {
+        float w = 1.0 / a_pos.w;
+        gl_Position = vec4(((a_pos.x + 0.5) / 400.0 - 1.0) * w, ((a_pos.y + 0.5) / 300.0 - 1.0) * w,
+                           (2.0 * a_pos.z - 1.0) * w, w);
+    } else {
+        vec4 p = u_wvp * vec4(a_pos.xyz, 1.0);
+        gl_Position = vec4(p.x + p.w / 800.0, -p.y + p.w / 600.0, 2.0 * p.z - p.w, p.w);
+    }
+    vec4 c = a_color;
+    if (u_lighting != 0) {
+        vec3 n = normalize(mat3(u_world) * a_normal);
+        float k = u_lightOn != 0 ? max(0.0, dot(n, -normalize(u_lightDir))) : 0.0;
+        c = vec4(clamp(u_matAmbient.rgb * u_ambient.rgb + u_matDiffuse.rgb * u_lightDiffuse.rgb * k,
+                       0.0, 1.0), u_matDiffuse.a);
+    }
+    v_color = c;
+    v_uv0 = a_uv0;
+    v_uv1 = a_uv1;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec4 v_color;
+in vec2 v_uv0;
+in vec2 v_uv1;
+uniform sampler2D u_tex0;
+uniform sampler2D u_tex1;
+uniform int u_stage1;
+out vec4 o_color;
+void main() {
+    vec4 c = texture(u_tex0, v_uv0) * v_color;
+    if (u_stage1 != 0) c *= texture(u_tex1, v_uv1);
+    o_color = c;
+}
+)";
+
+struct Uniforms {
+    GLint pretransformed, wvp, world, lighting, lightOn, lightDir, lightDiffuse, ambient,
+        matDiffuse, matAmbient, stage1, tex0, tex1;
+};
+
+enum Layout { kScreen, kScreen2, kSprite, kMesh, kLayouts };
+
 struct GlState {
-    GLuint frameTexture = 0;
-    GLuint frameDepth = 0;
-    GLuint frameFbo = 0;
+    GLuint program = 0;
+    Uniforms u{};
+    GLuint vao[kLayouts] = {};
+    GLuint streamVertices = 0, streamIndices = 0, quadIndices = 0;
+    int quadIndexCapacity = 0;  // quads the static index buffer covers
+    GLuint white = 0;
+    GLuint samplers[2][3][3] = {};  // filter, address u, address v
+    GLuint frameTexture = 0, frameDepth = 0, frameFbo = 0, scratchFbo = 0;
 };
 
 GlState g;
 
+// ---- shaders ------------------------------------------------------------------------------------
+
+GLuint Compile(GLenum kind, const char* source) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        std::fprintf(stderr, "gfx: shader compile failed: %s\n", log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+bool MakeProgram() {
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (vs && fs) {
+        g.program = glCreateProgram();
+        glAttachShader(g.program, vs);
+        glAttachShader(g.program, fs);
+        glLinkProgram(g.program);
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    GLint ok = 0;
+    if (g.program) glGetProgramiv(g.program, GL_LINK_STATUS, &ok);
+    if (!ok) return false;
+    auto loc = [](const char* n) { return glGetUniformLocation(g.program, n); };
+    g.u = {loc("u_pretransformed"), loc("u_wvp"),          loc("u_world"),   loc("u_lighting"),
+           loc("u_lightOn"),        loc("u_lightDir"),     loc("u_lightDiffuse"),
+           loc("u_ambient"),        loc("u_matDiffuse"),   loc("u_matAmbient"),
+           loc("u_stage1"),         loc("u_tex0"),         loc("u_tex1")};
+    glUseProgram(g.program);
+    glUniform1i(g.u.tex0, 0);
+    glUniform1i(g.u.tex1, 1);
+    return true;
+}
+
+// ---- objects ------------------------------------------------------------------------------------
+
+void Attribute(GLuint index, GLint size, GLenum type, bool normalised, int stride, int offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, normalised ? GL_TRUE : GL_FALSE, stride,
+                          reinterpret_cast<const void*>(static_cast<uintptr_t>(offset)));
+}
+
+// Colours are ARGB words, in memory B, G, R, A: the BGRA size reads them the right way round.
+void MakeVertexArrays() {
+    glGenVertexArrays(kLayouts, g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
+    glBindVertexArray(g.vao[kScreen]);
+    Attribute(0, 4, GL_FLOAT, false, 28, 0);
+    Attribute(1, GL_BGRA, GL_UNSIGNED_BYTE, true, 28, 16);
+    Attribute(2, 2, GL_FLOAT, false, 28, 20);
+    Attribute(3, 2, GL_FLOAT, false, 28, 20);
+    glBindVertexArray(g.vao[kScreen2]);
+    Attribute(0, 4, GL_FLOAT, false, 32, 0);
+    Attribute(2, 2, GL_FLOAT, false, 32, 16);
+    Attribute(3, 2, GL_FLOAT, false, 32, 24);
+    glBindVertexArray(g.vao[kSprite]);
+    Attribute(0, 3, GL_FLOAT, false, 24, 0);
+    Attribute(1, GL_BGRA, GL_UNSIGNED_BYTE, true, 24, 12);
+    Attribute(2, 2, GL_FLOAT, false, 24, 16);
+    Attribute(3, 2, GL_FLOAT, false, 24, 16);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.quadIndices);
+    glBindVertexArray(0);
+    // Layouts without a colour draw opaque white; the normal is read only by lit meshes.
+    glVertexAttrib4f(1, 1.0f, 1.0f, 1.0f, 1.0f);
+    glVertexAttrib4f(4, 0.0f, 0.0f, 1.0f, 0.0f);
+}
+
+GLint ToGl(Address a) {
+    switch (a) {
+    case Address::Mirror: return GL_MIRRORED_REPEAT;
+    case Address::Wrap: return GL_REPEAT;
+    case Address::Clamp: return GL_CLAMP_TO_EDGE;
+    }
+    return GL_REPEAT;
+}
+
+void MakeSamplers() {
+    for (int f = 0; f < 2; ++f)
+        for (int u = 0; u < 3; ++u)
+            for (int v = 0; v < 3; ++v) {
+                GLuint s = 0;
+                glGenSamplers(1, &s);
+                GLint filter = f == int(Filter::Linear) ? GL_LINEAR : GL_NEAREST;
+                glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, filter);
+                glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, filter);
+                glSamplerParameteri(s, GL_TEXTURE_WRAP_S, ToGl(Address(u)));
+                glSamplerParameteri(s, GL_TEXTURE_WRAP_T, ToGl(Address(v)));
+                g.samplers[f][u][v] = s;
+            }
+}
+
 bool MakeFrameTarget() {
-    glGenTextures(1, &g.frameTexture);
-    glBindTexture(GL_TEXTURE_2D, g.frameTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kFrameWidth, kFrameHeight, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    g.frameTexture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
     glGenRenderbuffers(1, &g.frameDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, g.frameDepth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kFrameWidth, kFrameHeight);
@@ -32,29 +200,246 @@ bool MakeFrameTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.frameTexture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.frameDepth);
-    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glGenFramebuffers(1, &g.scratchFbo);
+    return ok;
+}
+
+void EnsureQuadIndices(int quads) {
+    if (quads <= g.quadIndexCapacity) return;
+    int capacity = std::max(quads, std::max(1024, g.quadIndexCapacity * 2));
+    std::vector<uint32_t> idx(size_t(capacity) * 6);
+    for (int q = 0; q < capacity; ++q) {
+        uint32_t b = uint32_t(q) * 4;
+        uint32_t* p = &idx[size_t(q) * 6];
+        p[0] = b; p[1] = b + 1; p[2] = b + 2; p[3] = b + 2; p[4] = b + 1; p[5] = b + 3;
+    }
+    glBindVertexArray(g.vao[kSprite]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
+    g.quadIndexCapacity = capacity;
+}
+
+// ---- state application --------------------------------------------------------------------------
+
+GLenum ToGl(Blend b) {
+    switch (b) {
+    case Blend::SourceAlpha: return GL_SRC_ALPHA;
+    case Blend::InverseSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    case Blend::One: return GL_ONE;
+    }
+    return GL_ONE;
+}
+
+void Enable(GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); }
+
+// Sprites are never culled (a mirrored sprite transform reverses their winding) and never
+// depth-tested. Depth clamp is on whenever the depth test is off: sprites sit at z = 0, exactly
+// on the 2D projection's near plane, and rounding must never clip them.
+void ApplyRaster(const DeviceState& s, bool sprites) {
+    Enable(GL_BLEND, s.blend);
+    glBlendFunc(ToGl(s.source), ToGl(s.destination));
+    bool cull = !sprites && s.cull == Cull::CounterClockwise;
+    bool depth = !sprites && s.depthTest;
+    // With y negated on the way to GL, what the viewer sees counter-clockwise is clockwise in
+    // GL's window coordinates: keep counter-clockwise as front and cull the back.
+    Enable(GL_CULL_FACE, cull);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    Enable(GL_DEPTH_TEST, depth);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(depth && s.depthWrite ? GL_TRUE : GL_FALSE);
+    Enable(GL_DEPTH_CLAMP, !depth);
+}
+
+void BindStage(int stage, unsigned texture, Filter f, Address u, Address v) {
+    glActiveTexture(GL_TEXTURE0 + stage);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : g.white);
+    glBindSampler(stage, g.samplers[int(f)][int(u)][int(v)]);
+}
+
+void BindStages(const DeviceState& s, Bound b, bool stage1) {
+    BindStage(0, b.texture[0], s.filter[0], s.addressU[0], s.addressV[0]);
+    BindStage(1, stage1 ? b.texture[1] : 0, s.filter[1], s.addressU[1], s.addressV[1]);
+    glUniform1i(g.u.stage1, stage1 ? 1 : 0);
+}
+
+void Colour(GLint loc, const float* c) { glUniform4f(loc, c[0], c[1], c[2], c[3]); }
+
+void Transformed(const DeviceState& s, bool lit) {
+    Mat4 wvp = s.world * s.view * s.projection;
+    glUniform1i(g.u.pretransformed, 0);
+    glUniformMatrix4fv(g.u.wvp, 1, GL_FALSE, &wvp.m[0][0]);
+    glUniformMatrix4fv(g.u.world, 1, GL_FALSE, &s.world.m[0][0]);
+    glUniform1i(g.u.lighting, lit ? 1 : 0);
+    if (!lit) return;
+    glUniform1i(g.u.lightOn, s.lightEnabled ? 1 : 0);
+    glUniform3f(g.u.lightDir, s.light.direction.x, s.light.direction.y, s.light.direction.z);
+    Colour(g.u.lightDiffuse, s.light.diffuse);
+    float ambient[4] = {((s.ambient >> 16) & 0xFF) / 255.0f, ((s.ambient >> 8) & 0xFF) / 255.0f,
+                        (s.ambient & 0xFF) / 255.0f, (s.ambient >> 24) / 255.0f};
+    Colour(g.u.ambient, ambient);
+    Colour(g.u.matDiffuse, s.material.diffuse);
+    Colour(g.u.matAmbient, s.material.ambient);
 }
 
 }  // namespace
 
+// ---- life ---------------------------------------------------------------------------------------
+
 bool Init() {
     if (epoxy_gl_version() < 33) return false;
     g = GlState{};
-    if (!MakeFrameTarget()) {
+    glGenBuffers(1, &g.streamVertices);
+    glGenBuffers(1, &g.streamIndices);
+    glGenBuffers(1, &g.quadIndices);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    g.white = CreateTexture(1, 1, white);
+    bool ok = MakeProgram();
+    MakeVertexArrays();
+    MakeSamplers();
+    ok = ok && MakeFrameTarget();
+    if (!ok) {
         Shutdown();
         return false;
     }
+    EnsureQuadIndices(1024);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
     Clear(0xFF000000u, 1.0f);
     return glGetError() == GL_NO_ERROR;
 }
 
 void Shutdown() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    for (auto& a : g.samplers)
+        for (auto& b : a) glDeleteSamplers(3, b);
     if (g.frameFbo) glDeleteFramebuffers(1, &g.frameFbo);
+    if (g.scratchFbo) glDeleteFramebuffers(1, &g.scratchFbo);
     if (g.frameDepth) glDeleteRenderbuffers(1, &g.frameDepth);
-    if (g.frameTexture) glDeleteTextures(1, &g.frameTexture);
+    DeleteTexture(g.frameTexture);
+    DeleteTexture(g.white);
+    glDeleteVertexArrays(kLayouts, g.vao);
+    GLuint buffers[3] = {g.streamVertices, g.streamIndices, g.quadIndices};
+    glDeleteBuffers(3, buffers);
+    if (g.program) glDeleteProgram(g.program);
     g = GlState{};
 }
+
+int MaxTextureSize() {
+    GLint n = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &n);
+    return n;
+}
+
+unsigned CreateTexture(int width, int height, const uint8_t* rgba) {
+    std::vector<uint8_t> zeros;
+    if (!rgba) {
+        zeros.assign(size_t(width) * height * 4, 0);
+        rgba = zeros.data();
+    }
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &t);
+        return 0;
+    }
+    return t;
+}
+
+void DeleteTexture(unsigned name) {
+    if (name) glDeleteTextures(1, &name);
+}
+
+unsigned CreateBuffer() {
+    GLuint b = 0;
+    glGenBuffers(1, &b);
+    return b;
+}
+
+void UploadBuffer(unsigned name, bool indices, const void* data, size_t bytes) {
+    glBindVertexArray(0);
+    GLenum target = indices ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
+    glBindBuffer(target, name);
+    glBufferData(target, GLsizeiptr(bytes), data, GL_STATIC_DRAW);
+}
+
+void DeleteBuffer(unsigned name) {
+    if (name) glDeleteBuffers(1, &name);
+}
+
+// ---- draws --------------------------------------------------------------------------------------
+
+void DrawScreen(const DeviceState& s, Bound b, Primitive p, bool twoStage, const void* vertices,
+                int vertexCount, const uint16_t* indices, int indexCount) {
+    glUseProgram(g.program);
+    ApplyRaster(s, false);
+    BindStages(s, b, s.stage1Modulate);
+    glUniform1i(g.u.pretransformed, 1);
+    glUniform1i(g.u.lighting, 0);
+    glBindVertexArray(g.vao[twoStage ? kScreen2 : kScreen]);
+    glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount) * (twoStage ? 32 : 28), vertices,
+                 GL_STREAM_DRAW);
+    GLenum mode = p == Primitive::TriangleStrip ? GL_TRIANGLE_STRIP : GL_TRIANGLES;
+    if (indices) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.streamIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCount) * 2, indices, GL_STREAM_DRAW);
+        glDrawElements(mode, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    } else {
+        glDrawArrays(mode, 0, vertexCount);
+    }
+    glBindVertexArray(0);
+}
+
+void DrawSprites(const DeviceState& s, const internal::SpriteVertex* vertices, int quadCount,
+                 const unsigned* runTextures, const internal::SpriteRun* runs, int runCount) {
+    glUseProgram(g.program);
+    ApplyRaster(s, true);
+    Transformed(s, false);
+    EnsureQuadIndices(quadCount);
+    glBindVertexArray(g.vao[kSprite]);
+    glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quadCount) * 4 * 24, vertices, GL_STREAM_DRAW);
+    Bound none{{0, 0}};
+    BindStages(s, none, false);
+    glActiveTexture(GL_TEXTURE0);
+    for (int r = 0; r < runCount; ++r) {
+        // A texture released after its sprites were queued leaves nothing to draw.
+        if (!runTextures[r]) continue;
+        glBindTexture(GL_TEXTURE_2D, runTextures[r]);
+        uintptr_t offset = uintptr_t(runs[r].firstQuad) * 6 * sizeof(uint32_t);
+        glDrawElements(GL_TRIANGLES, runs[r].quadCount * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset));
+    }
+    glBindVertexArray(0);
+}
+
+void DrawMesh(const DeviceState& s, Bound b, unsigned vertexBuffer, unsigned indexBuffer,
+              int indexCount) {
+    glUseProgram(g.program);
+    ApplyRaster(s, false);
+    BindStages(s, b, s.stage1Modulate);
+    Transformed(s, s.lighting);
+    glBindVertexArray(g.vao[kMesh]);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    Attribute(0, 3, GL_FLOAT, false, 32, 0);
+    Attribute(4, 3, GL_FLOAT, false, 32, 12);
+    Attribute(2, 2, GL_FLOAT, false, 32, 24);
+    Attribute(3, 2, GL_FLOAT, false, 32, 24);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(0);
+}
+
+// ---- frame and blits ----------------------------------------------------------------------------
 
 void BindFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
@@ -99,8 +484,23 @@ void Present(int drawableWidth, int drawableHeight) {
 void ReadFrame(std::vector<uint8_t>& rgba) {
     rgba.assign(size_t(kFrameWidth) * kFrameHeight * 4, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, kFrameWidth, kFrameHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    BindFrame();
+}
+
+// Both the frame and textures are stored top row first, so the copy needs no flip; a linear 2:1
+// reduction averages each 2x2 block.
+void CopyFrame(unsigned texture, Rect d) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.scratchFbo);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, d.left, d.top, d.right, d.bottom,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.scratchFbo);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     BindFrame();
 }
 

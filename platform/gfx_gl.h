@@ -1,17 +1,40 @@
 // The OpenGL half of the device, used only by the gfx front end (gfx.cpp). No GL type appears
-// here: objects are passed as plain unsigned names.
+// here: GL objects are passed as plain unsigned names, and the front end resolves handles
+// before calling (a texture name of 0 means the 1x1 opaque white texture).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/gfx.h"
+#include "platform/gfx_internal.h"
 
 namespace gfx::gl {
 
 bool Init();       // needs a current 3.3 core context; false leaves nothing behind
 void Shutdown();
+int  MaxTextureSize();
+
+unsigned CreateTexture(int width, int height, const uint8_t* rgba);  // rgba may be null: zeros
+void DeleteTexture(unsigned name);
+unsigned CreateBuffer();
+void UploadBuffer(unsigned name, bool indices, const void* data, size_t bytes);
+void DeleteBuffer(unsigned name);
+
+// The textures a draw samples, resolved from the state's ids.
+struct Bound { unsigned texture[2]; };
+
+void DrawScreen(const DeviceState& s, Bound b, Primitive p, bool twoStage, const void* vertices,
+                int vertexCount, const uint16_t* indices, int indexCount);
+void DrawSprites(const DeviceState& s, const internal::SpriteVertex* vertices, int quadCount,
+                 const unsigned* runTextures, const internal::SpriteRun* runs, int runCount);
+void DrawMesh(const DeviceState& s, Bound b, unsigned vertexBuffer, unsigned indexBuffer,
+              int indexCount);
 
 void Clear(uint32_t argb, float depth);
 void BindFrame();
 void Present(int drawableWidth, int drawableHeight);
 void ReadFrame(std::vector<uint8_t>& rgba);
+void CopyFrame(unsigned texture, Rect destination);
 
 }  // namespace gfx::gl

@@ -1,72 +1,303 @@
-// Real offscreen frames: the frame target, clear, read-back and present.
+// Real offscreen frames (SDL's offscreen driver on Mesa): the coordinate rule, sampling,
+// blending, object space, the capture and the lit mesh, probed pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <string>
+
 #include "platform/gfx.h"
+#include "platform/sprite.h"
 #include "tests/platform/gl_context.h"
+#include "tests/platform/png_fixture.h"
 
 namespace {
 
 struct Rgba { int r, g, b, a; };
-
-Rgba PixelAt(const std::vector<uint8_t>& f, int x, int y) {
-    const uint8_t* p = &f[(size_t(y) * gfx::kFrameWidth + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-}
 
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_gl.Ok()) << SDL_GetError();
         ASSERT_EQ(gfx::CreateDevice(gfx::Backend::OpenGL), 0);
+        ASSERT_EQ(gfx::CreateSpriteBatch(&m_batch), 0);
+        gfx::SetTransform(gfx::Matrix::Projection, OrthoOffCenterLH(0.5f, 800.5f, 600.5f, 0.5f, 0, 1));
+        gfx::Clear(0xFF000000u);
+        gfx::BeginScene();
+        gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
     }
-    void TearDown() override { gfx::DestroyDevice(); }
+    void TearDown() override {
+        gfx::ReleaseSpriteBatch(m_batch);
+        gfx::DestroyDevice();
+    }
+    gfx::TextureId Texture(int w, int h, const std::vector<uint8_t>& rgba) {
+        gfx::TextureId id = 0;
+        EXPECT_EQ(gfx::CreateTextureFromImage(EncodePng(w, h, rgba), &id, nullptr), 0);
+        return id;
+    }
+    void Sprite(gfx::TextureId t, Rect r, float x, float y, uint32_t argb = 0xFFFFFFFFu) {
+        Vec3 p{x, y, 0};
+        EXPECT_EQ(gfx::Draw(m_batch, t, &r, nullptr, &p, argb), 0);
+    }
+    // Finishes the frame and reads it back.
+    void Finish() {
+        gfx::End(m_batch);
+        gfx::EndScene();
+        ASSERT_TRUE(gfx::ReadFrame(m_frame));
+    }
+    Rgba At(int x, int y) const {
+        const uint8_t* p = &m_frame[(size_t(y) * gfx::kFrameWidth + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
     TestGlContext m_gl;
+    gfx::SpriteBatch* m_batch = nullptr;
+    std::vector<uint8_t> m_frame;
 };
 
-TEST_F(FrameTest, NewFrameIsOpaqueBlack) {
-    std::vector<uint8_t> f;
-    ASSERT_TRUE(gfx::ReadFrame(f));
-    ASSERT_EQ(f.size(), 800u * 600u * 4u);
-    Rgba p = PixelAt(f, 400, 300);
-    EXPECT_EQ(p.r + p.g + p.b, 0);
-    EXPECT_EQ(p.a, 255);
+gfx::ScreenVertex V(float x, float y, uint32_t argb, float u = 0, float v = 0) {
+    return {x, y, 0, 1, argb, u, v};
 }
 
-// Clear writes the colour with alpha 255 even when the colour's alpha byte is 0, and
-// presenting leaves the frame target as it was (captures read it after present).
-TEST_F(FrameTest, ClearIsOpaqueAndSurvivesPresent) {
-    ASSERT_EQ(gfx::Clear(0x00FF8000u), 0);
-    ASSERT_EQ(gfx::BeginScene(), 0);
-    ASSERT_EQ(gfx::EndScene(), 0);
-    gfx::Present(1920, 1080);
+TEST_F(FrameTest, OneTexelSpriteCoversExactlyItsPixel) {
+    gfx::TextureId red = Texture(1, 1, Solid(1, 1, 255, 0, 0));
+    Sprite(red, {0, 0, 1, 1}, 10, 20);
+    Finish();
+    EXPECT_EQ(At(10, 20).r, 255);
+    for (auto [x, y] : {std::pair{9, 20}, {11, 20}, {10, 19}, {10, 21}}) EXPECT_EQ(At(x, y).r, 0) << x << "," << y;
+}
+
+// Pre-transformed coordinates are pixel centres; the vertex colour's bytes are ARGB, so
+// 0xFF0000FF is blue, and an untextured quad shows exactly its colour.
+TEST_F(FrameTest, PretransformedQuadCoversTheSamePixelInItsColour) {
+    gfx::Flush(m_batch);
+    gfx::SetTexture(0, 0);
+    gfx::ScreenVertex q[4] = {V(10, 20, 0xFF0000FFu), V(11, 20, 0xFF0000FFu), V(10, 21, 0xFF0000FFu),
+                              V(11, 21, 0xFF0000FFu)};
+    ASSERT_EQ(gfx::DrawScreen(gfx::Primitive::TriangleStrip, q, 4), 0);
+    Finish();
+    Rgba p = At(10, 20);
+    EXPECT_EQ(p.b, 255);
+    EXPECT_EQ(p.r, 0);
+    for (auto [x, y] : {std::pair{9, 20}, {11, 20}, {10, 19}, {10, 21}}) EXPECT_EQ(At(x, y).b, 0) << x << "," << y;
+}
+
+TEST_F(FrameTest, FullScreenQuadCoversTheWholeFrame) {
+    gfx::Flush(m_batch);
+    gfx::SetTexture(0, 0);
+    uint32_t c = 0xFFFFFFFFu;
+    gfx::ScreenVertex q[4] = {V(0, 0, c), V(800, 0, c), V(0, 600, c), V(800, 600, c)};
+    gfx::DrawScreen(gfx::Primitive::TriangleStrip, q, 4);
+    Finish();
+    for (auto [x, y] : {std::pair{0, 0}, {799, 0}, {0, 599}, {799, 599}, {400, 300}})
+        EXPECT_EQ(At(x, y).g, 255) << x << "," << y;
+}
+
+// The blend state current at each flush applies; the normal blend returns after the additive pass.
+TEST_F(FrameTest, AdditiveBlendBrightensAndNormalBlendComesBack) {
+    gfx::Flush(m_batch);
+    gfx::Clear(0xFF404040u);
+    gfx::TextureId white = Texture(1, 1, Solid(1, 1, 255, 255, 255));
+    Sprite(white, {0, 0, 1, 1}, 10, 10, 0x80FF0000u);
+    gfx::Flush(m_batch);
+    gfx::SetBlendFactors(gfx::Blend::SourceAlpha, gfx::Blend::One);
+    Sprite(white, {0, 0, 1, 1}, 20, 10, 0x80FF0000u);
+    gfx::Flush(m_batch);
+    gfx::SetBlendFactors(gfx::Blend::SourceAlpha, gfx::Blend::InverseSourceAlpha);
+    Sprite(white, {0, 0, 1, 1}, 30, 10, 0x80FF0000u);
+    Finish();
+    Rgba normal = At(10, 10), additive = At(20, 10), back = At(30, 10);
+    EXPECT_NEAR(normal.r, 160, 2);
+    EXPECT_NEAR(normal.g, 32, 2);
+    EXPECT_NEAR(additive.r, 192, 2);
+    EXPECT_EQ(additive.g, 64);
+    EXPECT_NEAR(back.r, normal.r, 1);
+    EXPECT_NEAR(back.g, normal.g, 1);
+    EXPECT_EQ(back.a, 255);
+}
+
+// A 2x1 black|white texture scaled 8x: point sampling keeps a hard edge, linear blends it.
+TEST_F(FrameTest, PointAndLinearSamplingDifferWhenScaled) {
+    std::vector<uint8_t> px = {0, 0, 0, 255, 255, 255, 255, 255};
+    gfx::TextureId t = Texture(2, 1, px);
+    gfx::Flush(m_batch);
+    gfx::SetFilter(0, gfx::Filter::Point);
+    gfx::SetTransform(m_batch, Affine2D(8, 8, 0, 100, 100));
+    Sprite(t, {0, 0, 2, 1}, 0, 0);
+    gfx::Flush(m_batch);
+    gfx::SetFilter(0, gfx::Filter::Linear);
+    gfx::SetTransform(m_batch, Affine2D(8, 8, 0, 100, 200));
+    Sprite(t, {0, 0, 2, 1}, 0, 0);
+    gfx::SetTransform(m_batch, Identity());
+    Finish();
+    EXPECT_EQ(At(107, 104).r, 0);
+    EXPECT_EQ(At(108, 104).r, 255);
+    int a = At(107, 204).r, b = At(108, 204).r;
+    EXPECT_GT(a, 40);
+    EXPECT_LT(b, 215);
+    EXPECT_LT(a, b);
+}
+
+// A 3x3 image sits in a 4x4 texture; drawn 1:1 it shows its own texels and no padding.
+TEST_F(FrameTest, PaddedImageDrawsTexelForTexel) {
+    std::vector<uint8_t> px;
+    for (int i = 0; i < 9; ++i) px.insert(px.end(), {uint8_t(i * 25), uint8_t(255 - i * 25), 7, 255});
+    gfx::TextureId t = Texture(3, 3, px);
+    EXPECT_EQ(gfx::TextureSize(t).width, 4);
+    Sprite(t, {0, 0, 3, 3}, 50, 60);
+    Finish();
+    for (int i = 0; i < 9; ++i) {
+        Rgba p = At(50 + i % 3, 60 + i / 3);
+        EXPECT_EQ(p.r, i * 25) << i;
+        EXPECT_EQ(p.g, 255 - i * 25) << i;
+    }
+    EXPECT_EQ(At(53, 60).b, 0);
+    EXPECT_EQ(At(50, 63).b, 0);
+}
+
+TEST_F(FrameTest, WorldTransformMovesSpritesQueuedBeforeTheFlush) {
+    gfx::TextureId t = Texture(1, 1, Solid(1, 1, 255, 255, 0));
+    Sprite(t, {0, 0, 1, 1}, 10, 20);
+    gfx::SetTransform(gfx::Matrix::World, Translation(100, 0, 0));
+    gfx::Flush(m_batch);
+    gfx::SetTransform(gfx::Matrix::World, Identity());
+    Finish();
+    EXPECT_EQ(At(110, 20).g, 255);
+    EXPECT_EQ(At(10, 20).g, 0);
+}
+
+// Stage 1 multiplies the stage-0 result: a white mask times a half-grey picture.
+TEST_F(FrameTest, StageOneModulatesStageZero) {
+    gfx::TextureId mask = Texture(1, 1, Solid(1, 1, 255, 255, 255));
+    gfx::TextureId grey = Texture(1, 1, Solid(1, 1, 128, 64, 255));
+    gfx::Flush(m_batch);
+    gfx::SetTexture(0, mask);
+    gfx::SetTexture(1, grey);
+    gfx::SetStage1Modulate(true);
+    gfx::ScreenVertex2 v[6] = {{10, 10, 0, 1, 0.5f, 0.5f, 0.5f, 0.5f}, {20, 10, 0, 1, 0.5f, 0.5f, 0.5f, 0.5f},
+                               {10, 20, 0, 1, 0.5f, 0.5f, 0.5f, 0.5f}, {10, 20, 0, 1, 0.5f, 0.5f, 0.5f, 0.5f},
+                               {20, 10, 0, 1, 0.5f, 0.5f, 0.5f, 0.5f}, {20, 20, 0, 1, 0.5f, 0.5f, 0.5f, 0.5f}};
+    ASSERT_EQ(gfx::DrawScreen2(v, 6), 0);
+    gfx::SetStage1Modulate(false);
+    gfx::SetTexture(1, 0);
+    Finish();
+    Rgba p = At(15, 15);
+    EXPECT_EQ(p.r, 128);
+    EXPECT_EQ(p.g, 64);
+    EXPECT_EQ(p.b, 255);
+}
+
+// A frame with a red top half and a blue bottom half is presented, captured at half size into
+// the capture texture, then drawn back with the full-screen quad's texture coordinates over a
+// green frame with blending on: right way up, and opaque (no green leaks through).
+TEST_F(FrameTest, CaptureHoldsTheFrameUprightAndOpaque) {
+    gfx::TextureId red = Texture(1, 1, Solid(1, 1, 255, 0, 0));
+    gfx::TextureId blue = Texture(1, 1, Solid(1, 1, 0, 0, 255));
+    gfx::SetTransform(m_batch, Scaling(800, 300, 1));
+    Sprite(red, {0, 0, 1, 1}, 0, 0);
+    Sprite(blue, {0, 0, 1, 1}, 0, 1);
+    gfx::SetTransform(m_batch, Identity());
+    gfx::End(m_batch);
+    gfx::EndScene();
+    gfx::Present(800, 600);
     m_gl.Swap();
-    std::vector<uint8_t> f;
-    ASSERT_TRUE(gfx::ReadFrame(f));
-    Rgba p = PixelAt(f, 0, 599);
-    EXPECT_EQ(p.r, 255);
-    EXPECT_EQ(p.g, 128);
-    EXPECT_EQ(p.b, 0);
-    EXPECT_EQ(p.a, 255);
+
+    gfx::TextureId capture = 0;
+    ASSERT_EQ(gfx::CreateTexture(512, 512, &capture), 0);
+    ASSERT_EQ(gfx::CopyFrameToTexture(capture, {0, 0, 400, 300}), 0);
+    EXPECT_LT(gfx::CopyFrameToTexture(capture, {0, 0, 600, 300}), 0);
+
+    gfx::Clear(0xFF00FF00u);
+    gfx::BeginScene();
+    gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
+    gfx::SetTexture(0, capture);
+    uint32_t c = 0xFFFFFFFFu;
+    gfx::ScreenVertex q[4] = {V(0, 0, c, 0, 0), V(800, 0, c, 0.78125f, 0), V(0, 600, c, 0, 0.5859375f),
+                              V(800, 600, c, 0.78125f, 0.5859375f)};
+    gfx::DrawScreen(gfx::Primitive::TriangleStrip, q, 4);
+    Finish();
+    for (auto [x, y] : {std::pair{5, 5}, {790, 280}}) {
+        Rgba p = At(x, y);
+        EXPECT_EQ(p.r, 255) << x << "," << y;
+        EXPECT_EQ(p.g, 0) << x << "," << y;
+    }
+    Rgba bottom = At(400, 590);
+    EXPECT_EQ(bottom.b, 255);
+    EXPECT_EQ(bottom.g, 0);
+    EXPECT_EQ(bottom.a, 255);
+}
+
+// The 3D card: a lit quad through the mesh path, facing the camera, at yaw 1.2 (about half
+// lit) and turned away (culled). This pins the winding of the culling rule.
+struct CardCase { const char* name; float yaw; int minRed, maxRed; };
+
+class CardTest : public FrameTest, public ::testing::WithParamInterface<CardCase> {};
+
+TEST_P(CardTest, LitCardShowsFacingAndIsCulledTurnedAway) {
+    CardCase k = GetParam();
+    gfx::Flush(m_batch);
+    gfx::SetAmbient(0xFF141414u);
+    gfx::SetLight({{1, 1, 1, 1}, Normalize({0.1f, 0.2f, 1.0f})});
+    gfx::EnableLight(true);
+    gfx::SetMaterial({{1, 1, 1, 1}, {1, 1, 1, 1}});
+    gfx::SetTransform(gfx::Matrix::Projection, PerspectiveFovLH(0.785375f, 4.0f / 3, 1, 10000));
+    gfx::SetTransform(gfx::Matrix::View, LookAtLH({0, 0, -2500}, {0, 0, 0}, {0, 1, 0}));
+    gfx::SetTransform(gfx::Matrix::World, RotationYawPitchRoll(k.yaw, 0, 0));
+    gfx::SetCulling(gfx::Cull::CounterClockwise);
+    gfx::SetLighting(true);
+    gfx::SetDepthTest(true);
+    gfx::SetDepthWrite(true);
+    gfx::SetTexture(0, 0);
+    // Clockwise as the viewer sees it from the front: top-left, top-right, bottom-left, ...
+    gfx::MeshVertex quad[4] = {{-500, 500, 0, 0, 0, -1, 0, 0}, {500, 500, 0, 0, 0, -1, 1, 0},
+                               {-500, -500, 0, 0, 0, -1, 0, 1}, {500, -500, 0, 0, 0, -1, 1, 1}};
+    uint16_t idx[6] = {0, 1, 2, 2, 1, 3};
+    gfx::VertexBufferId vb = 0;
+    gfx::IndexBufferId ib = 0;
+    void* p = nullptr;
+    ASSERT_EQ(gfx::CreateVertexBuffer(sizeof quad, &vb), 0);
+    ASSERT_EQ(gfx::CreateIndexBuffer(sizeof idx, &ib), 0);
+    ASSERT_EQ(gfx::LockVertexBuffer(vb, &p), 0);
+    std::memcpy(p, quad, sizeof quad);
+    gfx::UnlockVertexBuffer(vb);
+    ASSERT_EQ(gfx::LockIndexBuffer(ib, &p), 0);
+    std::memcpy(p, idx, sizeof idx);
+    gfx::UnlockIndexBuffer(ib);
+    ASSERT_EQ(gfx::DrawMesh(vb, ib, 4, 2), 0);
+    Finish();
+    Rgba c = At(400, 300);
+    EXPECT_GE(c.r, k.minRed);
+    EXPECT_LE(c.r, k.maxRed);
+    EXPECT_EQ(c.a, 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Yaws, CardTest,
+                         ::testing::Values(CardCase{"Facing", 0.0f, 254, 255},
+                                           CardCase{"HalfTurned", 1.2f, 125, 140},
+                                           CardCase{"TurnedAway", 3.14159265f, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrameTest, ReadBackPutsTheTopRowFirst) {
+    gfx::TextureId red = Texture(1, 1, Solid(1, 1, 255, 0, 0));
+    gfx::SetTransform(m_batch, Scaling(800, 1, 1));
+    Sprite(red, {0, 0, 1, 1}, 0, 0);
+    gfx::SetTransform(m_batch, Identity());
+    Finish();
+    EXPECT_EQ(At(400, 0).r, 255);
+    EXPECT_EQ(At(400, 1).r, 0);
+    EXPECT_EQ(At(400, 599).r, 0);
 }
 
 TEST(DeviceTest, CallsWithoutDeviceFail) {
     std::vector<uint8_t> f;
+    gfx::TextureId t = 0;
     EXPECT_FALSE(gfx::HasDevice());
+    EXPECT_EQ(gfx::GetDevice(), nullptr);
     EXPECT_LT(gfx::Clear(0), 0);
     EXPECT_LT(gfx::BeginScene(), 0);
+    EXPECT_LT(gfx::CreateTexture(4, 4, &t), 0);
+    EXPECT_EQ(t, 0u);
     EXPECT_FALSE(gfx::ReadFrame(f));
-    gfx::Present(800, 600);  // harmless
-}
-
-TEST(DeviceTest, NullBackendNeedsNoContext) {
-    ASSERT_EQ(gfx::CreateDevice(gfx::Backend::Null), 0);
-    EXPECT_TRUE(gfx::HasDevice());
-    EXPECT_EQ(gfx::Clear(0xFFFFFFFFu), 0);
-    std::vector<uint8_t> f;
-    ASSERT_TRUE(gfx::ReadFrame(f));
-    EXPECT_EQ(f[3], 255);
-    gfx::DestroyDevice();
-    EXPECT_FALSE(gfx::HasDevice());
+    gfx::Present(800, 600);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// What the sprite batch needs from the device beyond the public calls. Used only inside
+// platform/ (gfx.cpp, sprite.cpp, record.cpp).
+#pragma once
+#include <cstdint>
+
+#include "platform/gfx.h"
+
+namespace gfx::internal {
+
+// One sprite corner as it goes to the GPU: 24 bytes, position after the sprite transform.
+struct SpriteVertex { float x, y, z; uint32_t argb; float u, v; };
+static_assert(sizeof(SpriteVertex) == 24);
+
+// Consecutive sprites sharing a texture: one GL draw.
+struct SpriteRun { TextureId texture; int firstQuad, quadCount; };
+
+// Draws quads (4 vertices each, corners (0,0), (w,0), (0,h), (w,h)) with the device's current
+// blend, stage-0 filter and addressing and world · view · projection; no culling, depth or
+// lighting, stage 1 off. Changes no device state the game can see.
+void DrawSprites(const SpriteVertex* vertices, int quadCount, const SpriteRun* runs, int runCount);
+
+// The batch tells the device how many sprites wait, so the recording tap can flag a state
+// change or a direct draw made before the batch was flushed.
+void SetQueuedSprites(int count);
+int  QueuedSprites();
+
+}  // namespace gfx::internal
