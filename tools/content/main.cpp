@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "level_gen.h"
 #include "stages.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   ok = BuildStrings(out) && ok;
   ok = BuildMedia(out) && ok;
-  ok = BuildLevels(out) && ok;
+  ok = BuildGeneratedLevels(out) && ok;
   ok = BuildPublishers(out) && ok;
   if (!ok) {
     std::fprintf(stderr, "orvandel-content: content not complete\n");
