@@ -154,6 +154,10 @@ std::u16string ResolveUserDataFolder(const FolderEnvironment& env) {
 }
 
 int InitFolders() {
+  if (g_os.testMode && g_os.hooks.userDataFolder) {
+    g_os.userDataFolder = *g_os.hooks.userDataFolder;
+    return FolderUsable(g_os.userDataFolder) ? 0 : -1;
+  }
   const FolderEnvironment env =
       g_os.testMode && g_os.hooks.folderEnvironment ? *g_os.hooks.folderEnvironment : CurrentFolderEnvironment();
   const std::u16string chosen = ResolveUserDataFolder(env);

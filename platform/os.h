@@ -154,6 +154,7 @@ struct OsTestHooks {
   std::optional<std::string> fixedTimeOfDay;       // "hh:mm:ss"
   std::optional<std::u16string> executableFolder;  // ends in '/'
   std::optional<FolderEnvironment> folderEnvironment;
+  std::optional<std::u16string> userDataFolder;    // ends in '/'; used as it is (and created)
   std::vector<Answer> scriptedAnswers;             // taken in order, then defaultAnswer
   Answer defaultAnswer = Answer::Yes;
   Rect workArea{0, 0, 1920, 1080};

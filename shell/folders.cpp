@@ -1,5 +1,6 @@
 #include "shell/folders.h"
 
+// Filled by WinMain from the os service before anything reads or writes a file.
 std::u16string g_szAppPath;
 std::u16string g_szUserDataPath;
 std::u16string g_szTempFile;

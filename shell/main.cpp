@@ -1,3 +1,4 @@
 // The program's entry point: everything happens in WinMain, as on the game's original platform.
-int WinMain();
-int main() { return WinMain(); }
+#include "shell/winmain.h"
+
+int main(int argc, char** argv) { return WinMain(argc, argv); }

@@ -1,2 +1,119 @@
-// Placeholder until the start-up code lands.
-int WinMain() { return 0; }
+#include "shell/winmain.h"
+
+#include "interface/records.h"
+#include "media/sound.h"
+#include "media/string_table.h"
+#include "platform/app.h"
+#include "platform/crt.h"
+#include "platform/os.h"
+#include "shell/device_hooks.h"
+#include "shell/folders.h"
+#include "shell/frame_move.h"
+#include "shell/input.h"
+#include "shell/log.h"
+#include "shell/screens.h"
+#include "shell/transition.h"
+#include "shell/window.h"
+
+namespace {
+
+void RegisterCallbacks() {
+  app::Callbacks callbacks;
+  callbacks.deviceCreated = OnCreateDevice;
+  callbacks.deviceReset = OnResetDevice;
+  callbacks.deviceLost = OnLostDevice;
+  callbacks.deviceDestroyed = OnDestroyDevice;
+  callbacks.frameMove = OnFrameMove;
+  callbacks.frameRender = OnFrameRender;
+  callbacks.keyboard = KeyboardProc;
+  callbacks.mouse = OnMouse;
+  callbacks.message = MsgProc;
+  callbacks.toggleFullScreen = [] { ToggleFullScreen(); };
+  app::SetCallbacks(callbacks);
+}
+
+void ChooseFolders() {
+  g_szAppPath = os::ExecutableFolder();
+  os::InitFolders();
+  g_szUserDataPath = os::UserDataFolder();
+  g_szTempFile = g_szUserDataPath + u"data.tmp";
+}
+
+// Window and device: without them nothing may run (no screen, no sound, no mode switch).
+bool CreateWindowAndDevice(int argc, char** argv) {
+  if (app::Init(argc, argv) < 0) {
+    LogError("WinMain: video could not be started\n");
+    return false;
+  }
+  std::u16string title = crt::Format(u"Orvandel - v%s", u"" ORVANDEL_VERSION);
+  if (app::CreateMainWindow(title) < 0 || app::CreateDevice(true) < 0) {
+    LogError("WinMain: no window or graphics device, the game cannot run\n");
+    return false;
+  }
+  RecordWorkArea();
+  return true;
+}
+
+void ApplyDisplaySettings() {
+  if (g_bFullScreen) {
+    ToggleFullScreen();
+  } else if (g_nWorkAreaWidth <= 800 && g_nWorkAreaHeight <= 600) {
+    g_bCustomCursorSetting = 1;
+    LogError("Minimum Desktop Resolution found (800x600) ! Forcing custom mouse cursor !\n");
+  }
+}
+
+}  // namespace
+
+void InitGlobals() {
+  g_Transition = ScreenTransition{};
+  g_bKeyPressed = false;
+  // TODO: the flip mesh's scale, angles and position; the capture texture; g_mIdentity,
+  // g_Material and g_FullScreenQuad, once transitions and the 2D frame exist.
+  g_fQueuedTutorialDelay = 0.0f;
+  g_nQueuedTutorial = -1;
+  g_nLeftButton = g_nRightButton = BTN_UP;
+  g_fTickAcc25ms = g_fTickAcc50ms = g_fTickAcc100ms = 0.0f;
+  g_fTickAcc250ms = g_fTickAcc500ms = g_fTickAcc1s = 0.0f;
+  ClearTickFlags();
+}
+
+// Sound is switched off before its manager goes, so nothing can reach a deleted manager.
+void ReleaseGlobals() {
+  g_bSoundEnabled = false;
+  delete g_pSoundManager;
+  g_pSoundManager = nullptr;
+  delete g_pStrings;
+  g_pStrings = nullptr;
+  ReleaseUsers();
+}
+
+int WinMain(int argc, char** argv) {
+  crt::SeedRandom(os::TickCount());
+  g_bCustomCursor = 0;
+  g_bMouseOutside = false;
+  g_bSoundEnabled = false;
+  ChooseFolders();
+  // The graphics-runtime version check of the game's original platform has no meaning here: the
+  // version is taken as the required one (9.0c), so its question box is never shown.
+  g_wDeviceCaps = 0;
+  RegisterCallbacks();
+  InitGlobals();
+  if (!CreateWindowAndDevice(argc, argv)) {
+    ReleaseGlobals();
+    app::Shutdown();
+    return 1;
+  }
+  os::ShowSystemCursor(true);
+  LoadUsers();
+  LoadProgress();
+  LoadSettings();
+  ApplyDisplaySettings();
+  INITSOUND();
+  ApplySoundVolumes(g_fSoundVolume, g_fMusicVolume);
+  SetScreen(SCREEN_PUBLISHERS, 0, 0);
+  int nExitCode = RunMainLoop();
+  ReleaseGlobals();
+  app::Shutdown();
+  return nExitCode;
+}

@@ -1,1 +1,104 @@
-// Placeholder until the headless driver lands.
+// Runs the game headlessly: the layer is configured in code (offscreen, constant frame time,
+// fixed tick seed, folders), then the game's own entry point runs unchanged.
+#include "tools/harness/harness.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "platform/crt.h"
+#include "platform/gfx.h"
+#include "platform/image.h"
+#include "platform/os.h"
+#include "shell/screens.h"
+#include "shell/winmain.h"
+
+namespace harness {
+namespace {
+
+struct RunState {
+  const Options* options = nullptr;
+  std::vector<bool> written;  // per capture
+  int lastScreen = -1;
+  bool failed = false;
+};
+
+std::u16string Folder(const std::string& path) {
+  std::string absolute = std::filesystem::absolute(path).lexically_normal().string();
+  if (absolute.empty() || absolute.back() != '/') absolute += '/';
+  return crt::FromUtf8(absolute);
+}
+
+void WriteCapture(RunState& run, size_t index) {
+  const Capture& capture = run.options->captures[index];
+  run.written[index] = true;
+  std::vector<uint8_t> rgba;
+  if (!gfx::ReadFrame(rgba) ||
+      !image::WritePng(crt::FromUtf8(capture.path), gfx::kFrameWidth, gfx::kFrameHeight, rgba.data())) {
+    std::cerr << "orvandel-harness: frame " << capture.frame << " could not be written to "
+              << capture.path << "\n";
+    run.failed = true;
+  }
+}
+
+// The last frame the run will draw: its end, the frame before a scripted quit, or a quit the
+// game asked for itself.
+bool IsLastFrame(const Options& options, int frame) {
+  if (options.frames > 0 && frame >= options.frames - 1) return true;
+  if (options.quitFrame >= 0 && frame >= options.quitFrame - 1) return true;
+  return app::IsQuitRequested();
+}
+
+bool AfterFrame(int frame, void* user) {
+  RunState& run = *static_cast<RunState*>(user);
+  const Options& options = *run.options;
+  if (options.logScreens && g_nScreen != run.lastScreen) {
+    run.lastScreen = g_nScreen;
+    *(options.out ? options.out : &std::cout) << "screen " << frame << " " << g_nScreen << "\n";
+  }
+  bool last = IsLastFrame(options, frame);
+  for (size_t i = 0; i < options.captures.size(); ++i)
+    if (!run.written[i] && (options.captures[i].frame == frame || (last && options.captures[i].frame > frame)))
+      WriteCapture(run, i);
+  if (options.onFrame) options.onFrame(frame);
+  return true;
+}
+
+os::OsTestHooks Hooks(const Options& options) {
+  os::OsTestHooks hooks;
+  hooks.headless = true;
+  // The tick seeds the game's random generator: fixed, so two runs draw the same numbers.
+  hooks.fixedTick = 1;
+  if (!options.appDir.empty()) hooks.executableFolder = Folder(options.appDir);
+  if (!options.userData.empty()) hooks.userDataFolder = Folder(options.userData);
+  return hooks;
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+  RunState run;
+  run.options = &options;
+  run.written.assign(options.captures.size(), false);
+  os::SetTestHooks(Hooks(options));
+  app::HeadlessConfig config;
+  config.frames = options.frames;
+  config.frameTime = options.dt;
+  config.script = options.script;
+  config.afterFrame = AfterFrame;
+  config.user = &run;
+  config.realGpu = options.realGpu;
+  app::EnableHeadless(config);
+  char name[] = "orvandel-harness";
+  char* argv[] = {name, nullptr};
+  int exitCode = WinMain(1, argv);
+  os::ClearTestHooks();
+  for (size_t i = 0; i < run.written.size(); ++i)
+    if (!run.written[i]) {
+      std::cerr << "orvandel-harness: no frame was drawn for the capture " << options.captures[i].path << "\n";
+      run.failed = true;
+    }
+  if (exitCode != 0) return exitCode;
+  return run.failed ? kCaptureFailed : 0;
+}
+
+}  // namespace harness

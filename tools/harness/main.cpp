@@ -1,1 +1,15 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "tools/harness/harness.h"
+
+int main(int argc, char** argv) {
+  harness::Options options;
+  std::string error;
+  if (!harness::ParseArguments(argc, argv, options, error)) {
+    std::cerr << "orvandel-harness: " << error << "\n"
+              << "usage: orvandel-harness [--frames N] [--dt SECONDS] [--app-dir DIR] [--userdata DIR]\n"
+                 "                        [--script FILE] [--capture FRAME=FILE.png]... [--log-screens]\n";
+    return harness::kUsageError;
+  }
+  return harness::Run(options);
+}

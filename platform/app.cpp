@@ -1,0 +1,280 @@
+// The app service: SDL video, the window, the GL context and device, the pauses, the render step,
+// the main loop and shutdown. Events are translated in app_events.cpp, headless runs driven in
+// app_headless.cpp, the pure rules kept in app_rules.cpp.
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/app_sdl.h"
+#include "platform/crt.h"
+#include "platform/gfx.h"
+#include "platform/os.h"
+
+namespace app {
+namespace detail {
+
+State& S() {
+  static State state;
+  return state;
+}
+
+Letterbox CurrentLetterbox() {
+  int w = kFrameWidth, h = kFrameHeight;
+  if (S().window) SDL_GetWindowSize(S().window, &w, &h);
+  return ComputeLetterbox(w, h);
+}
+
+void PresentFrame() {
+  State& s = S();
+  if (s.headless || !s.window || !s.context || !gfx::HasDevice()) return;
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(s.window, &w, &h);
+  gfx::Present(w, h);
+  SDL_GL_SwapWindow(s.window);
+}
+
+void RenderStep() {
+  State& s = S();
+  RenderStepPlan plan = PlanRenderStep(s.device, IsRenderingPaused(), IsActive());
+  for (int ms : plan.sleepMs)
+    if (ms > 0) os::Sleep(ms);
+  if (!plan.move) return;
+  double constant = s.headless ? s.headlessConfig.frameTime : s.constantFrameTime;
+  FrameTime ft = StepClock(s.clock, SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency(),
+                           IsTimePaused(), constant);
+  if (s.callbacks.frameMove) s.callbacks.frameMove(ft.time, ft.elapsed);
+  // A mode switch inside the move pauses and resumes rendering itself; read the state afresh.
+  if (!s.device || IsRenderingPaused()) return;
+  if (s.callbacks.frameRender) s.callbacks.frameRender(ft.time, ft.elapsed);
+  PresentFrame();
+}
+
+}  // namespace detail
+
+using detail::S;
+using detail::State;
+
+namespace {
+
+// The framework's switches: "-name" or "/name", any case, optional ":value".
+void ParseSwitches(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (!arg || (arg[0] != '-' && arg[0] != '/')) continue;
+    std::string name(arg + 1), value;
+    size_t colon = name.find(':');
+    if (colon != std::string::npos) {
+      value = name.substr(colon + 1);
+      name.resize(colon);
+    }
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "constantframetime") {
+      double seconds = value.empty() ? 0.0 : std::strtod(value.c_str(), nullptr);
+      S().constantFrameTime = seconds > 0 && seconds < 1.0 ? seconds : 1.0 / 60;
+    } else if (name == "noerrormsgboxes") {
+      os::SetMessageBoxesEnabled(false);
+    }
+    // Every other switch of the framework (windowed, fullscreen, adapter, width, ...) is accepted
+    // and ignored: one device of one size, and the stored setting alone decides the mode.
+  }
+}
+
+bool NoDisplay() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && *driver) return false;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return !(x11 && *x11) && !(wayland && *wayland);
+}
+
+void UseOffscreenDriver() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); }
+
+void SetGlAttributes() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the frame target has its own depth
+}
+
+bool UsesGl() { return !S().headless || S().headlessConfig.realGpu; }
+
+DeviceDesc CurrentDesc() {
+  DeviceDesc desc;
+  desc.windowed = S().windowed;
+  return desc;
+}
+
+int MakeContext() {
+  State& s = S();
+  s.context = SDL_GL_CreateContext(s.window);
+  if (!s.context) {
+    os::LogLine("app: no OpenGL 3.3 core context: " + std::string(SDL_GetError()) + "\n");
+    return gfx::kUnsupported;
+  }
+  SDL_GL_MakeCurrent(s.window, s.context);
+  // Vsync where the display offers it; headless frames run as fast as they can.
+  SDL_GL_SetSwapInterval(s.headless ? 0 : 1);
+  return 0;
+}
+
+int RunCreateHooks() {
+  State& s = S();
+  s.hooksCreated = true;
+  DeviceDesc desc = CurrentDesc();
+  if (s.callbacks.deviceCreated) {
+    int hr = s.callbacks.deviceCreated(desc);
+    if (hr < 0) return hr;
+  }
+  if (s.callbacks.deviceReset) {
+    int hr = s.callbacks.deviceReset(desc);
+    if (hr < 0) return hr;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void EnableHeadless(const HeadlessConfig& config) {
+  S().headless = true;
+  S().headlessConfig = config;
+}
+
+bool IsHeadless() { return S().headless; }
+
+int Init(int argc, char** argv) {
+  State& s = S();
+  ParseSwitches(argc, argv);
+  if (s.headless || NoDisplay()) UseOffscreenDriver();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::string first = SDL_GetError();
+    UseOffscreenDriver();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      os::LogLine("app: SDL video failed (" + first + "), offscreen too: " + SDL_GetError() + "\n");
+      return gfx::kFail;
+    }
+  }
+  s.sdlStarted = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  s.offscreenDriver = driver && std::strcmp(driver, "offscreen") == 0;
+  return 0;
+}
+
+void SetCallbacks(const Callbacks& callbacks) { S().callbacks = callbacks; }
+
+int CreateMainWindow(std::u16string_view title) {
+  State& s = S();
+  if (!s.sdlStarted) return gfx::kFail;
+  if (UsesGl()) SetGlAttributes();
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (UsesGl() ? SDL_WINDOW_OPENGL : 0);
+  s.window = SDL_CreateWindow(crt::ToUtf8(title).c_str(), SDL_WINDOWPOS_UNDEFINED,
+                              SDL_WINDOWPOS_UNDEFINED, kFrameWidth, kFrameHeight, flags);
+  if (!s.window) {
+    os::LogLine("app: the window could not be created: " + std::string(SDL_GetError()) + "\n");
+    return gfx::kFail;
+  }
+  SDL_SetWindowMinimumSize(s.window, kFrameWidth, kFrameHeight);
+  os::AttachWindow(s.window);
+  SDL_StartTextInput();
+  if (s.callbacks.message) s.callbacks.message(Message{MessageKind::Created});
+  return 0;
+}
+
+int CreateDevice(bool windowed) {
+  State& s = S();
+  if (!s.window) return gfx::kFail;
+  if (UsesGl()) {
+    int hr = MakeContext();
+    if (hr < 0) return hr;
+  }
+  int hr = gfx::CreateDevice(UsesGl() ? gfx::Backend::OpenGL : gfx::Backend::Null);
+  if (hr < 0) {
+    os::LogLine("app: the graphics device could not be created\n");
+    os::ShowError(u"Orvandel", u"The graphics device could not be created (OpenGL 3.3 is needed).");
+    return hr;
+  }
+  s.clock = Clock{};
+  if (!windowed && SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+    s.windowed = false;
+  hr = RunCreateHooks();
+  if (hr < 0) {
+    os::ShowError(u"Orvandel", u"The game could not set up its graphics.");
+    return hr;
+  }
+  s.device = true;
+  return 0;
+}
+
+bool HasDevice() { return S().device; }
+
+int SetWindowed(bool windowed) {
+  State& s = S();
+  if (!s.window || !s.device) return gfx::kFail;
+  if (SDL_SetWindowFullscreen(s.window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    os::LogLine("app: the display mode could not be switched: " + std::string(SDL_GetError()) + "\n");
+    return gfx::kFail;
+  }
+  if (windowed) SDL_SetWindowSize(s.window, kFrameWidth, kFrameHeight);
+  s.windowed = windowed;
+  os::ConfineCursor(!windowed);
+  // The pointer's picture position depends on the letterbox just changed.
+  MapToPicture(detail::CurrentLetterbox(), s.windowX, s.windowY, &s.mouseX, &s.mouseY);
+  if (s.callbacks.deviceLost) s.callbacks.deviceLost();
+  if (s.callbacks.deviceReset) return s.callbacks.deviceReset(CurrentDesc());
+  return 0;
+}
+
+int MainLoop() {
+  State& s = S();
+  if (!s.device) return gfx::kFail;
+  if (s.headless) return detail::RunHeadless();
+  while (!s.quit) {
+    SDL_Event e;
+    while (!s.quit && SDL_PollEvent(&e)) detail::DispatchEvent(e);
+    if (s.quit) break;
+    detail::RenderStep();
+  }
+  return s.exitCode;
+}
+
+void RequestQuit(int exitCode) {
+  S().quit = true;
+  S().exitCode = exitCode;
+}
+
+bool IsQuitRequested() { return S().quit; }
+
+void PauseTime(bool on) {
+  int& n = S().timePause;
+  n = on ? n + 1 : (n > 0 ? n - 1 : 0);
+}
+
+void PauseRendering(bool on) {
+  int& n = S().renderPause;
+  n = on ? n + 1 : (n > 0 ? n - 1 : 0);
+}
+
+bool IsTimePaused() { return S().timePause > 0; }
+bool IsRenderingPaused() { return S().renderPause > 0; }
+bool IsWindowed() { return S().windowed; }
+// The offscreen driver has no focus to give, and a headless run is always in front.
+bool IsActive() { return S().focused || S().headless || S().offscreenDriver; }
+
+void Shutdown() {
+  State& s = S();
+  if (s.hooksCreated) {
+    if (s.callbacks.deviceLost) s.callbacks.deviceLost();
+    if (s.callbacks.deviceDestroyed) s.callbacks.deviceDestroyed();
+  }
+  gfx::DestroyDevice();
+  if (s.context) SDL_GL_DeleteContext(s.context);
+  if (s.window) {
+    os::AttachWindow(nullptr);
+    SDL_DestroyWindow(s.window);
+  }
+  if (s.sdlStarted) SDL_Quit();
+  s = detail::State{};
+}
+
+}  // namespace app

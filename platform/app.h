@@ -1,0 +1,171 @@
+// app: the window, the frame loop and the game's callbacks.
+//
+// The game registers one Callbacks set (SetCallbacks, before the window exists), then calls
+// Init (SDL video; with no display the offscreen driver), CreateMainWindow (a fixed 800x600
+// window), CreateDevice (a GL 3.3 core context and the graphics device; the deviceCreated and
+// deviceReset hooks run inside it), MainLoop (until RequestQuit) and, after its own clean-up,
+// Shutdown (deviceLost and deviceDestroyed, then GL, window and SDL). Shutdown is never left to a
+// static destructor: they run in no defined order across files.
+//
+// Every SDL event goes through one translation point and ends in the keyboard, mouse or message
+// callback; mouse positions are mapped into the 800x600 picture, so they may be negative or 800
+// and above when the pointer is over a full-screen letterbox bar. Pause (time pause) and
+// Alt+Enter (full-screen toggle) are the layer's own keys and never reach the keyboard callback.
+//
+// Each frame is one render step: the sleeps of a paused or inactive window, the clock, frameMove,
+// then (unless rendering is paused) frameRender and present. Time and rendering pauses are
+// nestable counters. While time is paused the clock stands still and elapsed is 0.
+//
+// Without a device (no window, no usable GL) MainLoop returns a failure code at once; nothing
+// else needs a device to be called safely.
+//
+// Headless mode (EnableHeadless, before Init) uses the offscreen driver, runs a fixed number of
+// frames at a constant frame time, feeds scripted events through the same translation point as
+// live ones, performs no sleeps (os records them) and calls a hook after each frame's render, in
+// which the frame target can be read back.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+constexpr int kFrameWidth = 800;
+constexpr int kFrameHeight = 600;
+
+struct DeviceDesc {
+  int width = kFrameWidth, height = kFrameHeight;
+  bool windowed = true;
+};
+
+// Position in the 800x600 picture; buttons as held after the event.
+struct MouseReport {
+  bool left = false, right = false, middle = false, x1 = false, x2 = false;
+  int wheel = 0;  // notches; the game ignores it
+  int x = 0, y = 0;
+};
+
+// Our own key codes. Escape, Enter, Backspace and F4 are the ones the game needs by name; every
+// other key still arrives (as Other when it has no name here).
+enum class Key : uint16_t {
+  Unknown, Backspace, Tab, Enter, Escape, Space, Pause,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Left, Right, Up, Down,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  Other,
+};
+
+enum class MessageKind {
+  Created,      // once, when the window exists
+  Moved,
+  FocusGained,
+  FocusLost,
+  SizeChanged,  // also minimise, maximise, restore and a mode switch
+  Close,
+  Char,         // one UTF-16 unit of typed text (a character outside the BMP gives two)
+  Mouse,        // after every mouse callback
+  MouseLeft,
+};
+
+struct Message {
+  MessageKind kind;
+  char16_t ch = 0;  // Char only
+};
+
+// Null entries are skipped.
+struct Callbacks {
+  int (*deviceCreated)(const DeviceDesc&) = nullptr;  // 0 or negative
+  int (*deviceReset)(const DeviceDesc&) = nullptr;    // 0 or negative
+  void (*deviceLost)() = nullptr;
+  void (*deviceDestroyed)() = nullptr;
+  void (*frameMove)(double time, float elapsed) = nullptr;
+  void (*frameRender)(double time, float elapsed) = nullptr;
+  void (*keyboard)(Key key, bool down, bool alt) = nullptr;
+  void (*mouse)(const MouseReport&) = nullptr;
+  void (*message)(const Message&) = nullptr;
+  void (*toggleFullScreen)() = nullptr;  // the game's wrapper, run on Alt+Enter
+};
+
+// One scripted input event. Positions are in the 800x600 picture.
+struct ScriptEvent {
+  enum Kind { MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text, FocusLost,
+              FocusGained, Minimise, Restore, Close };
+  int frame = 0;
+  Kind kind = MouseMove;
+  int x = 0, y = 0;
+  int button = 1;  // 1 left, 2 middle, 3 right; the wheel's delta for Wheel
+  Key key = Key::Unknown;
+  bool alt = false;
+  std::string text;  // UTF-8
+};
+
+struct HeadlessConfig {
+  int frames = 100;               // frames to run, then quit (0: until the game quits)
+  double frameTime = 0.02;        // the constant frame time
+  std::vector<ScriptEvent> script;  // delivered before the render step of their frame, in order
+  // After frameRender and before present; false stops the run. frame counts from 0.
+  bool (*afterFrame)(int frame, void* user) = nullptr;
+  void* user = nullptr;
+  bool realGpu = true;  // false: the null graphics backend, no GL at all
+};
+
+int Init(int argc, char** argv);  // 0, or negative when SDL video cannot start
+void SetCallbacks(const Callbacks& callbacks);
+int CreateMainWindow(std::u16string_view title);  // 0 or negative
+int CreateDevice(bool windowed);  // 0 or negative; runs deviceCreated then deviceReset
+bool HasDevice();
+int SetWindowed(bool windowed);  // mode switch: deviceLost then deviceReset; 0 or negative
+int MainLoop();                  // until RequestQuit; the exit code, negative without a device
+void RequestQuit(int exitCode = 0);
+bool IsQuitRequested();
+void PauseTime(bool on);       // nestable: each true adds one, each false removes one
+void PauseRendering(bool on);  // nestable, likewise
+bool IsTimePaused();
+bool IsRenderingPaused();
+bool IsWindowed();
+bool IsActive();  // has input focus (always, headless or under the offscreen driver)
+void Shutdown();  // deviceLost, deviceDestroyed, then the context, the window and SDL
+void EnableHeadless(const HeadlessConfig& config);  // before Init
+bool IsHeadless();
+
+// --- pure rules, kept apart so they can be tested without a window ---
+
+// The 800x600 picture scaled to fit a w x h area, centred, with bars.
+struct Letterbox {
+  float scale = 1.0f;
+  float offsetX = 0.0f, offsetY = 0.0f;
+};
+Letterbox ComputeLetterbox(int width, int height);
+// A point of the w x h area in picture pixels (floor), outside 0..799 x 0..599 over a bar.
+void MapToPicture(const Letterbox& box, float x, float y, int* px, int* py);
+// The centre of picture pixel (px, py) in the area: the inverse used by scripted input.
+void MapFromPicture(const Letterbox& box, int px, int py, float* x, float* y);
+
+struct RenderStepPlan {
+  int sleepMs[2] = {0, 0};  // performed in order, 0 = none
+  bool move = false;
+  bool render = false;
+};
+RenderStepPlan PlanRenderStep(bool hasDevice, bool renderingPaused, bool active);
+
+// time: seconds since the clock started, less paused time; elapsed: seconds since the previous
+// step (0 for the first and while paused; never negative or NaN).
+struct Clock {
+  bool started = false;
+  uint64_t last = 0;
+  double time = 0.0;
+};
+struct FrameTime {
+  double time = 0.0;
+  float elapsed = 0.0f;
+};
+FrameTime StepClock(Clock& clock, uint64_t counter, uint64_t frequency, bool timePaused,
+                    double constantFrameTime);  // constantFrameTime 0: real time
+
+// Names of keys as scripts and tests write them ("escape", "enter", "backspace", "f4", "pause",
+// "a".."z", "0".."9"); Unknown when the name is not one of them.
+Key KeyFromName(std::string_view name);
+
+}  // namespace app

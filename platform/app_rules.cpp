@@ -1,0 +1,81 @@
+// The app service's pure rules: letterbox mapping, the render step's decisions, the clock and
+// key names. No SDL state is touched here.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/app.h"
+
+namespace app {
+
+Letterbox ComputeLetterbox(int width, int height) {
+  Letterbox box;
+  if (width <= 0 || height <= 0) return box;
+  box.scale = std::min(width / float(kFrameWidth), height / float(kFrameHeight));
+  box.offsetX = (width - kFrameWidth * box.scale) / 2;
+  box.offsetY = (height - kFrameHeight * box.scale) / 2;
+  return box;
+}
+
+void MapToPicture(const Letterbox& box, float x, float y, int* px, int* py) {
+  *px = int(std::floor((x - box.offsetX) / box.scale));
+  *py = int(std::floor((y - box.offsetY) / box.scale));
+}
+
+void MapFromPicture(const Letterbox& box, int px, int py, float* x, float* y) {
+  *x = box.offsetX + (px + 0.5f) * box.scale;
+  *y = box.offsetY + (py + 0.5f) * box.scale;
+}
+
+RenderStepPlan PlanRenderStep(bool hasDevice, bool renderingPaused, bool active) {
+  RenderStepPlan plan;
+  if (!hasDevice) return plan;
+  int n = 0;
+  if (renderingPaused) plan.sleepMs[n++] = 500;
+  // An unfocused window runs at most about ten frames a second.
+  if (!active) plan.sleepMs[n++] = 100;
+  plan.move = true;
+  plan.render = !renderingPaused;
+  return plan;
+}
+
+FrameTime StepClock(Clock& clock, uint64_t counter, uint64_t frequency, bool timePaused,
+                    double constantFrameTime) {
+  double real = 0.0;
+  if (clock.started && frequency > 0 && counter >= clock.last)
+    real = double(counter - clock.last) / double(frequency);
+  bool first = !clock.started;
+  clock.started = true;
+  clock.last = counter;
+  if (timePaused) return {clock.time, 0.0f};
+  double elapsed = constantFrameTime > 0 ? constantFrameTime : (first ? 0.0 : real);
+  if (!std::isfinite(elapsed) || elapsed < 0) elapsed = 0.0;
+  clock.time += elapsed;
+  return {clock.time, float(elapsed)};
+}
+
+Key KeyFromName(std::string_view name) {
+  static const std::pair<std::string_view, Key> kNames[] = {
+      {"escape", Key::Escape}, {"enter", Key::Enter},   {"backspace", Key::Backspace},
+      {"tab", Key::Tab},       {"space", Key::Space},   {"pause", Key::Pause},
+      {"left", Key::Left},     {"right", Key::Right},   {"up", Key::Up},
+      {"down", Key::Down},
+  };
+  for (const auto& [text, key] : kNames)
+    if (name == text) return key;
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+    return Key(int(Key::A) + (name[0] - 'a'));
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+    return Key(int(Key::Digit0) + (name[0] - '0'));
+  if ((name.size() == 2 || name.size() == 3) && name[0] == 'f') {
+    int n = 0;
+    for (char c : name.substr(1)) {
+      if (c < '0' || c > '9') return Key::Unknown;
+      n = n * 10 + (c - '0');
+    }
+    if (n >= 1 && n <= 12) return Key(int(Key::F1) + n - 1);
+  }
+  return Key::Unknown;
+}
+
+}  // namespace app

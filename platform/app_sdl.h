@@ -1,0 +1,55 @@
+// The app service's shared state and its one translation point, for the service's own files and
+// its tests. Includes SDL, so game code cannot include it (the game targets see no SDL headers).
+#pragma once
+#include <SDL.h>
+
+#include "platform/app.h"
+
+namespace app::detail {
+
+constexpr uint32_t kButtonLeft = 1u << 0;
+constexpr uint32_t kButtonRight = 1u << 1;
+constexpr uint32_t kButtonMiddle = 1u << 2;
+constexpr uint32_t kButtonX1 = 1u << 3;
+constexpr uint32_t kButtonX2 = 1u << 4;
+
+struct State {
+  Callbacks callbacks;
+  bool sdlStarted = false;
+  bool offscreenDriver = false;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool hooksCreated = false;  // deviceCreated ran: Shutdown owes the lost and destroyed hooks
+  bool device = false;
+  bool windowed = true;
+  int timePause = 0;
+  int renderPause = 0;
+  bool pauseKeyOn = false;
+  bool minimised = false;
+  bool focused = true;
+  bool enterConsumed = false;  // the Enter of an Alt+Enter: its key-up is the layer's too
+  bool quit = false;
+  int exitCode = 0;
+  uint32_t buttons = 0;             // kButton* bits, kept from the button events
+  float windowX = 0, windowY = 0;   // last pointer position in window units
+  int mouseX = 0, mouseY = 0;       // the same in picture pixels
+  Clock clock;
+  double constantFrameTime = 0.0;   // 0: real time
+  bool headless = false;
+  HeadlessConfig headlessConfig;
+};
+
+State& S();
+
+// Every event, live or scripted, enters here and ends in the game's callbacks.
+void DispatchEvent(const SDL_Event& event);
+
+Key KeyFromSdl(SDL_Keycode sym);
+SDL_Keycode SdlFromKey(Key key);
+
+Letterbox CurrentLetterbox();  // in window units
+void RenderStep();
+void PresentFrame();  // the frame target into the window, then swap (nothing headless)
+int RunHeadless();
+
+}  // namespace app::detail

@@ -1,0 +1,102 @@
+#include "shell/frame_move.h"
+
+#include "interface/interface_manager.h"
+#include "media/sound.h"
+#include "platform/app.h"
+#include "shell/screens.h"
+#include "shell/transition.h"
+
+int g_nLeftButton = BTN_UP, g_nRightButton = BTN_UP;
+bool g_bLeftDown = false, g_bRightDown = false;
+int g_nMouseX = 0, g_nMouseY = 0;
+bool g_bKeyPressed = false;
+
+bool g_bTick25ms = false, g_bTick50ms = false, g_bTick100ms = false, g_bTick250ms = false,
+     g_bTick500ms = false, g_bTick1s = false;
+float g_fTickAcc25ms = 0, g_fTickAcc50ms = 0, g_fTickAcc100ms = 0, g_fTickAcc250ms = 0,
+      g_fTickAcc500ms = 0, g_fTickAcc1s = 0;
+
+int g_nQueuedTutorial = -1;
+float g_fQueuedTutorialDelay = 0;
+bool g_bQueuedTutorialForce = false, g_bQueuedTutorialModal = false;
+
+namespace {
+
+struct Tick {
+  float fPeriod;
+  bool* pFlag;
+  float* pAcc;
+};
+
+// The order is part of the game: 0.1, 0.025, 1, 0.5, 0.05, 0.25 s.
+const Tick kTicks[] = {
+    {0.1f, &g_bTick100ms, &g_fTickAcc100ms}, {0.025f, &g_bTick25ms, &g_fTickAcc25ms},
+    {1.0f, &g_bTick1s, &g_fTickAcc1s},       {0.5f, &g_bTick500ms, &g_fTickAcc500ms},
+    {0.05f, &g_bTick50ms, &g_fTickAcc50ms},  {0.25f, &g_bTick250ms, &g_fTickAcc250ms},
+};
+
+int NextButtonState(int nState, bool bDown) {
+  switch (nState) {
+    case BTN_UP: return bDown ? BTN_PRESSED : BTN_UP;
+    case BTN_PRESSED: return bDown ? BTN_HELD : BTN_UP;
+    case BTN_HELD: return bDown ? BTN_HELD : BTN_RELEASED;
+    default: return bDown ? BTN_RELEASED : BTN_UP;
+  }
+}
+
+void FireQueuedTutorial(float dt) {
+  if (g_nQueuedTutorial < 0 || g_InterfaceManager.m_bModal) return;
+  if (g_fQueuedTutorialDelay <= 0) return;  // a delay already run out never fires
+  g_fQueuedTutorialDelay -= dt;
+  if (g_fQueuedTutorialDelay > 0) return;
+  // TODO: ShowTutorial(g_nQueuedTutorial, g_bQueuedTutorialForce, g_bQueuedTutorialModal) once
+  // the tutorials exist.
+  g_nQueuedTutorial = -1;
+}
+
+}  // namespace
+
+float ClampFrameTime(float fElapsed) {
+  // Written so that NaN fails the test too: a NaN let through would poison every accumulator.
+  if (!(fElapsed >= 0.0f && fElapsed <= 0.04f)) return 0.04f;
+  return fElapsed;
+}
+
+void AdvanceTickFlags(float dt) {
+  for (const Tick& tick : kTicks) {
+    *tick.pAcc += dt;
+    if (*tick.pAcc > tick.fPeriod) {
+      *tick.pFlag = true;
+      *tick.pAcc -= tick.fPeriod;
+      while (*tick.pAcc > tick.fPeriod) *tick.pAcc -= tick.fPeriod;
+    }
+  }
+}
+
+void ClearTickFlags() {
+  for (const Tick& tick : kTicks) *tick.pFlag = false;
+}
+
+void UpdateMouseButtons() {
+  g_nLeftButton = NextButtonState(g_nLeftButton, g_bLeftDown);
+  g_nRightButton = NextButtonState(g_nRightButton, g_bRightDown);
+}
+
+void OnFrameMove(double fTime, float fElapsedTime) {
+  if (!app::HasDevice()) return;
+  float dt = ClampFrameTime(fElapsedTime);
+  // Paused (the Pause key, a minimised window): frames are drawn, nothing moves.
+  if (app::IsTimePaused()) return;
+  AdvanceTickFlags(dt);
+  if (g_pSoundManager) g_pSoundManager->Update(dt);
+  if (!g_Transition.bRunning) {
+    g_InterfaceManager.Update(dt, float(fTime));
+    FireQueuedTutorial(dt);
+  }
+  UpdateScreen(dt, float(fTime));
+  UpdateScreenTransition(dt);
+  // Last, so windows and screens see a button message as pressed in the frame after it.
+  UpdateMouseButtons();
+  g_bKeyPressed = false;
+  ClearTickFlags();
+}

@@ -1,0 +1,78 @@
+#include "shell/input.h"
+
+#include <iterator>
+
+#include "board/level.h"
+#include "interface/interface_manager.h"
+#include "interface/records.h"
+#include "media/sound.h"
+#include "platform/os.h"
+#include "shell/frame_move.h"
+#include "shell/screens.h"
+
+bool g_bMouseOutside = false;
+bool g_bQuitting = false;
+
+void OnMouse(const app::MouseReport& report) {
+  g_nMouseX = report.x;
+  g_nMouseY = report.y;
+  g_bLeftDown = report.left;
+  g_bRightDown = report.right;
+}
+
+// Pause and Alt+Enter never arrive here: the platform layer keeps them.
+void KeyboardProc(app::Key key, bool bKeyDown, bool bAltDown) {
+  if (!bKeyDown) return;
+  if (key == app::Key::F4 && bAltDown) {
+    g_bQuitting = true;
+    app::RequestQuit(0);
+    return;
+  }
+  g_InterfaceManager.OnKeyDown(key);
+  g_bKeyPressed = true;
+  if (key == app::Key::Escape) OpenPauseMenu();
+}
+
+void MsgProc(const app::Message& msg) {
+  switch (msg.kind) {
+    case app::MessageKind::Moved:
+    case app::MessageKind::FocusGained: ApplySoundVolumes(g_fSoundVolume, g_fMusicVolume); break;
+    case app::MessageKind::SizeChanged:
+    case app::MessageKind::FocusLost:
+      if (!g_bQuitting) OpenPauseMenu();
+      break;
+    case app::MessageKind::Char: g_InterfaceManager.OnChar(msg.ch); break;
+    case app::MessageKind::Mouse:
+      g_bMouseOutside = false;
+      ApplySystemCursor();
+      break;
+    case app::MessageKind::MouseLeft:
+      g_bMouseOutside = true;
+      ApplySystemCursor();
+      break;
+    case app::MessageKind::Created:  // the layer reports leaving by itself
+    case app::MessageKind::Close: break;
+  }
+}
+
+void ApplySystemCursor() { os::ShowSystemCursor(!(g_bCustomCursor && !g_bMouseOutside)); }
+
+namespace {
+
+bool PauseMenuAllowed() {
+  if (g_InterfaceManager.m_bModal || g_InterfaceManager.GetWindow(WND_PAUSE)) return false;
+  if (g_nScreen == SCREEN_LEVEL) return g_Level.m_nState == int(LevelState::Play);
+  if (g_nScreen == SCREEN_PICTUREBOARD) return g_Level.m_Objects.empty();
+  return false;
+}
+
+}  // namespace
+
+void OpenPauseMenu() {
+  if (PauseMenuAllowed()) {
+    if (g_nScreen == SCREEN_LEVEL) g_Level.ClearSelection(true);
+    g_InterfaceManager.CreateWindow(g_WndPauseDesc, int(std::size(g_WndPauseDesc)), true, true,
+                                    true, true, false, 1.0f, true, true, 0.0f, 200.0f);
+  }
+  g_InterfaceManager.ShowTooltip(-1);
+}

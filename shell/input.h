@@ -1,0 +1,19 @@
+// The window's input callbacks: the mouse, the keys, the window messages, the pause menu and the
+// system pointer's state.
+#pragma once
+#include "platform/app.h"
+
+extern bool g_bMouseOutside;  // the pointer left the window and has not come back
+extern bool g_bQuitting;      // quitting was requested (Alt+F4, the quit button); never cleared
+
+void OnMouse(const app::MouseReport& report);
+void KeyboardProc(app::Key key, bool bKeyDown, bool bAltDown);
+void MsgProc(const app::Message& msg);
+
+// Opens the pause menu where the game allows it (a level in play, a picture board with nothing
+// moving, no modal window, not open yet); always lets the tooltip fade out.
+void OpenPauseMenu();
+
+// The system pointer shows unless the game draws its own cursor and the pointer is inside. Applied
+// on every mouse, enter and leave message and whenever g_bCustomCursor changes.
+void ApplySystemCursor();

@@ -1,0 +1,13 @@
+// The game's side of the window: the work area it records, the full-screen toggle that stores the
+// mode in use, and the main loop with its minimum-requirements test.
+#pragma once
+
+extern int g_nWorkAreaWidth, g_nWorkAreaHeight;  // of the display holding the window
+
+// Records the desktop's work area; done whenever the device's window settings are applied.
+void RecordWorkArea();
+// Switches between window and full screen, falling back to the mode in use when the switch
+// fails; stores the mode actually in use. Returns the switch's result.
+int ToggleFullScreen();
+// The main loop until the quit request; 0, or a failure code (at once without a device).
+int RunMainLoop();

@@ -1,0 +1,54 @@
+// The headless driver: the game's real start-up and frame loop offscreen at a constant frame
+// time, fed a script of input events, writing chosen frames as PNG files. The program
+// orvandel-harness is a thin front end; tests link the same code.
+//
+//   orvandel-harness [--frames N] [--dt SECONDS] [--app-dir DIR] [--userdata DIR]
+//                    [--script FILE] [--capture FRAME=FILE.png]... [--log-screens]
+//
+// Frames count from 0. A script line is "<frame> <event> [args]": move X Y, down left|right,
+// up left|right, key NAME (escape, enter, backspace, f4, pause, a letter or a digit; alt+NAME
+// with Alt), text STRING, capture FILE.png, quit. Blank lines and lines starting with '#' are
+// skipped. Events reach the game before the frame they name. A capture named for a frame the run
+// does not reach is taken from the last frame drawn.
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app.h"
+
+namespace harness {
+
+struct Capture {
+  int frame = 0;
+  std::string path;  // UTF-8
+};
+
+struct Options {
+  int frames = 100;
+  double dt = 0.02;
+  std::string appDir;    // holds Resources/ and Publishers/; empty: the executable's folder
+  std::string userData;  // replaces the user-data folder; empty: the usual one
+  std::vector<app::ScriptEvent> script;
+  std::vector<Capture> captures;
+  int quitFrame = -1;  // the first scripted quit, -1 none
+  bool logScreens = false;  // "screen FRAME ID" on `out` whenever g_nScreen changes
+  bool realGpu = true;      // false: the null graphics backend (no pixels)
+  std::ostream* out = nullptr;  // null: standard output
+  std::function<void(int frame)> onFrame;  // after every frame (tests)
+};
+
+// Exit codes of Run besides the game's own.
+constexpr int kUsageError = 2;
+constexpr int kCaptureFailed = 3;
+
+// False with a message for a malformed command line.
+bool ParseArguments(int argc, char** argv, Options& options, std::string& error);
+// Adds the events and captures of a script text; false with "line N: ..." for a bad line.
+bool ParseScript(std::string_view text, Options& options, std::string& error);
+// Runs the game; 0 after a clean run, non-zero when start-up or a capture failed.
+int Run(const Options& options);
+
+}  // namespace harness

@@ -1,0 +1,162 @@
+// The harness's command line and script parsing.
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tools/harness/harness.h"
+
+namespace harness {
+namespace {
+
+bool ParseInt(const std::string& text, int& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  long n = std::strtol(text.c_str(), &end, 10);
+  if (*end != '\0' || n < -1000000000L || n > 1000000000L) return false;
+  value = int(n);
+  return true;
+}
+
+bool ParseButton(const std::string& name, int& button) {
+  if (name == "left") button = 1;
+  else if (name == "middle") button = 2;
+  else if (name == "right") button = 3;
+  else return false;
+  return true;
+}
+
+bool AddKey(Options& options, int frame, std::string name) {
+  app::ScriptEvent e;
+  e.frame = frame;
+  if (name.rfind("alt+", 0) == 0) {
+    e.alt = true;
+    name.erase(0, 4);
+  }
+  e.key = app::KeyFromName(name);
+  if (e.key == app::Key::Unknown) return false;
+  e.kind = app::ScriptEvent::KeyDown;
+  options.script.push_back(e);
+  e.kind = app::ScriptEvent::KeyUp;
+  options.script.push_back(e);
+  return true;
+}
+
+// One script line after its frame number; false when it is malformed.
+bool ParseEvent(Options& options, int frame, std::istringstream& in, const std::string& line) {
+  std::string kind;
+  in >> kind;
+  app::ScriptEvent e;
+  e.frame = frame;
+  if (kind == "move") {
+    std::string x, y, rest;
+    in >> x >> y;
+    e.kind = app::ScriptEvent::MouseMove;
+    if (!ParseInt(x, e.x) || !ParseInt(y, e.y) || (in >> rest)) return false;
+  } else if (kind == "down" || kind == "up") {
+    std::string button;
+    in >> button;
+    e.kind = kind == "down" ? app::ScriptEvent::ButtonDown : app::ScriptEvent::ButtonUp;
+    if (!ParseButton(button, e.button)) return false;
+  } else if (kind == "key") {
+    std::string name;
+    in >> name;
+    return AddKey(options, frame, name);
+  } else if (kind == "text") {
+    size_t at = line.find("text");
+    size_t start = line.find_first_not_of(" \t", at + 4);
+    e.kind = app::ScriptEvent::Text;
+    e.text = start == std::string::npos ? "" : line.substr(start);
+    while (!e.text.empty() && (e.text.back() == '\r' || e.text.back() == '\n')) e.text.pop_back();
+  } else if (kind == "capture") {
+    std::string path;
+    in >> path;
+    if (path.empty()) return false;
+    options.captures.push_back({frame, path});
+    return true;
+  } else if (kind == "quit") {
+    e.kind = app::ScriptEvent::Close;
+    if (options.quitFrame < 0 || frame < options.quitFrame) options.quitFrame = frame;
+  } else {
+    return false;
+  }
+  options.script.push_back(e);
+  return true;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream buffer;
+  buffer << file.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+}  // namespace
+
+bool ParseScript(std::string_view text, Options& options, std::string& error) {
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    std::istringstream in(line);
+    std::string first;
+    if (!(in >> first) || first[0] == '#') continue;
+    int frame = 0;
+    if (!ParseInt(first, frame) || frame < 0 || !ParseEvent(options, frame, in, line)) {
+      error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ParseArguments(int argc, char** argv, Options& options, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i], value;
+    bool hasValue = false;
+    // "--name=value" as well as "--name value".
+    size_t eq = arg.find('=');
+    if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg.resize(eq);
+      hasValue = true;
+    }
+    if (arg == "--log-screens" && !hasValue) {
+      options.logScreens = true;
+      continue;
+    }
+    if (!hasValue) {
+      if (i + 1 >= argc) return error = arg + " needs a value", false;
+      value = argv[++i];
+    }
+    if (arg == "--frames") {
+      if (!ParseInt(value, options.frames) || options.frames < 0) return error = "bad --frames", false;
+    } else if (arg == "--dt") {
+      char* end = nullptr;
+      options.dt = std::strtod(value.c_str(), &end);
+      if (*end != '\0' || !(options.dt > 0 && options.dt < 10)) return error = "bad --dt", false;
+    } else if (arg == "--app-dir") {
+      options.appDir = value;
+    } else if (arg == "--userdata") {
+      options.userData = value;
+    } else if (arg == "--script") {
+      std::string text;
+      if (!ReadFile(value, text)) return error = "cannot read script " + value, false;
+      if (!ParseScript(text, options, error)) return error = value + ": " + error, false;
+    } else if (arg == "--capture") {
+      size_t sep = value.find('=');
+      Capture capture;
+      if (sep == std::string::npos || !ParseInt(value.substr(0, sep), capture.frame) ||
+          capture.frame < 0 || sep + 1 == value.size())
+        return error = "bad --capture " + value + " (FRAME=FILE.png)", false;
+      capture.path = value.substr(sep + 1);
+      options.captures.push_back(capture);
+    } else {
+      error = "unknown argument " + arg;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace harness
