@@ -1,5 +1,7 @@
 #include "platform/image.h"
 
+#include "platform/crt.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,38 +12,6 @@
 
 namespace image {
 namespace {
-
-// Path text is converted once and never cut; a lone surrogate refuses the whole path so that a
-// broken name cannot open a different file.
-bool PathToUtf8(std::u16string_view in, std::string* out) {
-    out->clear();
-    for (size_t i = 0; i < in.size(); ++i) {
-        uint32_t c = in[i];
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            if (i + 1 >= in.size() || in[i + 1] < 0xDC00 || in[i + 1] > 0xDFFF) return false;
-            c = 0x10000 + ((c - 0xD800) << 10) + (in[++i] - 0xDC00);
-        } else if (c >= 0xDC00 && c <= 0xDFFF) {
-            return false;
-        }
-        if (c == 0) return false;
-        if (c < 0x80) {
-            out->push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out->push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out->push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out->push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return true;
-}
 
 // Images past this side length are refused before any allocation: no texture the device can
 // hold is larger, and a forged header must not make us allocate gigabytes.
@@ -170,7 +140,10 @@ Pixels PadToPowerOfTwo(const Pixels& image) {
 
 bool WritePng(std::u16string_view path, int width, int height, const uint8_t* rgba) {
     std::string name;
-    if (width <= 0 || height <= 0 || rgba == nullptr || !PathToUtf8(path, &name)) return false;
+    // A NUL would end the name early and open a different file.
+    if (width <= 0 || height <= 0 || rgba == nullptr || path.find(u'\0') != path.npos ||
+        !crt::ToUtf8Strict(path, name))
+        return false;
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;

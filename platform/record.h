@@ -53,7 +53,8 @@ struct Call {
     int width = 0, height = 0;  // CreateTexture: allocated size
     int imageWidth = 0, imageHeight = 0;  // CreateTexture from an image: its own size
     gfx::DeviceState device{};  // draws and SpriteFlush: the device state they used
-    std::vector<uint8_t> data;  // direct draws: the vertex bytes, then the index bytes
+    std::vector<uint8_t> data;  // direct draws: the vertex bytes, then the index bytes;
+                                // SpriteFlush: the quads' 24-byte vertices (x, y, z, argb, u, v)
     bool spritesQueued = false;        // made while sprites waited in the batch
     bool textureSetSinceFlush = true;  // direct draws: stage 0 was set after the last flush
     bool staleId = false;              // a draw or release naming a released or unknown id

@@ -135,6 +135,8 @@ void Flush(SpriteBatch* b) {
         record::Call c = Make(record::Op::SpriteFlush, nullptr);
         c.count = Queued(b);
         c.device = GetState();
+        const auto* bytes = reinterpret_cast<const uint8_t*>(b->vertices.data());
+        c.data.assign(bytes, bytes + b->vertices.size() * sizeof(internal::SpriteVertex));
         record::Log(std::move(c));
     }
     internal::DrawSprites(b->vertices.data(), Queued(b), b->runs.data(), int(b->runs.size()));

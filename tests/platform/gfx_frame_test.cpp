@@ -154,6 +154,22 @@ TEST_F(FrameTest, PaddedImageDrawsTexelForTexel) {
     EXPECT_EQ(At(50, 63).b, 0);
 }
 
+// Same-texture sprites are never merged across another texture: the last one drawn stays on top.
+TEST_F(FrameTest, DrawOrderIsKeptAcrossTextureChanges) {
+    gfx::TextureId red = Texture(1, 1, Solid(1, 1, 255, 0, 0));
+    gfx::TextureId green = Texture(1, 1, Solid(1, 1, 0, 255, 0));
+    Sprite(red, {0, 0, 1, 1}, 5, 5);
+    Sprite(green, {0, 0, 1, 1}, 5, 5);
+    Sprite(red, {0, 0, 1, 1}, 5, 5);
+    Sprite(green, {0, 0, 1, 1}, 6, 5);
+    Sprite(red, {0, 0, 1, 1}, 6, 5);
+    Sprite(green, {0, 0, 1, 1}, 6, 5);
+    Finish();
+    EXPECT_EQ(At(5, 5).r, 255);
+    EXPECT_EQ(At(6, 5).g, 255);
+    EXPECT_EQ(At(6, 5).r, 0);
+}
+
 TEST_F(FrameTest, WorldTransformMovesSpritesQueuedBeforeTheFlush) {
     gfx::TextureId t = Texture(1, 1, Solid(1, 1, 255, 255, 0));
     Sprite(t, {0, 0, 1, 1}, 10, 20);
