@@ -98,7 +98,9 @@ struct Dev {
     Failures fail;
 };
 
-Dev d;
+// Never destroyed: game objects with static storage (the texture managers) release their
+// textures from their destructors at exit, in no fixed order relative to this file.
+Dev& d = *new Dev;
 
 bool UsesGl() { return d.live && d.backend == Backend::OpenGL; }
 

@@ -10,7 +10,9 @@ struct Recorder {
     std::vector<Call> calls;
 };
 
-Recorder r;
+// Never destroyed, like the device's state: releases logged from static destructors at exit
+// must still find it.
+Recorder& r = *new Recorder;
 
 bool IsDirectDraw(Op op) {
     return op == Op::DrawScreen || op == Op::DrawScreenIndexed || op == Op::DrawScreen2 ||
