@@ -4,40 +4,91 @@
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "media/particles.h"
+#include "media/texture_manager.h"
 #include "scenes/back.h"
 #include "scenes/town.h"
+#include "shell/transition.h"
 
 uint16_t g_wDeviceCaps = 0;
+gfx::SpriteBatch* g_pSprite = nullptr;
+// Constant-initialised, so they hold before any code runs.
+Mat4 g_mIdentity = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+Mat4 g_mOrtho = g_mIdentity;
+gfx::Material g_Material = {{1, 1, 1, 1}, {1, 1, 1, 1}};
 
 namespace {
 
-// The owners that keep device resources, in their fixed order; the first failure is returned.
-int HandDeviceToOwners() {
+// No culling, no lighting, no depth; stage 0 linear and mirrored (the card mesh's v + 1 relies on
+// the mirror).
+void Set2DDefaults() {
+  gfx::SetCulling(gfx::Cull::None);
+  gfx::SetLighting(false);
+  gfx::SetDepthTest(false);
+  gfx::SetDepthWrite(false);
+  gfx::SetFilter(0, gfx::Filter::Linear);
+  gfx::SetAddressing(0, gfx::Address::Mirror, gfx::Address::Mirror);
+}
+
+// The owners after the texture manager, in their fixed order; the first failure is returned.
+int ResetOwners() {
   int hr = g_Back.OnResetDevice();
   if (hr < 0) return hr;
   if ((hr = g_Level.OnCreateDevice()) < 0) return hr;
-  if ((hr = g_Town.OnResetDevice()) < 0) return hr;
-  if ((hr = g_ParticleManager.OnCreateDevice()) < 0) return hr;
+  return g_Town.OnResetDevice();
+}
+
+int ResetLateOwners() {
+  int hr = g_ParticleManager.OnCreateDevice();
+  if (hr < 0) return hr;
   return g_InterfaceManager.OnResetDevice();
 }
 
+// The fonts get the device through their own setter, and their letter spacing only at creation.
+// TODO: g_Fonts (bitmap fonts) — each font's SetDevice here, spacing -3, -1, -1 at creation.
+void HandFontsTheDevice(bool bCreating) {}
+
 }  // namespace
 
-// TODO: the ambient light and light 0, the mesh and texture managers, the fonts and their letter
-// spacing, and the 2D render-state defaults.
-int OnCreateDevice(const app::DeviceDesc& desc) { return HandDeviceToOwners(); }
-
-// TODO: the sprite batch, g_mOrtho, the mesh buffers, the 2D defaults and the capture texture
-// (which sets DEVCAPS_CAPTURE_TEXTURE).
-int OnResetDevice(const app::DeviceDesc& desc) {
-  int hr = HandDeviceToOwners();
+int OnCreateDevice(const app::DeviceDesc& desc) {
+  gfx::SetAmbient(0xFF141414u);
+  // Set but not switched on: only the card flip lights its meshes.
+  gfx::SetLight({{1, 1, 1, 1}, Normalize({0.1f, 0.2f, 1.0f})});
+  // TODO: g_MeshManager.OnCreateDevice (tested) once the mesh manager exists.
+  int hr = g_TextureManager.SetDevice(gfx::GetDevice());
   if (hr < 0) return hr;
-  g_bFullScreen = !desc.windowed;
+  if ((hr = ResetOwners()) < 0) return hr;
+  HandFontsTheDevice(true);
+  if ((hr = ResetLateOwners()) < 0) return hr;
+  Set2DDefaults();
   return 0;
 }
 
-// TODO: the mesh buffers, the sprite batch and the capture texture.
+int OnResetDevice(const app::DeviceDesc& desc) {
+  int hr = gfx::CreateSpriteBatch(&g_pSprite);
+  if (hr < 0) return hr;
+  g_mOrtho = OrthoOffCenterLH(0.5f, 800.5f, 600.5f, 0.5f, 0.0f, 1.0f);
+  // TODO: g_MeshManager.OnResetDevice (result ignored) once the mesh manager exists.
+  g_TextureManager.SetDevice(gfx::GetDevice());
+  HandFontsTheDevice(false);
+  if ((hr = ResetOwners()) < 0) return hr;
+  if ((hr = ResetLateOwners()) < 0) return hr;
+  g_bFullScreen = !desc.windowed;
+  Set2DDefaults();
+  // Without the capture texture the transitions fall back to the fade; that is no failure.
+  if (gfx::CreateTexture(512, 512, &g_pCaptureTexture) == 0)
+    g_wDeviceCaps |= DEVCAPS_CAPTURE_TEXTURE;
+  else
+    g_wDeviceCaps &= uint16_t(~DEVCAPS_CAPTURE_TEXTURE);
+  return 0;
+}
+
 void OnLostDevice() {
+  // TODO: g_MeshManager.OnLostDevice (releases the mesh buffers) once the mesh manager exists.
+  // The texture manager's and the fonts' textures survive a reset: their lost hooks do nothing.
+  gfx::ReleaseSpriteBatch(g_pSprite);
+  g_pSprite = nullptr;
+  gfx::ReleaseTexture(g_pCaptureTexture);
+  g_pCaptureTexture = 0;
   g_Back.OnLostDevice();
   g_Level.OnLostDevice();
   g_Town.OnLostDevice();
@@ -45,11 +96,15 @@ void OnLostDevice() {
   g_InterfaceManager.OnLostDevice();
 }
 
-// TODO: the texture and mesh managers and the fonts.
+// Runs only at exit: the device is never destroyed mid-run, because nothing but the loading
+// screen would load the fonts, banks and the frame texture again.
 void OnDestroyDevice() {
+  // TODO: g_MeshManager.OnLostDevice, then after the texture manager its OnDestroyDevice.
+  g_TextureManager.OnDestroyDevice();
   g_Back.OnDestroyDevice();
   g_Level.OnDestroyDevice();
   g_Town.OnDestroyDevice();
+  // TODO: each font's Release once the bitmap fonts exist.
   g_ParticleManager.OnDestroyDevice();
   g_InterfaceManager.OnDestroyDevice();
 }

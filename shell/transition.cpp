@@ -4,6 +4,8 @@
 #include "shell/screens.h"
 
 ScreenTransition g_Transition;
+gfx::TextureId g_pCaptureTexture = 0;
+int g_nFrameMesh = -1, g_nScreenMesh = -1, g_nFrameTexture = -1;
 
 // TODO: the capture and the three transitions; until they exist the change happens at once.
 void ChangeScreen(int nScreen, int a, int b, int nKind) {

@@ -2,6 +2,7 @@
 // where to go and runs a fade, a zoom of the captured picture or a card flip; SetScreen replaces
 // the screen at the transition's switch point.
 #pragma once
+#include "platform/gfx.h"
 
 enum TransitionKind {
   TRANSITION_FLIP = 0,
@@ -19,6 +20,13 @@ struct ScreenTransition {
 };
 
 extern ScreenTransition g_Transition;
+
+// The capture: a 512x512 texture whose top-left 400x300 holds the last frame. Made at every
+// device reset and released at every loss by the device hooks; 0 between the two.
+extern gfx::TextureId g_pCaptureTexture;
+// The flip's meshes and the frame's texture, set by the loading screen. -1 until then, so a flip
+// before loading (or after a failed load) draws nothing from them.
+extern int g_nFrameMesh, g_nScreenMesh, g_nFrameTexture;
 
 void ChangeScreen(int nScreen, int a, int b, int nKind);
 void UpdateScreenTransition(float dt);
