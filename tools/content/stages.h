@@ -5,6 +5,5 @@
 #include <filesystem>
 
 bool BuildMedia(const std::filesystem::path& out);       // Resources/media.sfp
-bool BuildLevels(const std::filesystem::path& out);      // Resources/levels.sfp
 bool BuildStrings(const std::filesystem::path& out);     // Resources/strings.sbs
 bool BuildPublishers(const std::filesystem::path& out);  // Publishers/
