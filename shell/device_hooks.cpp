@@ -3,6 +3,7 @@
 #include "board/level.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
+#include "media/bitmap_font.h"
 #include "media/particles.h"
 #include "media/texture_manager.h"
 #include "scenes/back.h"
@@ -44,8 +45,13 @@ int ResetLateOwners() {
 }
 
 // The fonts get the device through their own setter, and their letter spacing only at creation.
-// TODO: g_Fonts (bitmap fonts) — each font's SetDevice here, spacing -3, -1, -1 at creation.
-void HandFontsTheDevice(bool bCreating) {}
+void HandFontsTheDevice(bool bCreating) {
+  for (CBitmapFont& font : g_Fonts) font.SetDevice(gfx::GetDevice());
+  if (!bCreating) return;
+  g_Fonts[0].m_nLetterSpacing = -3;
+  g_Fonts[1].m_nLetterSpacing = -1;
+  g_Fonts[2].m_nLetterSpacing = -1;
+}
 
 }  // namespace
 
@@ -104,7 +110,7 @@ void OnDestroyDevice() {
   g_Back.OnDestroyDevice();
   g_Level.OnDestroyDevice();
   g_Town.OnDestroyDevice();
-  // TODO: each font's Release once the bitmap fonts exist.
+  for (CBitmapFont& font : g_Fonts) font.Release();
   g_ParticleManager.OnDestroyDevice();
   g_InterfaceManager.OnDestroyDevice();
 }
