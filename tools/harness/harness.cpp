@@ -68,6 +68,7 @@ os::OsTestHooks Hooks(const Options& options) {
   hooks.headless = true;
   // The tick seeds the game's random generator: fixed, so two runs draw the same numbers.
   hooks.fixedTick = 1;
+  hooks.workArea = {0, 0, options.workAreaWidth, options.workAreaHeight};
   if (!options.appDir.empty()) hooks.executableFolder = Folder(options.appDir);
   if (!options.userData.empty()) hooks.userDataFolder = Folder(options.userData);
   return hooks;

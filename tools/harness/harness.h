@@ -36,6 +36,7 @@ struct Options {
   int quitFrame = -1;  // the first scripted quit, -1 none
   bool logScreens = false;  // "screen FRAME ID" on `out` whenever g_nScreen changes
   bool realGpu = true;      // false: the null graphics backend (no pixels)
+  int workAreaWidth = 1920, workAreaHeight = 1080;  // the desktop the game is told of
   std::ostream* out = nullptr;  // null: standard output
   std::function<void(int frame)> onFrame;  // after every frame (tests)
 };

@@ -1,0 +1,112 @@
+// The headless driver: the built program end to end, and its script and command-line reading.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "tests/platform/temp_folder.h"
+#include "tools/harness/harness.h"
+
+namespace {
+
+struct Result {
+  int exitCode = -1;
+  std::string out;
+};
+
+Result RunProgram(const std::string& args) {
+  std::string command = std::string(ORVANDEL_BIN_DIR) + "/orvandel-harness " + args + " 2>/dev/null";
+  Result result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe)) result.out += buffer;
+  int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+// Width and height from a PNG's header chunk.
+bool PngSize(const std::string& bytes, uint32_t* width, uint32_t* height) {
+  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return false;
+  auto be = [&](size_t at) {
+    return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
+           uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
+  };
+  *width = be(16);
+  *height = be(20);
+  return true;
+}
+
+TEST(HarnessProgram, RunsTwoHundredFramesOffscreenAndWrites800x600Pictures) {
+  TempFolder folder;
+  std::string script = folder.native() + "script.txt";
+  std::ofstream(script) << "# a click and a key\n10 move 400 300\n10 down left\n12 up left\n"
+                           "20 key escape\n150 capture " << folder.native() << "scripted.png\n";
+  Result run = RunProgram("--frames 200 --dt 0.02 --userdata " + folder.native() + "user --script " + script +
+                          " --capture 199=" + folder.native() + "last.png --log-screens");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out.rfind("screen 0 ", 0), 0u) << run.out;
+  for (const char* name : {"last.png", "scripted.png"}) {
+    uint32_t w = 0, h = 0;
+    ASSERT_TRUE(PngSize(ReadNative(folder.native() + name), &w, &h)) << name;
+    EXPECT_EQ(w, 800u);
+    EXPECT_EQ(h, 600u);
+  }
+}
+
+TEST(HarnessProgram, BadArgumentsAndUnwritableCapturesFail) {
+  EXPECT_EQ(RunProgram("--frames many").exitCode, harness::kUsageError);
+  EXPECT_EQ(RunProgram("--bogus 1").exitCode, harness::kUsageError);
+  TempFolder folder;
+  EXPECT_EQ(RunProgram("--frames 2 --userdata " + folder.native() + " --capture 1=/nonexistent/dir/x.png").exitCode,
+            harness::kCaptureFailed);
+}
+
+TEST(HarnessScript, EventsCapturesAndQuitAreReadAndBadLinesNamed) {
+  harness::Options options;
+  std::string error;
+  ASSERT_TRUE(harness::ParseScript("\n# comment\n3 move -5 700\n4 down right\n5 key alt+f4\n"
+                                   "6 text Hello world\n7 capture a.png\n9 quit\n8 quit\n",
+                                   options, error))
+      << error;
+  ASSERT_EQ(options.script.size(), 7u);
+  EXPECT_EQ(options.script[0].kind, app::ScriptEvent::MouseMove);
+  EXPECT_EQ(options.script[0].x, -5);
+  EXPECT_EQ(options.script[0].y, 700);
+  EXPECT_EQ(options.script[1].button, 3);
+  EXPECT_EQ(options.script[2].kind, app::ScriptEvent::KeyDown);
+  EXPECT_EQ(options.script[2].key, app::Key::F4);
+  EXPECT_TRUE(options.script[2].alt);
+  EXPECT_EQ(options.script[3].kind, app::ScriptEvent::KeyUp);
+  EXPECT_EQ(options.script[4].text, "Hello world");
+  ASSERT_EQ(options.captures.size(), 1u);
+  EXPECT_EQ(options.captures[0].frame, 7);
+  EXPECT_EQ(options.quitFrame, 8);
+
+  for (const char* bad : {"x move 1 2", "1 move 1", "1 down sideways", "1 key nothing", "1 jump", "-1 quit",
+                          "1 capture"}) {
+    harness::Options o;
+    EXPECT_FALSE(harness::ParseScript(std::string("\n") + bad + "\n", o, error)) << bad;
+    EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+  }
+}
+
+TEST(HarnessArguments, BothValueFormsAndRepeatedCaptures) {
+  harness::Options options;
+  std::string error;
+  char* argv[] = {(char*)"h", (char*)"--frames=7", (char*)"--dt", (char*)"0.04", (char*)"--capture",
+                  (char*)"3=a.png", (char*)"--capture=5=b.png", (char*)"--log-screens", nullptr};
+  ASSERT_TRUE(harness::ParseArguments(8, argv, options, error)) << error;
+  EXPECT_EQ(options.frames, 7);
+  EXPECT_DOUBLE_EQ(options.dt, 0.04);
+  ASSERT_EQ(options.captures.size(), 2u);
+  EXPECT_EQ(options.captures[1].frame, 5);
+  EXPECT_EQ(options.captures[1].path, "b.png");
+  EXPECT_TRUE(options.logScreens);
+}
+
+}  // namespace

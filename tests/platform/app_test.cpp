@@ -1,0 +1,334 @@
+// The app service: event translation over synthetic SDL events (no video needed), the letterbox,
+// the render step's decisions, pauses, the clock, and one headless run of a tiny callback set.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/app_sdl.h"
+#include "platform/os.h"
+
+namespace {
+
+// Everything the callbacks saw, in order, as short strings.
+std::vector<std::string> g_calls;
+app::MouseReport g_lastMouse;
+int g_toggles = 0;
+bool g_pausedDuringToggle = false;
+
+std::string KeyName(app::Key key) { return std::to_string(int(key)); }
+
+app::Callbacks Recorder() {
+  app::Callbacks cb;
+  cb.deviceCreated = [](const app::DeviceDesc&) { g_calls.push_back("created"); return 0; };
+  cb.deviceReset = [](const app::DeviceDesc&) { g_calls.push_back("reset"); return 0; };
+  cb.deviceLost = [] { g_calls.push_back("lost"); };
+  cb.deviceDestroyed = [] { g_calls.push_back("destroyed"); };
+  cb.frameMove = [](double, float) { g_calls.push_back("move"); };
+  cb.frameRender = [](double, float) { g_calls.push_back("render"); };
+  cb.keyboard = [](app::Key key, bool down, bool alt) {
+    g_calls.push_back(std::string(down ? "down " : "up ") + KeyName(key) + (alt ? " alt" : ""));
+  };
+  cb.mouse = [](const app::MouseReport& r) {
+    g_lastMouse = r;
+    g_calls.push_back("mouse " + std::to_string(r.x) + "," + std::to_string(r.y));
+  };
+  cb.message = [](const app::Message& m) {
+    std::string text = "msg " + std::to_string(int(m.kind));
+    if (m.kind == app::MessageKind::Char) text += " " + std::to_string(int(m.ch));
+    g_calls.push_back(text);
+  };
+  cb.toggleFullScreen = [] {
+    ++g_toggles;
+    g_pausedDuringToggle = app::IsTimePaused() && app::IsRenderingPaused();
+  };
+  return cb;
+}
+
+std::string Msg(app::MessageKind kind) { return "msg " + std::to_string(int(kind)); }
+
+SDL_Event Window(SDL_WindowEventID id) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = id;
+  return e;
+}
+
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = sym;
+  e.key.keysym.mod = mod;
+  e.key.repeat = repeat;
+  return e;
+}
+
+class AppEvents : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_calls.clear();
+    g_toggles = 0;
+    app::SetCallbacks(Recorder());
+  }
+  std::vector<std::string> Dispatch(const SDL_Event& e) {
+    g_calls.clear();
+    app::detail::DispatchEvent(e);
+    return g_calls;
+  }
+};
+
+TEST_F(AppEvents, WindowEventsBecomeTheGamesMessagesAndNothingElse) {
+  using K = app::MessageKind;
+  struct Case {
+    SDL_WindowEventID id;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {SDL_WINDOWEVENT_MOVED, {Msg(K::Moved)}},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, {Msg(K::FocusGained)}},
+      {SDL_WINDOWEVENT_FOCUS_LOST, {Msg(K::FocusLost)}},
+      {SDL_WINDOWEVENT_SIZE_CHANGED, {Msg(K::SizeChanged)}},
+      {SDL_WINDOWEVENT_MAXIMIZED, {Msg(K::SizeChanged)}},
+      {SDL_WINDOWEVENT_LEAVE, {Msg(K::MouseLeft)}},
+      {SDL_WINDOWEVENT_ENTER, {}},
+      {SDL_WINDOWEVENT_RESIZED, {}},
+      {SDL_WINDOWEVENT_SHOWN, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Dispatch(Window(c.id)), c.calls) << int(c.id);
+  EXPECT_FALSE(app::IsQuitRequested());
+}
+
+TEST_F(AppEvents, CloseAndQuitSendCloseAndEndTheLoop) {
+  EXPECT_EQ(Dispatch(Window(SDL_WINDOWEVENT_CLOSE)), std::vector<std::string>{Msg(app::MessageKind::Close)});
+  EXPECT_TRUE(app::IsQuitRequested());
+  app::detail::S().quit = false;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_EQ(Dispatch(quit), std::vector<std::string>{Msg(app::MessageKind::Close)});
+  EXPECT_TRUE(app::IsQuitRequested());
+}
+
+TEST_F(AppEvents, FocusLossMakesTheWindowInactiveAndMinimisingPausesUntilRestored) {
+  Dispatch(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+  EXPECT_FALSE(app::IsActive());
+  Dispatch(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_TRUE(app::IsActive());
+
+  EXPECT_EQ(Dispatch(Window(SDL_WINDOWEVENT_MINIMIZED)),
+            std::vector<std::string>{Msg(app::MessageKind::SizeChanged)});
+  Dispatch(Window(SDL_WINDOWEVENT_MINIMIZED));  // a second report must not pause twice
+  EXPECT_TRUE(app::IsTimePaused());
+  EXPECT_TRUE(app::IsRenderingPaused());
+  Dispatch(Window(SDL_WINDOWEVENT_RESTORED));
+  EXPECT_FALSE(app::IsTimePaused());
+  EXPECT_FALSE(app::IsRenderingPaused());
+}
+
+TEST_F(AppEvents, TypedTextArrivesAsUtf16UnitsWithSurrogatePairsSplit) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strcpy(e.text.text, "a\xC3\xA9\xF0\x9F\x98\x80");  // a, e-acute, U+1F600
+  std::string c = Msg(app::MessageKind::Char);
+  EXPECT_EQ(Dispatch(e), (std::vector<std::string>{c + " 97", c + " 233", c + " 55357", c + " 56832"}));
+}
+
+TEST_F(AppEvents, KeysMapToOurCodesAndRepeatsAndAltF4PassThrough) {
+  using app::Key;
+  struct Case {
+    SDL_Event event;
+    std::string call;
+  } cases[] = {
+      {KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE), "down " + KeyName(Key::Escape)},
+      {KeyEvent(SDL_KEYDOWN, SDLK_KP_ENTER), "down " + KeyName(Key::Enter)},
+      {KeyEvent(SDL_KEYDOWN, SDLK_RETURN), "down " + KeyName(Key::Enter)},
+      {KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE, KMOD_NONE, 1), "down " + KeyName(Key::Backspace)},
+      {KeyEvent(SDL_KEYDOWN, SDLK_F4, KMOD_LALT), "down " + KeyName(Key::F4) + " alt"},
+      {KeyEvent(SDL_KEYDOWN, SDLK_q), "down " + KeyName(Key::Q)},
+      {KeyEvent(SDL_KEYDOWN, SDLK_7), "down " + KeyName(Key::Digit7)},
+      {KeyEvent(SDL_KEYDOWN, SDLK_INSERT), "down " + KeyName(Key::Other)},
+      {KeyEvent(SDL_KEYUP, SDLK_ESCAPE), "up " + KeyName(Key::Escape)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Dispatch(c.event), std::vector<std::string>{c.call}) << c.call;
+}
+
+TEST_F(AppEvents, PauseAndAltEnterAreTheLayersAndNeverReachTheGame) {
+  EXPECT_TRUE(Dispatch(KeyEvent(SDL_KEYDOWN, SDLK_PAUSE)).empty());
+  EXPECT_TRUE(Dispatch(KeyEvent(SDL_KEYUP, SDLK_PAUSE)).empty());
+  EXPECT_TRUE(app::IsTimePaused());
+  EXPECT_FALSE(app::IsRenderingPaused());  // frames are still drawn
+  EXPECT_TRUE(Dispatch(KeyEvent(SDL_KEYDOWN, SDLK_PAUSE, KMOD_NONE, 1)).empty());
+  EXPECT_TRUE(app::IsTimePaused()) << "a held Pause must not toggle again";
+  Dispatch(KeyEvent(SDL_KEYDOWN, SDLK_PAUSE));
+  EXPECT_FALSE(app::IsTimePaused());
+
+  EXPECT_TRUE(Dispatch(KeyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_RALT)).empty());
+  EXPECT_TRUE(Dispatch(KeyEvent(SDL_KEYUP, SDLK_RETURN)).empty()) << "its Enter key-up too";
+  EXPECT_EQ(g_toggles, 1);
+  EXPECT_TRUE(g_pausedDuringToggle);
+  EXPECT_FALSE(app::IsTimePaused());
+  EXPECT_FALSE(app::IsRenderingPaused());
+  EXPECT_EQ(Dispatch(KeyEvent(SDL_KEYUP, SDLK_RETURN)), std::vector<std::string>{"up " + KeyName(app::Key::Enter)});
+}
+
+TEST_F(AppEvents, MouseReportsHeldButtonsAndPositionThenTheMouseMessage) {
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_RIGHT;
+  down.button.x = 120;
+  down.button.y = 45;
+  EXPECT_EQ(Dispatch(down), (std::vector<std::string>{"mouse 120,45", Msg(app::MessageKind::Mouse)}));
+  EXPECT_TRUE(g_lastMouse.right);
+  EXPECT_FALSE(g_lastMouse.left);
+
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = -2;
+  Dispatch(wheel);
+  EXPECT_EQ(g_lastMouse.wheel, -2);
+  EXPECT_EQ(g_lastMouse.x, 120) << "a wheel event carries the last position";
+  EXPECT_TRUE(g_lastMouse.right) << "the button is still held";
+
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  up.button.x = -5;
+  up.button.y = 700;
+  Dispatch(up);
+  EXPECT_FALSE(g_lastMouse.right);
+  EXPECT_EQ(g_lastMouse.x, -5) << "positions outside the window are passed on";
+  EXPECT_EQ(g_lastMouse.y, 700);
+}
+
+TEST(Letterbox, FullHdScalesByOneEightWithBarsAndBarPointsMapOutside) {
+  app::Letterbox box = app::ComputeLetterbox(1920, 1080);
+  EXPECT_FLOAT_EQ(box.scale, 1.8f);
+  EXPECT_FLOAT_EQ(box.offsetX, 240.0f);
+  EXPECT_FLOAT_EQ(box.offsetY, 0.0f);
+  struct Case {
+    float x, y;
+    int px, py;
+  } cases[] = {
+      {240, 0, 0, 0},          {1679.9f, 1079.9f, 799, 599}, {1680, 540, 800, 300},
+      {0, 0, -134, 0},         {239, 10, -1, 5},             {960, 540, 400, 300},
+  };
+  for (const Case& c : cases) {
+    int px, py;
+    app::MapToPicture(box, c.x, c.y, &px, &py);
+    EXPECT_EQ(px, c.px) << c.x;
+    EXPECT_EQ(py, c.py) << c.y;
+  }
+  app::Letterbox tall = app::ComputeLetterbox(800, 1000);  // bars above and below
+  EXPECT_FLOAT_EQ(tall.scale, 1.0f);
+  EXPECT_FLOAT_EQ(tall.offsetY, 200.0f);
+  // Scripted positions go out through the inverse and come back unchanged.
+  for (int p : {0, 1, 399, 599}) {
+    float x, y;
+    int px, py;
+    app::MapFromPicture(box, p, p, &x, &y);
+    app::MapToPicture(box, x, y, &px, &py);
+    EXPECT_EQ(px, p);
+    EXPECT_EQ(py, p);
+  }
+}
+
+TEST(RenderStep, SleepsMoveAndRenderFollowPauseAndFocus) {
+  struct Case {
+    bool device, renderPaused, active;
+    int sleep0, sleep1;
+    bool move, render;
+  } cases[] = {
+      {false, true, false, 0, 0, false, false},  // no device: nothing at all
+      {true, false, true, 0, 0, true, true},
+      {true, true, true, 500, 0, true, false},
+      {true, false, false, 100, 0, true, true},  // an unfocused window: about ten frames a second
+      {true, true, false, 500, 100, true, false},
+  };
+  for (const Case& c : cases) {
+    app::RenderStepPlan plan = app::PlanRenderStep(c.device, c.renderPaused, c.active);
+    EXPECT_EQ(plan.sleepMs[0], c.sleep0);
+    EXPECT_EQ(plan.sleepMs[1], c.sleep1);
+    EXPECT_EQ(plan.move, c.move);
+    EXPECT_EQ(plan.render, c.render);
+  }
+}
+
+TEST(Pauses, CountersNestAndNeverGoBelowZero) {
+  app::PauseTime(true);
+  app::PauseTime(true);
+  app::PauseTime(false);
+  EXPECT_TRUE(app::IsTimePaused());
+  app::PauseTime(false);
+  app::PauseTime(false);
+  EXPECT_FALSE(app::IsTimePaused());
+  app::PauseTime(true);
+  EXPECT_TRUE(app::IsTimePaused()) << "an extra release must not be banked";
+}
+
+TEST(Clock, RealConstantAndPausedTime) {
+  app::Clock real;
+  EXPECT_FLOAT_EQ(app::StepClock(real, 1000, 1000, false, 0).elapsed, 0.0f) << "first frame";
+  app::FrameTime t = app::StepClock(real, 1250, 1000, false, 0);
+  EXPECT_FLOAT_EQ(t.elapsed, 0.25f);
+  t = app::StepClock(real, 1500, 1000, true, 0);
+  EXPECT_FLOAT_EQ(t.elapsed, 0.0f);
+  EXPECT_DOUBLE_EQ(t.time, 0.25) << "time stands while paused";
+  t = app::StepClock(real, 1600, 1000, false, 0);
+  EXPECT_FLOAT_EQ(t.elapsed, 0.1f) << "the paused span is not handed out later";
+  t = app::StepClock(real, 1200, 1000, false, 0);
+  EXPECT_FLOAT_EQ(t.elapsed, 0.0f) << "a counter going back gives 0, never negative";
+
+  app::Clock constant;
+  for (int i = 0; i < 3; ++i) t = app::StepClock(constant, 0, 0, false, 0.02);
+  EXPECT_FLOAT_EQ(t.elapsed, 0.02f);
+  EXPECT_NEAR(t.time, 0.06, 1e-12);
+  EXPECT_FLOAT_EQ(app::StepClock(constant, 0, 0, true, 0.02).elapsed, 0.0f);
+}
+
+TEST(KeyNames, ScriptNamesAndSdlCodesRoundTrip) {
+  for (const char* name : {"escape", "enter", "backspace", "f4", "pause", "a", "z", "0", "9"}) {
+    app::Key key = app::KeyFromName(name);
+    ASSERT_NE(key, app::Key::Unknown) << name;
+    EXPECT_EQ(app::detail::KeyFromSdl(app::detail::SdlFromKey(key)), key) << name;
+  }
+  for (const char* name : {"", "f13", "f0", "ab", "Escape", "alt"})
+    EXPECT_EQ(app::KeyFromName(name), app::Key::Unknown) << name;
+}
+
+// A tiny callback set through a real headless run: the order of the device hooks and frames, and
+// scripted input reaching its callback before the move of the frame it names.
+TEST(HeadlessRun, CallbackOrderAndScriptedInputBeforeItsFrame) {
+  os::OsTestHooks hooks;
+  hooks.headless = true;
+  os::SetTestHooks(hooks);
+  app::HeadlessConfig config;
+  config.frames = 3;
+  config.realGpu = false;
+  app::ScriptEvent down;
+  down.frame = 1;
+  down.kind = app::ScriptEvent::ButtonDown;
+  app::ScriptEvent key;
+  key.frame = 2;
+  key.kind = app::ScriptEvent::KeyDown;
+  key.key = app::Key::Escape;
+  config.script = {down, key};
+  app::EnableHeadless(config);
+  app::SetCallbacks(Recorder());
+  char name[] = "test";
+  char* argv[] = {name, nullptr};
+  ASSERT_EQ(app::Init(1, argv), 0);
+  ASSERT_EQ(app::CreateMainWindow(u"test"), 0);
+  ASSERT_EQ(app::CreateDevice(true), 0);
+  EXPECT_EQ(app::MainLoop(), 0);
+  app::Shutdown();
+
+  std::vector<std::string> order;
+  for (const std::string& call : g_calls)
+    if (call.rfind("msg", 0) != 0) order.push_back(call);
+  EXPECT_EQ(order, (std::vector<std::string>{"created", "reset", "move", "render", "mouse 0,0", "move",
+                                             "render", "down " + KeyName(app::Key::Escape), "move",
+                                             "render", "lost", "destroyed"}));
+  EXPECT_TRUE(os::TestRecord().sleeps.empty());
+}
+
+}  // namespace
