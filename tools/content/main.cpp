@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "level_gen.h"
+#include "sounds.h"
 #include "stages.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   ok = BuildMedia(out) && ok;
   ok = BuildGeneratedLevels(out) && ok;
   ok = BuildPublishers(out) && ok;
+  ok = BuildSounds(out) && ok;
   if (!ok) {
     std::fprintf(stderr, "orvandel-content: content not complete\n");
     return 1;
