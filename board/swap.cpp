@@ -1,0 +1,116 @@
+// A move of the player: the swap object exchanges two items, resolves the runs through both
+// cells and scores them, or plays the exchange back.
+#include <cmath>
+
+#include "board/board_effects.h"
+#include "board/level.h"
+#include "interface/records.h"
+#include "platform/crt.h"
+
+namespace {
+
+void Exchange(CItem& a, CItem& b) {
+  std::swap(a.m_nType, b.m_nType);
+  std::swap(a.m_nVariant, b.m_nVariant);
+}
+
+// Resource of a run of n items of type t: a from types 1..4, b from 11..13, c from 6..8.
+void RunResources(int n, int t, float out[3]) {
+  out[0] = out[1] = out[2] = 0;
+  if (t >= 1 && t <= 4) out[0] = static_cast<float>(n * t);
+  if (t >= 11 && t <= 13) out[1] = static_cast<float>(n * (t - 10));
+  if (t >= 6 && t <= 8) out[2] = static_cast<float>(n * (t - 5));
+}
+
+uint8_t BombFlag(int n) {
+  if (n >= 7) return IF_BOMB2;
+  if (n == 6) return IF_BOMB1;
+  if (n == 5) return IF_BOMB0;
+  return 0;
+}
+
+}  // namespace
+
+bool CLevel::UpdateSwap(CLevelObject& o, float dt) {
+  BoardGrid g = Grid();
+  CItem* a = g.Item(static_cast<int>(o.m_fFromX), static_cast<int>(o.m_fFromY));
+  CItem* b = g.Item(static_cast<int>(o.m_fToX), static_cast<int>(o.m_fToY));
+  if (!a || !b) return true;  // the grid went away under the swap
+  if (o.m_nPhase == 0) {
+    o.m_fTime += 4 * dt;
+    if (o.m_fTime < 1) return false;
+    o.m_fTime = 1;
+    o.m_nPhase = 1;
+    Exchange(*a, *b);
+    ResolveSwap(o);
+    if (o.m_nPhase == 1) return true;  // scored
+  }
+  if (o.m_nPhase != 2) return false;
+  o.m_fTime -= 4 * dt;
+  if (o.m_fTime > 0) return false;
+  o.m_fTime = 0;
+  Exchange(*a, *b);
+  for (CItem* item : {a, b}) {
+    item->m_nState = Idle;
+    item->m_nFlags |= IF_LANDED | IF_REPASS;
+  }
+  return true;
+}
+
+void CLevel::ResolveSwap(CLevelObject& o) {
+  BoardGrid g = Grid();
+  int ax = static_cast<int>(o.m_fFromX), ay = static_cast<int>(o.m_fFromY);
+  int bx = static_cast<int>(o.m_fToX), by = static_cast<int>(o.m_fToY);
+  CItem& a = *g.Item(ax, ay);
+  CItem& b = *g.Item(bx, by);
+  bool rA = false, rB = false;
+  int nA = CheckMatch(ax, ay, rA, false);
+  int nB = CheckMatch(bx, by, rB, false);
+  // A bomb swapped with anything counts as a run of three and goes off on a short fuse.
+  for (auto [item, n] : {std::pair{&a, &nA}, std::pair{&b, &nB}}) {
+    if (item->m_nType != ItemBomb) continue;
+    item->m_nState = Hit;
+    item->m_fTimer = 0.2f;
+    *n = 3;
+  }
+  int n = nA + nB;
+  if (n < 3) {
+    o.m_nPhase = 2;
+    o.m_fTime = 1;
+    return;
+  }
+  a.m_nFlags |= BombFlag(nA);
+  b.m_nFlags |= BombFlag(nB);
+  float res[3];
+  if (nA >= 3) {
+    RunResources(nA, a.m_nType, res);
+    AddResources(res[0], res[1], res[2], ax * 40 + 20 + m_fOriginX, ay * 40 + 10 + m_fOriginY);
+  }
+  if (nB >= 3) {
+    RunResources(nB, b.m_nType, res);
+    AddResources(res[0], res[1], res[2], bx * 40 + 20 + m_fOriginX, by * 40 + 10 + m_fOriginY);
+  }
+  if (rA || rB) {
+    if (m_nStreak < 6) {
+      m_nStreak += 1;
+      if (m_nStreak == 6) BoardSound(30);
+      if (g_Progress[51] == 0 && m_nStreak > 3 && !BoardModalOpen()) BoardQueueTutorial(1, 51);
+      if (m_nStreak == 6) {
+        m_nBusy += 1;
+        ClearSelection(false);
+      }
+    }
+    m_fStreakFlash = 1;
+  } else {
+    if (m_nStreak > 0) BoardSound(21);
+    m_nStreak = 0;
+  }
+  for (CItem* item : {&a, &b})
+    if (item->m_nState == Swapping) item->m_nState = Idle;
+  float points = 3.0f * static_cast<float>(n * n);
+  AddScore(points);
+  std::u16string text = crt::Format(u"%d", static_cast<int>(std::floor(points)));
+  FxText(text.c_str(), 1, m_fOriginX + 20 + bx * 40, m_fOriginY + 20 + by * 40 - 25, 0, -40, 0.7f, 1, -0.2f,
+         0.2f, 0xFFEEFF52, 1);
+  BoardSound(7);
+}
