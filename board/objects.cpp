@@ -23,45 +23,35 @@ bool CanBeHit(const CItem* item) {
   return item && (item->m_nState == Idle || item->m_nState == Falling);
 }
 
+// One sparkle of a flight or projectile; draws in the order of the particle's fields: velocity,
+// scale, rotation, spin.
+void Sparkle(float x, float y, int animation, int step, float scale, float scaleSpread, float scaleRate,
+             uint32_t colour) {
+  BoardParticle p;
+  p.animation = animation;
+  p.step = step;
+  p.x = x, p.y = y;
+  p.vx = static_cast<float>(crt::Random()) / 819.175f - 20;
+  p.vy = static_cast<float>(crt::Random()) / 819.175f - 20;
+  p.scale = scale + static_cast<float>(crt::Random()) / scaleSpread;
+  p.scaleRate = scaleRate;
+  p.rotation = static_cast<float>(crt::Random()) / 10430.06f;
+  p.spin = static_cast<float>(crt::Random()) / 4095.875f - 4;
+  p.fadeOut = 0.4f, p.fadeIn = 0.1f;
+  p.colour = colour;
+  FxParticle(p);
+}
+
 void FlightSparkles(float x, float y, bool strike) {
-  for (int i = 0; i < 2; ++i) {
-    BoardParticle p;
-    p.animation = i == 0 ? 2 : 1;
-    p.step = i == 0 ? 1 : 0;
-    p.x = x, p.y = y;
-    p.vx = static_cast<float>(crt::Random()) / 819.175f - 20;
-    p.vy = static_cast<float>(crt::Random()) / 819.175f - 20;
-    p.scale = (strike ? 1.0f : 0.6f) + static_cast<float>(crt::Random()) / 54611.664f;
-    p.scaleRate = -0.2f;
-    p.rotation = static_cast<float>(crt::Random()) / 10430.06f;
-    p.spin = static_cast<float>(crt::Random()) / 4095.875f - 4;
-    p.fadeOut = 0.4f, p.fadeIn = 0.1f;
-    p.colour = strike ? 0xFF91CAF6 : 0xFFFFFFFF;
-    FxParticle(p);
-  }
+  uint32_t colour = strike ? 0xFF91CAF6 : 0xFFFFFFFF;
+  float scale = strike ? 1.0f : 0.6f;
+  Sparkle(x, y, 2, 1, scale, 54611.664f, -0.2f, colour);
+  Sparkle(x, y, 1, 0, scale, 54611.664f, -0.2f, colour);
 }
 
 void ProjectileSparkles(float x, float y) {
-  for (int i = 0; i < 2; ++i) {
-    BoardParticle p;
-    p.animation = i == 0 ? 2 : 5;
-    p.step = i == 0 ? 1 : 2;
-    p.x = x, p.y = y;
-    p.vx = static_cast<float>(crt::Random()) / 819.175f - 20;
-    p.vy = static_cast<float>(crt::Random()) / 819.175f - 20;
-    // Draws in the order of the particle's fields: velocity, scale, rotation, spin.
-    if (i == 0) {
-      p.scale = 0.6f + static_cast<float>(crt::Random()) / 54611.664f;
-      p.scaleRate = -0.2f;
-    } else {
-      p.scale = 0.8f + static_cast<float>(crt::Random()) / 81917.5f;
-      p.scaleRate = -0.1f;
-    }
-    p.rotation = static_cast<float>(crt::Random()) / 10430.06f;
-    p.spin = static_cast<float>(crt::Random()) / 4095.875f - 4;
-    p.fadeOut = 0.4f, p.fadeIn = 0.1f;
-    FxParticle(p);
-  }
+  Sparkle(x, y, 2, 1, 0.6f, 54611.664f, -0.2f, 0xFFFFFFFF);
+  Sparkle(x, y, 5, 2, 0.8f, 81917.5f, -0.1f, 0xFFFFFFFF);
 }
 
 }  // namespace
