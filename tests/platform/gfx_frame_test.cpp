@@ -58,6 +58,26 @@ gfx::ScreenVertex V(float x, float y, uint32_t argb, float u = 0, float v = 0) {
     return {x, y, 0, 1, argb, u, v};
 }
 
+// A square in the xy plane at depth z facing the camera (normal -z), wound clockwise as the
+// viewer sees it from the front, drawn through the mesh path.
+int DrawQuadMesh(float half, float z) {
+    gfx::MeshVertex quad[4] = {{-half, half, z, 0, 0, -1, 0, 0}, {half, half, z, 0, 0, -1, 1, 0},
+                               {-half, -half, z, 0, 0, -1, 0, 1}, {half, -half, z, 0, 0, -1, 1, 1}};
+    const uint16_t idx[6] = {0, 1, 2, 2, 1, 3};
+    gfx::VertexBufferId vb = 0;
+    gfx::IndexBufferId ib = 0;
+    void* p = nullptr;
+    if (gfx::CreateVertexBuffer(sizeof quad, &vb) < 0 || gfx::CreateIndexBuffer(sizeof idx, &ib) < 0)
+        return -1;
+    gfx::LockVertexBuffer(vb, &p);
+    std::memcpy(p, quad, sizeof quad);
+    gfx::UnlockVertexBuffer(vb);
+    gfx::LockIndexBuffer(ib, &p);
+    std::memcpy(p, idx, sizeof idx);
+    gfx::UnlockIndexBuffer(ib);
+    return gfx::DrawMesh(vb, ib, 4, 2);
+}
+
 TEST_F(FrameTest, OneTexelSpriteCoversExactlyItsPixel) {
     gfx::TextureId red = Texture(1, 1, Solid(1, 1, 255, 0, 0));
     Sprite(red, {0, 0, 1, 1}, 10, 20);
@@ -263,22 +283,7 @@ TEST_P(CardTest, LitCardShowsFacingAndIsCulledTurnedAway) {
     gfx::SetDepthTest(true);
     gfx::SetDepthWrite(true);
     gfx::SetTexture(0, 0);
-    // Clockwise as the viewer sees it from the front: top-left, top-right, bottom-left, ...
-    gfx::MeshVertex quad[4] = {{-500, 500, 0, 0, 0, -1, 0, 0}, {500, 500, 0, 0, 0, -1, 1, 0},
-                               {-500, -500, 0, 0, 0, -1, 0, 1}, {500, -500, 0, 0, 0, -1, 1, 1}};
-    uint16_t idx[6] = {0, 1, 2, 2, 1, 3};
-    gfx::VertexBufferId vb = 0;
-    gfx::IndexBufferId ib = 0;
-    void* p = nullptr;
-    ASSERT_EQ(gfx::CreateVertexBuffer(sizeof quad, &vb), 0);
-    ASSERT_EQ(gfx::CreateIndexBuffer(sizeof idx, &ib), 0);
-    ASSERT_EQ(gfx::LockVertexBuffer(vb, &p), 0);
-    std::memcpy(p, quad, sizeof quad);
-    gfx::UnlockVertexBuffer(vb);
-    ASSERT_EQ(gfx::LockIndexBuffer(ib, &p), 0);
-    std::memcpy(p, idx, sizeof idx);
-    gfx::UnlockIndexBuffer(ib);
-    ASSERT_EQ(gfx::DrawMesh(vb, ib, 4, 2), 0);
+    ASSERT_EQ(DrawQuadMesh(500, 0), 0);
     Finish();
     Rgba c = At(400, 300);
     EXPECT_GE(c.r, k.minRed);
@@ -291,6 +296,45 @@ INSTANTIATE_TEST_SUITE_P(Yaws, CardTest,
                                            CardCase{"HalfTurned", 1.2f, 125, 140},
                                            CardCase{"TurnedAway", 3.14159265f, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Mirrored addressing: v from 1 to 2 over a red-above-blue texture shows blue on top (the card
+// mesh samples v + 1 for 1 - v).
+TEST_F(FrameTest, MirroredAddressingReversesTheTexture) {
+    std::vector<uint8_t> px = {255, 0, 0, 255, 0, 0, 255, 255};
+    gfx::TextureId t = Texture(1, 2, px);
+    gfx::Flush(m_batch);
+    gfx::SetFilter(0, gfx::Filter::Point);
+    gfx::SetTexture(0, t);
+    uint32_t c = 0xFFFFFFFFu;
+    gfx::ScreenVertex q[4] = {V(10, 10, c, 0, 1), V(20, 10, c, 1, 1), V(10, 30, c, 0, 2),
+                              V(20, 30, c, 1, 2)};
+    gfx::DrawScreen(gfx::Primitive::TriangleStrip, q, 4);
+    gfx::SetFilter(0, gfx::Filter::Linear);
+    Finish();
+    EXPECT_EQ(At(15, 12).b, 255);
+    EXPECT_EQ(At(15, 12).r, 0);
+    EXPECT_EQ(At(15, 28).r, 255);
+}
+
+// With the depth test on, a nearer quad drawn first hides a farther one drawn after it, and both
+// lie between the perspective's near and far planes (the design's 0..1 depth maps onto GL's).
+TEST_F(FrameTest, DepthTestKeepsTheNearerMesh) {
+    gfx::Flush(m_batch);
+    gfx::SetTransform(gfx::Matrix::Projection, PerspectiveFovLH(0.785375f, 4.0f / 3, 1, 10000));
+    gfx::SetTransform(gfx::Matrix::View, LookAtLH({0, 0, -2500}, {0, 0, 0}, {0, 1, 0}));
+    gfx::SetDepthTest(true);
+    gfx::SetDepthWrite(true);
+    gfx::SetLighting(true);
+    gfx::SetAmbient(0xFFFFFFFFu);
+    gfx::SetTexture(0, 0);
+    for (auto [z, red] : {std::pair{-500.0f, 1.0f}, {500.0f, 0.0f}}) {
+        gfx::SetMaterial({{0, 0, 0, 1}, {red, 1 - red, 0, 1}});
+        ASSERT_EQ(DrawQuadMesh(300, z), 0);
+    }
+    Finish();
+    EXPECT_EQ(At(400, 300).r, 255);
+    EXPECT_EQ(At(400, 300).g, 0);
+}
 
 TEST_F(FrameTest, ReadBackPutsTheTopRowFirst) {
     gfx::TextureId red = Texture(1, 1, Solid(1, 1, 255, 0, 0));
