@@ -2,12 +2,19 @@
 
 #include <cstdint>
 
+#include "shell/frame_move.h"
+
 bool IsPointInRect(int x, int y, int left, int top, int width, int height)
 {
     // Widened so that a far edge near INT_MAX cannot overflow.
     const long long right = static_cast<long long>(left) + width;
     const long long bottom = static_cast<long long>(top) + height;
     return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+bool IsMouseInRect(int left, int top, int width, int height)
+{
+    return IsPointInRect(g_nMouseX, g_nMouseY, left, top, width, height);
 }
 
 float LatticeNoise(int x, int a, int b)

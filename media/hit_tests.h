@@ -6,6 +6,9 @@
 // rectangle of width w covers w + 1 pixel columns.
 bool IsPointInRect(int x, int y, int left, int top, int width, int height);
 
+// IsPointInRect of the current mouse position (g_nMouseX, g_nMouseY).
+bool IsMouseInRect(int left, int top, int width, int height);
+
 // Repeatable noise in (0, 1] for an integer lattice point; the same arguments give the same value
 // in every run.
 float LatticeNoise(int x, int a, int b);

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "media/bitmap_font.h"
 #include "media/string_table.h"
+#include "platform/app.h"
+#include "platform/crt.h"
+#include "platform/image.h"
 #include "platform/sprite.h"
 #include "shell/device_hooks.h"
+#include "shell/folders.h"
 #include "tests/media/media_fixture.h"
 
 namespace {
@@ -271,4 +278,90 @@ TEST(BitmapFont, ScaledLinesLayOutInTheScaledSpaceAndRestoreTheTransform)
     EXPECT_EQ(draws[1].position.x, 60.0f);
     EXPECT_EQ(draws[0].matrix.m[0][0], 2.0f);
     EXPECT_TRUE(gfx::GetTransform(g_pSprite) == Identity());
+}
+
+namespace {
+
+// The game's device on a real offscreen GL context, with the shell's device hooks, so the fonts
+// get the device and the letter spacing exactly as at start-up.
+class BuiltFontFrame
+{
+public:
+    BuiltFontFrame()
+    {
+        app::Callbacks callbacks;
+        callbacks.deviceCreated = OnCreateDevice;
+        callbacks.deviceReset = OnResetDevice;
+        callbacks.deviceLost = OnLostDevice;
+        callbacks.deviceDestroyed = OnDestroyDevice;
+        app::SetCallbacks(callbacks);
+        m_bOk = app::Init(0, nullptr) == 0 && app::CreateMainWindow(u"fonts") == 0 && app::CreateDevice(true) == 0;
+    }
+    ~BuiltFontFrame() { app::Shutdown(); }
+    bool Ok() const { return m_bOk; }
+
+private:
+    bool m_bOk = false;
+};
+
+int InkIn(const std::vector<uint8_t>& frame, int left, int top, int right, int bottom)
+{
+    int ink = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, gfx::kFrameHeight); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, gfx::kFrameWidth); ++x) {
+            const uint8_t* p = &frame[(static_cast<size_t>(y) * gfx::kFrameWidth + x) * 4];
+            if (p[0] > 128 && p[1] > 128 && p[2] > 128)
+                ++ink;
+        }
+    return ink;
+}
+
+}  // namespace
+
+// One real frame: a line of text in each built font, loaded as the loading screen loads them.
+// Each line must leave light ink inside its measured box and none far outside it. Set
+// ORVANDEL_FONT_CAPTURE to a .png path to keep the frame.
+TEST(BitmapFont, BuiltFontsDrawReadableInkWhereTheTextIs)
+{
+    g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
+    BuiltFontFrame device;
+    ASSERT_TRUE(device.Ok());
+    ASSERT_TRUE(LoadStringTable());
+    ASSERT_EQ(g_Fonts[2].Load(50, 51), 0);
+    ASSERT_EQ(g_Fonts[1].Load(48, 49), 0);
+    ASSERT_EQ(g_Fonts[0].Load(47, 46), 0);
+    EXPECT_EQ(g_Fonts[0].m_nLetterSpacing, -3);
+
+    const std::vector<uint16_t> text = g_pStrings->TextToGlyphs(u"Orvandel: 123 Apples, Bricks & Stones!");
+    const int count = static_cast<int>(text.size());
+    gfx::Clear(0xFF000000u);
+    gfx::BeginScene();
+    gfx::SetTransform(gfx::Matrix::World, g_mIdentity);
+    gfx::SetTransform(gfx::Matrix::View, g_mIdentity);
+    gfx::SetTransform(gfx::Matrix::Projection, g_mOrtho);
+    gfx::Begin(g_pSprite, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
+    const int tops[3] = {40, 160, 260};
+    for (int f = 0; f < 3; ++f)
+        g_Fonts[f].DrawGlyphs(50, tops[f], text.data(), count, 0xFFFFFFFFu, FONT_ANCHOR_TOP, nullptr);
+    gfx::End(g_pSprite);
+    gfx::EndScene();
+    std::vector<uint8_t> frame;
+    ASSERT_TRUE(gfx::ReadFrame(frame));
+    if (const char* path = std::getenv("ORVANDEL_FONT_CAPTURE"))
+        image::WritePng(crt::FromUtf8(path), gfx::kFrameWidth, gfx::kFrameHeight, frame.data());
+
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(f);
+        const CBitmapFont& font = g_Fonts[f];
+        const int width = font.GetTextWidth(text.data(), count);
+        // FONT_ANCHOR_TOP puts the line's bottom on y (glyph offsets are minus the line height).
+        const int top = tops[f] + font.m_YOffset[0];
+        EXPECT_GT(width, 200);
+        EXPECT_LT(width, 760);
+        EXPECT_GT(InkIn(frame, 50, top, 50 + width, tops[f]), width);
+        EXPECT_EQ(InkIn(frame, 50 + width + 10, top, 800, tops[f]), 0);
+    }
+    EXPECT_EQ(InkIn(frame, 0, 300, 800, 600), 0);
+    delete g_pStrings;
+    g_pStrings = nullptr;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "media/hit_tests.h"
+#include "shell/frame_move.h"
 
 // The far edges are inside: a rectangle of width w covers w + 1 columns.
 TEST(HitTests, FarEdgesCountAsInside)
@@ -19,6 +20,14 @@ TEST(HitTests, FarEdgesCountAsInside)
     for (const Case& c : cases)
         EXPECT_EQ(IsPointInRect(c.x, c.y, c.left, c.top, c.w, c.h), c.inside)
             << c.x << "," << c.y << " in " << c.left << "," << c.top << " " << c.w << "x" << c.h;
+}
+
+TEST(HitTests, MouseTestUsesTheCurrentMousePosition)
+{
+    g_nMouseX = 30;
+    g_nMouseY = 40;
+    EXPECT_TRUE(IsMouseInRect(20, 40, 10, 0));
+    EXPECT_FALSE(IsMouseInRect(31, 40, 10, 10));
 }
 
 // The noise hash wraps in 32 bits; computed in unsigned arithmetic it must keep the same values
