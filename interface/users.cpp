@@ -23,10 +23,15 @@ constexpr int kGreetingWordId = 91;
 
 std::u16string UsersPath() { return g_szUserDataPath + u"users.dat"; }
 
+// The whole token is a decimal number: "12ab" is a name, not an index.
 bool ParseInt(const std::u16string& token, int& value)
 {
     crt::TokenReader reader(token);
-    return reader.ReadInt(value);
+    int parsed = 0;
+    if (!reader.ReadInt(parsed) || !reader.AtEnd())
+        return false;
+    value = parsed;
+    return true;
 }
 
 // The tokens of the file after the count: the names, then the current index. Reading stops one
@@ -84,12 +89,15 @@ void LoadUsers()
         int count = 0;
         if (reader.ReadInt(count) && count > 0) {
             std::vector<std::u16string> tokens = ReadListTokens(reader, count);
-            // A file with fewer names than its count ends in its index: the last token is taken
-            // as the index, never as a name.
-            const size_t names = std::min(size_t(count), tokens.empty() ? 0 : tokens.size() - 1);
+            // The index follows the names. A file with fewer tokens than its count promises ends
+            // in its index only when the last token is a number: a list that lost its index line
+            // keeps every name and has no current player.
+            size_t names = std::min(size_t(count), tokens.size());
             int index = -1;
-            if (names < tokens.size() && !ParseInt(tokens[names], index))
-                index = -1;
+            if (names < tokens.size())
+                ParseInt(tokens[names], index);
+            else if (names > 0 && ParseInt(tokens[names - 1], index))
+                --names;
             tokens.resize(names);
             KeepValidUsers(tokens, index);
         }
