@@ -2,6 +2,8 @@
 
 #include "media/sprite_anim.h"
 #include "media/sprite_bank.h"
+#include "platform/crt.h"
+#include "shell/folders.h"
 #include "tests/media/media_fixture.h"
 
 namespace {
@@ -170,4 +172,18 @@ TEST(SpriteBank, AMissingEntryOrWrongVersionLoadsNothing)
     InstallBank(wrong);
     EXPECT_EQ(bank.Load(0), 1);
     EXPECT_EQ(bank.m_bLoaded, 0);
+}
+
+// Every bank the built pack holds must pass the loader's checks: a bank the builder got wrong
+// would otherwise load as empty and draw nothing.
+TEST(SpriteBank, EveryBuiltBankPassesTheLoadersChecks)
+{
+    g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
+    CollectLog().clear();
+    for (int entry : {3, 5, 7, 9, 11, 13, 20, 21, 22, 23, 24, 28, 31, 34, 37, 42, 44, 55, 57}) {
+        SCOPED_TRACE(entry);
+        CSpriteBank bank;
+        ASSERT_EQ(bank.Load(entry), 0) << (CollectLog().empty() ? "" : CollectLog().back());
+        EXPECT_FALSE(bank.m_Animations.empty());
+    }
 }
