@@ -71,6 +71,31 @@ void main() {
 }
 )";
 
+// The sprites' own program: the same coordinate rule, without the branches for pre-transformed
+// vertices, lighting and stage 1 (sprites use none of them, and they are most of every frame).
+const char* kSpriteVertexShader = R"(#version 330 core
+layout(location = 0) in vec4 a_pos;
+layout(location = 1) in vec4 a_color;
+layout(location = 2) in vec2 a_uv0;
+uniform mat4 u_wvp;
+out vec4 v_color;
+out vec2 v_uv0;
+void main() {
+    vec4 p = u_wvp * vec4(a_pos.xyz, 1.0);
+    gl_Position = vec4(p.x + p.w / 800.0, -p.y + p.w / 600.0, 2.0 * p.z - p.w, p.w);
+    v_color = a_color;
+    v_uv0 = a_uv0;
+}
+)";
+
+const char* kSpriteFragmentShader = R"(#version 330 core
+in vec4 v_color;
+in vec2 v_uv0;
+uniform sampler2D u_tex0;
+out vec4 o_color;
+void main() { o_color = texture(u_tex0, v_uv0) * v_color; }
+)";
+
 struct Uniforms {
     GLint pretransformed, wvp, world, lighting, lightOn, lightDir, lightDiffuse, ambient,
         matDiffuse, matAmbient, stage1, tex0, tex1;
@@ -79,8 +104,9 @@ struct Uniforms {
 enum Layout { kScreen, kScreen2, kSprite, kMesh, kLayouts };
 
 struct GlState {
-    GLuint program = 0;
+    GLuint program = 0, spriteProgram = 0;
     Uniforms u{};
+    GLint spriteWvp = -1;
     GLuint vao[kLayouts] = {};
     GLuint streamVertices = 0, streamIndices = 0, quadIndices = 0;
     int quadIndexCapacity = 0;  // quads the static index buffer covers
@@ -109,20 +135,31 @@ GLuint Compile(GLenum kind, const char* source) {
     return s;
 }
 
-bool MakeProgram() {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+GLuint Link(const char* vertexSource, const char* fragmentSource) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    GLuint program = 0;
     if (vs && fs) {
-        g.program = glCreateProgram();
-        glAttachShader(g.program, vs);
-        glAttachShader(g.program, fs);
-        glLinkProgram(g.program);
+        program = glCreateProgram();
+        glAttachShader(program, vs);
+        glAttachShader(program, fs);
+        glLinkProgram(program);
     }
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);
     GLint ok = 0;
-    if (g.program) glGetProgramiv(g.program, GL_LINK_STATUS, &ok);
-    if (!ok) return false;
+    if (program) glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok && program) {
+        glDeleteProgram(program);
+        program = 0;
+    }
+    return program;
+}
+
+bool MakePrograms() {
+    g.program = Link(kVertexShader, kFragmentShader);
+    g.spriteProgram = Link(kSpriteVertexShader, kSpriteFragmentShader);
+    if (!g.program || !g.spriteProgram) return false;
     auto loc = [](const char* n) { return glGetUniformLocation(g.program, n); };
     g.u = {loc("u_pretransformed"), loc("u_wvp"),          loc("u_world"),   loc("u_lighting"),
            loc("u_lightOn"),        loc("u_lightDir"),     loc("u_lightDiffuse"),
@@ -131,6 +168,9 @@ bool MakeProgram() {
     glUseProgram(g.program);
     glUniform1i(g.u.tex0, 0);
     glUniform1i(g.u.tex1, 1);
+    glUseProgram(g.spriteProgram);
+    glUniform1i(glGetUniformLocation(g.spriteProgram, "u_tex0"), 0);
+    g.spriteWvp = glGetUniformLocation(g.spriteProgram, "u_wvp");
     return true;
 }
 
@@ -294,7 +334,7 @@ bool Init() {
     glGenBuffers(1, &g.quadIndices);
     const uint8_t white[4] = {255, 255, 255, 255};
     g.white = CreateTexture(1, 1, white);
-    bool ok = MakeProgram();
+    bool ok = MakePrograms();
     MakeVertexArrays();
     MakeSamplers();
     ok = ok && MakeFrameTarget();
@@ -324,6 +364,7 @@ void Shutdown() {
     GLuint buffers[3] = {g.streamVertices, g.streamIndices, g.quadIndices};
     glDeleteBuffers(3, buffers);
     if (g.program) glDeleteProgram(g.program);
+    if (g.spriteProgram) glDeleteProgram(g.spriteProgram);
     g = GlState{};
 }
 
@@ -401,16 +442,15 @@ void DrawScreen(const DeviceState& s, Bound b, Primitive p, bool twoStage, const
 
 void DrawSprites(const DeviceState& s, const internal::SpriteVertex* vertices, int quadCount,
                  const unsigned* runTextures, const internal::SpriteRun* runs, int runCount) {
-    glUseProgram(g.program);
+    glUseProgram(g.spriteProgram);
     ApplyRaster(s, true);
-    Transformed(s, false);
+    Mat4 wvp = s.world * s.view * s.projection;
+    glUniformMatrix4fv(g.spriteWvp, 1, GL_FALSE, &wvp.m[0][0]);
     EnsureQuadIndices(quadCount);
     glBindVertexArray(g.vao[kSprite]);
     glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quadCount) * 4 * 24, vertices, GL_STREAM_DRAW);
-    Bound none{{0, 0}};
-    BindStages(s, none, false);
-    glActiveTexture(GL_TEXTURE0);
+    BindStage(0, 0, s.filter[0], s.addressU[0], s.addressV[0]);
     for (int r = 0; r < runCount; ++r) {
         // A texture released after its sprites were queued leaves nothing to draw.
         if (!runTextures[r]) continue;
