@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "board/board_driver.h"
+#include "interface/records.h"
+#include "level_fixtures.h"
+#include "platform/crt.h"
+#include "shell/log.h"
+
+namespace {
+
+class LevelSetup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    crt::SeedRandom(1);
+    SetLogSink(&m_Log);
+  }
+  void TearDown() override {
+    SetLogSink(nullptr);
+    g_Level.FreeLevel();
+  }
+  std::vector<std::string> m_Log;
+  CBoardDriver m_Driver;
+};
+
+TEST_F(LevelSetup, SmallLevelBuildsGridPathTimeAndSpecials) {
+  ASSERT_EQ(m_Driver.LoadBytes(SmallLevel(), 4), 0);
+  CLevel& l = g_Level;
+  EXPECT_EQ(l.m_nColumns, 5);
+  EXPECT_EQ(l.m_nRows, 6);
+  EXPECT_FLOAT_EQ(l.m_fTimeLimit, 210);  // 180 + three special cells
+  // The raised cell beside the exit is lowered; (3,1) and (2,2) keep theirs.
+  EXPECT_EQ(l.m_nLayersLeft, 3);
+  EXPECT_EQ(l.m_nLayersTotal, 3);
+  EXPECT_EQ(l.m_ppCells[2][4].m_nLayers, 1);
+  const int path[][2] = {{1, 1}, {1, 2}, {1, 3}, {2, 3}, {3, 3}, {3, 4}};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(l.m_ppCells[path[i][0]][path[i][1]].m_nPathIndex, i);
+  EXPECT_EQ(l.m_ppCells[2][1].m_nPathIndex, -1);
+  EXPECT_EQ(l.m_ppCells[1][1].m_nPathFlags, PATH_CELL | PATH_VISITED);
+  EXPECT_EQ(l.m_ppCells[1][2].m_nPathLinks, 1 | 4);  // up and down
+  EXPECT_EQ(l.m_ppCells[3][1].m_pItem->m_nType, ItemBlocker);
+  EXPECT_EQ(l.m_ppCells[3][3].m_pItem->m_nType, ItemBlaster);
+  EXPECT_EQ(l.m_ppCells[3][3].m_pItem->m_nVariant, 2 * 256 + 5);
+  EXPECT_TRUE(l.m_ppCells[1][4].m_pItem->m_bLocked);
+  EXPECT_EQ(l.m_ppCells[3][2].m_bLive, 0);
+  EXPECT_EQ(l.m_ppCells[3][2].m_nVoidTile, 3);
+  EXPECT_EQ(l.m_ppCells[2][2].m_nEdges, 1 | 2 | 4 | 8);
+  EXPECT_EQ(l.m_nState, Intro);
+  EXPECT_EQ(l.m_nBusy, 1);
+  EXPECT_EQ(l.m_nWalkerFacing, 1);
+}
+
+TEST_F(LevelSetup, RaisedStartIsLoweredButStillCountsForTime) {
+  std::vector<uint8_t> b = SmallLevel();
+  b[15] = 3;
+  ASSERT_EQ(m_Driver.LoadBytes(b), 0);
+  EXPECT_EQ(g_Level.m_nLayersLeft, 3);
+  EXPECT_FLOAT_EQ(g_Level.m_fTimeLimit, 220);
+}
+
+TEST_F(LevelSetup, NoReadyMadeRunsAtLoad) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    crt::SeedRandom(seed);
+    ASSERT_EQ(m_Driver.LoadBytes(PlainLevel(10, 8)), 0);
+    BoardGrid g = g_Level.Grid();
+    for (int y = 1; y <= 8; ++y)
+      for (int x = 1; x <= 10; ++x) {
+        int t = g.Item(x, y)->m_nType;
+        auto same = [&](int cx, int cy) { return g.Item(cx, cy) && g.Item(cx, cy)->m_nType == t; };
+        EXPECT_FALSE(same(x - 1, y) && same(x + 1, y)) << seed;
+        EXPECT_FALSE(same(x, y - 1) && same(x, y + 1)) << seed;
+      }
+  }
+}
+
+TEST_F(LevelSetup, BuildingsUpgradeThePaletteLaterOnesWinning) {
+  g_Progress[102] = 1;
+  g_Progress[116] = 1;
+  g_Progress[104] = 1;
+  ASSERT_EQ(m_Driver.LoadBytes(SmallLevel()), 0);
+  EXPECT_EQ(g_Level.m_Palette[0], 4);
+  EXPECT_EQ(g_Level.m_Palette[1], 11);
+  EXPECT_EQ(g_Level.m_Palette[2], 9);
+}
+
+TEST_F(LevelSetup, RejectedEntriesLogAndLeaveNoGridNorStaleScore) {
+  struct Case {
+    const char* name;
+    size_t offset;
+    int value;  // -1: cut the entry at offset
+  };
+  const Case cases[] = {
+      {"short", 40, -1},
+      {"zero factor", 3, 0},
+      {"start outside", 7, 9},
+      {"exit not on the path's end", 41, 0},  // (2,3) off the path: the exit is cut off
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(m_Driver.LoadBytes(SmallLevel()), 0);
+    g_Level.AddScore(500);
+    g_Level.m_fResources[1] = 7;
+    std::vector<uint8_t> b = SmallLevel();
+    if (c.value < 0)
+      b.resize(c.offset);
+    else
+      b[c.offset] = static_cast<uint8_t>(c.value);
+    m_Log.clear();
+    EXPECT_EQ(m_Driver.LoadBytes(b), 1) << c.name;
+    EXPECT_EQ(m_Log, std::vector<std::string>{"Failed to load level. \n"}) << c.name;
+    EXPECT_EQ(g_Level.m_ppCells, nullptr) << c.name;
+    EXPECT_FLOAT_EQ(g_Level.m_fScore, 0) << c.name;
+    EXPECT_FLOAT_EQ(g_Level.m_fResources[1], 0) << c.name;
+    // A board without a grid still runs its frames safely.
+    for (int i = 0; i < 5; ++i) m_Driver.Frame();
+  }
+}
+
+TEST_F(LevelSetup, MissingArchiveEntryLogsAndReturnsOne) {
+  EXPECT_EQ(g_Level.LoadLevel(5000), 1);
+  EXPECT_EQ(m_Log, std::vector<std::string>{"Failed to load level. \n"});
+  EXPECT_EQ(g_Level.m_ppCells, nullptr);
+  EXPECT_FLOAT_EQ(g_Level.m_fTimeLimit, 180);
+}
+
+TEST_F(LevelSetup, LongPathIsNumberedInOrderWithoutRecursion) {
+  // A snake over a 60 x 60 grid: more than 1700 path cells numbered one after another.
+  const int n = 60;
+  std::vector<uint8_t> b = {1, 0, 0, n, n, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+  std::vector<int> expected(n * n, -1);
+  int index = 0, lastX = 0, lastY = 0;
+  for (int y = 0; y < n; y += 2) {
+    for (int i = 0; i < n; ++i) {
+      int x = (y / 2) % 2 == 0 ? i : n - 1 - i;
+      expected[y * n + x] = index++;
+      lastX = x, lastY = y;
+    }
+    if (y + 1 < n) {
+      int x = (y / 2) % 2 == 0 ? n - 1 : 0;
+      expected[(y + 1) * n + x] = index++;
+      lastX = x, lastY = y + 1;
+    }
+  }
+  b[11] = static_cast<uint8_t>(lastX), b[13] = static_cast<uint8_t>(lastY);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) b.insert(b.end(), {1, 0, static_cast<uint8_t>(expected[y * n + x] >= 0)});
+  ASSERT_EQ(m_Driver.LoadBytes(b), 0);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) ASSERT_EQ(g_Level.m_ppCells[x + 1][y + 1].m_nPathIndex, expected[y * n + x]);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "board/board_driver.h"
+#include "level_fixtures.h"
+#include "platform/crt.h"
+
+namespace {
+
+class Play : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    crt::SeedRandom(2);
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+  }
+  void TearDown() override { g_Level.FreeLevel(); }
+  // Frames until the swap object is gone (resolved or played back).
+  void FinishSwap() {
+    ASSERT_TRUE(m_Driver.AdvanceUntil([] { return g_Level.FindObject(Swap) == nullptr; }, 120));
+  }
+  CItem* Item(int x, int y) { return g_Level.Grid().Item(x, y); }
+  CBoardDriver m_Driver;
+};
+
+// Boards free of runs and of moves but the one the swap of (3,1) and (3,2) makes.
+const std::vector<std::string> kStuck = {"cffggc", "gcdgef", "efdfee", "egefdc", "fgcedd"};
+const std::vector<std::string> kThree = {"aabggc", "gcagef", "efdfee", "egefdc", "fgcedd"};
+
+TEST_F(Play, LegalSwapsScoreByRunLengthAndLongRunsMakeBombs) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    float points;
+    int flagX, flagY;  // the cell whose item carries the bomb flag
+    uint8_t bombFlag;
+  };
+  const Case cases[] = {
+      {"three", {"aabggc", "gcagef", "efdfee", "egefdc", "fgcedd"}, 27, 3, 1, 0},
+      {"four", {"aabagc", "gcagef", "efdfee", "egefdc", "fgcedd"}, 48, 3, 1, 0},
+      {"five", {"aabaac", "gcagef", "efdfee", "egefdc", "fgcedd"}, 75, 3, 1, IF_BOMB0},
+      {"cross of three and three at B", {"cfaggc", "gabaef", "efafee", "egafdc", "fgcedd"}, 75, 3, 2, IF_BOMB0},
+  };
+  for (const Case& c : cases) {
+    crt::SeedRandom(2);
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+    PaintTypes(c.rows);
+    ASSERT_TRUE(m_Driver.Swap(3, 1, 3, 2)) << c.name;
+    FinishSwap();
+    EXPECT_FLOAT_EQ(g_Level.m_fScore, c.points) << c.name;
+    // The frame that resolved the swap also ran the item pass: run items vanish, a flagged one
+    // has turned into a bomb.
+    CItem* flagged = Item(c.flagX, c.flagY);
+    EXPECT_EQ(flagged->m_nType == ItemBomb, c.bombFlag != 0) << c.name;
+    EXPECT_EQ(flagged->m_nState, c.bombFlag ? Idle : Vanishing) << c.name;
+  }
+}
+
+TEST_F(Play, RunOfTypeOneGivesResourceAAndTheBombAppearsWhenRemoved) {
+  PaintTypes({"bbcbbc", "gcbgef", "efdfee", "egefdc", "fgcedd"});
+  ASSERT_TRUE(m_Driver.Swap(3, 1, 3, 2));
+  FinishSwap();
+  EXPECT_FLOAT_EQ(g_Level.m_fResources[0], 5);  // five items of type 1
+  m_Driver.Frame();
+  EXPECT_EQ(Item(3, 1)->m_nType, ItemBomb);
+  EXPECT_EQ(Item(3, 1)->m_nState, Idle);
+  EXPECT_EQ(Item(3, 1)->m_nVariant, 0);
+}
+
+TEST_F(Play, IllegalSwapPlaysBackAndFlagsBothItems) {
+  PaintTypes(kStuck);
+  int a = Item(3, 1)->m_nType, b = Item(3, 2)->m_nType;
+  ASSERT_TRUE(m_Driver.Swap(3, 1, 3, 2));
+  FinishSwap();
+  EXPECT_EQ(Item(3, 1)->m_nType, a);
+  EXPECT_EQ(Item(3, 2)->m_nType, b);
+  for (CItem* item : {Item(3, 1), Item(3, 2)}) {
+    EXPECT_EQ(item->m_nState, Idle);
+    EXPECT_TRUE(item->m_nFlags & IF_LANDED);
+  }
+  // The repass flag was taken by that frame's pass: the board is looked at again before it rests.
+  EXPECT_EQ(g_Level.m_bSettled, 0);
+  EXPECT_FLOAT_EQ(g_Level.m_fScore, 0);
+  EXPECT_EQ(g_Level.m_nStreak, 0);
+}
+
+TEST_F(Play, InputRefusesEqualTypesDistantCellsAndABusyBoard) {
+  PaintTypes(kStuck);
+  EXPECT_FALSE(m_Driver.Swap(2, 1, 3, 1));  // same type
+  EXPECT_FALSE(m_Driver.Swap(1, 1, 2, 2));  // diagonal
+  Item(4, 1)->m_bLocked = 1;
+  EXPECT_FALSE(m_Driver.Swap(3, 1, 4, 1));
+  g_Level.m_nBusy = 1;
+  EXPECT_FALSE(m_Driver.Swap(5, 1, 6, 1));
+}
+
+TEST_F(Play, DiggingSwapsRaiseTheStreakAndAPlainOneResetsIt) {
+  PaintTypes(kThree);
+  g_Level.m_ppCells[1][1].m_nLayers = 2;
+  g_Level.m_nStreak = 2;
+  ASSERT_TRUE(m_Driver.Swap(3, 1, 3, 2));
+  FinishSwap();
+  EXPECT_EQ(g_Level.m_nStreak, 3);
+  EXPECT_GT(g_Level.m_fStreakFlash, 0.9f);
+  ASSERT_TRUE(m_Driver.AdvanceUntilReady());
+  EXPECT_EQ(g_Level.m_ppCells[1][1].m_nLayers, 1);
+  // The same move on plain ground: the streak falls back to 0.
+  PaintTypes(kThree);
+  ASSERT_TRUE(m_Driver.Swap(3, 1, 3, 2));
+  FinishSwap();
+  EXPECT_EQ(g_Level.m_nStreak, 0);
+}
+
+TEST_F(Play, SixthDiggingSwapHoldsTheBoardUntilTheStrikesLand) {
+  PaintTypes(kThree);
+  g_Level.m_ppCells[2][1].m_nLayers = 2;
+  g_Level.m_nStreak = 5;
+  int busy = g_Level.m_nBusy;
+  ASSERT_TRUE(m_Driver.Swap(3, 1, 3, 2));
+  FinishSwap();
+  EXPECT_EQ(g_Level.m_nStreak, 6);
+  EXPECT_EQ(g_Level.m_nBusy, busy + 1);
+  ASSERT_TRUE(m_Driver.AdvanceUntil([] { return g_Level.FindObject(StrikeFlight) != nullptr; }, 600));
+  EXPECT_EQ(g_Level.m_nStreak, 0);
+  EXPECT_TRUE(m_Driver.AdvanceUntilReady());
+  EXPECT_EQ(g_Level.m_nBusy, 0);
+}
+
+TEST(Cascades, ComboScoresGrowAndSettlingRunsOnlyOnceAtRest) {
+  crt::SeedRandom(3);
+  CBoardDriver driver;
+  ASSERT_TRUE(ReadyPlainLevel(driver, 6, 5));
+  CLevel& l = g_Level;
+  auto landRun = [&](int row) {
+    PaintTypes(kStuck);
+    for (int x = 1; x <= 3; ++x) {
+      l.m_ppCells[x][row].m_pItem->m_nType = 0;
+      l.m_ppCells[x][row].m_pItem->m_nFlags |= IF_LANDED;
+    }
+  };
+  float before = l.m_fScore;
+  landRun(5);
+  l.SettleBoard(false);  // settled already: nothing happens
+  EXPECT_FLOAT_EQ(l.m_fScore, before);
+  l.m_bSettled = 0;
+  l.SettleBoard(false);
+  EXPECT_FLOAT_EQ(l.m_fScore, before + 37);  // 3 x 9 + 10
+  EXPECT_EQ(l.m_nCombo, 1);
+  EXPECT_EQ(l.m_bSettled, 1);
+  landRun(3);
+  l.m_bSettled = 0;
+  l.SettleBoard(false);
+  EXPECT_FLOAT_EQ(l.m_fScore, before + 37 + 47);  // the second cascade of the move
+  EXPECT_EQ(l.m_nCombo, 2);
+  // At rest without a cascade the combo is booked and cleared.
+  PaintTypes(kStuck);
+  l.m_bSettled = 0;
+  l.SettleBoard(false);
+  EXPECT_EQ(l.m_nBestCombo, 2);
+  EXPECT_EQ(l.m_nCombo, 0);
+  g_Level.FreeLevel();
+}
+
+TEST_F(Play, FreeScatterNeverOverwritesARunningTool) {
+  PaintTypes(kStuck);
+  g_Level.m_nCharges[ToolBlast] = 2;
+  ASSERT_TRUE(g_Level.UseTool(ToolBlast, 4, 3));
+  g_Level.m_bSettled = 0;
+  g_Level.SettleBoard(false);
+  EXPECT_EQ(g_Level.m_nToolKind, ToolBlast);
+  ASSERT_TRUE(m_Driver.AdvanceUntilReady(60 * 20));
+  EXPECT_EQ(g_Level.m_nBusy, 0);
+}
+
+TEST_F(Play, StuckBoardGetsAFreeScatterAndPlayResumes) {
+  PaintTypes(kStuck);
+  g_Level.m_bSettled = 0;
+  g_Level.SettleBoard(false);
+  EXPECT_EQ(g_Level.m_nToolKind, ToolScatter);
+  EXPECT_EQ(g_Level.m_nCharges[ToolScatter], 1);
+  EXPECT_TRUE(m_Driver.AdvanceUntilReady(60 * 20));
+  EXPECT_EQ(g_Level.m_nBusy, 0);
+  EXPECT_EQ(g_Level.m_nToolKind, -1);
+}
+
+TEST_F(Play, InputReleaseAfterTheIntroHappensOnceOnly) {
+  // A busy count raised later in play is not cleared by the intro's release.
+  g_Level.m_nBusy = 1;
+  for (int i = 0; i < 30; ++i) m_Driver.Frame();
+  EXPECT_EQ(g_Level.m_nBusy, 1);
+  g_Level.m_nBusy = 0;
+}
+
+TEST_F(Play, FlightsOfZeroLengthStillArriveWithFiniteProgress) {
+  for (int i = 0; i < 50; ++i) g_Level.AddObject(ZapFlight, 100, 100, 100, 100, 2, 2, 0, 0);
+  for (CLevelObject* o : g_Level.m_Objects) EXPECT_GT(o->m_fDuration, 0);
+  m_Driver.AdvanceUntil([] { return g_Level.FindObject(ZapFlight) == nullptr; }, 600);
+  EXPECT_EQ(g_Level.FindObject(ZapFlight), nullptr);
+}
+
+TEST_F(Play, ArrivalsAndStrikesDoNotHitVanishingItemsAgain) {
+  CItem* item = Item(2, 2);
+  item->m_nState = Vanishing;
+  item->m_fTimer = 1;
+  float score = g_Level.m_fScore;
+  g_Level.AddObject(StrikeFlight, 0, 0, 100, 100, 2, 2, 1, 0);
+  g_Level.AddObject(DelayedStrike, 1, 1, 2, 2, 2, 1, 0, 0);
+  g_Level.UpdateObjects(5.0f);
+  EXPECT_EQ(item->m_nState, Vanishing);
+  EXPECT_FLOAT_EQ(g_Level.m_fScore, score);
+}
+
+TEST(DugFraction, LevelWithoutRaisedCellsCountsAsFullyDug) {
+  crt::SeedRandom(4);
+  CBoardDriver driver;
+  ASSERT_EQ(driver.LoadBytes(PlainLevel(6, 5, false)), 0);
+  ASSERT_EQ(g_Level.m_nLayersTotal, 0);
+  for (int i = 0; i < 600; ++i) driver.Frame();
+  EXPECT_FLOAT_EQ(g_Level.m_fShownDug, 1);
+  g_Level.FreeLevel();
+}
+
+}  // namespace
