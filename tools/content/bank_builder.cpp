@@ -187,11 +187,11 @@ bool BankBuilder::Pack(std::vector<std::pair<int, int>>* sizes, std::vector<int>
   return true;
 }
 
-std::vector<uint8_t> BankBuilder::Finish(int firstTexture, std::vector<ArchiveEntry>* textures) {
+bool BankBuilder::Render() {
   std::vector<std::pair<int, int>> sizes;
   std::vector<int> groups;
-  if (!Pack(&sizes, &groups)) return {};
-  m_Bank.textures.clear();
+  if (!Pack(&sizes, &groups)) return false;
+  m_Pages.clear();
   for (size_t s = 0; s < sizes.size(); ++s) {
     Canvas page(sizes[s].first, sizes[s].second);
     for (auto& g : m_Groups)
@@ -206,10 +206,7 @@ std::vector<uint8_t> BankBuilder::Finish(int firstTexture, std::vector<ArchiveEn
       p.draw(cr, p.w, p.h);
       cairo_restore(cr);
     }
-    char name[64];
-    std::snprintf(name, sizeof name, "%03d-%s-%zu.png", firstTexture + static_cast<int>(s), m_Tag.c_str(), s);
-    textures->push_back({name, page.Png()});
-    m_Bank.textures.push_back(name);
+    m_Pages.push_back(page.Png());
   }
   for (size_t i = 0; i < m_Pics.size(); ++i) {
     const Pic& p = m_Pics[i];
@@ -218,6 +215,18 @@ std::vector<uint8_t> BankBuilder::Finish(int firstTexture, std::vector<ArchiveEn
     r.x = p.px + (p.cw < 0 ? 0 : p.cx);
     r.y = p.py + (p.cw < 0 ? 0 : p.cy);
   }
+  return true;
+}
+
+std::vector<uint8_t> BankBuilder::Finish(int firstTexture, std::vector<ArchiveEntry>* textures) {
+  m_Bank.textures.clear();
+  for (size_t s = 0; s < m_Pages.size(); ++s) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%03d-%s-%zu.png", firstTexture + static_cast<int>(s), m_Tag.c_str(), s);
+    textures->push_back({name, std::move(m_Pages[s])});
+    m_Bank.textures.push_back(name);
+  }
+  m_Pages.clear();
   char what[64];
   std::snprintf(what, sizeof what, "%d (%s)", m_Entry, m_Tag.c_str());
   return SpriteBankBytes(m_Bank, what);

@@ -54,8 +54,12 @@ class BankBuilder {
   int Entry() const { return m_Entry; }
   const SprBank& Bank() const { return m_Bank; }
 
-  // Packs and paints the pages as entries firstTexture, firstTexture + 1, ...; appends them to
-  // *textures and returns the bank's .spr bytes (empty on failure).
+  // Packs the pictures and paints the pages as PNG files; false when a picture fits no page.
+  // Banks render independently, so the builder runs them side by side.
+  bool Render();
+  int PageCount() const { return static_cast<int>(m_Pages.size()); }
+  // Names the pages as entries firstTexture, firstTexture + 1, ...; appends them to *textures
+  // and returns the bank's .spr bytes (empty on failure).
   std::vector<uint8_t> Finish(int firstTexture, std::vector<ArchiveEntry>* textures);
 
  private:
@@ -76,6 +80,7 @@ class BankBuilder {
   SprBank m_Bank;
   std::vector<Pic> m_Pics;
   std::vector<std::pair<int, Group>> m_Groups;  // fixed groups by page id
+  std::vector<std::vector<uint8_t>> m_Pages;    // rendered PNG files
 };
 
 // Colours shared by the placeholder art (soft, readable, distinct).

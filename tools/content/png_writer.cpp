@@ -34,6 +34,8 @@ std::vector<uint8_t> PngBytes(const RgbaImage& img) {
   }
   png_set_write_fn(png, &out, Append, NoFlush);
   png_set_compression_level(png, 6);
+  // One cheap filter: adaptive filtering tries all five per row and dominated the build time.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_set_IHDR(png, info, static_cast<png_uint_32>(img.w), static_cast<png_uint_32>(img.h), 8,
                PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);

@@ -3,6 +3,8 @@
 // the archive: what every entry is.
 #include <cstdio>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 
 #include "archive_writer.h"
@@ -77,18 +79,31 @@ bool BuildMedia(const std::filesystem::path& out) {
   entries[58] = {Name(58, "frame.mesh"), Bytes(FrameMeshText())};
   entries[59] = {Name(59, "card.mesh"), Bytes(CardMeshText())};
   bool ok = AddFonts(entries);
+  // Banks draw and compress their pages side by side; names and indices are handed out
+  // afterwards in bank order, so the archive is the same whatever the threads did.
+  std::vector<BankSlot> slots = Banks();
+  std::vector<std::unique_ptr<BankBuilder>> builders;
+  std::vector<std::future<bool>> rendered;
+  for (const BankSlot& slot : slots) {
+    builders.push_back(std::make_unique<BankBuilder>(slot.entry, slot.tag));
+    BankBuilder* b = builders.back().get();
+    rendered.push_back(std::async(std::launch::async, [b, &slot] {
+      slot.build(*b);
+      return b->Render();
+    }));
+  }
   std::string index;
-  for (const BankSlot& slot : Banks()) {
-    BankBuilder b(slot.entry, slot.tag);
-    slot.build(b);
+  for (size_t i = 0; i < slots.size(); ++i) {
+    BankBuilder& b = *builders[i];
     size_t before = textures.size();
-    std::vector<uint8_t> spr = b.Finish(kFixedEntries + static_cast<int>(before), &textures);
+    std::vector<uint8_t> spr;
+    if (rendered[i].get()) spr = b.Finish(kFixedEntries + static_cast<int>(before), &textures);
     if (spr.empty()) {
       ok = false;
       continue;
     }
-    entries[static_cast<size_t>(slot.entry)] = {Name(slot.entry, std::string(slot.tag) + ".spr"), spr};
-    index += Name(slot.entry, slot.tag) + ": " + std::to_string(b.AnimCount()) + " animations, textures";
+    entries[static_cast<size_t>(slots[i].entry)] = {Name(slots[i].entry, std::string(slots[i].tag) + ".spr"), spr};
+    index += Name(slots[i].entry, slots[i].tag) + ": " + std::to_string(b.AnimCount()) + " animations, textures";
     for (size_t t = before; t < textures.size(); ++t) index += " " + textures[t].name;
     index += "\n";
   }
