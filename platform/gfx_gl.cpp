@@ -11,18 +11,34 @@
 namespace gfx::gl {
 namespace {
 
-// One program serves every layout. The vertex stage applies the coordinate rule: the game's
-// screen coordinate + 0.5 is GL's window coordinate, y measured down from the top and the frame
-// stored top row first; the design's depth range 0..1 becomes GL's -1..1. Matrices arrive as
-// our row-major floats untransposed, so U * v computes the row-vector product v · M.
-const char* kVertexShader = R"(#version 330 core
+// Every vertex stage starts with the coordinate rule: the game's screen coordinate + 0.5 is GL's
+// window coordinate, y measured down from the top and the frame stored top row first; the
+// design's depth range 0..1 becomes GL's -1..1. Matrices arrive as our row-major floats
+// untransposed, so U * v computes the row-vector product v · M.
+const char* kVertexCommon = R"(#version 330 core
 layout(location = 0) in vec4 a_pos;
 layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec2 a_uv0;
 layout(location = 3) in vec2 a_uv1;
 layout(location = 4) in vec3 a_normal;
-uniform int u_pretransformed;
 uniform mat4 u_wvp;
+out vec4 v_color;
+out vec2 v_uv0;
+out vec2 v_uv1;
+vec4 Transformed() {
+    vec4 p = u_wvp * vec4(a_pos.xyz, 1.0);
+    return vec4(p.x + p.w / 800.0, -p.y + p.w / 600.0, 2.0 * p.z - p.w, p.w);
+}
+vec4 Pretransformed() {
+    float w = 1.0 / a_pos.w;
+    return vec4(((a_pos.x + 0.5) / 400.0 - 1.0) * w, ((a_pos.y + 0.5) / 300.0 - 1.0) * w,
+                (2.0 * a_pos.z - 1.0) * w, w);
+}
+)";
+
+// The general program: pre-transformed, lit and two-stage draws.
+const char* kVertexShader = R"(
+uniform int u_pretransformed;
 uniform mat4 u_world;
 uniform int u_lighting;
 uniform int u_lightOn;
@@ -31,18 +47,8 @@ uniform vec4 u_lightDiffuse;
 uniform vec4 u_ambient;
 uniform vec4 u_matDiffuse;
 uniform vec4 u_matAmbient;
-out vec4 v_color;
-out vec2 v_uv0;
-out vec2 v_uv1;
 void main() {
-    if (u_pretransformed != 0) {
-        float w = 1.0 / a_pos.w;
-        gl_Position = vec4(((a_pos.x + 0.5) / 400.0 - 1.0) * w, ((a_pos.y + 0.5) / 300.0 - 1.0) * w,
-                           (2.0 * a_pos.z - 1.0) * w, w);
-    } else {
-        vec4 p = u_wvp * vec4(a_pos.xyz, 1.0);
-        gl_Position = vec4(p.x + p.w / 800.0, -p.y + p.w / 600.0, 2.0 * p.z - p.w, p.w);
-    }
+    gl_Position = u_pretransformed != 0 ? Pretransformed() : Transformed();
     vec4 c = a_color;
     if (u_lighting != 0) {
         vec3 n = normalize(mat3(u_world) * a_normal);
@@ -71,20 +77,14 @@ void main() {
 }
 )";
 
-// The sprites' own program: the same coordinate rule, without the branches for pre-transformed
-// vertices, lighting and stage 1 (sprites use none of them, and they are most of every frame).
-const char* kSpriteVertexShader = R"(#version 330 core
-layout(location = 0) in vec4 a_pos;
-layout(location = 1) in vec4 a_color;
-layout(location = 2) in vec2 a_uv0;
-uniform mat4 u_wvp;
-out vec4 v_color;
-out vec2 v_uv0;
+// The sprites' own program, without the branches for pre-transformed vertices, lighting and
+// stage 1: sprites use none of them, and they are most of every frame.
+const char* kSpriteVertexShader = R"(
 void main() {
-    vec4 p = u_wvp * vec4(a_pos.xyz, 1.0);
-    gl_Position = vec4(p.x + p.w / 800.0, -p.y + p.w / 600.0, 2.0 * p.z - p.w, p.w);
+    gl_Position = Transformed();
     v_color = a_color;
     v_uv0 = a_uv0;
+    v_uv1 = a_uv0;
 }
 )";
 
@@ -119,9 +119,14 @@ GlState g;
 
 // ---- shaders ------------------------------------------------------------------------------------
 
+// Vertex stages are the common part followed by their own main.
 GLuint Compile(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[2] = {kVertexCommon, source};
+    if (kind == GL_VERTEX_SHADER)
+        glShaderSource(s, 2, parts, nullptr);
+    else
+        glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
