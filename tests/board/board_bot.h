@@ -1,0 +1,111 @@
+// A bot that plays a level through the headless driver: of every legal swap it takes the one
+// whose runs reach the walker's next raised path cell (or break what stands on it), else one that
+// digs anywhere, else the hint move, else the first legal swap. Used by the bot test and the
+// board benchmark.
+#pragma once
+
+#include <cstdlib>
+
+#include "board/board_driver.h"
+#include "board/rules.h"
+
+struct BotMove {
+  CellPos a, b;
+  int value = -1;
+};
+
+// The first unvisited raised path cell ahead of the walker, or (-1, -1).
+inline CellPos NextRaisedPathCell() {
+  CLevel& l = g_Level;
+  BoardGrid g = l.Grid();
+  CellPos best;
+  int bestIndex = 1 << 30;
+  for (int x = 0; x < l.m_nColumns; ++x)
+    for (int y = 0; y < l.m_nRows; ++y) {
+      const CCell* c = g.Cell(x, y);
+      if (!(c->m_nPathFlags & PATH_CELL) || (c->m_nPathFlags & PATH_VISITED) || c->m_nLayers <= 1) continue;
+      if (c->m_nPathIndex >= 0 && c->m_nPathIndex < bestIndex) bestIndex = c->m_nPathIndex, best = {x, y};
+    }
+  return best;
+}
+
+// How much a swap of a and b helps: 0 no run, 1 a run, 2 a run on raised ground, 3 + nearness
+// when a run (or a bomb's blast) reaches the target cell or its neighbours.
+inline int MoveValue(const BoardGrid& g, CellPos a, CellPos b, CellPos target) {
+  CItem* ia = g.Item(a.x, a.y);
+  CItem* ib = g.Item(b.x, b.y);
+  std::swap(ia->m_nType, ib->m_nType);
+  int value = 0;
+  for (CellPos p : {a, b}) {
+    CItem* item = g.Item(p.x, p.y);
+    int reach = 0;
+    if (item->m_nType == ItemBomb) {
+      reach = 2;
+    } else if (IsMatchable(item->m_nType)) {
+      RunExtent e = FindRunExtent(g, p.x, p.y);
+      if (e.Width() < 3 && e.Height() < 3) continue;
+      if (e.Width() < 3) e.x0 = e.x1 = p.x;
+      if (e.Height() < 3) e.y0 = e.y1 = p.y;
+      bool raised = false;
+      for (int x = e.x0; x <= e.x1; ++x) raised |= g.Cell(x, p.y)->m_nLayers > 1;
+      for (int y = e.y0; y <= e.y1; ++y) raised |= g.Cell(p.x, y)->m_nLayers > 1;
+      value = std::max(value, raised ? 2 : 1);
+      if (target.x < 0) continue;
+      bool row = e.Width() >= 3 && std::abs(target.y - p.y) <= 1 && target.x >= e.x0 - 1 && target.x <= e.x1 + 1;
+      bool col = e.Height() >= 3 && std::abs(target.x - p.x) <= 1 && target.y >= e.y0 - 1 && target.y <= e.y1 + 1;
+      if (row || col) reach = 1;
+    } else {
+      continue;
+    }
+    value = std::max(value, 1);
+    if (reach && target.x >= 0) {
+      int d = std::abs(target.x - p.x) + std::abs(target.y - p.y);
+      if (d <= reach + 1) value = std::max(value, 10 - d);
+    }
+  }
+  std::swap(ia->m_nType, ib->m_nType);
+  return value;
+}
+
+inline BotMove ChooseMove() {
+  CLevel& l = g_Level;
+  BoardGrid g = l.Grid();
+  CellPos target = NextRaisedPathCell();
+  BotMove best;
+  for (int y = 1; y < l.m_nRows - 1; ++y)
+    for (int x = 1; x < l.m_nColumns - 1; ++x)
+      for (Offset d : {Offset{1, 0}, Offset{0, 1}}) {
+        CellPos a{x, y}, b{x + d.dx, y + d.dy};
+        CItem* ia = g.Item(a.x, a.y);
+        CItem* ib = g.Item(b.x, b.y);
+        if (!CBoardDriver::Swappable(ia, g.Cell(a.x, a.y)) || !CBoardDriver::Swappable(ib, g.Cell(b.x, b.y)) ||
+            ia->m_nType == ib->m_nType)
+          continue;
+        int v = MoveValue(g, a, b, target);
+        if (v > best.value && v > 0) best = {a, b, v};
+      }
+  if (best.value >= 2) return best;
+  CellPos from, to;
+  if (FindHintMove(g, l.Window(), from, to)) return {from, to, 1};
+  return best;
+}
+
+// Plays the loaded level to its end: the number of moves, or -1 when it was not complete within
+// maxMoves (or the board stopped offering moves and time ran out).
+inline int PlayLevel(CBoardDriver& driver, int maxMoves) {
+  int moves = 0;
+  while (moves <= maxMoves) {
+    driver.AdvanceUntilReady(60 * 60);
+    if (g_Level.m_nState == Complete) return moves;
+    if (driver.Ended() || !driver.Ready()) return -1;
+    BotMove m = ChooseMove();
+    if (m.value < 0 || !driver.Swap(m.a.x, m.a.y, m.b.x, m.b.y)) {
+      // No move at all: the board's own free scatter comes when the hint countdown runs out.
+      for (int i = 0; i < 60 * 6; ++i) driver.Frame();
+      continue;
+    }
+    ++moves;
+    driver.Frame();
+  }
+  return -1;
+}
