@@ -15,6 +15,36 @@ CParticleManager::~CParticleManager()
     Clear();
 }
 
+namespace {
+
+// What sprite and text particles share at emission: the base alpha from the colour, the
+// motion from the pointers (null is (0, 0)) and the timing, scale and spin arguments.
+void InitMotion(CParticleMotion& m, const Vec2* pPos, const Vec2* pAccel, const Vec2* pVel,
+                float fLifetime, float fScale, float fScaleRate, float fRotation, float fSpin,
+                float fFadeOut, float fFadeIn, uint32_t dwColour)
+{
+    m.m_fBaseAlpha = static_cast<float>(dwColour >> 24) / 255.0f;
+    const Vec2 zero{0.0f, 0.0f};
+    const Vec2 pos = pPos ? *pPos : zero;
+    const Vec2 accel = pAccel ? *pAccel : zero;
+    const Vec2 vel = pVel ? *pVel : zero;
+    m.m_fX = pos.x;
+    m.m_fY = pos.y;
+    m.m_fAX = accel.x;
+    m.m_fAY = accel.y;
+    m.m_fVX = vel.x;
+    m.m_fVY = vel.y;
+    m.m_fLifetime = fLifetime;
+    m.m_fScaleRate = fScaleRate;
+    m.m_fScale = fScale;
+    m.m_fSpin = fSpin;
+    m.m_fRotation = fRotation;
+    m.m_fFadeOut = fFadeOut;
+    m.m_fFadeIn = fFadeIn;
+}
+
+}  // namespace
+
 void CParticleManager::AddParticle(int nAnimation, uint8_t bAnimate, int nStartStep,
                                    const Vec2* pPos, const Vec2* pAccel, const Vec2* pVel,
                                    float fLifetime, float fScale, float fScaleRate,
@@ -24,29 +54,11 @@ void CParticleManager::AddParticle(int nAnimation, uint8_t bAnimate, int nStartS
     CParticle p;
     p.m_dwColour = dwColour;
     p.m_bAnimate = bAnimate;
-    p.m_fBaseAlpha = static_cast<float>(dwColour >> 24) / 255.0f;
     p.m_Anim.Set(nAnimation, 0, 0);
     p.m_Anim.m_nStep = nStartStep;
-    if (pPos) {
-        p.m_fX = pPos->x;
-        p.m_fY = pPos->y;
-    }
-    if (pAccel) {
-        p.m_fAX = pAccel->x;
-        p.m_fAY = pAccel->y;
-    }
-    if (pVel) {
-        p.m_fVX = pVel->x;
-        p.m_fVY = pVel->y;
-    }
-    p.m_fLifetime = fLifetime;
+    InitMotion(p, pPos, pAccel, pVel, fLifetime, fScale, fScaleRate, fRotation, fSpin, fFadeOut,
+               fFadeIn, dwColour);
     p.m_nLayer = nLayer;
-    p.m_fScaleRate = fScaleRate;
-    p.m_fScale = fScale;
-    p.m_fSpin = fSpin;
-    p.m_fRotation = fRotation;
-    p.m_fFadeOut = fFadeOut;
-    p.m_fFadeIn = fFadeIn;
     m_Particles.push_back(p);
 }
 
@@ -60,27 +72,9 @@ void CParticleManager::AddText(const uint16_t* pGlyphs, int nCount, int nFont, c
     std::copy(pGlyphs, pGlyphs + t.m_nGlyphCount, t.m_Glyphs);
     t.m_nFont = nFont;
     t.m_dwColour = dwColour;
-    t.m_fBaseAlpha = static_cast<float>(dwColour >> 24) / 255.0f;
-    if (pPos) {
-        t.m_fX = pPos->x;
-        t.m_fY = pPos->y;
-    }
-    if (pAccel) {
-        t.m_fAX = pAccel->x;
-        t.m_fAY = pAccel->y;
-    }
-    if (pVel) {
-        t.m_fVX = pVel->x;
-        t.m_fVY = pVel->y;
-    }
-    t.m_fLifetime = fLifetime;
+    InitMotion(t, pPos, pAccel, pVel, fLifetime, fScale, fScaleRate, fRotation, fSpin, fFadeOut,
+               fFadeIn, dwColour);
     t.m_nLayer = nLayer;
-    t.m_fScaleRate = fScaleRate;
-    t.m_fScale = fScale;
-    t.m_fSpin = fSpin;
-    t.m_fRotation = fRotation;
-    t.m_fFadeOut = fFadeOut;
-    t.m_fFadeIn = fFadeIn;
     m_Texts.push_back(t);
 }
 
