@@ -1,6 +1,6 @@
 // Resources/media.sfp: entries 0-59 at the indices the game names (unused ones hold a filler),
-// then the banks' texture pages from 60 on, in bank order. Also writes media-index.txt beside
-// the archive: what every entry is.
+// then the banks' texture pages from 60 on, in bank order. Also writes media-index.txt in
+// the output folder: which bank owns which texture pages.
 #include <cstdio>
 #include <functional>
 #include <future>
@@ -110,5 +110,5 @@ bool BuildMedia(const std::filesystem::path& out) {
   if (!ok) return false;
   for (ArchiveEntry& t : textures) entries.push_back(std::move(t));
   return WriteArchive(out / "Resources" / "media.sfp", entries) &&
-         WriteFileBytes(out / "Resources" / "media-index.txt", Bytes(index));
+         WriteFileBytes(out / "media-index.txt", Bytes(index));
 }
