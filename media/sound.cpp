@@ -1,31 +1,245 @@
 #include "media/sound.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "media/pack_file.h"
+#include "platform/os.h"
+#include "shell/log.h"
 
 CSoundManager* g_pSoundManager = nullptr;
 bool g_bSoundEnabled = false;
 
-// TODO: open the sound device.
-bool CSoundManager::Init(int nChannels, int nSamplesPerSec, int nBitsPerSample) { return false; }
-// TODO: decode the entry of "sounds.sfp" into the next slot.
-int CSoundManager::AddSound(int nEntry) { return -1; }
-// TODO: the voices.
-void CSoundManager::Play(int nId, int nFlags) {}
-void CSoundManager::Stop(int nId) {}
-void CSoundManager::FadeOut(int nId) {}
-bool CSoundManager::IsPlaying(int nId) { return false; }
-void CSoundManager::SetVolume(int nId, float fVolume) {}
-// TODO: advance the fades.
-void CSoundManager::Update(float dt) {}
-void CSoundManager::Release() {}
+namespace {
 
-// TODO: open the device and load the 38 sounds; until then sound stays disabled.
-void INITSOUND() {
-  if (!g_pSoundManager) g_pSoundManager = new CSoundManager;
+bool IsMusic(int nId) { return nId >= SND_MUSIC_MENU && nId <= SND_MUSIC_TOWN; }
+
+// Ids are compared unsigned, so a negative id is out of range too.
+bool ValidId(int nId) { return static_cast<unsigned>(nId) < SOUND_COUNT; }
+
+// Hundredths of a decibel for a 0..1 volume: silence at 0, otherwise down to 35 dB.
+float VolumeOf(float fVolume) { return fVolume == 0.0f ? -10000.0f : (1.0f - fVolume) * -3500.0f; }
+
+unsigned Hr(int nResult) { return static_cast<unsigned>(nResult); }
+
+}  // namespace
+
+// --- CSound ------------------------------------------------------------------------------------
+
+CSound::CSound()
+    : m_fVolume(-1), m_fFrequency(-1), m_fPan(-1), m_nLastVoice(-1), m_Voices{}, m_Format{},
+      m_bFading(false), m_fFade(1.0f), m_pDevice(nullptr) {}
+
+void CSound::Play(int nFlags) {
+  m_nLastVoice = (m_nLastVoice + 1) % SOUND_VOICES;
+  audio::VoiceId voice = m_Voices[m_nLastVoice];
+  if (voice == 0) {
+    LogError("pDSB is null!!!\n");
+    return;
+  }
+  // A busy voice starts over: the fifth overlapping play restarts the oldest.
+  if (audio::IsPlaying(m_pDevice, voice)) audio::SetPosition(m_pDevice, voice, 0);
+  if (m_fFrequency != -1) audio::SetFrequency(m_pDevice, voice, static_cast<int>(m_fFrequency));
+  if (m_fPan != -1) audio::SetPan(m_pDevice, voice, static_cast<int>(m_fPan));
+  if (m_fVolume != -1) audio::SetVolume(m_pDevice, voice, static_cast<int>(m_fVolume));
+  if (audio::Play(m_pDevice, voice, (nFlags & SOUND_LOOPING) != 0) != audio::kOk)
+    LogError("Could not play sound !!!\n");
 }
 
-// TODO: set every slot's volume when sound is enabled.
-void ApplySoundVolumes(float fSoundVolume, float fMusicVolume) {}
+void CSound::SetVolume(float fVolume) {
+  if (!g_bSoundEnabled || !(fVolume >= 0.0f && fVolume <= 1.0f)) return;
+  m_fVolume = VolumeOf(fVolume);
+  for (audio::VoiceId voice : m_Voices)
+    if (voice != 0) audio::SetVolume(m_pDevice, voice, static_cast<int>(m_fVolume));
+}
+
+void CSound::SetPitch(float fFactor) {
+  if (!g_bSoundEnabled || !(fFactor > 0.0f)) return;
+  // The cascades raise the factor without bound; the mixer takes no more than kMaxPitch, so the
+  // stored rate saturates there (and never overflows the whole-Hz conversion).
+  double factor = std::clamp(double(fFactor), audio::kMinPitch, audio::kMaxPitch);
+  m_fFrequency = static_cast<float>(factor * m_Format.samplesPerSecond);
+  // Before the first play there is no last voice: the rate waits for the next play.
+  if (m_nLastVoice < 0 || m_Voices[m_nLastVoice] == 0) return;
+  audio::SetFrequency(m_pDevice, m_Voices[m_nLastVoice], static_cast<int>(m_fFrequency));
+}
+
+// --- decoding ----------------------------------------------------------------------------------
+
+int DecodeOggFile(std::u16string_view szPath, audio::Pcm* pOut) {
+  if (!pOut) return -1;
+  *pOut = audio::Pcm{};
+  std::vector<uint8_t> bytes;
+  if (!os::ReadWholeFile(szPath, bytes)) return -1;
+  return audio::DecodeOgg(bytes, pOut);
+}
+
+int DecodeOggEntry(std::u16string_view szArchive, int nEntry, audio::Pcm* pOut) {
+  if (!pOut) return -1;
+  *pOut = audio::Pcm{};
+  int nSize = 0;
+  std::unique_ptr<uint8_t[]> data(g_PackFile.ReadEntry(szArchive, nEntry, nSize));
+  if (!data || nSize <= 0) return -1;
+  return audio::DecodeOgg({data.get(), static_cast<size_t>(nSize)}, pOut);
+}
+
+// --- CSoundManager -----------------------------------------------------------------------------
+
+CSoundManager::CSoundManager()
+    : m_pDS(nullptr), m_nSoundCount(0), m_fSoundVolume(1.0f), m_fMusicVolume(1.0f) {}
+
+CSoundManager::~CSoundManager() { Release(); }
+
+bool CSoundManager::Init(int nChannels, int nSamplesPerSec, int nBitsPerSample) {
+  // The device mixes in its own format; the requested one has no other use here.
+  (void)nChannels, (void)nSamplesPerSec, (void)nBitsPerSample;
+  int hr = audio::Open(audio::Mode::Default, &m_pDS);
+  if (hr != audio::kOk) {
+    LogError("Sound->Init->DirectSoundCreate8 failed (hr: %x)\n", Hr(hr));
+    m_pDS = nullptr;
+    return false;
+  }
+  return true;
+}
+
+int CSoundManager::AddSound(int nEntry) {
+  int nSlot = m_nSoundCount++;
+  if (!ValidId(nSlot)) return -1;
+  CSound& sound = m_Sounds[nSlot];
+
+  // A failed read or decode leaves an empty sound, which the buffer creation refuses.
+  audio::Pcm pcm;
+  DecodeOggEntry(u"sounds.sfp", nEntry, &pcm);
+  const audio::PcmFormat format = pcm.format;
+
+  audio::BufferId buffer = 0;
+  int hr = audio::CreateBuffer(m_pDS, format, pcm.bytes.size(), &buffer);
+  if (hr != audio::kOk) {
+    LogError("AddSound->Failed creating SoundBuffer!\nHR=%x\n", Hr(hr));
+    return -1;
+  }
+  void* data = nullptr;
+  size_t nBytes = 0;
+  if (audio::Lock(m_pDS, buffer, &data, &nBytes) != audio::kOk) {
+    LogError("AddSound->Failed LOCK on buffer!\n");
+    audio::ReleaseBuffer(m_pDS, buffer);
+    return -1;
+  }
+  std::memcpy(data, pcm.bytes.data(), std::min(nBytes, pcm.bytes.size()));
+  pcm = audio::Pcm{};
+  audio::Unlock(m_pDS, buffer);
+
+  sound.m_pDevice = m_pDS;
+  for (audio::VoiceId& voice : sound.m_Voices) {
+    if (audio::CreateVoice(m_pDS, buffer, &voice) != audio::kOk) {
+      LogError("addSound->failed duplicateSoundBuffer\n");
+      audio::ReleaseBuffer(m_pDS, buffer);
+      return -1;
+    }
+  }
+  audio::ReleaseBuffer(m_pDS, buffer);
+  sound.m_Format = format;
+  return 0;
+}
+
+void CSoundManager::Play(int nId, int nFlags) {
+  if (!ValidId(nId) || !g_bSoundEnabled) return;
+  CSound& sound = m_Sounds[nId];
+  sound.m_fFade = 1.0f;
+  sound.m_bFading = false;
+  sound.Play(nFlags);
+}
+
+void CSoundManager::Stop(int nId) {
+  if (!ValidId(nId) || !g_bSoundEnabled) return;
+  CSound& sound = m_Sounds[nId];
+  for (audio::VoiceId voice : sound.m_Voices) {
+    audio::Stop(m_pDS, voice);
+    audio::SetPosition(m_pDS, voice, 0);
+  }
+  sound.m_fFade = 0.0f;
+  sound.m_bFading = false;
+}
+
+void CSoundManager::FadeOut(int nId) {
+  if (!ValidId(nId) || !g_bSoundEnabled) return;
+  CSound& sound = m_Sounds[nId];
+  if (sound.m_bFading) return;
+  sound.m_fFade = 1.0f;
+  sound.m_bFading = true;
+}
+
+bool CSoundManager::IsPlaying(int nId) {
+  if (!ValidId(nId) || !g_bSoundEnabled) return false;
+  for (audio::VoiceId voice : m_Sounds[nId].m_Voices)
+    if (audio::IsPlaying(m_pDS, voice)) return true;
+  return false;
+}
+
+void CSoundManager::SetVolume(int nId, float fVolume) {
+  if (!ValidId(nId) || !g_bSoundEnabled) return;
+  m_Sounds[nId].SetVolume(fVolume);
+}
+
+// The last step of a fade leaves the sound stopped at its last faded volume, until the next
+// ApplySoundVolumes or SetVolume: a play right after a fade is quieter, as the game expects.
+void CSoundManager::Update(float dt) {
+  for (int nId = 0; nId < SOUND_COUNT; ++nId) {
+    CSound& sound = m_Sounds[nId];
+    if (!sound.m_bFading) continue;
+    sound.m_fFade -= dt;
+    if (sound.m_fFade <= 0.0f)
+      Stop(nId);
+    else
+      sound.SetVolume(sound.m_fFade * (IsMusic(nId) ? m_fMusicVolume : m_fSoundVolume));
+  }
+}
+
+// Voices first, then the device; every slot forgets its voices, so no later call can reach one.
+void CSoundManager::Release() {
+  for (CSound& sound : m_Sounds) {
+    for (audio::VoiceId& voice : sound.m_Voices) {
+      audio::Stop(m_pDS, voice);
+      audio::ReleaseVoice(m_pDS, voice);
+      voice = 0;
+    }
+    sound.m_pDevice = nullptr;
+    sound.m_bFading = false;
+  }
+  audio::Close(m_pDS);
+  m_pDS = nullptr;
+  g_bSoundEnabled = false;
+}
+
+CSound* CSoundManager::GetSound(int nId) { return ValidId(nId) ? &m_Sounds[nId] : nullptr; }
+
+// --- set-up and volumes ------------------------------------------------------------------------
+
+void INITSOUND() {
+  g_bSoundEnabled = false;
+  delete g_pSoundManager;
+  g_pSoundManager = new CSoundManager;
+  if (!g_pSoundManager->Init(2, 44100, 16)) {
+    LogError("Failed INITSOUND->g_pSoundManager->Init()\nSOUNDS WILL BE DISABLED!!!\n");
+    return;
+  }
+  for (int nEntry = 0; nEntry < SOUND_COUNT; ++nEntry)
+    if (g_pSoundManager->AddSound(nEntry) != 0) return;
+  g_bSoundEnabled = true;
+}
+
+void ApplySoundVolumes(float fSoundVolume, float fMusicVolume) {
+  if (!g_pSoundManager) return;
+  g_pSoundManager->m_fSoundVolume = fSoundVolume;
+  g_pSoundManager->m_fMusicVolume = fMusicVolume;
+  if (!g_bSoundEnabled) return;
+  for (int nId = 0; nId < SOUND_COUNT; ++nId)
+    g_pSoundManager->SetVolume(nId, IsMusic(nId) ? fMusicVolume : fSoundVolume);
+}
 
 void FadeOutMusic() {
   if (!g_pSoundManager) return;

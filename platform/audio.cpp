@@ -321,17 +321,18 @@ void ClearFakeCalls(Device* d) {
 
 double FakeTime(const Device* d) { return d ? d->time : 0.0; }
 
-double FakePosition(const Device* d, VoiceId id) {
-  const Voice* v = d ? const_cast<Device*>(d)->voices.Get(id) : nullptr;
-  return v ? v->position : 0.0;
-}
-
 bool GetVoiceState(const Device* cd, VoiceId id, VoiceState* out) {
   Device* d = const_cast<Device*>(cd);
   Voice* v = d ? d->voices.Get(id) : nullptr;
   if (!v || !out) return false;
   *out = v->state;
-  out->playing = IsFake(d) ? v->phase == detail::Phase::Playing : detail::MixerIsPlaying(*d, *v);
+  if (IsFake(d)) {
+    out->playing = v->phase == detail::Phase::Playing;
+    out->position = v->position;
+  } else {
+    out->playing = detail::MixerIsPlaying(*d, *v);
+    out->position = detail::MixerPosition(*d, *v);
+  }
   return true;
 }
 

@@ -139,16 +139,17 @@ void SetFakeFaults(const FakeFaults& faults);
 // Every call made on a Fake device so far (empty for other backends).
 const std::vector<FakeCall>& FakeCalls(const Device* device);
 void ClearFakeCalls(Device* device);
-// The fake's virtual clock in seconds, and a voice's play position in frames.
+// The fake's virtual clock in seconds.
 double FakeTime(const Device* device);
-double FakePosition(const Device* device, VoiceId voice);
-// The settings a voice holds (volume and pan in hundredths of a decibel, rate factor applied).
+// What a voice holds: its play state and position in frames, and its settings (volume and pan
+// in hundredths of a decibel, the rate factor actually applied). Any backend.
 struct VoiceState {
   bool playing = false;
   bool looping = false;
   int volume = 0;
   int pan = 0;
   double pitch = 1.0;
+  double position = 0;
 };
 bool GetVoiceState(const Device* device, VoiceId voice, VoiceState* out);
 

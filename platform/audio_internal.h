@@ -71,7 +71,7 @@ struct Voice {
   uint32_t mixerSource = 0;
   VoiceState state;
   Phase phase = Phase::Initial;
-  double position = 0;            // fake only, in frames
+  double position = 0;            // fake only, in frames (the mixer keeps its own)
 };
 
 }  // namespace audio::detail
@@ -108,6 +108,7 @@ int MixerPlay(Device& d, Voice& v);
 int MixerStop(Device& d, Voice& v);
 int MixerSetPosition(Device& d, Voice& v, uint32_t frame);
 bool MixerIsPlaying(Device& d, Voice& v);
+double MixerPosition(Device& d, Voice& v);   // frames
 void MixerApply(Device& d, Voice& v, int channels);   // gain, pan and pitch of v.state
 size_t MixerRender(Device& d, int16_t* stereo, size_t frames);
 

@@ -175,6 +175,14 @@ bool MixerIsPlaying(Device& d, Voice& v) {
   return state == AL_PLAYING;
 }
 
+double MixerPosition(Device& d, Voice& v) {
+  Select(d);
+  ALint frame = 0;
+  alGetSourcei(v.mixerSource, AL_SAMPLE_OFFSET, &frame);
+  alGetError();
+  return double(frame);
+}
+
 void MixerApply(Device& d, Voice& v, int channels) {
   Select(d);
   alSourcef(v.mixerSource, AL_GAIN, float(GainOfVolume(v.state.volume)));

@@ -43,6 +43,12 @@ audio::BufferId Filled(Device* d, const std::vector<int16_t>& samples, int chann
   return b;
 }
 
+double Position(Device* d, audio::VoiceId v) {
+  audio::VoiceState s;
+  EXPECT_TRUE(audio::GetVoiceState(d, v, &s));
+  return s.position;
+}
+
 audio::VoiceId Voice(Device* d, audio::BufferId b) {
   audio::VoiceId v = 0;
   EXPECT_EQ(audio::CreateVoice(d, b, &v), audio::kOk);
@@ -145,22 +151,22 @@ TEST(AudioFake, PlayStopRewindFollowTheMixerRules) {
   ASSERT_EQ(audio::Play(dev.d, v, false), audio::kOk);
   EXPECT_TRUE(audio::IsPlaying(dev.d, v));                   // at once, before any mixing
   audio::Advance(dev.d, 0.25);
-  EXPECT_NEAR(audio::FakePosition(dev.d, v), 11025, 1);
+  EXPECT_NEAR(Position(dev.d, v), 11025, 1);
   audio::Stop(dev.d, v);                                     // stop keeps the position
   EXPECT_FALSE(audio::IsPlaying(dev.d, v));
   audio::Advance(dev.d, 0.25);
   audio::Play(dev.d, v, false);
-  EXPECT_NEAR(audio::FakePosition(dev.d, v), 11025, 1);      // and play resumes there
+  EXPECT_NEAR(Position(dev.d, v), 11025, 1);      // and play resumes there
   audio::Play(dev.d, v, false);
-  EXPECT_EQ(audio::FakePosition(dev.d, v), 0);               // playing again restarts
+  EXPECT_EQ(Position(dev.d, v), 0);               // playing again restarts
   audio::Advance(dev.d, 0.5);
   audio::Stop(dev.d, v);
   audio::SetPosition(dev.d, v, 0);                           // a stopped voice rewound plays from 0
   audio::Play(dev.d, v, false);
-  EXPECT_EQ(audio::FakePosition(dev.d, v), 0);
+  EXPECT_EQ(Position(dev.d, v), 0);
   audio::Advance(dev.d, 1.01);                               // a once-play runs out
   EXPECT_FALSE(audio::IsPlaying(dev.d, v));
-  EXPECT_EQ(audio::FakePosition(dev.d, v), 0);
+  EXPECT_EQ(Position(dev.d, v), 0);
   EXPECT_EQ(audio::SetPosition(dev.d, v, 44100), audio::kInvalidArg);
 }
 
@@ -171,7 +177,7 @@ TEST(AudioFake, LoopingWrapsAndPitchScalesTime) {
   audio::Play(dev.d, v, true);
   audio::Advance(dev.d, 0.75);
   EXPECT_TRUE(audio::IsPlaying(dev.d, v));
-  EXPECT_NEAR(audio::FakePosition(dev.d, v), 22050, 1);      // 1.5 lengths in, wrapped
+  EXPECT_NEAR(Position(dev.d, v), 22050, 1);      // 1.5 lengths in, wrapped
   EXPECT_EQ(audio::SetFrequency(dev.d, v, 0), audio::kInvalidArg);
   audio::VoiceState s;
   ASSERT_TRUE(audio::GetVoiceState(dev.d, v, &s));

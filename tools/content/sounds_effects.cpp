@@ -342,13 +342,14 @@ Mono SoftChime(Rng&) {
   return m;
 }
 
-// Tick and tock, each folded round the one-second loop so the seam is silent.
+// Tick and tock a quarter in from either end, so the seam falls in the quiet between them (a
+// transient right at the seam would smear across it once encoded).
 Mono TickingClock(Rng& rng) {
   Mono m = Silence(1.1);
-  MixInto(m, WoodTick(rng), 0, 0.8f);
+  MixInto(m, WoodTick(rng), Frames(0.25), 0.8f);
   Mono tock = Sweep(0.06, 820, 800, 0.05, 0.0005, 0.014);
   MixInto(tock, Filtered(rng, 0.03, Biquad::BandPass(1800, 3.0), 0.0002, 0.006), 0, 0.6f);
-  MixInto(m, tock, Frames(0.5), 0.7f);
+  MixInto(m, tock, Frames(0.75), 0.7f);
   FoldLoop(m, Frames(1.0));
   return m;
 }

@@ -139,11 +139,12 @@ Mono Pluck(double hz, double seconds, Rng& rng, double damping) {
   std::vector<float> line(period);
   Biquad soften = Biquad::LowPass(hz * 6, 0.7);
   for (float& x : line) x = soften.Run(rng.Noise());
+  const size_t attack = Frames(0.002);   // a pick, not a click
   for (size_t i = 0; i < m.size(); ++i) {
     size_t k = i % period;
     float out = line[k];
     line[k] = float(damping) * 0.5f * (line[k] + line[(k + 1) % period]);
-    m[i] = out;
+    m[i] = i < attack ? out * float(i) / float(attack) : out;
   }
   EndFade(m);
   return m;

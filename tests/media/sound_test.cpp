@@ -1,0 +1,334 @@
+// The sound manager over the mixer's loopback device: loading, the four voices, volumes, fades,
+// pitch, the disabled state and shutdown; and the built sounds.sfp, every one of which must load.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "archive_writer.h"
+#include "media/sound.h"
+#include "ogg_writer.h"
+#include "platform/crt.h"
+#include "shell/folders.h"
+#include "shell/log.h"
+
+namespace {
+
+std::vector<uint8_t> ToneOgg(double seconds, int rate) {
+  std::vector<float> s(size_t(seconds * rate));
+  for (size_t i = 0; i < s.size(); ++i) s[i] = 0.3f * float(std::sin(double(i) * 0.07));
+  return content::EncodeOggVorbis(s, {1, rate, 0.0f, 77});
+}
+
+std::filesystem::path TestRoot() {
+  return std::filesystem::path(testing::TempDir()) / ("orvandel-sound-" + std::to_string(getpid()));
+}
+
+// Resources/sounds.sfp under a fresh folder, the game pointed at it.
+void InstallSounds(const std::vector<std::vector<uint8_t>>& entries) {
+  std::vector<ArchiveEntry> archive;
+  for (size_t i = 0; i < entries.size(); ++i) archive.push_back({"s" + std::to_string(i) + "-", entries[i]});
+  std::filesystem::remove_all(TestRoot());
+  if (!entries.empty()) {
+    ASSERT_TRUE(WriteArchive(TestRoot() / "Resources" / "sounds.sfp", archive));
+  }
+  std::filesystem::create_directories(TestRoot() / "Resources");
+  g_szAppPath = crt::FromUtf8(TestRoot().string() + "/");
+}
+
+std::vector<std::vector<uint8_t>> GoodSounds() {
+  return std::vector<std::vector<uint8_t>>(SOUND_COUNT, ToneOgg(0.5, 22050));
+}
+
+class SoundTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    audio::SetDefaultMode(audio::Mode::Loopback);
+    SetLogSink(&log_);
+  }
+  void TearDown() override {
+    g_bSoundEnabled = false;
+    delete g_pSoundManager;
+    g_pSoundManager = nullptr;
+    SetLogSink(nullptr);
+    std::filesystem::remove_all(TestRoot());
+  }
+  void Start(const std::vector<std::vector<uint8_t>>& entries) {
+    InstallSounds(entries);
+    INITSOUND();
+  }
+  bool Logged(const std::string& part) const {
+    for (const std::string& line : log_)
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+  audio::VoiceState Voice(int nId, int k) const {
+    audio::VoiceState s;
+    audio::GetVoiceState(g_pSoundManager->m_pDS, g_pSoundManager->m_Sounds[nId].m_Voices[k], &s);
+    return s;
+  }
+  void Advance(double seconds) { audio::Advance(g_pSoundManager->m_pDS, seconds); }
+
+  std::vector<std::string> log_;
+};
+
+TEST_F(SoundTest, AllThirtyEightLoadAndEnableSound) {
+  Start(GoodSounds());
+  ASSERT_TRUE(g_bSoundEnabled);
+  EXPECT_EQ(g_pSoundManager->m_nSoundCount, SOUND_COUNT);
+  for (int id = 0; id < SOUND_COUNT; ++id) {
+    EXPECT_EQ(g_pSoundManager->m_Sounds[id].m_Format.samplesPerSecond, 22050) << id;
+    for (audio::VoiceId v : g_pSoundManager->m_Sounds[id].m_Voices) EXPECT_NE(v, 0u) << id;
+  }
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(SoundTest, ABadArchiveOrEntryDisablesSoundWithTheLogLine) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<uint8_t>> entries;
+    int stoppedAfter;
+  };
+  std::vector<std::vector<uint8_t>> corrupt = GoodSounds(), short_ = GoodSounds();
+  corrupt[5] = std::vector<uint8_t>(300, 0x4F);
+  short_.resize(20);
+  Case cases[] = {{"entry 5 not an Ogg Vorbis stream", corrupt, 6},
+                  {"an archive of 20 entries", short_, 21},
+                  {"no archive at all", {}, 1}};
+  for (Case& c : cases) {
+    log_.clear();
+    Start(c.entries);
+    EXPECT_FALSE(g_bSoundEnabled) << c.what;
+    EXPECT_EQ(g_pSoundManager->m_nSoundCount, c.stoppedAfter) << c.what;
+    EXPECT_TRUE(Logged("AddSound->Failed creating SoundBuffer!\nHR=")) << c.what;
+    g_pSoundManager->Play(0, 0);
+    EXPECT_FALSE(Voice(0, 0).playing) << c.what;
+    EXPECT_FALSE(g_pSoundManager->IsPlaying(0)) << c.what;
+  }
+}
+
+TEST_F(SoundTest, NoDeviceTurnsSoundOffAndEveryCallIsANoOp) {
+  audio::SetDefaultMode(audio::Mode::FailOpen);
+  Start(GoodSounds());
+  EXPECT_FALSE(g_bSoundEnabled);
+  EXPECT_TRUE(Logged("Sound->Init->DirectSoundCreate8 failed (hr: ffffffff)"));
+  EXPECT_TRUE(Logged("Failed INITSOUND->g_pSoundManager->Init()\nSOUNDS WILL BE DISABLED!!!\n"));
+  ApplySoundVolumes(0.5f, 0.5f);
+  for (int id = 0; id < SOUND_COUNT; ++id) {
+    g_pSoundManager->Play(id, SOUND_LOOPING);
+    g_pSoundManager->SetVolume(id, 0.3f);
+    g_pSoundManager->FadeOut(id);
+    g_pSoundManager->GetSound(id)->SetPitch(2.0f);
+    EXPECT_FALSE(g_pSoundManager->IsPlaying(id));
+  }
+  g_pSoundManager->Update(0.5f);
+  FadeOutMusic();
+  EXPECT_EQ(g_pSoundManager->m_Sounds[31].m_fFrequency, -1);
+}
+
+TEST_F(SoundTest, FifthOverlappingPlayRestartsTheOldestVoice) {
+  Start(GoodSounds());
+  ASSERT_TRUE(g_bSoundEnabled);
+  for (int k = 0; k < 4; ++k) {
+    g_pSoundManager->Play(3, 0);
+    Advance(0.02);
+  }
+  double before[4];
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(Voice(3, k).playing) << k;
+    before[k] = Voice(3, k).position;
+  }
+  EXPECT_GT(before[0], before[1]);
+  EXPECT_GT(before[2], before[3]);
+  g_pSoundManager->Play(3, 0);
+  EXPECT_EQ(g_pSoundManager->m_Sounds[3].m_nLastVoice, 0);
+  EXPECT_TRUE(Voice(3, 0).playing);
+  EXPECT_LT(Voice(3, 0).position, before[3]);   // started over
+  EXPECT_EQ(Voice(3, 1).position, before[1]);   // the others untouched
+}
+
+TEST_F(SoundTest, VolumeConvertsToHundredthsOfADecibel) {
+  Start(GoodSounds());
+  ASSERT_TRUE(g_bSoundEnabled);
+  struct Case { float volume; float stored; } cases[] = {
+      {0.5f, -1750}, {0.0f, -10000}, {1.0f, 0}, {1.2f, 0}, {-0.1f, 0}, {NAN, 0}, {0.9f, -350}};
+  for (const Case& c : cases) {
+    g_pSoundManager->SetVolume(2, 1.0f);
+    g_pSoundManager->SetVolume(2, c.volume);
+    EXPECT_FLOAT_EQ(g_pSoundManager->m_Sounds[2].m_fVolume, c.stored) << c.volume;
+    for (int k = 0; k < SOUND_VOICES; ++k) EXPECT_EQ(Voice(2, k).volume, int(c.stored)) << c.volume;
+  }
+  ApplySoundVolumes(0.5f, 0.0f);   // music ids take the music volume
+  EXPECT_FLOAT_EQ(g_pSoundManager->m_Sounds[7].m_fVolume, -1750);
+  for (int id = SND_MUSIC_MENU; id <= SND_MUSIC_TOWN; ++id)
+    EXPECT_FLOAT_EQ(g_pSoundManager->m_Sounds[id].m_fVolume, -10000) << id;
+  EXPECT_FLOAT_EQ(g_pSoundManager->m_Sounds[12].m_fVolume, -1750);
+}
+
+TEST_F(SoundTest, FadeLastsOneSecondThenTheSoundIsStopped) {
+  Start(GoodSounds());
+  ASSERT_TRUE(g_bSoundEnabled);
+  ApplySoundVolumes(1.0f, 1.0f);
+  g_pSoundManager->Play(SND_MUSIC_MENU, SOUND_LOOPING);
+  g_pSoundManager->FadeOut(SND_MUSIC_MENU);
+  for (int step = 0; step < 3; ++step) {
+    g_pSoundManager->Update(0.25f);
+    Advance(0.25);
+    g_pSoundManager->FadeOut(SND_MUSIC_MENU);   // a second fade-out does not restart it
+  }
+  EXPECT_TRUE(g_pSoundManager->IsPlaying(SND_MUSIC_MENU));
+  EXPECT_FLOAT_EQ(g_pSoundManager->m_Sounds[SND_MUSIC_MENU].m_fFade, 0.25f);
+  EXPECT_EQ(Voice(SND_MUSIC_MENU, 0).volume, -2625);
+  g_pSoundManager->Update(0.25f);
+  EXPECT_FALSE(g_pSoundManager->IsPlaying(SND_MUSIC_MENU));
+  EXPECT_FALSE(g_pSoundManager->m_Sounds[SND_MUSIC_MENU].m_bFading);
+  // The last faded volume stays until the volumes are applied again.
+  g_pSoundManager->Play(SND_MUSIC_MENU, SOUND_LOOPING);
+  EXPECT_EQ(Voice(SND_MUSIC_MENU, 1).volume, -2625);
+}
+
+TEST_F(SoundTest, PlayDuringAFadeCancelsItAndKeepsTheFadedVolume) {
+  Start(GoodSounds());
+  ASSERT_TRUE(g_bSoundEnabled);
+  ApplySoundVolumes(0.8f, 1.0f);
+  g_pSoundManager->Play(6, SOUND_LOOPING);
+  g_pSoundManager->FadeOut(6);
+  g_pSoundManager->Update(0.5f);             // fade 0.5 of the effects volume 0.8
+  g_pSoundManager->Play(6, SOUND_LOOPING);
+  EXPECT_FALSE(g_pSoundManager->m_Sounds[6].m_bFading);
+  EXPECT_FLOAT_EQ(g_pSoundManager->m_Sounds[6].m_fFade, 1.0f);
+  EXPECT_EQ(Voice(6, 1).volume, int((1 - 0.4f) * -3500));
+  g_pSoundManager->Update(2.0f);
+  EXPECT_TRUE(g_pSoundManager->IsPlaying(6));
+}
+
+TEST_F(SoundTest, DisabledSoundAndIdsPastTheLastAreIgnored) {
+  Start(GoodSounds());
+  ASSERT_TRUE(g_bSoundEnabled);
+  for (int id : {38, -1, 1000}) {
+    g_pSoundManager->Play(id, 0);
+    g_pSoundManager->Stop(id);
+    g_pSoundManager->FadeOut(id);
+    g_pSoundManager->SetVolume(id, 0.5f);
+    EXPECT_FALSE(g_pSoundManager->IsPlaying(id));
+    EXPECT_EQ(g_pSoundManager->GetSound(id), nullptr);
+  }
+  g_bSoundEnabled = false;
+  g_pSoundManager->Play(0, SOUND_LOOPING);
+  g_pSoundManager->SetVolume(0, 0.0f);
+  g_pSoundManager->GetSound(0)->SetPitch(2.0f);
+  EXPECT_FALSE(Voice(0, 0).playing);
+  EXPECT_FALSE(g_pSoundManager->IsPlaying(0));
+  EXPECT_EQ(g_pSoundManager->m_Sounds[0].m_fVolume, -1);
+  EXPECT_EQ(g_pSoundManager->m_Sounds[0].m_fFrequency, -1);
+}
+
+TEST_F(SoundTest, PitchBeforeTheFirstPlayWaitsForItAndSaturates) {
+  Start(GoodSounds());
+  ASSERT_TRUE(g_bSoundEnabled);
+  CSound* bell = g_pSoundManager->GetSound(SND_CASCADE);
+  bell->SetPitch(1.25f);                      // the cascades pitch 31 before it ever played
+  EXPECT_FLOAT_EQ(bell->m_fFrequency, 1.25f * 22050);
+  for (int k = 0; k < SOUND_VOICES; ++k) EXPECT_DOUBLE_EQ(Voice(SND_CASCADE, k).pitch, 1.0) << k;
+  g_pSoundManager->Play(SND_CASCADE, 0);
+  EXPECT_NEAR(Voice(SND_CASCADE, 0).pitch, 1.25, 1e-4);
+  for (float ignored : {0.0f, -1.0f, NAN}) {
+    bell->SetPitch(ignored);
+    EXPECT_FLOAT_EQ(bell->m_fFrequency, 1.25f * 22050) << ignored;
+  }
+  bell->SetPitch(1e9f);                       // a cascade count without bound
+  EXPECT_FLOAT_EQ(bell->m_fFrequency, float(audio::kMaxPitch * 22050));
+  EXPECT_DOUBLE_EQ(Voice(SND_CASCADE, 0).pitch, audio::kMaxPitch);
+}
+
+TEST_F(SoundTest, ReleaseFreesVoicesThenTheDeviceAndLeavesNothingToReach) {
+  Start(GoodSounds());
+  ASSERT_TRUE(g_bSoundEnabled);
+  g_pSoundManager->Play(SND_MUSIC_MENU, SOUND_LOOPING);
+  g_pSoundManager->FadeOut(SND_MUSIC_MENU);
+  g_pSoundManager->Release();
+  EXPECT_EQ(g_pSoundManager->m_pDS, nullptr);
+  EXPECT_EQ(audio::CurrentDevice(), nullptr);
+  EXPECT_FALSE(g_bSoundEnabled);
+  g_pSoundManager->Update(0.5f);
+  g_pSoundManager->Play(SND_MUSIC_MENU, 0);
+  g_pSoundManager->GetSound(SND_MUSIC_MENU)->SetPitch(2.0f);
+  EXPECT_FALSE(g_pSoundManager->IsPlaying(SND_MUSIC_MENU));
+  g_pSoundManager->Release();                 // and again, as the destructor will
+}
+
+TEST_F(SoundTest, DecodersLeaveEmptyOutputsOnEveryFailure) {
+  InstallSounds({ToneOgg(0.1, 44100), std::vector<uint8_t>(64, 7)});
+  std::u16string folder = g_szAppPath + u"Resources/";
+  std::ofstream(TestRoot() / "Resources" / "junk.ogg") << std::string(500, 'x');
+  struct Case { const char* what; int result; int (*decode)(const std::u16string&, audio::Pcm*); } cases[] = {
+      {"entry 0", 0, [](const std::u16string&, audio::Pcm* p) { return DecodeOggEntry(u"sounds.sfp", 0, p); }},
+      {"garbage entry", 1, [](const std::u16string&, audio::Pcm* p) { return DecodeOggEntry(u"sounds.sfp", 1, p); }},
+      {"entry past the end", -1, [](const std::u16string&, audio::Pcm* p) { return DecodeOggEntry(u"sounds.sfp", 2, p); }},
+      {"negative entry", -1, [](const std::u16string&, audio::Pcm* p) { return DecodeOggEntry(u"sounds.sfp", -1, p); }},
+      {"missing file", -1, [](const std::u16string& f, audio::Pcm* p) { return DecodeOggFile(f + u"none.ogg", p); }},
+      {"garbage file", 1, [](const std::u16string& f, audio::Pcm* p) { return DecodeOggFile(f + u"junk.ogg", p); }},
+  };
+  for (const Case& c : cases) {
+    audio::Pcm pcm;
+    pcm.bytes.assign(100, 1);                 // the previous sound's bytes
+    pcm.format = {2, 44100, 16};
+    EXPECT_EQ(c.decode(folder, &pcm), c.result) << c.what;
+    if (c.result == 0) {
+      EXPECT_EQ(pcm.bytes.size(), 4410u * 2) << c.what;
+    } else {
+      EXPECT_TRUE(pcm.bytes.empty()) << c.what;
+      EXPECT_EQ(pcm.format.channels, 0) << c.what;
+    }
+  }
+}
+
+// --- the built content ---------------------------------------------------------------------------
+
+// A click is a kink: the seam's second difference (how far the first sample lands from the line
+// through the last two) against the sound's own average second difference.
+struct Seam {
+  double kink = 0, typical = 0;
+};
+Seam LoopSeam(const audio::Pcm& pcm) {
+  const int16_t* s = reinterpret_cast<const int16_t*>(pcm.bytes.data());
+  const size_t ch = size_t(pcm.format.channels), frames = pcm.bytes.size() / (2 * ch);
+  auto at = [&](size_t i, size_t c) { return double(s[(i % frames) * ch + c]); };
+  Seam seam;
+  for (size_t c = 0; c < ch; ++c) {
+    double sum = 0;
+    for (size_t i = 2; i < frames; ++i) sum += std::fabs(at(i, c) - 2 * at(i - 1, c) + at(i - 2, c));
+    seam.typical = std::max(seam.typical, sum / double(frames - 2));
+    seam.kink = std::max(seam.kink, std::fabs(at(frames, c) - 2 * at(frames - 1, c) + at(frames - 2, c)));
+  }
+  return seam;
+}
+
+TEST_F(SoundTest, EveryBuiltSoundLoadsAndTheLoopsJoinWithoutAStep) {
+  g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
+  size_t total = 0;
+  for (int id = 0; id < SOUND_COUNT; ++id) {
+    audio::Pcm pcm;
+    ASSERT_EQ(DecodeOggEntry(u"sounds.sfp", id, &pcm), 0) << id;
+    ASSERT_FALSE(pcm.bytes.empty()) << id;
+    EXPECT_EQ(pcm.format.samplesPerSecond, 44100) << id;
+    total += pcm.bytes.size();
+    double seconds = double(pcm.bytes.size()) / (2.0 * pcm.format.channels * 44100);
+    EXPECT_LE(seconds, id == 24 ? 0.12 : id == 32 ? 0.2 : 60.0) << id;   // 24 and 32 replay constantly
+    if (id == 4 || (id >= 8 && id <= 11) || id == 35) {
+      Seam seam = LoopSeam(pcm);
+      EXPECT_LE(seam.kink, 8 * seam.typical + 64) << "loop " << id;
+    }
+  }
+  EXPECT_LE(total, size_t(40) << 20);
+  INITSOUND();
+  EXPECT_TRUE(g_bSoundEnabled);
+  EXPECT_TRUE(log_.empty());
+}
+
+}  // namespace
