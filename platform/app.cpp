@@ -139,6 +139,7 @@ int RunCreateHooks() {
 void EnableHeadless(const HeadlessConfig& config) {
   S().headless = true;
   S().headlessConfig = config;
+  audio::SetDefaultMode(config.audio);
 }
 
 bool IsHeadless() { return S().headless; }

@@ -29,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio.h"
+
 namespace app {
 
 constexpr int kFrameWidth = 800;
@@ -109,6 +111,9 @@ struct HeadlessConfig {
   bool (*afterFrame)(int frame, void* user) = nullptr;
   void* user = nullptr;
   bool realGpu = true;  // false: the null graphics backend, no GL at all
+  // What the game's sound device opens as; the loopback device mixes exactly one frame time
+  // after each frame, so "is playing" follows game time.
+  audio::Mode audio = audio::Mode::Loopback;
 };
 
 int Init(int argc, char** argv);  // 0, or negative when SDL video cannot start

@@ -110,6 +110,7 @@ int RunHeadless() {
     while (!S().quit && next < script.size() && script[next].frame <= frame) Deliver(script[next++]);
     if (S().quit) break;
     RenderStep();
+    audio::Advance(audio::CurrentDevice(), config.frameTime);
     if (config.afterFrame && !config.afterFrame(frame, config.user)) RequestQuit(S().exitCode);
   }
   return S().exitCode;

@@ -331,4 +331,20 @@ TEST_F(SoundTest, EveryBuiltSoundLoadsAndTheLoopsJoinWithoutAStep) {
   EXPECT_TRUE(log_.empty());
 }
 
+TEST_F(SoundTest, NullDriverPlaysTheMenuMusicAndClicks) {
+  audio::SetDefaultMode(audio::Mode::Default);   // the tests run with ALSOFT_DRIVERS=null
+  g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
+  INITSOUND();
+  ASSERT_TRUE(g_bSoundEnabled);
+  ApplySoundVolumes(0.8f, 0.6f);
+  g_pSoundManager->Play(SND_MUSIC_MENU, SOUND_LOOPING);
+  for (int k = 0; k < 6; ++k) g_pSoundManager->Play(14, 0);
+  EXPECT_TRUE(g_pSoundManager->IsPlaying(SND_MUSIC_MENU));
+  EXPECT_TRUE(g_pSoundManager->IsPlaying(14));
+  FadeOutMusic();
+  for (int frame = 0; frame < 60; ++frame) g_pSoundManager->Update(0.02f);
+  EXPECT_FALSE(g_pSoundManager->IsPlaying(SND_MUSIC_MENU));
+  EXPECT_TRUE(log_.empty());
+}
+
 }  // namespace
