@@ -91,8 +91,11 @@ int CTrail::CountQuads() const
     return h < TRAIL_MAX_QUADS ? h : TRAIL_MAX_QUADS;
 }
 
-// Each segment's far edge uses the next segment's normal, so neighbouring quads share that edge
-// and the ribbon bends without gaps; the last segment reaches the first faded point and tapers.
+// Each segment's far edge uses the next drawn segment's normal, so neighbouring quads share that
+// edge and the ribbon bends without gaps; the last segment reaches the first faded point and
+// tapers. The next-to-last segment mitres too (stopping one segment earlier left a notch at that
+// joint), except where the last segment has no length (the tail anchor sits on the first recorded
+// point): its zero normal would pinch the ribbon, so the segment keeps its own.
 int CTrail::BuildQuads(float fOriginX, float fOriginY, gfx::ScreenVertex* pOut) const
 {
     const int h = CountQuads();
@@ -103,7 +106,9 @@ int CTrail::BuildQuads(float fOriginX, float fOriginY, gfx::ScreenVertex* pOut) 
         const Vec2 p0 = m_Points[i];
         const Vec2 p1 = m_Points[i + 1];
         const Vec2 n = UnitNormal(p0, p1);
-        const Vec2 nNext = i < h - 2 ? UnitNormal(p1, m_Points[i + 2]) : n;
+        Vec2 nNext = i < h - 1 ? UnitNormal(p1, m_Points[i + 2]) : n;
+        if (nNext.x == 0.0f && nNext.y == 0.0f)
+            nNext = n;
         const float a0 = m_fAlpha[i];
         const float a1 = m_fAlpha[i + 1];
         gfx::ScreenVertex* v = pOut + i * 6;

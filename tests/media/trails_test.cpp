@@ -57,7 +57,8 @@ TEST(Trails, FirstHeadUpdateGivesTwoZeroLengthSegments)
 }
 
 // Four points with alphas 1, 0.5, 0.25, 0 around two corners: three quads, each far edge on the
-// next segment's normal (so neighbours share it), offset by the origin, in texture column 1.
+// next segment's normal (so every joint is shared, the one before the tail included), offset by
+// the origin, in texture column 1.
 TEST(Trails, ThreeLivePointsGiveMitredQuadsOffsetByTheOrigin)
 {
     CTrail t;
@@ -80,7 +81,7 @@ TEST(Trails, ThreeLivePointsGiveMitredQuadsOffsetByTheOrigin)
         {{110, 62, u0, 0.001f, 255}, {110, 78, u1, 0.001f, 255},
          {62, 70, u0, 0.249f, 127}, {78, 70, u1, 0.249f, 127}},
         {{62, 70, u0, 0.001f, 127}, {78, 70, u1, 0.001f, 127},
-         {62, 110, u0, 0.249f, 63}, {78, 110, u1, 0.249f, 63}},
+         {70, 102, u0, 0.249f, 63}, {70, 118, u1, 0.249f, 63}},
         {{70, 102, u0, 0.001f, 63}, {70, 118, u1, 0.001f, 63},
          {30, 102, u0, 0.249f, 0}, {30, 118, u1, 0.249f, 0}},
     };
@@ -101,6 +102,28 @@ TEST(Trails, ThreeLivePointsGiveMitredQuadsOffsetByTheOrigin)
         EXPECT_EQ(std::memcmp(&quad[3], &quad[1], sizeof quad[0]), 0);
         EXPECT_EQ(std::memcmp(&quad[4], &quad[2], sizeof quad[0]), 0);
     }
+}
+
+// A last segment of no length (the tail anchor on the first recorded point) gives no normal to
+// mitre towards: the segment before it keeps its own width instead of pinching to a point.
+TEST(Trails, ZeroLengthTailSegmentDoesNotPinchTheRibbon)
+{
+    CTrail t;
+    t.Clear();
+    t.Start(0, 15.0f, 4.5f);
+    t.m_fHalfWidth = 8.0f;
+    t.m_Points[0] = {100, 50};
+    t.m_Points[1] = {60, 50};
+    t.m_Points[2] = {60, 50};
+    t.m_fAlpha[0] = 1.0f;
+    t.m_fAlpha[1] = 0.5f;
+    t.m_fAlpha[2] = 0.0f;
+    gfx::ScreenVertex v[TRAIL_MAX_VERTICES];
+    ASSERT_EQ(t.BuildQuads(0.0f, 0.0f, v), 2);
+    EXPECT_FLOAT_EQ(v[2].x, 60.0f);
+    EXPECT_FLOAT_EQ(v[2].y, 42.0f);
+    EXPECT_FLOAT_EQ(v[5].x, 60.0f);
+    EXPECT_FLOAT_EQ(v[5].y, 58.0f);
 }
 
 TEST(Trails, FifteenLivePointsDrawOnlyThirteenQuads)
