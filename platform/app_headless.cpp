@@ -1,6 +1,7 @@
 // Headless runs: a fixed number of frames at a constant frame time, with scripted events turned
 // into SDL events and sent through the same translation point as live input.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/app_sdl.h"
@@ -16,12 +17,13 @@ SDL_Event WindowEvent(SDL_WindowEventID id) {
   return e;
 }
 
-// Scripted positions are picture pixels; the event carries window units, as SDL's would.
+// Scripted positions are picture pixels; the event carries window units, as SDL's would. Floored,
+// not truncated: a point left of or above the window must not move one pixel inwards.
 void ToWindow(int px, int py, int* x, int* y) {
   float wx, wy;
   MapFromPicture(CurrentLetterbox(), px, py, &wx, &wy);
-  *x = int(wx);
-  *y = int(wy);
+  *x = int(std::floor(wx));
+  *y = int(std::floor(wy));
 }
 
 uint8_t SdlButton(int button) {

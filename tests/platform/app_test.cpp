@@ -296,7 +296,7 @@ TEST(KeyNames, ScriptNamesAndSdlCodesRoundTrip) {
 }
 
 // A tiny callback set through a real headless run: the order of the device hooks and frames, and
-// scripted input reaching its callback before the move of the frame it names.
+// scripted input reaching its callback, at the position it names, before the move of its frame.
 TEST(HeadlessRun, CallbackOrderAndScriptedInputBeforeItsFrame) {
   os::OsTestHooks hooks;
   hooks.headless = true;
@@ -304,14 +304,18 @@ TEST(HeadlessRun, CallbackOrderAndScriptedInputBeforeItsFrame) {
   app::HeadlessConfig config;
   config.frames = 3;
   config.realGpu = false;
-  app::ScriptEvent down;
-  down.frame = 1;
+  app::ScriptEvent move;
+  move.frame = 1;
+  move.kind = app::ScriptEvent::MouseMove;
+  move.x = -5;  // left of and above the window: passed on as it stands
+  move.y = -1;
+  app::ScriptEvent down = move;
   down.kind = app::ScriptEvent::ButtonDown;
   app::ScriptEvent key;
   key.frame = 2;
   key.kind = app::ScriptEvent::KeyDown;
   key.key = app::Key::Escape;
-  config.script = {down, key};
+  config.script = {move, down, key};
   app::EnableHeadless(config);
   app::SetCallbacks(Recorder());
   char name[] = "test";
@@ -325,7 +329,7 @@ TEST(HeadlessRun, CallbackOrderAndScriptedInputBeforeItsFrame) {
   std::vector<std::string> order;
   for (const std::string& call : g_calls)
     if (call.rfind("msg", 0) != 0) order.push_back(call);
-  EXPECT_EQ(order, (std::vector<std::string>{"created", "reset", "move", "render", "mouse 0,0", "move",
+  EXPECT_EQ(order, (std::vector<std::string>{"created", "reset", "move", "render", "mouse -5,-1", "mouse -5,-1", "move",
                                              "render", "down " + KeyName(app::Key::Escape), "move",
                                              "render", "lost", "destroyed"}));
   EXPECT_TRUE(os::TestRecord().sleeps.empty());
