@@ -85,7 +85,13 @@ TEST(HarnessScript, EventsCapturesAndQuitAreReadAndBadLinesNamed) {
   EXPECT_EQ(options.script[4].text, "Hello world");
   ASSERT_EQ(options.captures.size(), 1u);
   EXPECT_EQ(options.captures[0].frame, 7);
-  EXPECT_EQ(options.quitFrame, 8);
+  EXPECT_EQ(options.quitFrame, 5) << "Alt+F4 ends the run as a quit does";
+
+  // A script saved with CR LF reads the same; the earliest quit counts.
+  harness::Options crlf;
+  ASSERT_TRUE(harness::ParseScript("2 move 1 2\r\n9 quit\r\n7 quit\r\n", crlf, error)) << error;
+  EXPECT_EQ(crlf.script[0].y, 2);
+  EXPECT_EQ(crlf.quitFrame, 7);
 
   for (const char* bad : {"x move 1 2", "1 move 1", "1 down sideways", "1 key nothing", "1 jump", "-1 quit",
                           "1 capture"}) {

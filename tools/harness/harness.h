@@ -33,7 +33,7 @@ struct Options {
   std::string userData;  // replaces the user-data folder; empty: the usual one
   std::vector<app::ScriptEvent> script;
   std::vector<Capture> captures;
-  int quitFrame = -1;  // the first scripted quit, -1 none
+  int quitFrame = -1;  // the first scripted quit or Alt+F4, -1 none
   bool logScreens = false;  // "screen FRAME ID" on `out` whenever g_nScreen changes
   bool realGpu = true;      // false: the null graphics backend (no pixels)
   int workAreaWidth = 1920, workAreaHeight = 1080;  // the desktop the game is told of

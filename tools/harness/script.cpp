@@ -25,6 +25,11 @@ bool ParseButton(const std::string& name, int& button) {
   return true;
 }
 
+// The run ends before the earliest quitting frame; captures named later come from the frame before.
+void NoteQuit(Options& options, int frame) {
+  if (options.quitFrame < 0 || frame < options.quitFrame) options.quitFrame = frame;
+}
+
 bool AddKey(Options& options, int frame, std::string name) {
   app::ScriptEvent e;
   e.frame = frame;
@@ -34,6 +39,8 @@ bool AddKey(Options& options, int frame, std::string name) {
   }
   e.key = app::KeyFromName(name);
   if (e.key == app::Key::Unknown) return false;
+  // The game quits on Alt+F4 before the frame it is named for, like a scripted quit.
+  if (e.alt && e.key == app::Key::F4) NoteQuit(options, frame);
   e.kind = app::ScriptEvent::KeyDown;
   options.script.push_back(e);
   e.kind = app::ScriptEvent::KeyUp;
@@ -66,7 +73,6 @@ bool ParseEvent(Options& options, int frame, std::istringstream& in, const std::
     size_t start = line.find_first_not_of(" \t", at + 4);
     e.kind = app::ScriptEvent::Text;
     e.text = start == std::string::npos ? "" : line.substr(start);
-    while (!e.text.empty() && (e.text.back() == '\r' || e.text.back() == '\n')) e.text.pop_back();
   } else if (kind == "capture") {
     std::string path;
     in >> path;
@@ -75,7 +81,7 @@ bool ParseEvent(Options& options, int frame, std::istringstream& in, const std::
     return true;
   } else if (kind == "quit") {
     e.kind = app::ScriptEvent::Close;
-    if (options.quitFrame < 0 || frame < options.quitFrame) options.quitFrame = frame;
+    NoteQuit(options, frame);
   } else {
     return false;
   }
@@ -98,6 +104,7 @@ bool ParseScript(std::string_view text, Options& options, std::string& error) {
   std::istringstream lines{std::string(text)};
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // a script saved with CR LF
     std::istringstream in(line);
     std::string first;
     if (!(in >> first) || first[0] == '#') continue;
