@@ -100,6 +100,11 @@ void SetGlAttributes() {
 
 bool UsesGl() { return !S().headless || S().headlessConfig.realGpu; }
 
+// The one box the player sees when the game cannot draw at all (stderr where no box can show).
+void ShowDeviceError() {
+  os::ShowError(u"Orvandel", u"The graphics device could not be created (OpenGL 3.3 is needed).");
+}
+
 DeviceDesc CurrentDesc() {
   DeviceDesc desc;
   desc.windowed = S().windowed;
@@ -173,6 +178,7 @@ int CreateMainWindow(std::u16string_view title) {
                               SDL_WINDOWPOS_UNDEFINED, kFrameWidth, kFrameHeight, flags);
   if (!s.window) {
     os::LogLine("app: the window could not be created: " + std::string(SDL_GetError()) + "\n");
+    ShowDeviceError();
     return gfx::kFail;
   }
   SDL_SetWindowMinimumSize(s.window, kFrameWidth, kFrameHeight);
@@ -187,12 +193,15 @@ int CreateDevice(bool windowed) {
   if (!s.window) return gfx::kFail;
   if (UsesGl()) {
     int hr = MakeContext();
-    if (hr < 0) return hr;
+    if (hr < 0) {
+      ShowDeviceError();
+      return hr;
+    }
   }
   int hr = gfx::CreateDevice(UsesGl() ? gfx::Backend::OpenGL : gfx::Backend::Null);
   if (hr < 0) {
     os::LogLine("app: the graphics device could not be created\n");
-    os::ShowError(u"Orvandel", u"The graphics device could not be created (OpenGL 3.3 is needed).");
+    ShowDeviceError();
     return hr;
   }
   s.clock = Clock{};

@@ -7,6 +7,7 @@
 #include "interface/records.h"
 #include "media/sound.h"
 #include "media/string_table.h"
+#include "platform/os.h"
 #include "shell/screens.h"
 #include "tests/shell/run_game.h"
 
@@ -81,6 +82,8 @@ TEST(Startup, WithoutAGraphicsDeviceNothingRunsAndTheLogSaysWhy) {
   EXPECT_EQ(g_nScreen, SCREEN_CREDITS) << "no screen was entered";
   EXPECT_EQ(g_pSoundManager, nullptr) << "sound was never set up";
   EXPECT_NE(ReadNative(userData.native() + "error.log").find("no window or graphics device"), std::string::npos);
+  ASSERT_EQ(os::TestRecord().boxes.size(), 1u) << "the player is told once, not left with a silent exit";
+  EXPECT_FALSE(os::TestRecord().boxes[0].question);
 }
 
 }  // namespace
