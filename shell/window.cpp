@@ -2,6 +2,7 @@
 
 #include "interface/records.h"
 #include "platform/app.h"
+#include "platform/gfx.h"
 #include "platform/os.h"
 #include "shell/log.h"
 
@@ -31,7 +32,23 @@ int ToggleFullScreen() {
   return hr;
 }
 
-// Textures of 1024x1024 are guaranteed by the device the platform makes (GL 3.3), so the
-// minimum-requirements question never needs asking.
-// TODO: ask it anyway from the device's caps once the device reports them.
-int RunMainLoop() { return app::MainLoop(); }
+namespace {
+
+// A device that cannot hold 1024x1024 textures may draw the game wrongly: the player decides.
+// (An OpenGL 3.3 device always can, so in practice the question is never asked.)
+bool AcceptsDevice() {
+  gfx::Caps caps = gfx::GetCaps();
+  if (caps.maxTextureWidth <= 0 || caps.maxTextureHeight <= 0) return true;  // caps unknown
+  if (caps.maxTextureWidth >= 1024 && caps.maxTextureHeight >= 1024) return true;
+  std::u16string text =
+      u"- Your graphics card doesn't support large textures (1024x1024) or it doesn't have enough "
+      u"video memory\n\n The application may not work properly if run.  Do you wish to continue?";
+  return os::AskYesNo(u"Minimum Requirements", text) == os::Answer::Yes;
+}
+
+}  // namespace
+
+int RunMainLoop() {
+  if (app::HasDevice() && !AcceptsDevice()) return gfx::kFail;
+  return app::MainLoop();
+}
