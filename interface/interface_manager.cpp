@@ -1,5 +1,7 @@
 #include "interface/interface_manager.h"
 
+#include "shell/log.h"
+
 CInterfaceManager g_InterfaceManager;
 
 CInterfaceManager::~CInterfaceManager() {
@@ -59,7 +61,40 @@ void CInterfaceManager::HideTooltip() {
   m_fTooltipAlpha = 0.0f;
 }
 
-// TODO: hand the device to both banks.
-int CInterfaceManager::OnResetDevice() { return 0; }
-void CInterfaceManager::OnLostDevice() {}
-void CInterfaceManager::OnDestroyDevice() {}
+int CInterfaceManager::LoadSprites(int nEntry) {
+  int hr = m_Sprites.Load(nEntry);
+  if (hr < 0) LogError("CInterfaceManager::Failed load interface sprites\n");
+  return hr;
+}
+
+int CInterfaceManager::LoadIngameSprites(int nEntry) {
+  int hr = m_IngameSprites.Load(nEntry);
+  if (hr < 0) LogError("CInterfaceManager::Failed loading ingame interface sprites\n");
+  return hr;
+}
+
+namespace {
+
+// Both banks always get the hook; the first negative result is the one reported.
+int FirstFailure(int a, int b) { return a < 0 ? a : (b < 0 ? b : 0); }
+
+}  // namespace
+
+int CInterfaceManager::OnResetDevice() {
+  m_pDevice = gfx::GetDevice();
+  int hr = m_Sprites.OnCreateDevice(m_pDevice);
+  if (hr < 0) return hr;
+  return m_IngameSprites.OnCreateDevice(m_pDevice);
+}
+
+int CInterfaceManager::OnLostDevice() {
+  int a = m_Sprites.OnLostDevice();
+  return FirstFailure(a, m_IngameSprites.OnLostDevice());
+}
+
+int CInterfaceManager::OnDestroyDevice() {
+  int a = m_Sprites.OnDestroyDevice();
+  int hr = FirstFailure(a, m_IngameSprites.OnDestroyDevice());
+  m_pDevice = nullptr;
+  return hr;
+}

@@ -7,7 +7,9 @@
 #include "platform/gfx.h"
 #include "platform/sprite.h"
 #include "scenes/back.h"
+#include "shell/cursor.h"
 #include "shell/device_hooks.h"
+#include "shell/frame_move.h"
 #include "shell/input.h"
 #include "shell/log.h"
 #include "shell/screens.h"
@@ -27,6 +29,17 @@ void WorldToIdentity() {
   if (gfx::GetTransform(gfx::Matrix::World) == g_mIdentity) return;
   gfx::Flush(g_pSprite);
   gfx::SetTransform(gfx::Matrix::World, g_mIdentity);
+}
+
+// Placed at the mouse plus an offset, white, advanced by the frame time (its steps' moves are not
+// applied: the mouse alone places it) and drawn from the interface bank.
+void DrawAtMouse(CSpriteAnim& anim, int nDx, int nDy, float fElapsedTime) {
+  const CSpriteBank& bank = g_InterfaceManager.m_Sprites;
+  anim.m_fX = float(g_nMouseX + nDx);
+  anim.m_fY = float(g_nMouseY + nDy);
+  anim.m_dwColour = 0xFFFFFFFFu;
+  anim.Update(bank, fElapsedTime, false);
+  anim.Draw(bank);
 }
 
 }  // namespace
@@ -66,10 +79,8 @@ void OnFrameRender(double fTime, float fElapsedTime) {
   RenderScreenTransition(fElapsedTime, float(fTime));
   gfx::SetTransform(g_pSprite, g_mIdentity);
   WorldToIdentity();
-  // TODO: once the sprite animations and the interface bank exist, draw g_CursorAnim at
-  // (g_nMouseX, g_nMouseY) when CustomCursorVisible(), and g_CarriedItemAnim at
-  // (g_nMouseX + 40, g_nMouseY + 30) when CarriedItemVisible(), both white and advanced by
-  // fElapsedTime.
+  if (CustomCursorVisible()) DrawAtMouse(g_CursorAnim, 0, 0, fElapsedTime);
+  if (CarriedItemVisible()) DrawAtMouse(g_CarriedItemAnim, 40, 30, fElapsedTime);
   gfx::End(g_pSprite);
   gfx::EndScene();
 }
