@@ -208,9 +208,11 @@ int CSpriteBank::Load(int nEntry)
 
     const int nSize = g_PackFile.OpenEntry(kMediaArchive, nEntry);
     if (nSize <= 0) {
+        // A missing archive or entry is -1, as every loader reports it, so owners that log
+        // negative results (the interface manager's banks) see it.
         LogError("CSpriteBank::Load -> could not open media.sfp entry %d\n", nEntry);
         g_PackFile.Close();
-        return 1;
+        return -1;
     }
     CSprReader reader(g_PackFile.m_pFile, nSize);
     if (reader.Byte() != '0') {

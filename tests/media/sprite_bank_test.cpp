@@ -163,7 +163,7 @@ TEST(SpriteBank, AMissingEntryOrWrongVersionLoadsNothing)
     InstallBank(MixedWidthBank());
     CollectLog().clear();
     CSpriteBank bank;
-    EXPECT_EQ(bank.Load(5), 1);
+    EXPECT_EQ(bank.Load(5), -1);
     EXPECT_EQ(bank.m_nEntry, 5);
     EXPECT_TRUE(LogContains("entry 5"));
 
