@@ -9,6 +9,8 @@
 static void BM_BotPlaysAllLevels(benchmark::State& state) {
   g_szAppPath = crt::FromUtf8(ORVANDEL_BIN_DIR "/");
   int64_t moves = 0, finished = 0, frames = 0;
+  // The walker's poses last as long as their animations, as in the game.
+  CBoardDriver().LoadSprites();
   for (auto _ : state) {
     crt::SeedRandom(12345);
     CBoardDriver driver;

@@ -1,5 +1,8 @@
 #include "board/board_driver.h"
 
+#include "media/particles.h"
+#include "shell/frame_move.h"
+
 int CBoardDriver::Load(int level) {
   m_fClock = 0;
   return g_Level.LoadLevel(level);
@@ -10,9 +13,16 @@ int CBoardDriver::LoadBytes(const std::vector<uint8_t>& bytes, int level) {
   return g_Level.LoadLevelFromBytes(level, bytes.data(), bytes.size());
 }
 
+int CBoardDriver::LoadSprites() { return g_Level.LoadSprites(55, 57); }
+
+// As the level screen's frame: the tick flags rise before the board runs and fall after it, and
+// the particles move after the board has emitted this frame's.
 void CBoardDriver::Frame() {
   m_fClock += kFrameTime;
+  AdvanceTickFlags(kFrameTime);
   g_Level.Update(kFrameTime, m_fClock);
+  g_ParticleManager.Update(kFrameTime);
+  ClearTickFlags();
 }
 
 // The settled flag is also raised in the frame a cascade is found, with its items just hit: a

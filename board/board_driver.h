@@ -1,6 +1,8 @@
 // A headless board for tests, the bot and benchmarks: loads a level into g_Level (from the built
 // "levels.sfp" or from entry bytes), starts swaps the way the board's input does, and advances
-// g_Level.Update with a fixed frame time. It is the real CLevel code; only the mouse is absent.
+// g_Level.Update with a fixed frame time, raising the frame's tick flags and moving the particles as
+// the level screen does. It is the real CLevel code with the real effects; only the mouse is
+// absent. Without a device nothing is drawn and no texture is made.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,10 @@ class CBoardDriver {
   // 0 loaded, 1 rejected (as CLevel::LoadLevel).
   int Load(int level);
   int LoadBytes(const std::vector<uint8_t>& bytes, int level = 0);
+
+  // The board's and the walker's banks from the built "media.sfp" (g_szAppPath must name the
+  // build's folder): with them the walker's poses last as long as their animations.
+  int LoadSprites();
 
   // One frame, or frames until `done` holds (false when maxFrames ran out first).
   void Frame();

@@ -1,68 +1,134 @@
 // The board's calls into sound, particles, trails, strings, fonts, tutorials and the backdrop.
-// Services that have not landed yet are marked TODO with what is missing; until then the calls do
-// nothing, which is also what they do with sound off or without a device.
+// Each service is safe to call with nothing behind it: no sound device (every call is silent), no
+// string table yet (texts come out empty), no effects bank (particles move but draw nothing).
 #include "board/board_effects.h"
 
+#include <vector>
+
+#include "interface/interface_manager.h"
+#include "media/bitmap_font.h"
+#include "media/particles.h"
+#include "media/sound.h"
+#include "media/string_table.h"
 #include "platform/crt.h"
+#include "scenes/back.h"
+#include "shell/frame_move.h"
 
 float RandomU(float a, float b) {
   float r = static_cast<float>(crt::Random());
   return a + r * (b - a) / 32767.0f;
 }
 
-// TODO(sound): g_pSoundManager->Play / IsPlaying / SetPitch once media/sound lands.
-void BoardSound(int) {}
+// ---- sound ----
+
+void BoardSound(int id) {
+  if (g_pSoundManager) g_pSoundManager->Play(id, 0);
+}
+
 void BoardSoundUnlessPlaying(int id) {
   if (!BoardSoundPlaying(id)) BoardSound(id);
 }
-bool BoardSoundPlaying(int) { return false; }
-void BoardSoundLoop(int) {}
-// Sound 31 is pitched before it is first played; the sound manager must take the pitch for a
-// sound that has no voice yet without writing to voice -1.
-void BoardSoundPitch(int, float) {}
 
-// TODO(particles): g_ParticleManager.AddParticle / AddText and the presets once media/particles
-// and the effect presets land; the text particles also need CStringTable::TextToGlyphs.
-void FxParticle(const BoardParticle&) {}
-void FxText(const char16_t*, int, float, float, float, float, float, float, float, float, uint32_t,
-            int) {}
-void FxExplosion(float, float, float, int) {}
-void FxFlash(float, float, float, uint32_t, int) {}
-void FxRing(float, float, uint32_t, float, int) {}
-void FxPuff(float, float, int) {}
-void FxFirework(float, float, int) {}
-void FxBurst(float, float, uint32_t, int) {}
-void FxSparks(float, float, uint32_t, float, int, int) {}
-void FxRisingSmoke(float, float, uint32_t, int) {}
+bool BoardSoundPlaying(int id) { return g_pSoundManager && g_pSoundManager->IsPlaying(id); }
 
-// TODO(frame timing): the shell's one-frame tick flags (g_bTick25ms, g_bTick50ms, g_bTick250ms,
-// g_bTick1s). Until they land no tick is raised, so no board draw depends on them.
-bool FxTick50ms() { return false; }
-bool FxTick25ms() { return false; }
-bool FxTick250ms() { return false; }
-bool FxTick1s() { return false; }
+void BoardSoundLoop(int id) {
+  if (g_pSoundManager) g_pSoundManager->Play(id, SOUND_LOOPING);
+}
 
-// TODO(trails): CParticleManager::StartTrail / UpdateTrail / UpdateTrails.
-int BoardStartTrail(int, float, float) { return -1; }
-void BoardUpdateTrail(int, float, float, float) {}
-void BoardUpdateTrails(float) {}
+// Sound 31 is pitched before its first play; the sound keeps the pitch for the voice it takes.
+void BoardSoundPitch(int id, float pitch) {
+  if (!g_pSoundManager) return;
+  if (CSound* sound = g_pSoundManager->GetSound(id)) sound->SetPitch(pitch);
+}
 
-// TODO(strings, fonts): g_pStrings->SetString / GetText / GetLength and
-// CBitmapFont::GetTextWidth once the string table and fonts land.
-void BoardSetString(int, const char16_t*) {}
-const char16_t* BoardStringText(int) { return u""; }
-int BoardStringLength(int) { return 0; }
-int BoardTextWidth(int, int) { return 0; }
+// ---- particles ----
 
-// TODO(interface): the modal-window test, QueueTutorial, ShowTutorial with the window move and
-// the arrow control, the mouse state and button edges.
-bool BoardModalOpen() { return false; }
+// Every particle of the board's tables is a still frame: none of them animates.
+void FxParticle(const BoardParticle& p) {
+  const Vec2 pos{p.x, p.y}, accel{p.ax, p.ay}, vel{p.vx, p.vy};
+  g_ParticleManager.AddParticle(p.animation, 0, p.step, &pos, &accel, &vel, p.lifetime, p.scale, p.scaleRate,
+                                p.rotation, p.spin, p.fadeOut, p.fadeIn, p.colour, static_cast<uint8_t>(p.layer));
+}
+
+// The text is turned into glyph codes here and copied by the manager; without a string table
+// there is no alphabet, so the particle carries no glyphs and shows nothing.
+void FxText(const char16_t* text, int font, float x, float y, float vx, float vy, float lifetime, float scale,
+            float scaleRate, float fadeOut, uint32_t colour, int layer) {
+  std::vector<uint16_t> glyphs;
+  if (g_pStrings) glyphs = g_pStrings->TextToGlyphs(text);
+  const Vec2 pos{x, y}, vel{vx, vy};
+  g_ParticleManager.AddText(glyphs.data(), static_cast<int>(glyphs.size()), font, &pos, nullptr, &vel, lifetime,
+                            scale, scaleRate, 0, 0, fadeOut, 0, colour, static_cast<uint8_t>(layer));
+}
+
+void FxExplosion(float x, float y, float scale, int layer) {
+  g_ParticleManager.Explosion(x, y, scale, static_cast<uint8_t>(layer));
+}
+void FxFlash(float x, float y, float size, uint32_t colour, int layer) {
+  g_ParticleManager.Flash(x, y, size, colour, static_cast<uint8_t>(layer));
+}
+void FxRing(float x, float y, uint32_t colour, float size, int layer) {
+  g_ParticleManager.Ring(x, y, colour, size, static_cast<uint8_t>(layer));
+}
+void FxPuff(float x, float y, int layer) { g_ParticleManager.Puff(x, y, static_cast<uint8_t>(layer)); }
+void FxFirework(float x, float y, int layer) { g_ParticleManager.Firework(x, y, static_cast<uint8_t>(layer)); }
+void FxBurst(float x, float y, uint32_t colour, int layer) {
+  g_ParticleManager.Burst(x, y, colour, static_cast<uint8_t>(layer));
+}
+void FxSparks(float x, float y, uint32_t colour, float radius, int count, int layer) {
+  g_ParticleManager.Sparks(x, y, colour, radius, count, static_cast<uint8_t>(layer));
+}
+void FxRisingSmoke(float x, float y, uint32_t colour, int layer) {
+  g_ParticleManager.RisingSmoke(x, y, colour, static_cast<uint8_t>(layer));
+}
+
+bool FxTick50ms() { return g_bTick50ms; }
+bool FxTick25ms() { return g_bTick25ms; }
+bool FxTick250ms() { return g_bTick250ms; }
+bool FxTick1s() { return g_bTick1s; }
+
+// ---- ribbon trails ----
+
+int BoardStartTrail(int column, float pointRate, float fadeRate) {
+  return g_ParticleManager.StartTrail(column, pointRate, fadeRate);
+}
+void BoardUpdateTrail(int slot, float x, float y, float halfWidth) {
+  g_ParticleManager.UpdateTrail(slot, x, y, halfWidth);
+}
+void BoardUpdateTrails(float dt) { g_ParticleManager.UpdateTrails(dt); }
+
+// ---- strings and fonts ----
+
+void BoardSetString(int id, const char16_t* text) {
+  if (g_pStrings) g_pStrings->SetString(id, text);
+}
+const char16_t* BoardStringText(int id) { return g_pStrings ? g_pStrings->GetText(id) : u""; }
+int BoardStringLength(int id) { return g_pStrings ? g_pStrings->GetLength(id) : 0; }
+
+int BoardTextWidth(int font, int stringId) {
+  if (!g_pStrings || font < 0 || font > 2) return 0;
+  return g_Fonts[font].GetTextWidth(g_pStrings->GetGlyphs(stringId), g_pStrings->GetLength(stringId));
+}
+
+// ---- interface ----
+
+bool BoardModalOpen() { return g_InterfaceManager.m_bModal; }
+
+// TODO(tutorials): QueueTutorial (delay, id, not forced, modal) and ShowTutorial with the window
+// move and the arrow's aim, once the interface's tutorials land; until then none opens.
 void BoardQueueTutorial(float, int) {}
 bool BoardShowItemTutorial(int, float, float, float) { return false; }
-bool BoardLeftButtonUp() { return true; }
-float BoardMouseX() { return -1000; }
-float BoardMouseY() { return -1000; }
 
-// TODO(scenes): g_Back.SetZoom and its pan.
-void BoardSetBackdropZoom(float, float, float) {}
-void BoardSetBackdropPan(float, float) {}
+bool BoardLeftButtonUp() { return g_nLeftButton == BTN_UP; }
+float BoardMouseX() { return static_cast<float>(g_nMouseX); }
+float BoardMouseY() { return static_cast<float>(g_nMouseY); }
+
+// ---- backdrop ----
+
+void BoardSetBackdropZoom(float zoom, float panX, float panY) { g_Back.SetZoom(zoom, panX, panY); }
+
+// The board moves the level backdrop against its shake by writing the pan directly.
+void BoardSetBackdropPan(float panX, float panY) {
+  g_Back.m_fPanX = panX;
+  g_Back.m_fPanY = panY;
+}

@@ -1,4 +1,5 @@
-// CLevel's life: construction, freeing a level, the object list and the device hooks.
+// CLevel's life: construction, its two sprite banks and the device hooks, freeing a level and
+// the object list.
 #include "board/level.h"
 
 CLevel g_Level;
@@ -11,14 +12,34 @@ CLevel::~CLevel() {
   m_Objects.shrink_to_fit();
 }
 
-// TODO(sprite banks): load m_Bank (entry 55) and m_WalkerBank (entry 57) with CSpriteBank::Load
-// and pass their results on; the banks do not exist yet.
-int CLevel::LoadSprites(int, int) { return 0; }
+// A negative result of the board bank stops before the walker's; the bank loader answers 0 or 1,
+// so in practice both are always tried and the walker's result is the one returned.
+int CLevel::LoadSprites(int boardEntry, int walkerEntry) {
+  int hr = m_Bank.Load(boardEntry);
+  if (hr < 0) return hr;
+  return m_WalkerBank.Load(walkerEntry);
+}
 
-// TODO(sprite banks): hand the device to both banks.
-int CLevel::OnCreateDevice() { return 0; }
-void CLevel::OnLostDevice() { m_pDevice = nullptr; }
-void CLevel::OnDestroyDevice() { m_pDevice = nullptr; }
+// From both the device-created and the device-reset hooks.
+int CLevel::OnCreateDevice() {
+  m_pDevice = gfx::GetDevice();
+  int hr = m_Bank.OnCreateDevice(m_pDevice);
+  if (hr < 0) return hr;
+  return m_WalkerBank.OnCreateDevice(m_pDevice);
+}
+
+void CLevel::OnLostDevice() {
+  m_pDevice = nullptr;
+  m_Bank.OnLostDevice();
+  m_WalkerBank.OnLostDevice();
+}
+
+// The banks release their textures and unload; only the loading screen loads them again.
+void CLevel::OnDestroyDevice() {
+  m_pDevice = nullptr;
+  m_Bank.OnDestroyDevice();
+  m_WalkerBank.OnDestroyDevice();
+}
 
 int CLevel::FreeLevel() {
   ClearObjects();

@@ -18,6 +18,9 @@
 
 #include "board/board_types.h"
 #include "board/level_file.h"
+#include "media/sprite_anim.h"
+#include "media/sprite_bank.h"
+#include "platform/gfx.h"
 
 enum LevelObjectType : int32_t {
   ZapFlight = 0,
@@ -28,28 +31,6 @@ enum LevelObjectType : int32_t {
   DelayedStrike = 9,
   SpinText = 10,
   DropText = 11,
-};
-
-// A stand-in for the animation instance until the sprite banks land: the fields the board reads.
-// TODO(sprite banks): replace with CSpriteAnim.
-struct BoardAnim {
-  int32_t m_nAnimation = 0;
-  float m_fX = 0, m_fY = 0;
-  float m_fElapsed = 0;
-  int32_t m_nStep = 0;
-  uint8_t m_bFinished = 0;
-  uint32_t m_dwColour = 0xFFFFFFFF;
-  void Set(int animation, float x, float y) {
-    m_nAnimation = animation, m_fX = x, m_fY = y, m_fElapsed = 0, m_nStep = 0, m_bFinished = 0;
-  }
-  // 2 once a non-looping walker pose (0..2, 4..6) has played its nominal 1.5 s, in every frame
-  // until another animation is set; 0 otherwise.
-  int Update(float dt) {
-    m_fElapsed += dt;
-    bool idlePose = (m_nAnimation >= 0 && m_nAnimation <= 2) || (m_nAnimation >= 4 && m_nAnimation <= 6);
-    if (idlePose && m_fElapsed >= 1.5f) m_bFinished = 1;
-    return m_bFinished ? 2 : 0;
-  }
 };
 
 class CLevelObject {
@@ -72,7 +53,7 @@ class CLevelObject {
   float m_fHold = 0;
   int32_t m_nSlot = 0;
   int32_t m_nCount = 0;
-  BoardAnim m_Anim;
+  CSpriteAnim m_Anim;
   float* m_pGlyphs = nullptr;      // text line: reveal of each glyph
 };
 
@@ -150,7 +131,9 @@ class CLevel {
   void EnterTimeOut();
 
   // Fields, in the order of the board's data model.
-  void* m_pDevice = nullptr;  // TODO(device hooks): the 3D device handle once the banks land
+  gfx::Device* m_pDevice = nullptr;  // null while lost or destroyed
+  CSpriteBank m_Bank;                // board sprites, "media.sfp" entry 55
+  CSpriteBank m_WalkerBank;          // walker sprites, entry 57
   CCell** m_ppCells = nullptr;
   uint8_t* m_pColumnFlags = nullptr;
   int32_t m_nColumns = 0;
@@ -170,7 +153,7 @@ class CLevel {
   float m_fShake = 0;
   int32_t m_nWalkerX = 0, m_nWalkerY = 0;
   float m_fWalkerX = 0, m_fWalkerY = 0;
-  BoardAnim m_WalkerAnim;
+  CSpriteAnim m_WalkerAnim;
   int32_t m_nWalkerMove = 0;
   int32_t m_nWalkerFacing = 0;
   uint8_t m_bWalkerArrived = 0;
@@ -206,7 +189,7 @@ class CLevel {
   int32_t m_nToolPhase = 0;
   int32_t m_nToolX = 0, m_nToolY = 0;
   float m_fToolProgress = 0;
-  BoardAnim m_ToolCursor;
+  CSpriteAnim m_ToolCursor;
   float m_fChargeAcc[4] = {};
   uint8_t m_nCharges[4] = {};
   float m_fChargeFlash[4] = {};
@@ -238,6 +221,7 @@ class CLevel {
   void UpdatePlay(float dt);
   void UpdateHud(float dt);
   void UpdateShake();
+  int UpdateWalkerAnim(float dt);
   bool StepWalker(float dt);
   void ChooseWalkerStep();
   void UpdateFlight(CLevelObject& o, float dt);

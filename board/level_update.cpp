@@ -225,8 +225,20 @@ void CLevel::UpdatePlay(float dt) {
   SetWindowAround(m_nWalkerX, m_nWalkerY);
 }
 
+// Completion is re-tested only when an idle pose ends, so a walker bank that failed to load must
+// not leave the walker posing for ever: a pose the bank does not have ends after 1.5 s.
+int CLevel::UpdateWalkerAnim(float dt) {
+  int result = m_WalkerAnim.Update(m_WalkerBank, dt, false);
+  if (m_WalkerBank.GetAnimation(m_WalkerAnim.m_nAnimation)) return result;
+  int a = m_WalkerAnim.m_nAnimation;
+  bool idlePose = (a >= 0 && a <= 2) || (a >= 4 && a <= 6);
+  m_WalkerAnim.m_fElapsed += dt;
+  if (idlePose && m_WalkerAnim.m_fElapsed >= 1.5f) m_WalkerAnim.m_bFinished = 1;
+  return m_WalkerAnim.m_bFinished ? 2 : 0;
+}
+
 void CLevel::UpdateWalker(float dt) {
-  int animResult = m_WalkerAnim.Update(dt);
+  int animResult = UpdateWalkerAnim(dt);
   if (m_nWalkerMove != 0) {
     StepWalker(dt);
     return;

@@ -202,8 +202,9 @@ void CLevel::UpdateObjects(float dt) {
             item->m_nState = Hit;
             item->m_nFlags |= IF_DIG_FULLY | IF_THROW_COPY;
           }
-          uint32_t colour = g_ItemColours[m_Palette[crt::Random() % 5] % 14];
+          // The burst's colour is drawn after the firework has taken its draws.
           FxFirework(o.m_fX, o.m_fY, 32);
+          uint32_t colour = g_ItemColours[m_Palette[crt::Random() % 5] % 14];
           FxBurst(o.m_fX, o.m_fY, colour, 32);
           m_fShake = 1.5f;
         } else {

@@ -12,6 +12,7 @@ class GeneratedLevels : public ::testing::Test {
   void SetUp() override {
     g_szAppPath = crt::FromUtf8(ORVANDEL_BIN_DIR "/");
     crt::SeedRandom(12345);
+    ASSERT_EQ(m_Driver.LoadSprites(), 0);
   }
   void TearDown() override { g_Level.FreeLevel(); }
   CBoardDriver m_Driver;

@@ -218,4 +218,22 @@ TEST(DugFraction, LevelWithoutRaisedCellsCountsAsFullyDug) {
   g_Level.FreeLevel();
 }
 
+// Completion is re-tested only when an idle pose ends; without the walker's bank a pose must
+// still end, or a walker that reached the exit before the board came to rest would wait for ever.
+TEST(Walker, LevelCompletesWithoutTheWalkersPictures) {
+  crt::SeedRandom(6);
+  CBoardDriver driver;
+  ASSERT_EQ(driver.LoadBytes(PlainLevel(4, 3, false)), 0);
+  CLevel& l = g_Level;
+  ASSERT_FALSE(l.m_WalkerBank.m_bLoaded);
+  ASSERT_TRUE(driver.AdvanceUntil(
+      [&] { return l.m_nWalkerX == l.m_nExitX && l.m_nWalkerMove == 0 && l.m_bWalkerArrived; }, 60 * 30));
+  // The board looks unsettled in the frame the walker stands at the exit, so the arrival's test fails.
+  l.m_bSettled = 0;
+  driver.Frame();
+  ASSERT_EQ(l.m_nState, LevelState::Play);
+  EXPECT_TRUE(driver.AdvanceUntil([&] { return l.m_nState == Complete; }, 120));
+  g_Level.FreeLevel();
+}
+
 }  // namespace
