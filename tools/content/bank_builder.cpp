@@ -164,8 +164,10 @@ bool BankBuilder::Pack(std::vector<std::pair<int, int>>* sizes, std::vector<int>
     if (found < 0) {
       bool haveFixed = fixed && std::any_of(sheets.begin(), sheets.end(),
                                             [&](const Sheet& s) { return s.group == p.page; });
-      Sheet s{p.page, fixed ? fixed->w : kMaxSheet, fixed ? fixed->h : kMaxSheet,
-              fixed ? fixed->reservedTop : 0, {}};
+      // A gap below a reserved band too: linear filtering at a sprite's top edge would
+      // otherwise pick up the band's last row (the effects bank's trail strip).
+      const int top = fixed && fixed->reservedTop > 0 ? fixed->reservedTop + kGap : 0;
+      Sheet s{p.page, fixed ? fixed->w : kMaxSheet, fixed ? fixed->h : kMaxSheet, top, {}};
       if (haveFixed || !s.Place(p.w, p.h, &sx, &sy)) {
         std::fprintf(stderr, "bank %d: a %dx%d picture does not fit page group %d\n", m_Entry, p.w,
                      p.h, p.page);
