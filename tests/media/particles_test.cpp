@@ -2,6 +2,7 @@
 // offscreen frame of an additive burst.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "media/particles.h"
@@ -208,6 +209,16 @@ double Brightness(int cx, int cy, int half)
     return sum / (3.0 * n);
 }
 
+// The brightest pixel (mean of red, green and blue) of a rectangle, both corners included.
+double Brightest(int x0, int y0, int x1, int y1)
+{
+    double best = 0.0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            best = std::max(best, Brightness(x, y, 0));
+    return best;
+}
+
 }  // namespace
 
 // The built effects bank, a burst on the additive screen layer a few frames old, over a dark
@@ -245,5 +256,8 @@ TEST(ParticleFrame, AdditiveBurstBrightensItsRegionOnly)
     const double background = 0x18;
     EXPECT_NEAR(Brightness(60, 60, 10), background, 1.0);
     EXPECT_GT(Brightness(400, 300, 12), background + 60.0);
+    // Above the ring, left of its top, no particle reaches: a sprite that sampled the trail strip
+    // above its rectangle in the effects texture would draw a faint line along its top edge.
+    EXPECT_LE(Brightest(356, 248, 392, 256), background + 2.0);
     EXPECT_EQ(state.destination, gfx::Blend::InverseSourceAlpha);
 }
