@@ -12,8 +12,8 @@ CLevel::~CLevel() {
   m_Objects.shrink_to_fit();
 }
 
-// A negative result of the board bank stops before the walker's; the bank loader answers 0 or 1,
-// so in practice both are always tried and the walker's result is the one returned.
+// A board bank that cannot be opened at all (-1) stops before the walker's; one that was opened
+// but rejected (1) still lets the walker's load, whose result is then returned.
 int CLevel::LoadSprites(int boardEntry, int walkerEntry) {
   int hr = m_Bank.Load(boardEntry);
   if (hr < 0) return hr;
