@@ -123,6 +123,12 @@ bool BoardLeftButtonUp() { return g_nLeftButton == BTN_UP; }
 float BoardMouseX() { return static_cast<float>(g_nMouseX); }
 float BoardMouseY() { return static_cast<float>(g_nMouseY); }
 
+int BoardGaugeHeight() {
+  CSpriteAnim gauge;
+  gauge.Set(2, 0, 0);
+  return gauge.GetHitBox(g_InterfaceManager.m_IngameSprites).h;
+}
+
 // ---- backdrop ----
 
 void BoardSetBackdropZoom(float zoom, float panX, float panY) { g_Back.SetZoom(zoom, panX, panY); }

@@ -63,6 +63,9 @@ bool BoardLeftButtonUp();
 float BoardMouseX();
 float BoardMouseY();
 
+// Height of the time gauge's picture (animation 2 of the in-game interface bank); 0 unloaded.
+int BoardGaugeHeight();
+
 // ---- backdrop ----
 void BoardSetBackdropZoom(float zoom, float panX, float panY);
 void BoardSetBackdropPan(float panX, float panY);

@@ -220,6 +220,7 @@ class CLevel {
   void UpdateIntro(float dt);
   void UpdatePlay(float dt);
   void UpdateHud(float dt);
+  void UpdateBubbles(float dt);
   void UpdateShake();
   int UpdateWalkerAnim(float dt);
   bool StepWalker(float dt);

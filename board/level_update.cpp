@@ -66,17 +66,7 @@ void CLevel::UpdateHud(float dt) {
   } else {
     m_fStreakGlow = std::fmin(m_fStreakGlow + 4 * dt, 2.0f);
   }
-  // TODO(frame timing, HUD bank): the gauge bubbles rise on the 0.25 s tick over the height of
-  // the HUD's gauge picture; both land with the frame-timing flags and the in-game bank.
-  if (Timed() && FxTick250ms() && crt::Random() % 1000 < 300) {
-    for (GaugeBubble& b : m_Bubbles)
-      if (b.vy >= 0) {
-        b.x = 773 + RandomU(0, 20);
-        b.y = 430;
-        b.vy = RandomU(-30, -20);
-        break;
-      }
-  }
+  UpdateBubbles(dt);
   if (FxTick50ms() && m_fShownScore < m_fScore) {
     m_fShownScore = std::fmin(m_fShownScore + (m_fScore - m_fShownScore + 10) * dt * 10, m_fScore);
     BoardSetString(50, crt::Format(u"%d", static_cast<int>(m_fShownScore) + g_Progress[0]).c_str());
@@ -91,6 +81,28 @@ void CLevel::UpdateHud(float dt) {
   }
   for (float& c : m_fChargeFlash)
     if (c > 0) c = std::fmax(c - 2 * dt, 0.0f);
+}
+
+// Bubbles rise in the time gauge up to its fill line, which sinks as the time runs out.
+void CLevel::UpdateBubbles(float dt) {
+  if (!Timed()) return;
+  if (FxTick250ms() && crt::Random() % 1000 < 300) {
+    for (GaugeBubble& b : m_Bubbles)
+      if (b.vy >= 0) {
+        b.x = 773 + RandomU(0, 20);
+        b.y = 430;
+        b.vy = RandomU(-30, -20);
+        break;
+      }
+  }
+  float left = m_fTimeLimit > 0 ? std::fmax(0.0f, 1 - m_fTimeUsed / m_fTimeLimit) : 0.0f;
+  float line = 430 - static_cast<float>(BoardGaugeHeight()) * left;
+  for (GaugeBubble& b : m_Bubbles) {
+    if (b.vy >= 0) continue;
+    b.vy -= 30 * dt;
+    b.y += b.vy * dt;
+    if (b.y < line) b.y = 430, b.vy = 0;
+  }
 }
 
 void CLevel::UpdateIntro(float dt) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "board/board_driver.h"
-#include "level_fixtures.h"
+#include "board/board_effects.h"
+#include "interface/interface_manager.h"
+#include "interface/records.h"
 #include "platform/crt.h"
+#include "shell/folders.h"
+#include "shell/frame_move.h"
+#include "level_fixtures.h"
 
 namespace {
 
@@ -233,6 +238,35 @@ TEST(Walker, LevelCompletesWithoutTheWalkersPictures) {
   driver.Frame();
   ASSERT_EQ(l.m_nState, LevelState::Play);
   EXPECT_TRUE(driver.AdvanceUntil([&] { return l.m_nState == Complete; }, 120));
+  g_Level.FreeLevel();
+}
+
+// The gauge's fill line sinks from its full height to its foot (y 430) as the time runs out; a
+// bubble that rises past it starts again at the foot.
+TEST(TimeGauge, BubblesReturnToTheFootAboveTheFillLine) {
+  g_szAppPath = crt::FromUtf8(ORVANDEL_BIN_DIR "/");
+  ASSERT_EQ(g_InterfaceManager.LoadIngameSprites(37), 0);
+  ASSERT_GT(BoardGaugeHeight(), 20);
+  crt::SeedRandom(8);
+  g_Progress[10] = 1;
+  CBoardDriver driver;
+  ASSERT_TRUE(ReadyPlainLevel(driver, 6, 5));
+  CLevel& l = g_Level;
+  for (float used : {0.0f, 1.0f}) {
+    l.m_fTimeUsed = used * l.m_fTimeLimit;
+    for (GaugeBubble& b : l.m_Bubbles) b = {780, 430, 0};
+    l.m_Bubbles[4].vy = -25;
+    g_fTickAcc250ms = 0;  // no new bubble in this frame
+    driver.Frame();
+    const GaugeBubble& b = l.m_Bubbles[4];
+    if (used == 0) {
+      EXPECT_LT(b.y, 430);
+      EXPECT_LT(b.vy, -25);
+    } else {
+      EXPECT_EQ(b.y, 430);
+      EXPECT_EQ(b.vy, 0);
+    }
+  }
   g_Level.FreeLevel();
 }
 
