@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "media/particles.h"
+#include "platform/record.h"
+#include "platform/sprite.h"
+#include "shell/device_hooks.h"
+#include "tests/media/media_fixture.h"
 
 namespace {
 
@@ -170,4 +175,36 @@ TEST(Trails, MovingHeadRecordsAPointEachTimerPeriod)
     EXPECT_FLOAT_EQ(t.m_Points[1].x, 20.0f);
     EXPECT_FLOAT_EQ(t.m_Points[2].x, 0.0f);
     EXPECT_EQ(t.CountQuads(), 3);
+}
+
+// Trails are drawn straight on the device in the middle of the board's sprite batch: the sprites
+// queued before them go first, each trail with live points is one additive triangle list offset
+// by the origin, and the blend is normal again afterwards.
+TEST(Trails, RenderFlushesTheBatchDrawsLiveTrailsAdditivelyAndRestoresTheBlend)
+{
+    RecordedBatch batch;
+    gfx::TextureId texture = 0;
+    ASSERT_EQ(gfx::CreateTexture(8, 8, &texture), 0);
+    ASSERT_EQ(gfx::Draw(g_pSprite, texture, nullptr, nullptr, nullptr, 0xFFFFFFFFu), 0);
+
+    CParticleManager pm;
+    const int moving = pm.StartTrail(3, 15.0f, 4.5f);
+    pm.UpdateTrail(moving, 10.0f, 20.0f, 6.0f);
+    pm.StartTrail(3, 15.0f, 4.5f);  // active, but nothing recorded yet: nothing to draw
+    pm.RenderTrails(100.0f, 200.0f);
+
+    const std::vector<record::Call> draws = record::Of(record::Op::DrawScreen);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].count, 12);
+    EXPECT_EQ(draws[0].device.source, gfx::Blend::SourceAlpha);
+    EXPECT_EQ(draws[0].device.destination, gfx::Blend::One);
+    gfx::ScreenVertex first;
+    ASSERT_GE(draws[0].data.size(), sizeof first);
+    std::memcpy(&first, draws[0].data.data(), sizeof first);
+    EXPECT_FLOAT_EQ(first.x, 110.0f);
+    EXPECT_FLOAT_EQ(first.y, 220.0f);
+    EXPECT_FLOAT_EQ(first.u, 3.0f / 16.0f);
+    EXPECT_TRUE(record::MissingFlushes().empty());
+    EXPECT_TRUE(record::FrameEndProblems(g_pSprite).empty());
+    gfx::ReleaseTexture(texture);
 }
