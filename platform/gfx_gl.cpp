@@ -277,6 +277,13 @@ GLenum ToGl(Blend b) {
 
 void Enable(GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); }
 
+// The error flag is sticky: one left over from anywhere (the window layer's own GL calls
+// included) would otherwise be read as the failure of the next call that checks it, and a good
+// texture or a good device would be refused.
+void DrainErrors() {
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {}
+}
+
 // Sprites are never culled (a mirrored sprite transform reverses their winding) and never
 // depth-tested. Depth clamp is on whenever the depth test is off: sprites sit at z = 0, exactly
 // on the 2D projection's near plane, and rounding must never clip them.
@@ -333,6 +340,7 @@ void Transformed(const DeviceState& s, bool lit) {
 
 bool Init() {
     if (epoxy_gl_version() < 33) return false;
+    DrainErrors();
     g = GlState{};
     glGenBuffers(1, &g.streamVertices);
     glGenBuffers(1, &g.streamIndices);
@@ -380,6 +388,7 @@ int MaxTextureSize() {
 }
 
 unsigned CreateTexture(int width, int height, const uint8_t* rgba) {
+    DrainErrors();
     std::vector<uint8_t> zeros;
     if (!rgba) {
         zeros.assign(size_t(width) * height * 4, 0);

@@ -1,5 +1,6 @@
 // Real offscreen frames (SDL's offscreen driver on Mesa): the coordinate rule, sampling,
 // blending, object space, the capture and the lit mesh, probed pixel by pixel.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -345,6 +346,19 @@ TEST_F(FrameTest, ReadBackPutsTheTopRowFirst) {
     EXPECT_EQ(At(400, 0).r, 255);
     EXPECT_EQ(At(400, 1).r, 0);
     EXPECT_EQ(At(400, 599).r, 0);
+}
+
+// A GL error left pending by someone else is not the device's or the texture's failure.
+TEST(DeviceTest, StaleGlErrorFailsNeitherTheDeviceNorATexture) {
+    TestGlContext gl;
+    ASSERT_TRUE(gl.Ok()) << SDL_GetError();
+    glEnable(0);  // GL_INVALID_ENUM, left unread
+    ASSERT_EQ(gfx::CreateDevice(gfx::Backend::OpenGL), 0);
+    glEnable(0);
+    gfx::TextureId t = 0;
+    EXPECT_EQ(gfx::CreateTexture(4, 4, &t), 0);
+    EXPECT_TRUE(gfx::IsTexture(t));
+    gfx::DestroyDevice();
 }
 
 TEST(DeviceTest, CallsWithoutDeviceFail) {
