@@ -44,6 +44,9 @@ int CTextureManager::CreateTexture(std::u16string_view szArchive, int nId)
     if (nId < 0 || nId >= GetCount()) return E_INVALIDARG;
     Entry& e = *m_Entries[static_cast<size_t>(nId)];
     if (e.m_nEntryIndex == -1) return 0;
+    // Creating an entry again replaces its texture: the old one is released, not leaked.
+    gfx::ReleaseTexture(e.m_pTexture);
+    e.m_pTexture = 0;
     int nSize = 0;
     uint8_t* pData = g_PackFile.ReadEntry(szArchive, e.m_nEntryIndex, nSize);
     int hr = gfx::kNotFound;

@@ -97,12 +97,17 @@ TEST_F(TextureManagerTest, WithoutDeviceTheTextureIsNeverMade) {
     EXPECT_EQ(m_manager.GetTexture(0), 0u);
 }
 
-TEST_F(TextureManagerTest, DestroyForgetsDeviceAndReleasesEverything) {
+TEST_F(TextureManagerTest, RecreateAndDestroyLeakNoTexture) {
     m_manager.SetDevice(gfx::GetDevice());
     int id = 9;
     m_manager.AddTexture(u"test.sfp", 2, FORMAT_A8R8G8B8, id);
     gfx::TextureId t = m_manager.GetTexture(id);
     ASSERT_TRUE(gfx::IsTexture(t));
+    // Creating the entry again replaces its texture and frees the old one.
+    ASSERT_EQ(m_manager.CreateTexture(u"test.sfp", id), 0);
+    EXPECT_FALSE(gfx::IsTexture(t));
+    t = m_manager.GetTexture(id);
+    EXPECT_TRUE(gfx::IsTexture(t));
     EXPECT_EQ(m_manager.OnDestroyDevice(), 0);
     EXPECT_EQ(m_manager.m_pDevice, nullptr);
     EXPECT_EQ(m_manager.GetCount(), 0);
