@@ -87,6 +87,16 @@ TEST_F(FrameTest, OneTexelSpriteCoversExactlyItsPixel) {
     for (auto [x, y] : {std::pair{9, 20}, {11, 20}, {10, 19}, {10, 21}}) EXPECT_EQ(At(x, y).r, 0) << x << "," << y;
 }
 
+// Sprites sit on the 2D projection's near plane; rounding just past it must not clip them.
+TEST_F(FrameTest, SpriteOnTheNearPlaneIsNeverClipped) {
+    gfx::TextureId red = Texture(1, 1, Solid(1, 1, 255, 0, 0));
+    Vec3 p{10, 20, -1e-4f};
+    Rect r{0, 0, 1, 1};
+    EXPECT_EQ(gfx::Draw(m_batch, red, &r, nullptr, &p, 0xFFFFFFFFu), 0);
+    Finish();
+    EXPECT_EQ(At(10, 20).r, 255);
+}
+
 // Pre-transformed coordinates are pixel centres; the vertex colour's bytes are ARGB, so
 // 0xFF0000FF is blue, and an untextured quad shows exactly its colour.
 TEST_F(FrameTest, PretransformedQuadCoversTheSamePixelInItsColour) {
