@@ -246,6 +246,12 @@ class CLevel {
   void ThrowScore(const CItem& item, float points, const char16_t* fixedText);
 };
 
+// Only an item that is still in play can be hit: one already hit, vanishing or in a swap is not
+// hit and scored again. Falling items can be hit where they are.
+inline bool CanBeHit(const CItem* item) {
+  return item && (item->m_nState == Idle || item->m_nState == Falling);
+}
+
 // Seconds until the next item tutorial may open.
 extern float g_fTutorialHintDelay;
 

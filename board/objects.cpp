@@ -17,12 +17,6 @@ float Distance(float ax, float ay, float bx, float by) {
   return std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
 }
 
-// Only an item that is still in play can be hit: one already hit, vanishing or in a swap is not
-// hit and scored again.
-bool CanBeHit(const CItem* item) {
-  return item && (item->m_nState == Idle || item->m_nState == Falling);
-}
-
 // One sparkle of a flight or projectile; draws in the order of the particle's fields: velocity,
 // scale, rotation, spin.
 void Sparkle(float x, float y, int animation, int step, float scale, float scaleSpread, float scaleRate,

@@ -78,7 +78,8 @@ void CLevel::UpdateTool(float dt) {
     case ToolDig:
       m_fToolProgress += 2 * dt;
       if (m_fToolProgress < 1) return;
-      if (target) {
+      // A target that vanished in a cascade meanwhile is not hit and scored a second time.
+      if (CanBeHit(target)) {
         target->m_nState = Hit;
         target->m_nFlags |= IF_THROW_COPY;
         if (m_nToolPower >= 2) target->m_nFlags |= IF_DIG_FULLY;
@@ -130,7 +131,7 @@ void CLevel::UpdateScatter(float dt) {
   if (m_nToolPhase == 1) {
     m_fToolProgress -= 10 * dt;
     if (m_fToolProgress > 0) return;
-    if (CItem* t = g.Item(m_nToolX, m_nToolY)) {
+    if (CItem* t = g.Item(m_nToolX, m_nToolY); CanBeHit(t)) {
       t->m_nFlags |= IF_TARGETED | IF_DIG_FULLY | IF_THROW_COPY;
       t->m_nState = Hit;
     }
@@ -185,7 +186,7 @@ void CLevel::UpdateSameKind(float dt) {
   }
   if (FindObject(DelayedStrike)) return;
   FxSparks(cx, cy, 0xFFFFFFFF, 80, 40, 32);
-  if (target) {
+  if (CanBeHit(target)) {
     target->m_nState = Hit;
     target->m_nFlags |= IF_THROW_COPY;
   }

@@ -213,6 +213,23 @@ TEST_F(Play, ArrivalsAndStrikesDoNotHitVanishingItemsAgain) {
   EXPECT_FLOAT_EQ(g_Level.m_fScore, score);
 }
 
+// A cascade can take the dig's target in the half second before the strike: it vanishes once.
+TEST_F(Play, DigToolDoesNotHitATargetThatVanishedMeanwhile) {
+  CItem* item = Item(2, 2);
+  g_Level.m_ppCells[2][2].m_nLayers = 3;
+  g_Level.m_nCharges[ToolDig] = 2;
+  ASSERT_TRUE(g_Level.UseTool(ToolDig, 2, 2));
+  item->m_nState = Vanishing;
+  item->m_fTimer = 1;
+  float score = g_Level.m_fScore;
+  g_Level.UpdateTool(0.5f);
+  EXPECT_EQ(g_Level.m_nToolKind, -1);
+  EXPECT_EQ(item->m_nState, Vanishing);
+  m_Driver.Frame();
+  EXPECT_EQ(g_Level.m_ppCells[2][2].m_nLayers, 3);
+  EXPECT_FLOAT_EQ(g_Level.m_fScore, score);
+}
+
 TEST(DugFraction, LevelWithoutRaisedCellsCountsAsFullyDug) {
   crt::SeedRandom(4);
   CBoardDriver driver;
