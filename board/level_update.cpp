@@ -256,7 +256,10 @@ void CLevel::UpdateWalker(float dt) {
     return;
   }
   ChooseWalkerStep();
-  if (animResult == 2 || (m_nWalkerMove == 0 && m_bWalkerArrived)) {
+  // Only a walker that stays standing takes an idle pose and tests for the end: a pose that ended
+  // in the frame a step began would replace the walk and complete the level before the walker
+  // reached the exit.
+  if (m_nWalkerMove == 0 && (animResult == 2 || m_bWalkerArrived)) {
     int r = crt::Random();
     int pose = r % 1000 >= 200 ? 0 : r % 3;
     m_WalkerAnim.Set(pose + 4 * m_nWalkerFacing, 0, 0);

@@ -258,6 +258,30 @@ TEST(Walker, LevelCompletesWithoutTheWalkersPictures) {
   g_Level.FreeLevel();
 }
 
+// The idle pose may end in the very frame the next path cell opens; the walker must still walk
+// that step, and the level completes only once it stands on the exit.
+TEST(Walker, PoseEndingAsTheLastStepBeginsDoesNotCompleteMidStep) {
+  crt::SeedRandom(6);
+  CBoardDriver driver;
+  ASSERT_TRUE(ReadyPlainLevel(driver, 6, 4));
+  CLevel& l = g_Level;
+  ASSERT_EQ(l.m_nExitX, 6);
+  // The walker stands one cell before the exit, the path behind it walked.
+  for (int x = 2; x <= 5; ++x) l.m_ppCells[x][4].m_nPathFlags |= PATH_VISITED;
+  l.m_nWalkerX = 5, l.m_fWalkerX = 200;
+  l.m_nWalkerMove = 0, l.m_bWalkerArrived = 0;
+  l.m_WalkerAnim.Set(4, 0, 0);
+  l.m_WalkerAnim.m_fElapsed = 1.49f;  // the pose ends in the next frame
+  l.m_ppCells[6][4].m_nPathFlags &= static_cast<uint8_t>(~PATH_VISITED);
+  driver.Frame();
+  EXPECT_EQ(l.m_nState, LevelState::Play);
+  EXPECT_EQ(l.m_nWalkerMove, 2);
+  EXPECT_EQ(l.m_WalkerAnim.m_nAnimation, 7);
+  ASSERT_TRUE(driver.AdvanceUntil([&] { return l.m_nState == Complete; }, 120));
+  EXPECT_FLOAT_EQ(l.m_fWalkerX, 240);
+  g_Level.FreeLevel();
+}
+
 // The gauge's fill line sinks from its full height to its foot (y 430) as the time runs out; a
 // bubble that rises past it starts again at the foot.
 TEST(TimeGauge, BubblesReturnToTheFootAboveTheFillLine) {
