@@ -212,6 +212,7 @@ class CLevel {
 
  private:
   void ResetLevelDefaults();
+  int RejectLevel();
   bool BuildGrid(const LevelFileData& file);
   void PlaceSupports();
   void RedealReadyRuns();

@@ -31,11 +31,7 @@ int CLevel::LoadLevel(int level) {
   ResetLevelDefaults();
   int size = 0;
   uint8_t* data = g_PackFile.ReadEntry(u"levels.sfp", level, size);
-  if (!data) {
-    LogError("Failed to load level. \n");
-    FreeLevel();
-    return 1;
-  }
+  if (!data) return RejectLevel();
   int result = LoadLevelFromBytes(level, data, static_cast<size_t>(size));
   delete[] data;
   return result;
@@ -84,21 +80,26 @@ int CLevel::LoadLevelFromBytes(int level, const uint8_t* data, size_t size) {
     // An exit the path does not reach would keep the level in its intro for ever.
     ok = g.Cell(m_nExitX, m_nExitY)->m_nPathIndex >= 0;
   }
-  if (!ok) {
-    LogError("Failed to load level. \n");
-    FreeLevel();
-    // Nothing of an earlier level may be booked again from here.
-    m_fScore = m_fShownScore = 0;
-    for (float& r : m_fResources) r = 0;
-    m_nState = Intro;
-    m_nBusy = 1;
-    m_nLayersLeft = m_nLayersTotal = 0;
-    m_nToolsUsed = m_nItemsRemoved = m_nBestCombo = 0;
-    return 1;
-  }
+  if (!ok) return RejectLevel();
   ClearSelection(false);
   StartPlayFields(level);
   return 0;
+}
+
+// A missing or refused entry leaves no grid and nothing of an earlier level: its score, resources
+// and results state would otherwise be booked again by a click on the results.
+int CLevel::RejectLevel() {
+  LogError("Failed to load level. \n");
+  FreeLevel();
+  m_fScore = m_fShownScore = 0;
+  for (float& r : m_fResources) r = 0;
+  m_nState = Intro;
+  m_nSubState = IntroSlide;
+  m_fExitFactor = 1;
+  m_nBusy = 1;
+  m_nLayersLeft = m_nLayersTotal = 0;
+  m_nToolsUsed = m_nItemsRemoved = m_nBestCombo = 0;
+  return 1;
 }
 
 bool CLevel::BuildGrid(const LevelFileData& file) {

@@ -114,11 +114,70 @@ TEST_F(LevelSetup, RejectedEntriesLogAndLeaveNoGridNorStaleScore) {
   }
 }
 
-TEST_F(LevelSetup, MissingArchiveEntryLogsAndReturnsOne) {
+TEST_F(LevelSetup, MissingArchiveEntryLeavesNothingOfTheLastLevelToBook) {
+  // The last level ended on its results table, with its score and resources still held.
+  ASSERT_EQ(m_Driver.LoadBytes(SmallLevel()), 0);
+  g_Level.FreeLevel();
+  g_Level.m_nState = Results;
+  g_Level.m_nSubState = 3;
+  g_Level.m_fScore = 500;
+  g_Level.m_fResources[2] = 7;
+  m_Log.clear();
   EXPECT_EQ(g_Level.LoadLevel(5000), 1);
   EXPECT_EQ(m_Log, std::vector<std::string>{"Failed to load level. \n"});
   EXPECT_EQ(g_Level.m_ppCells, nullptr);
   EXPECT_FLOAT_EQ(g_Level.m_fTimeLimit, 180);
+  EXPECT_EQ(g_Level.m_nState, Intro);
+  EXPECT_FLOAT_EQ(g_Level.m_fScore, 0);
+  EXPECT_FLOAT_EQ(g_Level.m_fResources[2], 0);
+}
+
+// A level entry from text, one character per inner cell: '.' plain, 'p' path, 'S' start and 'E'
+// exit (both on the path), '#' void.
+std::vector<uint8_t> TextLevel(const std::vector<std::string>& rows) {
+  int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
+  std::vector<uint8_t> b = {1, 0, 0, static_cast<uint8_t>(w), static_cast<uint8_t>(h), 1, 1};
+  std::vector<uint8_t> cells;
+  uint8_t start[2] = {}, exit[2] = {};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      char ch = rows[y][x];
+      if (ch == 'S') start[0] = static_cast<uint8_t>(x), start[1] = static_cast<uint8_t>(y);
+      if (ch == 'E') exit[0] = static_cast<uint8_t>(x), exit[1] = static_cast<uint8_t>(y);
+      if (ch == '#')
+        cells.insert(cells.end(), {0, 0, 0, 0xFF, 0xFF, 0xFF});
+      else
+        cells.insert(cells.end(), {1, 0, static_cast<uint8_t>(ch != '.')});
+    }
+  b.insert(b.end(), {start[0], 0, start[1], 0, exit[0], 0, exit[1], 0});
+  b.insert(b.end(), cells.begin(), cells.end());
+  return b;
+}
+
+// Numbers follow the search (right, left, up, down) to its end before the next branch: on a ring
+// the exit is reached the long way round and the cell below the fork is numbered last; a path
+// cell apart from the rest stays unnumbered.
+TEST_F(LevelSetup, PathNumbersFollowTheSearchOrderNotTheDistance) {
+  ASSERT_EQ(m_Driver.LoadBytes(TextLevel({".ppp",
+                                          "Sp.p",
+                                          ".ppE",
+                                          "p..."})), 0);
+  const std::vector<std::vector<int>> expected = {{-1, 2, 3, 4},
+                                                  {0, 1, -1, 5},
+                                                  {-1, 8, 7, 6},
+                                                  {-1, -1, -1, -1}};
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x)
+      EXPECT_EQ(g_Level.m_ppCells[x + 1][y + 1].m_nPathIndex, expected[y][x]) << x << "," << y;
+}
+
+TEST_F(LevelSetup, ExitThePathDoesNotReachIsRefused) {
+  m_Log.clear();
+  EXPECT_EQ(m_Driver.LoadBytes(TextLevel({"Spp.",
+                                          "....",
+                                          ".pE."})), 1);
+  EXPECT_EQ(m_Log, std::vector<std::string>{"Failed to load level. \n"});
+  EXPECT_EQ(g_Level.m_ppCells, nullptr);
 }
 
 TEST_F(LevelSetup, LongPathIsNumberedInOrderWithoutRecursion) {
