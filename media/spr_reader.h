@@ -2,7 +2,8 @@
 // CPackFile::OpenEntry. It takes every field through the shared readers while counting the
 // entry's bytes: the readers quietly yield 0 past the end of a stream, so the byte budget is what
 // tells a truncated entry from one whose fields happen to be 0. Once short, every read gives 0
-// and Short() stays true; loaders test it and reject the entry.
+// and Short() stays true; loaders test it and reject the entry. Fields of a class that neither
+// mask covers take no bytes and are allowed only kMaxEmptyFields times per entry.
 #pragma once
 #include <cstdint>
 
@@ -19,12 +20,25 @@ public:
     int Var(uint16_t wBit, bool bSigned)
     {
         // A class with neither mask bit reads nothing; the shared reader logs it and yields 666.
+        // Such fields cost no bytes, so a forged record count made of them alone would build
+        // millions of records (and log lines) out of a few bytes: past kMaxEmptyFields the entry
+        // counts as short.
         const int nWidth = Width(wBit);
         if (nWidth > 0 && !Take(nWidth))
             return 0;
+        if (nWidth == 0 && (m_bShort || ++m_nEmptyFields > kMaxEmptyFields)) {
+            m_bShort = true;
+            return 0;
+        }
         return ReadVariableFormat(m_pFile, m_wMaskA, m_wMaskB, wBit, bSigned);
     }
     bool Short() const { return m_bShort; }
+    // True once the entry has used up its allowance of fields that have no width.
+    bool TooManyEmptyFields() const { return m_nEmptyFields > kMaxEmptyFields; }
+
+    // A damaged bank with a few width-less fields still loads as it always has; a shipped bank
+    // has none.
+    static constexpr int kMaxEmptyFields = 256;
 
     uint16_t m_wMaskA = 0;
     uint16_t m_wMaskB = 0;
@@ -48,6 +62,7 @@ private:
 
     os::File* m_pFile;
     int m_nLeft;
+    int m_nEmptyFields = 0;
     bool m_bShort = false;
 };
 

@@ -178,6 +178,8 @@ const char* ReadBank(CSprReader& r, CSpriteBank& bank)
         ReadSteps(r, bank);
     if (bank.m_wFlags & SPR_ANIMATIONS)
         ReadAnimations(r, bank);
+    if (r.TooManyEmptyFields())
+        return "too many fields have no width";
     if (r.Short())
         return "the entry ends inside a record";
     if (const char* szFault = FindBadGeometry(bank))

@@ -149,8 +149,11 @@ TEST(BitmapFont, BadBanksLeaveTheFontAsItWas)
     wrongVersion[0] = 'x';
     const std::vector<uint8_t> good = GlyphBank({30, 8}, {22, 22}, {-22, -22});
     const std::vector<uint8_t> truncated(good.begin(), good.end() - 3);
+    // 65535 glyphs whose fields have no width: nothing in the file, so nothing to build.
+    Bytes flood;
+    flood.u8('0').u16(0x000A).u16(0).u16(0).u8(0).u16(0xFFFF);
     InstallMediaArchive({{"000-good.spr", good}, {"001-wrong.spr", wrongVersion},
-                         {"002-short.spr", truncated}});
+                         {"002-short.spr", truncated}, {"003-flood.spr", flood.v}});
     CBitmapFont font;
     ASSERT_EQ(font.Load(0, 99), 0);
 
@@ -159,6 +162,10 @@ TEST(BitmapFont, BadBanksLeaveTheFontAsItWas)
     EXPECT_TRUE(LogContains("CBitmapFont::Wrong font .spr file version!"));
     EXPECT_EQ(font.Load(2, 99), 1);
     EXPECT_TRUE(LogContains("entry 2"));
+    CollectLog().clear();
+    EXPECT_EQ(font.Load(3, 99), 1);
+    EXPECT_TRUE(LogContains("entry 3"));
+    EXPECT_LT(CollectLog().size(), 300u);
     EXPECT_EQ(font.Load(7, 99), 1);
     EXPECT_EQ(font.m_nGlyphCount, 2);
     EXPECT_EQ(font.m_nLineHeight, 22);

@@ -2,6 +2,7 @@
 
 #include "media/sprite_anim.h"
 #include "media/sprite_bank.h"
+#include "media/spr_reader.h"
 #include "platform/crt.h"
 #include "shell/folders.h"
 #include "tests/media/media_fixture.h"
@@ -155,6 +156,30 @@ TEST(SpriteBank, CorruptBanksAreRejectedLoggedAndDrawNothing)
         anim.DrawTiled(bank, 100, 100);
         const Rect bounds = anim.GetBounds(bank);
         EXPECT_EQ(bounds.right - bounds.left, 0);
+    }
+}
+
+// Fields of a class neither mask covers cost no bytes: a few still load (as 666), but a forged
+// count of such records is refused instead of building them by the million, one log line each.
+TEST(SpriteBank, RecordsOfWidthlessFieldsCannotMultiplyOutOfNothing)
+{
+    struct Case { uint16_t nRects; bool bLoads; };
+    for (const Case c : {Case{2, true}, Case{0xFFFF, false}}) {
+        SCOPED_TRACE(c.nRects);
+        Bytes b;
+        b.u8('0').u16(SPR_RECTS).u16(0).u16(0).u8(0).u16(c.nRects);
+        InstallBank(b.v);
+        CollectLog().clear();
+        CSpriteBank bank;
+        EXPECT_EQ(bank.Load(0) == 0, c.bLoads);
+        if (c.bLoads) {
+            ASSERT_EQ(bank.m_Rects.size(), c.nRects);
+            EXPECT_EQ(bank.m_Rects[1].m_nW, 666);
+        } else {
+            EXPECT_TRUE(bank.m_Rects.empty());
+            EXPECT_TRUE(LogContains("too many fields have no width"));
+        }
+        EXPECT_LE(CollectLog().size(), size_t(CSprReader::kMaxEmptyFields) + 1);
     }
 }
 
