@@ -8,14 +8,16 @@
 
 #include <csetjmp>
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 
 namespace image {
 namespace {
 
-// Images past this side length are refused before any allocation: no texture the device can
-// hold is larger, and a forged header must not make us allocate gigabytes.
-constexpr int kMaxSide = 16384;
+// Images past this side length are refused before any allocation. The game's largest picture
+// is 1024 wide and 1024 is all it asks of the device; a forged header of a few hundred bytes
+// must not make us allocate the gigabyte a 16384-square image (and its padded copy) would take.
+constexpr int kMaxSide = 4096;
 
 bool IsPng(std::span<const uint8_t> f) {
     static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
@@ -58,6 +60,12 @@ void JpegErrorExit(j_common_ptr cinfo) {
 
 void JpegSilence(j_common_ptr) {}
 
+// libjpeg only warns when the data ends early, then pads the picture with grey and calls it
+// decoded: a truncated entry must fail like any other bad bytes.
+void JpegWarning(j_common_ptr cinfo, int level) {
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) JpegErrorExit(cinfo);
+}
+
 // The only function that longjmps: it holds no object with a destructor, the caller's vector
 // is sized before the jump point can be reached from a row read.
 bool DecodeJpegRows(const uint8_t* data, size_t size, uint8_t* dest, size_t destSize,
@@ -67,6 +75,7 @@ bool DecodeJpegRows(const uint8_t* data, size_t size, uint8_t* dest, size_t dest
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = JpegErrorExit;
     err.mgr.output_message = JpegSilence;
+    err.mgr.emit_message = JpegWarning;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
         return false;

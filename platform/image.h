@@ -2,8 +2,9 @@
 //
 // Decoding takes a whole file in memory (the format is told by its signature, never by a name)
 // and gives 8-bit RGBA rows, top row first; palette, grey, transparency chunks and 16-bit PNGs
-// and grey JPEGs all come out as RGBA. Bad bytes (empty, truncated, garbage, CMYK JPEG) fail
-// with no output and no crash: the bytes come from archives and are outside input.
+// and grey JPEGs all come out as RGBA. Bad bytes (empty, truncated, garbage, CMYK JPEG) and
+// images over 4096 on a side fail with no output and no crash: the bytes come from archives and
+// are outside input.
 #pragma once
 #include <cstdint>
 #include <span>

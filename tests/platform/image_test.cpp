@@ -98,12 +98,20 @@ TEST(ImageTest, JpegRgbAndGreyDecodeOpaque) {
 TEST(ImageTest, BadBytesFailWithoutOutput) {
     std::vector<uint8_t> png = EncodePng(3, 3, Solid(3, 3, 1, 2, 3));
     std::vector<uint8_t> jpeg = EncodeJpeg(8, 8, 1, std::vector<uint8_t>(64, 9));
+    // Noise, so the cut lands inside the compressed rows rather than in the header.
+    std::vector<uint8_t> noise(64 * 64);
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = uint8_t(i * 7919 >> 3);
+    std::vector<uint8_t> rows = EncodeJpeg(64, 64, 1, noise);
     std::vector<std::vector<uint8_t>> bad = {
         {},
         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
         std::vector<uint8_t>(png.begin(), png.begin() + long(png.size() / 2)),
         std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 40),
         {0xFF, 0xD8, 0xFF, 0x00, 0x00},
+        std::vector<uint8_t>(rows.begin(), rows.begin() + long(rows.size() * 3 / 4)),
+        // Wider than any texture: refused before its pixels are allocated.
+        EncodePng(4097, 1, Solid(4097, 1, 1, 2, 3)),
+        EncodeJpeg(4097, 1, 1, std::vector<uint8_t>(4097, 9)),
     };
     for (size_t i = 0; i < bad.size(); ++i) {
         image::Pixels px;
