@@ -54,4 +54,26 @@ TEST(LevelGen, ValidatorCatchesBrokenRules) {
   }
 }
 
+// A heavy blocker breaks only by a run beside it; the cell below it holds a support, so a
+// neighbour there does not count.
+TEST(LevelGen, HeavyBlockerNeedsARunBesideOrAboveIt) {
+  GeneratedLevel l;
+  l.index = 50;
+  l.width = l.height = 8;
+  l.cells.assign(64, GenCell{});
+  for (int x = 1; x <= 6; ++x) {
+    l.At(x, 1).path = 1;
+    l.path.push_back({x, 1});
+  }
+  l.start = {1, 1}, l.exit = {6, 1};
+  l.At(1, 6).layers = 2;
+  l.At(4, 4).special = SpecialHeavyBlocker;
+  for (GenPos p : {GenPos{4, 3}, {3, 4}, {5, 4}}) l.At(p.x, p.y).special = SpecialBlocker;
+  std::string reason;
+  EXPECT_FALSE(ValidateLevel(l, reason));
+  EXPECT_EQ(reason.substr(0, 2), "L8") << reason;
+  l.At(5, 4).special = SpecialNone;
+  EXPECT_TRUE(ValidateLevel(l, reason)) << reason;
+}
+
 }  // namespace

@@ -283,9 +283,10 @@ bool PlaceSpecial(Placement& pl, GenSpecial kind, int x, int y, LevelRandom& rng
       break;
     case SpecialHeavyBlocker: {
       if (onPath || !ColumnBelowClear(l, x, y, false)) return false;
+      // Not the cell below: it holds a support while the blocker stands.
       bool reserved = false;
       for (const GenPos& d : kSteps)
-        if (!reserved && pl.Free(x + d.x, y + d.y) && !l.At(x + d.x, y + d.y).path &&
+        if (!reserved && d.y != 1 && pl.Free(x + d.x, y + d.y) && !l.At(x + d.x, y + d.y).path &&
             OnLiveTriple(l, x + d.x, y + d.y)) {
           pl.Reserve(x + d.x, y + d.y);
           reserved = true;
