@@ -82,6 +82,9 @@ Search FillFromAbove(const BoardGrid& grid, int x, int row, int& blockRow, Refil
       item->m_nState = Falling;
       item->m_fFallSpeed = 0;
     }
+    // Flights aim at cells: one aimed at the item's old cell no longer concerns it, and a mark
+    // left behind would keep the item from every later strike, zap and same-kind search.
+    item->m_nFlags &= static_cast<uint8_t>(~IF_TARGETED);
     target.m_pItem = item;
     above.m_pItem = nullptr;
     item->m_fHomeY = static_cast<float>(row * kCellSize);

@@ -75,11 +75,12 @@ TEST(Refill, BusyItemAboveTheGapHoldsBackTheWholeColumn) {
   }
 }
 
-TEST(Refill, ItemFallsFromWhereItWasAndDropsTheSelection) {
+TEST(Refill, ItemFallsFromWhereItWasDropsTheSelectionAndLosesItsTargetMark) {
   crt::SeedRandom(5);
   TextGrid g(Column({"a", "."}));
   CItem* a = g.Item(1, 1);
   a->m_bSelected = 1;
+  a->m_nFlags = IF_TARGETED;
   RefillResult r = RefillColumnCells(g.Grid(), kDealer, 1);
   EXPECT_TRUE(r.dropSelection);
   EXPECT_EQ(g.Item(1, 2), a);
@@ -87,6 +88,7 @@ TEST(Refill, ItemFallsFromWhereItWasAndDropsTheSelection) {
   EXPECT_EQ(a->m_nCellY, 2);
   EXPECT_FLOAT_EQ(a->m_fHomeY, 80);
   EXPECT_FLOAT_EQ(a->m_fY, 40);  // falls from where it was
+  EXPECT_EQ(a->m_nFlags & IF_TARGETED, 0);  // a flight aimed at its old cell
   ASSERT_NE(g.Item(1, 1), nullptr);  // a new item above it
   EXPECT_FLOAT_EQ(g.Item(1, 1)->m_fY, 0);
 }
