@@ -113,6 +113,19 @@ void CLevel::FreeScatter(int textType, float scale) {
   if (m_nToolKind != -1) return;
   AddTextLine(textType, 400, 200, 237, 0, scale, 1, 0xFFFFFFFF);
   m_nCharges[ToolScatter] = 1;
-  UseTool(ToolScatter, m_nWalkerX, m_nWalkerY);
+  // The walker may stand on a blocker, which the scatter refuses; the stuck board would then never
+  // get its scatter. The nearest item it takes in the window stands in (a refusal changes nothing).
+  if (!UseTool(ToolScatter, m_nWalkerX, m_nWalkerY)) {
+    CellPos best;
+    int bestDistance = 0;
+    for (int y = m_nWindowY0; y <= m_nWindowY1; ++y)
+      for (int x = m_nWindowX0; x <= m_nWindowX1; ++x) {
+        const CItem* item = Grid().Item(x, y);
+        if (!item || item->m_nType < 0 || item->m_nType > 16) continue;
+        int d = (x - m_nWalkerX) * (x - m_nWalkerX) + (y - m_nWalkerY) * (y - m_nWalkerY);
+        if (best.x < 0 || d < bestDistance) best = {x, y}, bestDistance = d;
+      }
+    if (best.x >= 0) UseTool(ToolScatter, best.x, best.y);
+  }
   m_nSelectedTool = -1;
 }

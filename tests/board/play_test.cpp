@@ -186,6 +186,20 @@ TEST_F(Play, StuckBoardGetsAFreeScatterAndPlayResumes) {
   EXPECT_EQ(g_Level.m_nToolKind, -1);
 }
 
+// Blockers lie on the path, so the walker may stand on one when the board runs out of moves.
+TEST_F(Play, StuckBoardWithTheWalkerOnABlockerStillGetsItsScatter) {
+  PaintTypes(kStuck);
+  CItem* under = Item(g_Level.m_nWalkerX, g_Level.m_nWalkerY);
+  under->m_nType = ItemBlocker;
+  g_Level.m_bSettled = 0;
+  g_Level.SettleBoard(false);
+  ASSERT_EQ(g_Level.m_nToolKind, ToolScatter);
+  // The nearest item the scatter takes: the one above comes first in row order.
+  EXPECT_EQ(g_Level.m_nToolX, g_Level.m_nWalkerX);
+  EXPECT_EQ(g_Level.m_nToolY, g_Level.m_nWalkerY - 1);
+  EXPECT_TRUE(m_Driver.AdvanceUntilReady(60 * 20));
+}
+
 TEST_F(Play, InputReleaseAfterTheIntroHappensOnceOnly) {
   // A busy count raised later in play is not cleared by the intro's release.
   g_Level.m_nBusy = 1;
