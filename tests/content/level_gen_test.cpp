@@ -54,9 +54,8 @@ TEST(LevelGen, ValidatorCatchesBrokenRules) {
   }
 }
 
-// A heavy blocker breaks only by a run beside it; the cell below it holds a support, so a
-// neighbour there does not count.
-TEST(LevelGen, HeavyBlockerNeedsARunBesideOrAboveIt) {
+// A hand-made 8 x 8 level, valid as it stands: the path along row 1, one raised cell.
+GeneratedLevel SmallLevel() {
   GeneratedLevel l;
   l.index = 50;
   l.width = l.height = 8;
@@ -67,13 +66,38 @@ TEST(LevelGen, HeavyBlockerNeedsARunBesideOrAboveIt) {
   }
   l.start = {1, 1}, l.exit = {6, 1};
   l.At(1, 6).layers = 2;
-  l.At(4, 4).special = SpecialHeavyBlocker;
-  for (GenPos p : {GenPos{4, 3}, {3, 4}, {5, 4}}) l.At(p.x, p.y).special = SpecialBlocker;
-  std::string reason;
-  EXPECT_FALSE(ValidateLevel(l, reason));
-  EXPECT_EQ(reason.substr(0, 2), "L8") << reason;
-  l.At(5, 4).special = SpecialNone;
-  EXPECT_TRUE(ValidateLevel(l, reason)) << reason;
+  return l;
+}
+
+// Runs must be able to reach a heavy blocker, a locked or a chained item through cells that hold
+// matchable items: the cells below a heavy or chained item hold invisible supports instead.
+TEST(LevelGen, SpecialsNeedRunsThroughCellsThatHoldItems) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<GenPos, GenSpecial>> specials;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"heavy blocker reached from the right", {{{4, 4}, SpecialHeavyBlocker}, {{4, 3}, SpecialBlocker},
+                                                {{3, 4}, SpecialBlocker}}, true},
+      {"heavy blocker reached only through its support", {{{4, 4}, SpecialHeavyBlocker},
+                                                           {{4, 3}, SpecialBlocker},
+                                                           {{3, 4}, SpecialBlocker},
+                                                           {{5, 4}, SpecialBlocker}}, false},
+      {"locked item beside two dealt items", {{{4, 5}, SpecialLocked}, {{4, 3}, SpecialBlocker}}, true},
+      {"locked item beside two supports", {{{4, 5}, SpecialLocked}, {{3, 3}, SpecialChain1},
+                                           {{5, 3}, SpecialChain1}, {{4, 3}, SpecialBlocker},
+                                           {{2, 5}, SpecialBlocker}, {{6, 5}, SpecialBlocker}}, false},
+  };
+  for (const Case& c : cases) {
+    GeneratedLevel l = SmallLevel();
+    for (auto [at, kind] : c.specials) l.At(at.x, at.y).special = kind;
+    std::string reason;
+    EXPECT_EQ(ValidateLevel(l, reason), c.valid) << c.name << ": " << reason;
+    if (!c.valid) {
+      EXPECT_TRUE(reason.starts_with("L8") || reason.starts_with("L12")) << c.name << ": " << reason;
+    }
+  }
 }
 
 }  // namespace

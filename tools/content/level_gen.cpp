@@ -233,6 +233,11 @@ void RaiseGround(GeneratedLevel& l, LevelRandom& rng, const LevelParams& p) {
 
 // ---- specials -------------------------------------------------------------------------------------
 
+bool HoldsUp(uint8_t special) {
+  return special == SpecialHeavyBlocker || special == SpecialHeavyBlock || special == SpecialChain1 ||
+         special == SpecialChain2;
+}
+
 struct Placement {
   GeneratedLevel& level;
   std::vector<uint8_t> reserved;  // cells a placed special relies on staying plain
@@ -240,7 +245,16 @@ struct Placement {
     return level.Live(x, y) && level.At(x, y).special == SpecialNone &&
            !reserved[static_cast<size_t>(y * level.width + x)];
   }
+  // Free and holding a matchable item, not a support: a run may pass through it.
+  bool Runnable(int x, int y) const { return Free(x, y) && !HoldsSupport(level, x, y); }
   void Reserve(int x, int y) { reserved[static_cast<size_t>(y * level.width + x)] = 1; }
+  // A heavy or chained item at (x, y) would turn no cell below it that a run relies on into a
+  // support.
+  bool BelowUnreserved(int x, int y) const {
+    for (int row = y + 1; level.Live(x, row); ++row)
+      if (reserved[static_cast<size_t>(row * level.width + x)]) return false;
+    return true;
+  }
 };
 
 // The cells below (x, y) down to the next void hold invisible supports under a heavy or chained
@@ -258,7 +272,7 @@ bool ReserveLine(Placement& pl, int x, int y) {
   const GenPos pairs[4][2] = {{{-1, 0}, {1, 0}}, {{-2, 0}, {-1, 0}}, {{1, 0}, {2, 0}}, {{0, -2}, {0, -1}}};
   for (const auto& pair : pairs) {
     GenPos a{x + pair[0].x, y + pair[0].y}, b{x + pair[1].x, y + pair[1].y};
-    if (!pl.Free(a.x, a.y) || !pl.Free(b.x, b.y)) continue;
+    if (!pl.Runnable(a.x, a.y) || !pl.Runnable(b.x, b.y)) continue;
     pl.Reserve(a.x, a.y);
     pl.Reserve(b.x, b.y);
     return true;
@@ -269,6 +283,7 @@ bool ReserveLine(Placement& pl, int x, int y) {
 bool PlaceSpecial(Placement& pl, GenSpecial kind, int x, int y, LevelRandom& rng) {
   GeneratedLevel& l = pl.level;
   if (!pl.Free(x, y) || NearStartOrExit(l, x, y)) return false;
+  if (HoldsUp(kind) && !pl.BelowUnreserved(x, y)) return false;
   GenCell& c = l.At(x, y);
   bool onPath = c.path != 0;
   switch (kind) {
@@ -286,7 +301,7 @@ bool PlaceSpecial(Placement& pl, GenSpecial kind, int x, int y, LevelRandom& rng
       // Not the cell below: it holds a support while the blocker stands.
       bool reserved = false;
       for (const GenPos& d : kSteps)
-        if (!reserved && d.y != 1 && pl.Free(x + d.x, y + d.y) && !l.At(x + d.x, y + d.y).path &&
+        if (!reserved && d.y != 1 && pl.Runnable(x + d.x, y + d.y) && !l.At(x + d.x, y + d.y).path &&
             OnLiveTriple(l, x + d.x, y + d.y)) {
           pl.Reserve(x + d.x, y + d.y);
           reserved = true;
@@ -368,6 +383,12 @@ void DressVoids(GeneratedLevel& l, LevelRandom& rng) {
 }
 
 }  // namespace
+
+bool HoldsSupport(const GeneratedLevel& l, int x, int y) {
+  for (int row = y - 1; l.Live(x, row); --row)
+    if (HoldsUp(l.At(x, row).special)) return true;
+  return false;
+}
 
 // ---- curve ----------------------------------------------------------------------------------------
 

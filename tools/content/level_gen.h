@@ -59,6 +59,10 @@ struct GeneratedLevel {
   bool Live(int x, int y) const { return Inside(x, y) && At(x, y).layers > 0; }
 };
 
+// A dealt item below a heavy or chained item, with no void between, is an invisible support at
+// load: it takes part in no run until that item is gone.
+bool HoldsSupport(const GeneratedLevel& level, int x, int y);
+
 // Curve values for one level.
 struct LevelParams {
   int width, height, pathLength;

@@ -18,8 +18,9 @@ bool Fail(std::string& reason, const char* rule, const char* what, int x = -1, i
 
 bool IsPath(const GeneratedLevel& l, int x, int y) { return l.Live(x, y) && l.At(x, y).path; }
 
+// A cell that holds a matchable item from the start.
 bool Plain(const GeneratedLevel& l, int x, int y) {
-  return l.Live(x, y) && l.At(x, y).special == SpecialNone;
+  return l.Live(x, y) && l.At(x, y).special == SpecialNone && !HoldsSupport(l, x, y);
 }
 
 bool OnTriple(const GeneratedLevel& l, int x, int y) {
@@ -119,10 +120,9 @@ bool CheckSpecial(const GeneratedLevel& l, int x, int y, int& blasters, std::str
         return Fail(reason, "L10", "armoured blocker above the path", x, y);
       break;
     case SpecialHeavyBlocker: {
-      // The cell below holds a support while the blocker stands, so no run passes there.
       bool breakable = false;
       for (const GenPos& d : kSteps)
-        breakable = breakable || (d.y != 1 && Plain(l, x + d.x, y + d.y) && OnTriple(l, x + d.x, y + d.y));
+        breakable = breakable || (Plain(l, x + d.x, y + d.y) && OnTriple(l, x + d.x, y + d.y));
       if (!breakable) return Fail(reason, "L8", "heavy blocker no run can reach", x, y);
       if (SupportsHold(l, x, y, true, false)) return Fail(reason, "L8", "heavy blocker above the path", x, y);
       break;
