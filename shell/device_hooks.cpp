@@ -4,6 +4,7 @@
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "media/bitmap_font.h"
+#include "media/mesh_manager.h"
 #include "media/particles.h"
 #include "media/texture_manager.h"
 #include "scenes/back.h"
@@ -59,9 +60,9 @@ int OnCreateDevice(const app::DeviceDesc& desc) {
   gfx::SetAmbient(0xFF141414u);
   // Set but not switched on: only the card flip lights its meshes.
   gfx::SetLight({{1, 1, 1, 1}, Normalize({0.1f, 0.2f, 1.0f})});
-  // TODO: g_MeshManager.OnCreateDevice (tested) once the mesh manager exists.
-  int hr = g_TextureManager.SetDevice(gfx::GetDevice());
+  int hr = g_MeshManager.OnCreateDevice(gfx::GetDevice());
   if (hr < 0) return hr;
+  if ((hr = g_TextureManager.SetDevice(gfx::GetDevice())) < 0) return hr;
   if ((hr = ResetOwners()) < 0) return hr;
   HandFontsTheDevice(true);
   if ((hr = ResetLateOwners()) < 0) return hr;
@@ -73,7 +74,8 @@ int OnResetDevice(const app::DeviceDesc& desc) {
   int hr = gfx::CreateSpriteBatch(&g_pSprite);
   if (hr < 0) return hr;
   g_mOrtho = OrthoOffCenterLH(0.5f, 800.5f, 600.5f, 0.5f, 0.0f, 1.0f);
-  // TODO: g_MeshManager.OnResetDevice (result ignored) once the mesh manager exists.
+  // The mesh buffers are rebuilt from their text; a mesh that fails is logged and not drawn.
+  g_MeshManager.OnResetDevice(gfx::GetDevice());
   g_TextureManager.SetDevice(gfx::GetDevice());
   HandFontsTheDevice(false);
   if ((hr = ResetOwners()) < 0) return hr;
@@ -89,7 +91,7 @@ int OnResetDevice(const app::DeviceDesc& desc) {
 }
 
 void OnLostDevice() {
-  // TODO: g_MeshManager.OnLostDevice (releases the mesh buffers) once the mesh manager exists.
+  g_MeshManager.OnLostDevice();
   // The texture manager's and the fonts' textures survive a reset: their lost hooks do nothing.
   gfx::ReleaseSpriteBatch(g_pSprite);
   g_pSprite = nullptr;
@@ -105,8 +107,9 @@ void OnLostDevice() {
 // Runs only at exit: the device is never destroyed mid-run, because nothing but the loading
 // screen would load the fonts, banks and the frame texture again.
 void OnDestroyDevice() {
-  // TODO: g_MeshManager.OnLostDevice, then after the texture manager its OnDestroyDevice.
+  g_MeshManager.OnLostDevice();
   g_TextureManager.OnDestroyDevice();
+  g_MeshManager.OnDestroyDevice();
   g_Back.OnDestroyDevice();
   g_Level.OnDestroyDevice();
   g_Town.OnDestroyDevice();
