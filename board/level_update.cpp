@@ -107,6 +107,9 @@ void CLevel::UpdateBubbles(float dt) {
 
 void CLevel::UpdateIntro(float dt) {
   m_nBusy = 1;
+  // A level that failed to load has no grid: its intro must never hand over to play, whatever
+  // camera and walker positions the previous level left behind.
+  if (!m_ppCells) return;
   if (m_nSubState == IntroSlide) {
     m_fExitFactor -= dt;
     if (m_fExitFactor <= 0) {

@@ -53,6 +53,12 @@ void UpdateScreen(float dt, float fTime) {
       break;
     case SCREEN_LEVEL:
       if (Held()) break;
+      // A level that failed to load leaves the board without a grid: nothing can be played, so
+      // the player goes back to the town rather than facing an empty board.
+      if (!g_Level.m_ppCells) {
+        ChangeScreen(SCREEN_TOWN, 0, 0, TRANSITION_FADE);
+        break;
+      }
       g_Back.Update(dt, fTime);
       if (!moved()) g_Level.Update(dt, fTime);
       if (!moved()) g_ParticleManager.Update(dt);

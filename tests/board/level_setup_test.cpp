@@ -207,3 +207,14 @@ TEST_F(LevelSetup, LongPathIsNumberedInOrderWithoutRecursion) {
 }
 
 }  // namespace
+
+// A refused level keeps the camera and walker where the last level left them; when the two lie
+// together the intro used to hand over to play on a board with no grid.
+TEST_F(LevelSetup, ARefusedLevelsIntroNeverStartsPlay) {
+  EXPECT_EQ(g_Level.LoadLevel(5000), 1);
+  g_Level.m_nSubState = IntroFlight;
+  g_Level.m_fCameraX = g_Level.m_fWalkerX = 80;
+  g_Level.m_fCameraY = g_Level.m_fWalkerY = 80;
+  for (int i = 0; i < 200; ++i) g_Level.Update(0.02f, 0.02f * i);
+  EXPECT_EQ(g_Level.m_nState, Intro);
+}

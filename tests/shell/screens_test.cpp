@@ -8,6 +8,7 @@
 #include "scenes/back.h"
 #include "shell/frame_move.h"
 #include "shell/screens.h"
+#include "shell/transition.h"
 
 namespace {
 
@@ -74,6 +75,22 @@ TEST(ScreenDispatch, AClickDuringTheLogoSkipsToItsFadeOutButNotWhileAWindowIsMod
   UpdateScreen(0.02f, 1.0f);
   EXPECT_EQ(g_Back.m_nSubState, 3);
   EXPECT_FLOAT_EQ(g_Back.m_fTimer, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A level entry that cannot be loaded leaves the board without a grid; the level screen then
+// sends the player back to the town instead of showing an empty board.
+TEST(ScreenDispatch, ALevelThatFailedToLoadGoesBackToTheTown) {
+  SetScreen(SCREEN_LEVEL, 5000, 0);  // no archive here: the load fails
+  ASSERT_EQ(g_Level.m_ppCells, nullptr);
+  for (int i = 0; i < 100 && g_nScreen == SCREEN_LEVEL; ++i) {
+    UpdateScreen(0.02f, 0.02f * i);
+    UpdateScreenTransition(0.02f);
+  }
+  EXPECT_EQ(g_nScreen, SCREEN_TOWN);
 }
 
 }  // namespace
