@@ -1,8 +1,23 @@
 // Screen transitions: every animated change of screen goes through ChangeScreen, which records
-// where to go and runs a fade, a zoom of the captured picture or a card flip; SetScreen replaces
-// the screen at the transition's switch point.
+// where to go, captures the last drawn frame and runs a fade through black, a zoom of the
+// captured picture or a card flip in which the picture turns away in 3D inside a frame.
+// SetScreen replaces the screen at the transition's switch point; the rest of the transition
+// uncovers the new screen.
+//
+//   kind   phases (speed per second)              switch
+//   fade   0 out (3), 1 in (3)                    1/3 s in, at the end of phase 0
+//   zoom   0 freeze (10), 1 grow and fade (2)      0.1 s in
+//   flip   0 freeze (10), 1 shrink (1),           2.35 s in, at the end of phase 2
+//          2 turn (0.8), 3 from black (-2)
+//
+// Without a capture texture, or when the capture fails, a zoom or flip becomes a fade. A caller
+// may set nPhase to 1 right after ChangeScreen to start a flip at its second phase; should that
+// flip have become a fade, the screen still switches (at once, then the fade uncovers it).
 #pragma once
+#include <cstdint>
+
 #include "platform/gfx.h"
+#include "platform/math.h"
 
 enum TransitionKind {
   TRANSITION_FLIP = 0,
@@ -17,6 +32,9 @@ struct ScreenTransition {
   float fProgress = 0.0f;  // 0 to 1 within the phase
   int nTargetScreen = 0;
   int nArgA = 0, nArgB = 0;
+  // Whether SetScreen has run for this transition: a transition never ends on the old screen,
+  // whatever phase a caller set.
+  bool bSwitched = false;
 };
 
 extern ScreenTransition g_Transition;
@@ -28,6 +46,35 @@ extern gfx::TextureId g_pCaptureTexture;
 // before loading (or after a failed load) draws nothing from them.
 extern int g_nFrameMesh, g_nScreenMesh, g_nFrameTexture;
 
+// The pre-transformed vertex of the full-screen quad (x, y, z, rhw; ARGB; u, v: 28 bytes).
+using QuadVertex = gfx::ScreenVertex;
+// (0, 0)-(800, 600) as a two-triangle strip whose texture coordinates show exactly the 400x300
+// capture of a 512x512 texture. Callers write its colour before every draw (SetQuadColour); the
+// transitions and the dimming control draw it.
+extern QuadVertex g_FullScreenQuad[4];
+void InitFullScreenQuad();
+void SetQuadColour(uint32_t argb);
+
+// The card's place in the flip: a uniform scale, yaw/pitch/roll and a position (always 0).
+extern float g_fFlipScale;
+extern Vec3 g_vFlipAngles;
+extern Vec3 g_vFlipPosition;
+void ResetFlipState();  // all 0, as at start-up
+
+// Starts a transition from its beginning, even over one that runs.
 void ChangeScreen(int nScreen, int a, int b, int nKind);
-void UpdateScreenTransition(float dt);
-void RenderScreenTransition(float dt, float fTime);
+void UpdateScreenTransition(float dt);             // after the screen's update, every frame move
+void RenderScreenTransition(float dt, float fTime);  // inside the frame's batch, after the windows
+
+// Copies the last frame into the capture texture's top-left 400x300: 0, or negative (no device,
+// no capture texture, a failed copy).
+int saveBackBuffer();
+// The flip's 3D pass: perspective camera, light, culling and depth on; then the frame mesh with
+// its texture under the card's world; then everything back to the 2D frame's states.
+void Enter3DMode();
+void DrawFrameMesh();
+void Leave3DMode();
+
+// The loading screen's mesh step: the two meshes of "media.sfp" (58 the frame, 59 the card),
+// their buffers, and the frame's texture (entry 0) in the global texture manager.
+void LoadTransitionMeshes();

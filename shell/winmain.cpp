@@ -68,8 +68,9 @@ void ApplyDisplaySettings() {
 void InitGlobals() {
   g_Transition = ScreenTransition{};
   g_bKeyPressed = false;
-  // TODO: the flip mesh's scale, angles and position; the capture texture; g_mIdentity,
-  // g_Material and g_FullScreenQuad, once transitions and the 2D frame exist.
+  // g_mIdentity, g_Material and the capture texture's handle are constant-initialised.
+  ResetFlipState();
+  InitFullScreenQuad();
   g_fQueuedTutorialDelay = 0.0f;
   g_nQueuedTutorial = -1;
   g_nLeftButton = g_nRightButton = BTN_UP;

@@ -52,16 +52,21 @@ TEST(SetScreen, HidesTheTooltipAtOnceOnEveryChange) {
   EXPECT_FLOAT_EQ(g_InterfaceManager.m_fTooltipAlpha, 0.0f);
 }
 
-// The logo's end starts the loading screen from inside the logo's own update. Whatever the logo
-// rule does after that call must not land on the loading picture's state.
-TEST(ScreenDispatch, CodeAfterANestedScreenChangeLeavesTheNewScreenAlone) {
+// The logo's end starts a fade to the loading screen from inside the logo's own update: the logo
+// resets itself on its own screen, and only the fade's switch enters the loading picture.
+TEST(ScreenDispatch, TheLogoEndFadesToLoadingAndResetsOnlyItself) {
   SetScreen(SCREEN_SEPPIA, 0, 0);
   g_Back.m_nSubState = 4;
   g_Back.m_fTimer = 0.25f;
   UpdateScreen(0.02f, 1.0f);
+  EXPECT_EQ(g_nScreen, SCREEN_SEPPIA);
+  EXPECT_TRUE(g_Transition.bRunning);
+  EXPECT_EQ(g_Transition.nTargetScreen, SCREEN_LOADING);
+  EXPECT_EQ(g_Back.m_nSubState, 0);
+  EXPECT_FLOAT_EQ(g_Back.m_fTimer, 1.0f);
+  for (int i = 0; i < 20 && g_nScreen == SCREEN_SEPPIA; ++i) UpdateScreenTransition(0.02f);
   EXPECT_EQ(g_nScreen, SCREEN_LOADING);
   EXPECT_EQ(g_Back.m_nState, BS_LOADING);
-  EXPECT_FLOAT_EQ(g_Back.m_fTimer, 0.25f);
 }
 
 TEST(ScreenDispatch, AClickDuringTheLogoSkipsToItsFadeOutButNotWhileAWindowIsModal) {
