@@ -24,6 +24,8 @@ void Exercise(const CSpriteBank& bank)
             anim.Draw(bank);
             anim.DrawTiled(bank, 64, 48);
             anim.DrawClipped(bank, 5, 7);
+            anim.DrawSub(bank, 3, 2, 20, -1);
+            anim.DrawAlongSegment(bank, 0.0f, 0.0f, 90.0f, 35.0f);
             if (anim.Update(bank, 0.05f, true) == 2)
                 break;
         }
