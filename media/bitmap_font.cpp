@@ -200,9 +200,19 @@ int CBitmapFont::DrawScaled(int x, int y, const uint16_t* pGlyphs, int nCount, u
     return nResult;
 }
 
+// A glyph's top row. Plain lines stay in whole pixels; scaled ones are laid out in float, as
+// (y / scale + drop) + offset: worked in double, a scale like 0.1f would put the glyph one row
+// higher (3 / 0.1f is 29.99999955 in double but exactly 30 in float).
+static int GlyphTop(float fScale, int y, int nDrop, int nOffset)
+{
+    if (fScale == 1.0f)
+        return static_cast<int>(std::clamp<int64_t>(int64_t{y} + nDrop + nOffset, INT32_MIN, INT32_MAX));
+    return TruncToInt(static_cast<float>(y) / fScale + static_cast<float>(nDrop) + static_cast<float>(nOffset));
+}
+
 // One line in a space scaled by fScale (1 for plain lines): the pen starts from x / fScale, or
 // from the clip's anchor, and each glyph's top is y / fScale + drop + its offset, truncated.
-int CBitmapFont::DrawLine(double fScale, int x, int y, const uint16_t* pGlyphs, int nCount,
+int CBitmapFont::DrawLine(float fScale, int x, int y, const uint16_t* pGlyphs, int nCount,
                           uint32_t dwColour, int nFlags, const ::Rect* pClip) const
 {
     if (!pGlyphs || nCount <= 0)
@@ -210,14 +220,13 @@ int CBitmapFont::DrawLine(double fScale, int x, int y, const uint16_t* pGlyphs, 
     const bool bAligned = (nFlags & (FONT_ALIGN_CENTER | FONT_ALIGN_RIGHT)) != 0;
     const int nWidth = bAligned ? GetTextWidth(pGlyphs, nCount) : 0;
     const int nShift = (nFlags & FONT_ALIGN_RIGHT) ? nWidth : (nFlags & FONT_ALIGN_CENTER) ? nWidth / 2 : 0;
-    int64_t nAnchor = TruncToInt(x / fScale);
+    int64_t nAnchor = fScale == 1.0f ? x : TruncToInt(static_cast<float>(x) / fScale);
     if (pClip && (nFlags & FONT_ALIGN_CENTER))
         nAnchor = (static_cast<int64_t>(pClip->left) + pClip->right) / 2;
     else if (pClip && (nFlags & FONT_ALIGN_RIGHT))
         nAnchor = pClip->right;
     int64_t nPen = nAnchor - nShift;
     const int nDrop = (nFlags & FONT_ANCHOR_TOP) ? 0 : (nFlags & FONT_ANCHOR_MIDDLE) ? m_nLineHeight / 2 : m_nLineHeight;
-    const double fBaseY = y / fScale + nDrop;
 
     for (int i = 0; i < nCount; ++i) {
         const uint16_t g = pGlyphs[i];
@@ -225,7 +234,7 @@ int CBitmapFont::DrawLine(double fScale, int x, int y, const uint16_t* pGlyphs, 
             nPen += m_nSpaceWidth;
             continue;
         }
-        const int nTop = TruncToInt(fBaseY + m_YOffset[g]);
+        const int nTop = GlyphTop(fScale, y, nDrop, m_YOffset[g]);
         ::Rect src = m_rcSource[g];
         int nDrawY = nTop;
         bool bVisible = true;

@@ -65,8 +65,9 @@ public:
     int DrawWrapped(int x, int y, int nMaxWidth, int nLineStep, const uint16_t* pGlyphs, int nCount,
                     uint32_t dwColour, const ::Rect* pClip, int nFlags) const;
 
-    // True when the code names a glyph of this font (not a space, newline or foreign code).
-    bool IsGlyph(uint16_t code) const { return code < m_X.size(); }
+    // True when the code names a glyph of this font (not a space, newline or foreign code). A
+    // font of 65535 glyphs would otherwise take the newline code 0xFFFE for its last glyph.
+    bool IsGlyph(uint16_t code) const { return code < 0xFFFE && code < m_X.size(); }
     // Pen advance of one code, as measuring counts it.
     int GetAdvance(uint16_t code) const;
 
@@ -80,7 +81,7 @@ public:
     int m_nSpaceWidth;          // set once: width[0] / 3 when the first load finds it 0
 
 private:
-    int DrawLine(double fPenScale, int x, int y, const uint16_t* pGlyphs, int nCount,
+    int DrawLine(float fScale, int x, int y, const uint16_t* pGlyphs, int nCount,
                  uint32_t dwColour, int nFlags, const ::Rect* pClip) const;
     int WrapLines(int x, int y, int nMaxWidth, int nLineStep, const uint16_t* pGlyphs, int nCount,
                   bool bDraw, uint32_t dwColour, const ::Rect* pClip, int nFlags) const;

@@ -285,6 +285,27 @@ TEST(BitmapFont, ScaledLinesLayOutInTheScaledSpaceAndRestoreTheTransform)
     EXPECT_EQ(draws[1].position.x, 60.0f);
     EXPECT_EQ(draws[0].matrix.m[0][0], 2.0f);
     EXPECT_TRUE(gfx::GetTransform(g_pSprite) == Identity());
+
+    // The scaled layout is float arithmetic: 3 / 0.1f is exactly 30 in float, a row and a column
+    // short of it in double.
+    record::Start();
+    font.DrawScaled(3, 3, codes, 1, 0xFFFFFFFF, FONT_ANCHOR_TOP, 0.1f, nullptr);
+    font.DrawScaled(3, 3, codes, 1, 0xFFFFFFFF, 0, 0.1f, nullptr);
+    const std::vector<record::Call> tenth = record::Of(record::Op::SpriteDraw);
+    ASSERT_EQ(tenth.size(), 2u);
+    EXPECT_EQ(tenth[0].position.x, 30.0f);
+    EXPECT_EQ(tenth[0].position.y, 30.0f);
+    EXPECT_EQ(tenth[1].position.y, 50.0f);  // the line height's drop of 20 in the scaled space
+}
+
+// Codes 0xFFFF and 0xFFFE are a space and a newline even in a font with glyphs that far up.
+TEST(BitmapFont, NewlineCodeIsNoGlyphInTheLargestFont)
+{
+    CBitmapFont font;
+    MakeFont(font, std::vector<int>(0xFFFF, 10), 4, 0, 20);
+    const uint16_t codes[] = {0, N, 0, S};
+    EXPECT_EQ(font.GetTextWidth(codes, 4), 10 + 10 + 4);
+    EXPECT_EQ(font.DrawGlyphs(0, 0, codes, 4, 0xFFFFFFFF, FONT_RETURN_END_X, nullptr), 10 + 4 + 10 + 4);
 }
 
 namespace {

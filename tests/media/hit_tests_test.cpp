@@ -47,6 +47,23 @@ TEST(HitTests, NoiseKeepsItsValuesAndStaysInRangeWithoutSignedOverflow)
     }
 }
 
+// Values worked out apart from this code, with arguments that make each coefficient and the
+// wrap count: a swapped weight or seed term changes them.
+TEST(HitTests, NoiseAndSeededRandomKeepTheirExactValues)
+{
+    struct Noise { int x, a, b; float value; };
+    const Noise noise[] = {
+        {1, 0, 0, 0.38681346f}, {0, 1, 0, 0.60217202f}, {0, 0, 1, 0.25892690f},
+        {5, -3, 7, 0.78716445f}, {-100000, 70000, 2147483647, 0.84787190f},
+    };
+    for (const Noise& c : noise)
+        EXPECT_FLOAT_EQ(LatticeNoise(c.x, c.a, c.b), c.value) << c.x << "," << c.a << "," << c.b;
+    struct Seeded { int n, seed, value; };
+    const Seeded seeded[] = {{1000, 7, 619}, {1000, -5, 296}, {100, 123456, 8}, {7, 1, 2}};
+    for (const Seeded& c : seeded)
+        EXPECT_EQ(SeededRandom(c.n, c.seed), c.value) << c.n << "," << c.seed;
+}
+
 TEST(HitTests, EaseCurveTable)
 {
     const float cases[][2] = {{0.0f, 0.0f}, {0.25f, 0.15625f}, {0.5f, 0.5f}, {1.0f, 1.0f}};
