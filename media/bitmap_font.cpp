@@ -107,8 +107,13 @@ int CBitmapFont::SetDevice(gfx::Device* pDevice)
 int CBitmapFont::Load(int nSprEntry, int nTextureEntry, gfx::TextureId texture)
 {
     GlyphBank bank;
-    if (ReadGlyphBank(nSprEntry, bank) != 0)
+    if (ReadGlyphBank(nSprEntry, bank) != 0) {
+        // A texture handed over is ours even when the bank is refused; keeping the old glyphs
+        // must not leak it.
+        if (texture != m_Texture)
+            gfx::ReleaseTexture(texture);
         return 1;
+    }
 
     if (m_Texture != texture)
         gfx::ReleaseTexture(m_Texture);

@@ -171,6 +171,21 @@ TEST(BitmapFont, BadBanksLeaveTheFontAsItWas)
     EXPECT_EQ(font.m_nLineHeight, 22);
 }
 
+// The caller hands its texture over whether or not the bank can be read.
+TEST(BitmapFont, AHandedTextureIsReleasedWhenTheBankIsRefused)
+{
+    RecordedBatch device;
+    std::vector<uint8_t> wrongVersion = GlyphBank({30}, {22}, {-22});
+    wrongVersion[0] = 'x';
+    InstallMediaArchive({{"000-wrong.spr", wrongVersion}});
+    gfx::TextureId texture = 0;
+    ASSERT_EQ(gfx::CreateTexture(4, 4, &texture), 0);
+    CBitmapFont font;
+    EXPECT_EQ(font.Load(0, 99, texture), 1);
+    EXPECT_FALSE(gfx::IsTexture(texture));
+    EXPECT_EQ(font.m_Texture, 0u);
+}
+
 // An empty font has no width[0] for its space, and every code it is asked to draw is foreign.
 TEST(BitmapFont, AFontWithNoGlyphsDrawsAndMeasuresSafely)
 {

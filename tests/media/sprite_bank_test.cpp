@@ -112,6 +112,23 @@ TEST(SpriteBank, LoadingTwiceKeepsOneCopyOfEveryRecord)
     EXPECT_EQ(bank.m_Animations.size(), 2u);
 }
 
+// Texture ids are positions in the bank's manager: a name that is not found adds nothing and a
+// repeated one reuses its texture, so the names after them take lower ids.
+TEST(SpriteBank, TextureNamesResolveToManagerIdsSkippingMissingAndRepeatedNames)
+{
+    Bytes b;
+    b.u8('0').u16(SPR_NAMES).u16(0).u16(0).u8(4);
+    b.str("071-a.png").str("999-missing").str("071-a.png").str("072-b.png");
+    InstallMediaArchive({{"000-bank.spr", b.v}, {"071-a.png", {1}}, {"072-b.png", {2}}});
+    CSpriteBank bank;
+    ASSERT_EQ(bank.Load(0), 0);
+    ASSERT_EQ(bank.m_Textures.GetCount(), 2);
+    EXPECT_EQ(bank.m_Textures.m_Entries[0]->m_nEntryIndex, 1);
+    EXPECT_EQ(bank.m_Textures.m_Entries[1]->m_nEntryIndex, 2);
+    ASSERT_EQ(bank.Load(0), 0);  // a reload starts the manager afresh
+    EXPECT_EQ(bank.m_Textures.GetCount(), 2);
+}
+
 // A bank whose records point outside their lists, or whose bytes stop early, is refused whole:
 // nothing loads, a line names the entry, and nothing can be drawn or stepped from it.
 TEST(SpriteBank, CorruptBanksAreRejectedLoggedAndDrawNothing)
