@@ -31,9 +31,7 @@ void Draw(const CBitmapFont& font, const std::vector<uint16_t>& codes)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::Root();
-    if (gfx::CreateDevice(gfx::Backend::Null) != 0 || gfx::CreateSpriteBatch(&g_pSprite) != 0)
-        fuzz::Fail("no null device");
+    fuzz::StartNullSpriteBatch();
     return 0;
 }
 

@@ -7,6 +7,9 @@
 #include <fstream>
 
 #include "platform/crt.h"
+#include "platform/gfx.h"
+#include "platform/sprite.h"
+#include "shell/device_hooks.h"
 #include "shell/folders.h"
 
 namespace fuzz {
@@ -79,6 +82,13 @@ void WriteSingleEntryArchive(const std::string& archive, const std::string& name
                              std::span<const uint8_t> input)
 {
     WriteFile("Resources/" + archive, ArchiveBytes({input}, {name}));
+}
+
+void StartNullSpriteBatch()
+{
+    Root();
+    if (gfx::CreateDevice(gfx::Backend::Null) != 0 || gfx::CreateSpriteBatch(&g_pSprite) != 0)
+        Fail("no null device");
 }
 
 void ClearErrorLog()

@@ -27,6 +27,9 @@ std::vector<uint8_t> ArchiveBytes(const std::vector<std::span<const uint8_t>>& e
 void WriteSingleEntryArchive(const std::string& archive, const std::string& name,
                              std::span<const uint8_t> input);
 
+// A null device and the frame's sprite batch (g_pSprite), for targets that draw what they load.
+void StartNullSpriteBatch();
+
 // Forgets the error log written by the last run, so the folder stays small over millions of runs.
 void ClearErrorLog();
 

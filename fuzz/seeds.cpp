@@ -111,15 +111,20 @@ void AddSmallest(const std::string& target, std::vector<Bytes> entries, size_t n
 void AddBuilt(const fs::path& game)
 {
     g_szAppPath = crt::FromUtf8(game.string() + "/");
+    const std::vector<Bytes> media = BuiltEntries(u"media.sfp");
     std::vector<Bytes> banks, pngs, jpegs;
-    for (Bytes& e : BuiltEntries(u"media.sfp")) {
+    for (const Bytes& e : media) {
         if (StartsWith(e, {'0'}))
-            banks.push_back(std::move(e));
+            banks.push_back(e);
         else if (StartsWith(e, {0x89, 'P', 'N', 'G'}))
-            pngs.push_back(std::move(e));
+            pngs.push_back(e);
         else if (StartsWith(e, {0xFF, 0xD8, 0xFF}))
-            jpegs.push_back(std::move(e));
+            jpegs.push_back(e);
     }
+    // The card flip's two meshes, by the entries the game asks for.
+    for (size_t i : {58u, 59u})
+        if (i < media.size())
+            Add("mesh", media[i]);
     AddSmallest("sprite_bank", banks, kBuiltSeedsPerKind);
     AddSmallest("bitmap_font", banks, kBuiltSeedsPerKind);
     AddSmallest("image", pngs, kBuiltSeedsPerKind / 2);

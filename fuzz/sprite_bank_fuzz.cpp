@@ -7,8 +7,6 @@
 #include "fuzz/fuzz_support.h"
 #include "media/sprite_anim.h"
 #include "media/sprite_bank.h"
-#include "platform/gfx.h"
-#include "platform/sprite.h"
 #include "shell/device_hooks.h"
 
 namespace {
@@ -36,9 +34,7 @@ void Exercise(const CSpriteBank& bank)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::Root();
-    if (gfx::CreateDevice(gfx::Backend::Null) != 0 || gfx::CreateSpriteBatch(&g_pSprite) != 0)
-        fuzz::Fail("no null device");
+    fuzz::StartNullSpriteBatch();
     return 0;
 }
 
