@@ -30,10 +30,14 @@ std::filesystem::path MakeRoot()
     return root;
 }
 
+// Kept apart from Root()'s static, which is destroyed before the exit handler runs.
+std::string* g_pRootToRemove = nullptr;
+
 void RemoveRoot()
 {
     std::error_code ignored;
-    std::filesystem::remove_all(Root(), ignored);
+    if (g_pRootToRemove)
+        std::filesystem::remove_all(*g_pRootToRemove, ignored);
 }
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v)
@@ -48,6 +52,7 @@ const std::filesystem::path& Root()
 {
     static const std::filesystem::path root = [] {
         std::filesystem::path made = MakeRoot();
+        g_pRootToRemove = new std::string(made.string());
         std::atexit(RemoveRoot);
         return made;
     }();
