@@ -341,6 +341,3 @@ void CLevel::EnterTimeOut() {
   m_nBusy = 1;
 }
 
-// TODO(board drawing): the board, HUD, tools and objects are drawn by the board's rendering.
-void CLevel::Render(float) {}
-void CLevel::RenderObjects(float) {}

@@ -1,0 +1,45 @@
+// The board's drawing, shared by its files: board_render.cpp (CLevel::Render, the grid, the
+// walker and the layers in their order), board_render_items.cpp (items, the glint batch and the
+// blaster arrows), object_render.cpp (CLevel::RenderObjects).
+#pragma once
+
+#include <cstdint>
+
+#include "board/level.h"
+#include "media/sprite_bank.h"
+#include "platform/gfx.h"
+#include "platform/math.h"
+
+// One glint vertex exactly as the two-stage screen draw reads it: x, y, z, rhw, then the item
+// mask's and the glint picture's texture coordinates.
+using BoardQuadVertex = gfx::ScreenVertex2;
+
+// 250 quads and the room for one more, so a quad never writes past the end.
+constexpr int kBoardQuadVertexLimit = 1500;
+extern BoardQuadVertex g_BoardQuadVertices[kBoardQuadVertexLimit + 6];
+extern int g_nBoardQuadVertices;  // queued, a multiple of 6; emptied after every draw
+
+// Six vertices of two triangles, texture coordinates taken as pixels of the glint page. False,
+// and nothing queued, once the limit is reached.
+bool AddBoardQuad(::Rect dest, ::Rect src0, ::Rect src1);
+
+// White at alpha a (clamped), the colour every board piece is modulated with.
+inline uint32_t White(float a) { return ArgbWithAlpha(0xFFFFFFu, a); }
+
+// One step of an animation drawn at (x, y) as a temporary instance.
+void DrawBankStep(const CSpriteBank& bank, int animation, int step, float x, float y, uint32_t argb);
+// The same step at (0, 0) under the sprite transform scale s, rotation r, translation (x, y); the
+// transform is identity again afterwards.
+void DrawBankStepAt(const CSpriteBank& bank, int animation, int step, float s, float r, float x,
+                    float y, uint32_t argb);
+
+// Each flushes the sprite batch first, so what was queued is drawn under the state it was for.
+void FlushSprites();
+void SetWorld(const Mat4& m);
+void SetAdditive(bool on);  // source alpha onto one, or back to inverse source alpha
+
+// The translation by whole pixels that board-space sprites are drawn through.
+Mat4 BoardMatrix(const CLevel& level);
+
+// Items of the visible columns, then their glints, then the blasters' arrows (board space).
+void RenderBoardItems(CLevel& level, float clock);
