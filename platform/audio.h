@@ -34,17 +34,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+
+#include "platform/result.h"
 #include <vector>
 
 namespace audio {
 
-constexpr int kOk = 0;
-constexpr int kFail = -1;
-constexpr int kInvalidArg = -2;
-constexpr int kOutOfMemory = -3;
-constexpr int kNotFound = -4;
-constexpr int kBadData = -5;
-constexpr int kUnsupported = -6;
+using namespace platform_result;  // kOk, kFail, kInvalidArg, ...
 
 constexpr int kSilence = -10000;         // hundredths of a decibel
 constexpr int kMixRate = 44100;          // the device's output rate

@@ -25,6 +25,7 @@
 //   results and sizes · vertex layouts · states · device · textures · states and transforms ·
 //   draws · buffers · frame · test hooks
 #pragma once
+#include "platform/result.h"
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -35,14 +36,7 @@
 
 namespace gfx {
 
-// Results: 0 success, negative failure.
-constexpr int kOk = 0;
-constexpr int kFail = -1;
-constexpr int kInvalidArg = -2;
-constexpr int kOutOfMemory = -3;
-constexpr int kNotFound = -4;
-constexpr int kBadData = -5;
-constexpr int kUnsupported = -6;
+using namespace platform_result;  // kOk, kFail, kInvalidArg, ...
 
 constexpr int kFrameWidth = 800;
 constexpr int kFrameHeight = 600;
