@@ -25,7 +25,6 @@
 //   results and sizes · vertex layouts · states · device · textures · states and transforms ·
 //   draws · buffers · frame · test hooks
 #pragma once
-#include "platform/result.h"
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -33,6 +32,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/result.h"
 
 namespace gfx {
 
