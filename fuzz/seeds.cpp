@@ -63,6 +63,18 @@ void AddGenerated()
 
     Add("settings", Bytes{0, 0, 0x80, 0x3F, 0, 0, 0x40, 0x3F, 1, 0});
 
+    // Ten rows of 28 bytes: a name of i + 1 letters, then the score.
+    Bytes scores(280, 0);
+    for (int i = 0; i < 10; ++i) {
+        for (int k = 0; k <= i; ++k)
+            scores[28 * size_t(i) + 2 * size_t(k)] = uint8_t('a' + k);
+        const Bytes score = Le32({1000000 - 100000 * i}, 1);
+        std::copy(score.begin(), score.end(), scores.begin() + 28 * i + 24);
+    }
+    Add("high_scores", scores);
+    scores.resize(150);
+    Add("high_scores", scores);
+
     RgbaImage image{3, 2, Bytes(3 * 2 * 4, 0x80)};
     Add("image", PngBytes(image));
 
