@@ -132,5 +132,6 @@ void CLevel::Render(float clock) {
   g_ParticleManager.RenderTexts(1, false);
   g_ParticleManager.Render(64, true);
 
-  // TODO(tools): the armed tool's cursor at the mouse, then the running tool.
+  RenderToolCursor(*this, clock);
+  RenderRunningTool(*this);
 }

@@ -1,6 +1,6 @@
 // The board's drawing, shared by its files: board_render.cpp (CLevel::Render, the grid, the
 // walker and the layers in their order), board_render_items.cpp (items, the glint batch and the
-// blaster arrows), object_render.cpp (CLevel::RenderObjects).
+// blaster arrows), object_render.cpp (CLevel::RenderObjects), tool_render.cpp (the tools).
 #pragma once
 
 #include <cstdint>
@@ -41,5 +41,13 @@ void SetAdditive(bool on);  // source alpha onto one, or back to inverse source 
 // The translation by whole pixels that board-space sprites are drawn through.
 Mat4 BoardMatrix(const CLevel& level);
 
+// An additive flickering beam of the in-game interface bank from A to B in screen space, with a
+// glow of the effects bank on B.
+void DrawBeam(float ax, float ay, float bx, float by, float alpha);
+
 // Items of the visible columns, then their glints, then the blasters' arrows (board space).
 void RenderBoardItems(CLevel& level, float clock);
+
+// The armed tool's cursor at the mouse, and the running tool on its target (tool_render.cpp).
+void RenderToolCursor(CLevel& level, float clock);
+void RenderRunningTool(const CLevel& level);

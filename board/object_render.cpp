@@ -48,16 +48,7 @@ void RenderHintLink(const CLevel& l, CLevelObject& o, float clock) {
 // A flickering beam from the tool's target to the struck item, full until its last quarter second.
 void RenderDelayedStrike(const CLevel& l, const CLevelObject& o) {
   const Vec2 a = CellCentre(l, o.m_fFromX, o.m_fFromY), b = CellCentre(l, o.m_fToX, o.m_fToY);
-  SetAdditive(true);
-  CSpriteAnim beam;
-  beam.Init(15, 0, 0);
-  beam.m_nStep = crt::Random() % 3;
-  beam.m_dwColour = White(std::fmin(4 * o.m_fTime, 1.0f));
-  beam.DrawAlongSegment(g_InterfaceManager.m_IngameSprites, a.x, a.y, b.x, b.y);
-  beam.SetAnim(4);
-  beam.m_fX = std::trunc(b.x), beam.m_fY = std::trunc(b.y);
-  beam.Draw(g_ParticleManager.m_Bank);
-  SetAdditive(false);
+  DrawBeam(a.x, a.y, b.x, b.y, std::fmin(4 * o.m_fTime, 1.0f));
 }
 
 // Spin-in letters grow from nothing while each turns once and pushes the line apart; drop-in
@@ -100,6 +91,20 @@ void RenderTextLine(const CLevelObject& o) {
 }
 
 }  // namespace
+
+// Its flicker step is drawn anew every frame, one random number a beam.
+void DrawBeam(float ax, float ay, float bx, float by, float alpha) {
+  SetAdditive(true);
+  CSpriteAnim beam;
+  beam.Init(15, 0, 0);
+  beam.m_nStep = crt::Random() % 3;
+  beam.m_dwColour = White(alpha);
+  beam.DrawAlongSegment(g_InterfaceManager.m_IngameSprites, ax, ay, bx, by);
+  beam.SetAnim(4);
+  beam.m_fX = std::trunc(bx), beam.m_fY = std::trunc(by);
+  beam.Draw(g_ParticleManager.m_Bank);
+  SetAdditive(false);
+}
 
 void CLevel::RenderObjects(float clock) {
   for (CLevelObject* o : m_Objects) {

@@ -257,3 +257,47 @@ TEST(BoardFrame, GroundWhereTheOriginPutsItItemsOnTopNothingOutsideTheWindow) {
   EXPECT_EQ(drawnOutside, 0) << "of " << outside << " probes outside the window";
   g_Level.FreeLevel();
 }
+
+// The drawing takes its random numbers from the game's generator like the rules do: one flicker
+// step for each strike beam and one for a running same-kind tool's beam, no more.
+TEST_F(NullFrame, EachBeamTakesOneRandomDrawAFrame) {
+  ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+  g_Level.AddObject(DelayedStrike, 1, 1, 3, 2, 2, 1, 0, 0);
+  g_Level.AddObject(DelayedStrike, 1, 1, 4, 3, 2, 1, 0, 0);
+  g_Level.m_nToolKind = ToolSameKind;
+  g_Level.m_nToolX = 1, g_Level.m_nToolY = 1;
+  g_Level.m_fToolProgress = 0.5f;
+  crt::SeedRandom(99);
+  g_Level.Render(1);
+  const int after = crt::Random();
+  crt::SeedRandom(99);
+  for (int i = 0; i < 3; ++i) crt::Random();
+  EXPECT_EQ(after, crt::Random());
+  g_Level.m_nToolKind = -1;
+}
+
+// Every blaster of the window shows its arrows, however many there are.
+TEST_F(NullFrame, BlasterArrowsShowForEveryBlasterInTheWindow) {
+  ASSERT_TRUE(ReadyPlainLevel(m_Driver, 8, 5));
+  int blasters = 0;
+  BoardGrid g = g_Level.Grid();
+  for (int x = 1; x <= 8; ++x)
+    for (int y = 1; y <= 4; ++y)
+      if (CItem* item = g.Item(x, y)) {
+        item->m_nType = ItemBlaster;
+        item->m_nVariant = 0x0201;  // up, two cells
+        ++blasters;
+      }
+  ASSERT_GT(blasters, 20);
+  const CSpriteBank::Frame* up = g_Level.m_Bank.GetFrame(28, 1);
+  ASSERT_NE(up, nullptr);
+  const ::Rect arrow = g_Level.m_Bank.GetRect(g_Level.m_Bank.GetPart(up->m_Parts[0])->m_nRect)->m_rcSource;
+  record::Start();
+  g_Level.Render(1);
+  record::Stop();
+  int arrows = 0;
+  for (const record::Call& c : record::Of(record::Op::SpriteDraw))
+    arrows += c.rect.left == arrow.left && c.rect.top == arrow.top && c.rect.right == arrow.right &&
+              c.rect.bottom == arrow.bottom;
+  EXPECT_EQ(arrows, blasters);
+}
