@@ -301,3 +301,39 @@ TEST_F(NullFrame, BlasterArrowsShowForEveryBlasterInTheWindow) {
               c.rect.bottom == arrow.bottom;
   EXPECT_EQ(arrows, blasters);
 }
+
+// A vanishing item swells to 1.3 times its size while its timer is above 0.5, then shrinks, spins
+// and fades; the board's own fade does not apply to it.
+TEST_F(NullFrame, VanishingItemSwellsThenShrinksSpinsAndFades) {
+  ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+  struct Case {
+    float timer, scale, rotation;
+    uint32_t argb;
+  };
+  for (Case c : {Case{0.75f, 1.15f, 0, 0xFFFFFFFFu}, Case{0.25f, 0.8f, -1.25f, 0x7FFFFFFFu}}) {
+    SCOPED_TRACE(c.timer);
+    CItem* item = g_Level.Grid().Item(2, 2);
+    item->m_nState = Vanishing;
+    item->m_nFlags = 0;
+    item->m_fTimer = c.timer;
+    g_Level.m_fExitFactor = 0.5f;
+    const CSpriteBank::Frame* lit = g_Level.m_Bank.GetFrame(11 + item->m_nType, 1);
+    const ::Rect r = g_Level.m_Bank.GetRect(g_Level.m_Bank.GetPart(lit->m_Parts[0])->m_nRect)->m_rcSource;
+    record::Start();
+    g_Level.Render(1);
+    record::Stop();
+    const Mat4 want = Affine2D(c.scale, c.scale, c.rotation, item->m_fX + 20, item->m_fY + 20);
+    int found = 0;
+    for (const record::Call& d : record::Of(record::Op::SpriteDraw)) {
+      if (d.rect.left != r.left || d.rect.top != r.top || d.matrix.m[3][0] != want.m[3][0] ||
+          d.matrix.m[3][1] != want.m[3][1])
+        continue;
+      ++found;
+      EXPECT_EQ(d.argb, c.argb);
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) EXPECT_NEAR(d.matrix.m[i][j], want.m[i][j], 1e-5f);
+    }
+    EXPECT_EQ(found, 1);
+    g_Level.m_fExitFactor = 0;
+  }
+}
