@@ -6,7 +6,6 @@
 #include <limits>
 #include <vector>
 
-#include "board/level.h"
 #include "interface/records.h"
 #include "media/bitmap_font.h"
 #include "media/string_table.h"
@@ -177,9 +176,9 @@ int AddHighScore(int64_t nScore)
 
 int BuildHighScoreView() { return BuildView(g_Progress[PROG_TOTAL_SCORE]); }
 
-int BuildHighScoreViewInGame()
+int BuildHighScoreViewInGame(float fLevelScore)
 {
-    const float running = std::isfinite(g_Level.m_fScore) ? std::floor(g_Level.m_fScore) : 0.0f;
+    const float running = std::isfinite(fLevelScore) ? std::floor(fLevelScore) : 0.0f;
     const int64_t level = int64_t(std::clamp<double>(running, -double(kMaxScore), double(kMaxScore)));
     return BuildView(int64_t(g_Progress[PROG_TOTAL_SCORE]) + level);
 }

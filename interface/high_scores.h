@@ -48,8 +48,9 @@ int AddHighScore(int64_t nScore);
 // The view: the table, every other player's stored score, then the current player with his
 // total; publishes slots 215 to 234. The current player's row, or HIGH_SCORE_ROWS.
 int BuildHighScoreView();
-// The same with the running score of the level in play added to the current player's total.
-int BuildHighScoreViewInGame();
+// The same with the running score of the level in play (the board's m_fScore, which the caller
+// passes: the interface does not reach up into the board) added to the current player's total.
+int BuildHighScoreViewInGame(float fLevelScore);
 
 // Draws the view's rows in font 1: names from nameX, scores ending at scoreX, row i one line
 // height below row i - 1 from topY. floor(reveal) rows are drawn whole and the next one fades in

@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "board/level.h"
 #include "interface/records.h"
 #include "media/bitmap_font.h"
 #include "media/string_table.h"
@@ -202,8 +201,7 @@ TEST_F(HighScoresTest, ViewMergesEveryPlayersRunningGameWithTheTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_Progress[PROG_TOTAL_SCORE] = c.total;
-        g_Level.m_fScore = c.running;
-        EXPECT_EQ(c.inGame ? BuildHighScoreViewInGame() : BuildHighScoreView(), c.row);
+        EXPECT_EQ(c.inGame ? BuildHighScoreViewInGame(c.running) : BuildHighScoreView(), c.row);
         EXPECT_EQ(g_HighScoreView[1].name, u"Ann");
         // The stored table's 200000 row drops out once Ann's and a placed current row push it.
         EXPECT_EQ(g_HighScoreView[8].score, 300000u);
