@@ -62,6 +62,12 @@ bool BoardShowItemTutorial(int id, float itemScreenX, float itemScreenY, float i
 bool BoardLeftButtonUp();
 float BoardMouseX();
 float BoardMouseY();
+// This frame's edges of the mouse buttons (board_input_fx.cpp).
+bool BoardLeftPressed();
+bool BoardLeftHeld();
+bool BoardRightReleased();
+void BoardShowTooltip(int row);  // -1: let the tooltip fade out
+void BoardOpenPauseMenu();
 
 // Height of the time gauge's picture (animation 2 of the in-game interface bank); 0 unloaded.
 int BoardGaugeHeight();

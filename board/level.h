@@ -7,8 +7,9 @@
 // helpers), matching.cpp (runs, blasts, hints, glints, selection), objects.cpp (board animation
 // objects, score and resources), swap.cpp (a move's resolution), cells.cpp (the per-cell pass and
 // refill), settle.cpp (cascades, the streak bonus and the move test), tools.cpp (the power tools),
-// level_update.cpp (the frame, intro, play and the walker), board_effects.cpp (every particle,
-// sound, text and tutorial call, so the board's rules run the same with or without them).
+// level_update.cpp (the frame, intro, play and the walker), board_input.cpp (the mouse, tool
+// buttons, tooltips and selection), board_effects.cpp (every particle, sound, text and tutorial
+// call, so the board's rules run the same with or without them).
 //
 // Every grid access goes through Grid(), which answers "nothing here" while no level is loaded.
 #pragma once
@@ -121,6 +122,11 @@ class CLevel {
   // ---- tools (tools.cpp) ----
   bool UseTool(int kind, int x, int y);
   void UpdateTool(float dt);
+
+  // ---- the player's input (board_input.cpp) ----
+  bool TrackMouseCell();  // true when the mouse lies over the grid
+  void HandleRightClick();
+  void HandleInput(bool onBoard);
 
   // ---- the frame (level_update.cpp) ----
   void Update(float dt, float time);

@@ -1,9 +1,9 @@
 // The frame of a level: objects, shake, HUD counters, the intro's camera flight, play with its
 // time, hints and path preview, the walker, the running tool and the item pass.
+// The player's input is board_input.cpp's; the frame calls it.
 //
-// Not here yet (they come with the board's input, level end and drawing): the mouse cell and its
-// hover glint, selection and tool input, the right click, the level end with its results, and
-// the board's drawing. The headless driver stands in for the input by starting swaps itself.
+// Not here yet (they come with the level end and drawing): the level end with its results, and
+// the board's drawing.
 #include <algorithm>
 #include <cmath>
 
@@ -28,6 +28,7 @@ void CLevel::Update(float dt, float time) {
     m_fGlintCountdown = 20;
   }
   UpdateHud(dt);
+  bool onBoard = TrackMouseCell();
   if (m_nState == Intro) {
     UpdateIntro(dt);
   } else if (m_nState == Play) {
@@ -36,6 +37,7 @@ void CLevel::Update(float dt, float time) {
     if (m_nState != state) return;  // completed or timed out: the frame ends here
   }
   UpdateTool(dt);
+  if (m_nBusy < 1) HandleInput(onBoard);
   m_fHighlightMax = 0.5f;
   m_bAllIdle = 1;
   if (m_nState == Intro || m_nState == Play) SettleBoard(UpdateCells(dt));
@@ -224,6 +226,7 @@ void CLevel::UpdatePlay(float dt) {
       }
     }
   }
+  HandleRightClick();
   float mx = BoardMouseX() - 420, my = BoardMouseY() - 280;
   if (std::sqrt(mx * mx + my * my) < 60) {
     if (m_fWalkerAlpha > 0.4f) m_fWalkerAlpha = std::fmax(m_fWalkerAlpha - 2 * dt, 0.4f);
