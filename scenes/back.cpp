@@ -1,9 +1,30 @@
 #include "scenes/back.h"
 
+#include "board/board_render.h"
+#include "board/level.h"
+#include "media/pack_file.h"
+#include "media/sprite_draw.h"
+#include "shell/log.h"
+
 CBack g_Back;
 
-// TODO: load each state's pictures and banks, and run the splash fades (which end in
-// SetScreen(SCREEN_SEPPIA)); for now only the state and its arguments are kept.
+namespace {
+
+// White at alpha trunc(a x 255), a taken inside 0..1 so a timer a hair past its end stays valid.
+uint32_t Faded(float a) {
+  if (!(a > 0.0f)) a = 0.0f;
+  if (a > 1.0f) a = 1.0f;
+  return (uint32_t(TruncToInt(a * 255.0)) << 24) | 0xFFFFFFu;
+}
+
+float Toward(float v, float target, float step) {
+  if (target > v) return v + step < target ? v + step : target;
+  if (target < v) return v - step > target ? v - step : target;
+  return v;
+}
+
+}  // namespace
+
 int CBack::SetState(int nState, int a, int b) {
   if (nState == m_nState && a == m_nStateArgA && b == m_nStateArgB) return 0;
   m_nStateArgA = a;
@@ -11,18 +32,115 @@ int CBack::SetState(int nState, int a, int b) {
   Cleanup();
   m_fZoomTarget = m_fZoom = 1.0f;
   m_fPanX = m_fPanY = m_fOffsetX = m_fOffsetY = 0.0f;
+  int hr = 0;
+  switch (nState) {
+    case BS_PUBLISHERS: hr = EnterPublishers(); break;
+    case BS_LOADING: hr = EnterPicture(45, "LOADING", "LOADING"); break;
+    case BS_SEPPIA:
+      hr = EnterPicture(38, "SEPPIA", "SEPPIA INTRO");
+      m_fTimer = 1.0f;
+      break;
+    case BS_LEVEL_BACKDROP: hr = EnterLevelBackdrop(); break;
+    // TODO: BS_MENU loads the menu's bank 28 and its banner meshes with the main-menu backdrop.
+    // TODO: BS_INTRO_COMIC and BS_ENDING_COMIC load their comic with the comic scenes.
+    // TODO: BS_PICTUREBOARD loads set 20 + group and its stage with the picture board.
+    default: break;
+  }
+  if (hr != 0) return hr;
   m_nState = nState;
   return 0;
 }
 
-// TODO: the zoom easing and every state's update.
-void CBack::Update(float dt, float t) {}
+// A whole picture of "media.sfp" (the loading picture or the logo) becomes the state's texture.
+int CBack::EnterPicture(int nEntry, const char* szState, const char* szPicture) {
+  if (!m_pDevice) {
+    LogError("CBack::Could not load loading texture!(Device is NULL)  Could not change state to %s\n",
+             szState);
+    return 1;
+  }
+  int nSize = 0;
+  uint8_t* pBytes = g_PackFile.ReadEntry(u"media.sfp", nEntry, nSize);
+  int hr = pBytes ? gfx::CreateTextureFromImage({pBytes, size_t(nSize)}, &m_pTexture, nullptr) : E_FAIL;
+  delete[] pBytes;
+  if (hr < 0 || !m_pTexture) {
+    LogError("CBack::Could not load %s texture! Could not change state to %s\n", szPicture, szState);
+    m_pTexture = 0;
+    return hr < 0 ? hr : E_FAIL;
+  }
+  m_nSubState = 0;
+  m_fFade = 0.0f;
+  return 0;
+}
 
-// TODO: every state's drawing.
-void CBack::Render(float t) {}
+void CBack::Update(float dt, float t) {
+  m_fZoom = Toward(m_fZoom, m_fZoomTarget, 0.25f * dt);
+  m_fOffsetX = m_fPanX - (m_fZoom - 1.0f) * 400.0f;
+  m_fOffsetY = m_fPanY - (m_fZoom - 1.0f) * 300.0f;
+  switch (m_nState) {
+    case BS_PUBLISHERS: UpdatePublishers(dt); break;
+    case BS_LOADING:
+      if (m_nSubState == 0) {
+        m_fFade += dt;
+        if (m_fFade >= 1.0f) {
+          m_fFade = 1.0f;
+          m_nSubState = 1;
+        }
+      }
+      break;
+    case BS_SEPPIA: UpdateSeppia(dt); break;
+    // TODO: the menu's items, fade and train clock (main-menu backdrop), the comics' tracks and
+    // the picture board's update.
+    default: break;
+  }
+}
 
-// TODO: release the state's bank, texture, banner meshes and splash names.
-void CBack::Cleanup() { m_nState = BS_NONE; }
+// The logo steps one sub-state per second; the shell skips to the fade-out on a click and leaves
+// at sub-state 4.
+void CBack::UpdateSeppia(float dt) {
+  if (!(m_fTimer > 0.0f)) return;
+  m_fTimer -= dt;
+  if (m_fTimer > 0.0f) return;
+  ++m_nSubState;
+  m_fTimer = 1.0f;
+  if (m_nSubState >= 4 && m_pTexture) {
+    gfx::ReleaseTexture(m_pTexture);
+    m_pTexture = 0;
+  }
+}
+
+void CBack::Render(float t) {
+  if (m_nState == BS_NONE) return;  // the town and an idle sequencer draw nothing here
+  // The whole scene is zoomed about the screen centre and moved by the pan.
+  SetWorld(Scaling(m_fZoom, m_fZoom, 0.0f) * Translation(m_fOffsetX, m_fOffsetY, 0.0f));
+  switch (m_nState) {
+    case BS_PUBLISHERS:
+      DrawSprite(m_pTexture, {0, 0, 800, 600}, 0, 0,
+                 m_nSplashPhase == SPLASH_HOLD ? 0xFFFFFFFFu : Faded(m_fSplashTimer));
+      break;
+    case BS_LOADING: DrawSprite(m_pTexture, {0, 0, 800, 600}, 0, 0, Faded(m_fFade)); break;
+    case BS_SEPPIA: {
+      uint32_t argb = 0xFFFFFFFFu;
+      if (m_nSubState == 0) argb = Faded(1.0f - m_fTimer);
+      if (m_nSubState == 3) argb = Faded(m_fTimer);
+      if (m_nSubState < 4) DrawSprite(m_pTexture, {0, 0, 512, 512}, 144, 40, argb);
+      break;
+    }
+    case BS_LEVEL_BACKDROP: RenderLevelBackdrop(t); break;
+    // TODO: the menu backdrop with its items and banner (main-menu backdrop), the comics and the
+    // picture board's drawing.
+    default: break;
+  }
+  FlushSprites();
+}
+
+void CBack::Cleanup() {
+  g_Level.ClearObjects();
+  m_nState = BS_NONE;
+  if (m_pTexture) gfx::ReleaseTexture(m_pTexture);
+  m_pTexture = 0;
+  m_Bank.Unload();
+  m_SplashNames.clear();
+}
 
 void CBack::SetZoom(float fTarget, float fPanX, float fPanY) {
   m_fZoomTarget = fTarget;
@@ -30,7 +148,15 @@ void CBack::SetZoom(float fTarget, float fPanX, float fPanY) {
   m_fPanY = fPanY;
 }
 
-// TODO: hand the device to both banks.
-int CBack::OnResetDevice() { return 0; }
-void CBack::OnLostDevice() {}
-void CBack::OnDestroyDevice() { Cleanup(); }
+int CBack::OnResetDevice() {
+  m_pDevice = gfx::GetDevice();
+  return m_Bank.OnCreateDevice(m_pDevice);
+}
+
+void CBack::OnLostDevice() { m_Bank.OnLostDevice(); }
+
+void CBack::OnDestroyDevice() {
+  Cleanup();
+  m_Bank.OnDestroyDevice();
+  m_pDevice = nullptr;
+}

@@ -1,7 +1,15 @@
 // CBack: the full-screen scene sequencer (splashes, sepia logo, loading picture, menu backdrop,
 // level backdrop, comics, picture board). The shell's screens drive it through SetState, Update,
-// Render and Cleanup; the board drives the backdrop's zoom through SetZoom.
+// Render and Cleanup; the board drives the backdrop's zoom through SetZoom and writes its pan.
+//
+// Files: back.cpp (life, state switch, zoom, dispatch), back_splash.cpp (the publisher pictures
+// from "Publishers/publishers.dat"), back_backdrop.cpp (the level backdrop).
 #pragma once
+#include <string>
+#include <vector>
+
+#include "media/sprite_bank.h"
+#include "platform/gfx.h"
 
 enum BackState {
   BS_NONE = 0,
@@ -15,10 +23,17 @@ enum BackState {
   BS_PICTUREBOARD = 10,
 };
 
-// TODO: banks, textures, banner meshes, comic player, splash list and the picture-board block are
-// missing; so far the object only keeps its state, arguments and zoom so the screens can run.
+// Splash phases: fading in, holding, fading out.
+enum { SPLASH_FADE_IN = 0, SPLASH_HOLD = 1, SPLASH_FADE_OUT = 2 };
+
+// TODO: banner meshes, comic player and the picture-board block join with the menu, comic and
+// picture-board scenes.
 class CBack {
  public:
+  CBack() = default;
+  CBack(const CBack&) = delete;
+  CBack& operator=(const CBack&) = delete;
+
   int SetState(int nState, int a, int b);  // 0, or non-zero on failure
   void Update(float dt, float t);
   void Render(float t);  // into the open sprite batch
@@ -28,6 +43,9 @@ class CBack {
   void OnLostDevice();
   void OnDestroyDevice();
 
+  gfx::Device* m_pDevice = nullptr;
+  CSpriteBank m_Bank;                // menu set 28, level and board set 20 + group
+  gfx::TextureId m_pTexture = 0;     // splash, loading picture (with its bar below row 600) or logo
   float m_fZoomTarget = 1.0f;
   float m_fZoom = 1.0f;
   float m_fPanX = 0.0f, m_fPanY = 0.0f;
@@ -41,6 +59,25 @@ class CBack {
   float m_fPressed[5] = {};
   float m_fGlow[5] = {};
   bool m_bOverTarget = false;  // picture board: a carried piece hovers a target it may be used on
+  int m_nSplash = 0;
+  int m_nSplashPhase = SPLASH_FADE_IN;
+  float m_fSplashTimer = 0.0f;
+  int m_nSplashCount = 0;
+  std::vector<std::u16string> m_SplashNames;  // file names inside "Publishers/"
+
+ private:
+  int EnterPublishers();
+  int EnterPicture(int nEntry, const char* szState, const char* szPicture);
+  int EnterLevelBackdrop();
+  void UpdatePublishers(float dt);
+  void UpdateSeppia(float dt);
+  void RenderLevelBackdrop(float t);
+  int LoadSplash(int nFirst);  // from nFirst on, skipping pictures that fail; -1 when none loads
 };
+
+// The splash list's rules, shared with the tests: whether a line (as read, line break included)
+// names a picture, and the name it names. A name that could leave "Publishers/" never counts.
+bool IsSplashLine(const std::string& line);
+std::u16string SplashName(const std::string& line);
 
 extern CBack g_Back;

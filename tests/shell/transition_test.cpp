@@ -149,17 +149,17 @@ TEST_F(TransitionTest, WithoutACaptureTheFadeRunsAndAFlipFromItsSecondPhaseStill
 }
 
 TEST_F(TransitionTest, AFadeStartedOverAZoomRestartsFromItsFirstPhase) {
-    SetScreen(SCREEN_PUBLISHERS, 0, 0);
+    SetScreen(SCREEN_LOADING, 0, 0);
     ChangeScreen(SCREEN_SEPPIA, 0, 0, TRANSITION_ZOOM);
     for (int i = 0; i < 4; ++i) UpdateScreenTransition(0.04f);
     ASSERT_EQ(g_nScreen, SCREEN_SEPPIA);
     ASSERT_EQ(g_Transition.nPhase, 1);
-    ChangeScreen(SCREEN_PUBLISHERS, 0, 0, TRANSITION_FADE);
+    ChangeScreen(SCREEN_LOADING, 0, 0, TRANSITION_FADE);
     EXPECT_EQ(g_Transition.nPhase, 0);
     EXPECT_FLOAT_EQ(g_Transition.fProgress, 0.0f);
     const Outcome run = RunTransition({0.04f});
     EXPECT_EQ(run.switchFrame, 9);
-    EXPECT_EQ(g_nScreen, SCREEN_PUBLISHERS);
+    EXPECT_EQ(g_nScreen, SCREEN_LOADING);
 }
 
 // In the whole frame loop: while a transition runs the windows get no update (so no input: the

@@ -1,0 +1,60 @@
+// The level backdrop: the group's picture as far as its picture boards have been won, with the
+// group's decorations, under the board.
+#include "board/board_render.h"
+#include "interface/progress.h"
+#include "interface/records.h"
+#include "media/particles.h"
+#include "scenes/back.h"
+#include "scenes/town.h"
+
+namespace {
+
+int BackdropGroup() {
+  int nGroup = 0;
+  g_Town.GetNextLevel(&nGroup, nullptr);
+  return nGroup;
+}
+
+// The group's picture stage e: boards won in the group (4 once the group is done and the next
+// one is not open yet), less one, never below 0.
+int BackdropStage(int nGroup) {
+  int s = g_Progress[PROG_BOARDS_DONE];
+  int e = s / 4 > nGroup ? 4 : s % 4;
+  return e - 1 > 0 ? e - 1 : 0;
+}
+
+void DrawWhole(const CSpriteBank& bank, int nAnimation) { DrawBankStep(bank, nAnimation, 0, 0, 0, 0xFFFFFFFFu); }
+
+}  // namespace
+
+int CBack::EnterLevelBackdrop() {
+  int hr = m_Bank.Load(20 + BackdropGroup());
+  return hr < 0 ? hr : 0;
+}
+
+void CBack::RenderLevelBackdrop(float t) {
+  const int nGroup = BackdropGroup();
+  const int e = BackdropStage(nGroup);
+  DrawWhole(m_Bank, e);
+  switch (20 + nGroup) {
+    case 21:
+      if (e == 1) DrawWhole(m_Bank, 13);
+      if (e >= 1) {  // the wheel turns about its hub
+        DrawBankStepAt(m_Bank, 12, 1, 1.0f, -t / 8.0f, 592.0f, 212.0f, 0xFFFFFFFFu);
+        DrawBankStepAt(m_Bank, 12, 0, 1.0f, -t / 8.0f, 592.0f, 212.0f, 0xFFFFFFFFu);
+      }
+      if (e >= 3) DrawWhole(m_Bank, 14);
+      break;
+    case 22:
+    case 24:
+      if (e >= 3) DrawWhole(m_Bank, 12);
+      break;
+    case 23:
+      if (e == 1) DrawWhole(m_Bank, 12);
+      if (e >= 3) DrawWhole(m_Bank, 13);
+      break;
+    default: break;
+  }
+  g_ParticleManager.Render(2, false);
+  g_ParticleManager.Render(4, true);
+}
