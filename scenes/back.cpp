@@ -39,6 +39,9 @@ int CBack::SetState(int nState, int a, int b) {
     case BS_SEPPIA:
       hr = EnterPicture(38, "SEPPIA", "SEPPIA INTRO");
       m_fTimer = 1.0f;
+      // Without its picture the logo is over at once, so the shell still moves on to loading
+      // instead of waiting on a state that never runs.
+      if (hr != 0) m_nSubState = 4;
       break;
     case BS_LEVEL_BACKDROP: hr = EnterLevelBackdrop(); break;
     // TODO: BS_MENU loads the menu's bank 28 and its banner meshes with the main-menu backdrop.

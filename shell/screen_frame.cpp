@@ -8,6 +8,7 @@
 #include "scenes/back.h"
 #include "scenes/town.h"
 #include "shell/frame_move.h"
+#include "shell/loading.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 
@@ -45,7 +46,7 @@ void UpdateScreen(float dt, float fTime) {
       break;
     case SCREEN_LOADING:
       g_Back.Update(dt, fTime);
-      // TODO: the timed loading sequence.
+      if (!moved()) UpdateLoading(dt);
       break;
     case SCREEN_MAINMENU:
       g_Back.Update(dt, fTime);
@@ -102,7 +103,7 @@ void RenderScreen(float fTime) {
     case SCREEN_COMICS: g_Back.Render(fTime); break;
     case SCREEN_LOADING:
       g_Back.Render(fTime);
-      // TODO: the loading bar.
+      if (ScreenChangeCount() == nChanges) RenderLoadingBar();
       break;
     case SCREEN_LEVEL:
       g_Back.Render(fTime);

@@ -11,6 +11,7 @@
 #include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "shell/screens.h"
+#include "shell/transition.h"
 #include "tests/support/game_device.h"
 #include "tests/support/game_folders.h"
 
@@ -61,6 +62,19 @@ TEST(BackTimings, SplashLogoAndLoadingPictureLastTheirTimesAtAnyFrameRate) {
     ExpectLasts(SecondsUntil(dt, [] { return g_Back.m_nSubState == 1; }), 1.0f, 1, dt);
     EXPECT_EQ(g_Back.m_fFade, 1.0f);
   }
+}
+
+TEST(BackState, ALogoWithoutItsPictureEndsAtOnceSoTheGameMovesOnToLoading) {
+  std::vector<std::string> log;
+  crt::SetLogSink(&log);
+  SetScreen(SCREEN_SEPPIA, 0, 0);  // no device: the picture cannot be made
+  crt::SetLogSink(nullptr);
+  EXPECT_EQ(g_Back.m_nState, BS_NONE);
+  EXPECT_EQ(g_Back.m_nSubState, 4);
+  ASSERT_EQ(log.size(), 1u);
+  UpdateScreen(0.02f, 0.0f);
+  EXPECT_TRUE(g_Transition.bRunning);
+  EXPECT_EQ(g_Transition.nTargetScreen, SCREEN_LOADING);
 }
 
 TEST(BackZoom, EasesAtAQuarterPerSecondAndStopsExactlyOnTheTarget) {
