@@ -44,7 +44,7 @@ int CBack::SetState(int nState, int a, int b) {
       if (hr != 0) m_nSubState = 4;
       break;
     case BS_LEVEL_BACKDROP: hr = EnterLevelBackdrop(); break;
-    // TODO: BS_MENU loads the menu's bank 28 and its banner meshes with the main-menu backdrop.
+    case BS_MENU: hr = EnterMenu(); break;
     // TODO: BS_INTRO_COMIC and BS_ENDING_COMIC load their comic with the comic scenes.
     // TODO: BS_PICTUREBOARD loads set 20 + group and its stage with the picture board.
     default: break;
@@ -72,6 +72,18 @@ int CBack::EnterPicture(int nEntry, const char* szState, const char* szPicture) 
   }
   m_nSubState = 0;
   m_fFade = 0.0f;
+  return 0;
+}
+
+// The menu's bank also serves the credits screen, which draws its logo from it.
+int CBack::EnterMenu() {
+  m_fTimer = 0.0f;
+  m_fFade = 1.0f;
+  int hr = m_Bank.Load(28);
+  if (hr < 0) return hr;
+  for (int i = 0; i < 5; ++i) m_fPressed[i] = m_fGlow[i] = 0.0f;
+  // TODO: the waving banner's mesh over animation 5 (main-menu backdrop).
+  m_nSubState = 0;
   return 0;
 }
 

@@ -69,6 +69,7 @@ class CBack {
   int EnterPublishers();
   int EnterPicture(int nEntry, const char* szState, const char* szPicture);
   int EnterLevelBackdrop();
+  int EnterMenu();
   void UpdatePublishers(float dt);
   void UpdateSeppia(float dt);
   void RenderLevelBackdrop(float t);

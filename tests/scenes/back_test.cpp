@@ -77,6 +77,21 @@ TEST(BackState, ALogoWithoutItsPictureEndsAtOnceSoTheGameMovesOnToLoading) {
   EXPECT_EQ(g_Transition.nTargetScreen, SCREEN_LOADING);
 }
 
+TEST(BackState, TheMenuLoadsAgainAfterACleanupOrALostDevice) {
+  g_szAppPath = crt::FromUtf8(ORVANDEL_BIN_DIR "/");
+  ASSERT_EQ(g_Back.SetState(BS_MENU, 0, 0), 0);
+  ASSERT_GT(g_Back.m_Bank.GetAnimationLength(2), 0);
+  g_Back.Cleanup();
+  EXPECT_EQ(g_Back.m_Bank.GetAnimationLength(2), -1);
+  ASSERT_EQ(g_Back.SetState(BS_MENU, 0, 0), 0);
+  EXPECT_GT(g_Back.m_Bank.GetAnimationLength(2), 0);
+  g_Back.OnDestroyDevice();
+  EXPECT_EQ(g_Back.m_nState, BS_NONE);
+  ASSERT_EQ(g_Back.SetState(BS_MENU, 0, 0), 0);
+  EXPECT_EQ(g_Back.m_nState, BS_MENU);
+  EXPECT_GT(g_Back.m_Bank.GetAnimationLength(2), 0);
+}
+
 TEST(BackZoom, EasesAtAQuarterPerSecondAndStopsExactlyOnTheTarget) {
   g_Back.SetZoom(1.2f, 5.0f, -3.0f);
   for (int i = 0; i < 100; ++i) g_Back.Update(0.01f, 0.0f);

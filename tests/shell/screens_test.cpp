@@ -29,6 +29,7 @@ TEST(SetScreen, TheSameScreenAgainRunsOnlyTheEnterStep) {
 
 TEST(SetScreen, LeavesTheOldScreenBeforeEnteringTheNewOne) {
   g_nCurrentUser = -1;
+  g_szAppPath = crt::FromUtf8(ORVANDEL_BIN_DIR "/");  // the menu's bank comes from the build
   SetScreen(SCREEN_MAINMENU, 0, 0);
   EXPECT_EQ(g_Back.m_nState, BS_MENU);
   // Leaving the menu cleans the backdrop up; entering the board sets it: the order shows.
