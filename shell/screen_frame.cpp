@@ -7,6 +7,7 @@
 #include "media/particles.h"
 #include "scenes/back.h"
 #include "scenes/town.h"
+#include "shell/credits.h"
 #include "shell/frame_move.h"
 #include "shell/loading.h"
 #include "shell/screens.h"
@@ -77,7 +78,7 @@ void UpdateScreen(float dt, float fTime) {
     case SCREEN_CREDITS:
       // The credits' windows update a second time every frame, even during a transition.
       g_InterfaceManager.Update(dt, fTime);
-      // TODO: the credits pages or the more-games banners.
+      if (!moved()) UpdateCredits(dt);
       if (!moved()) g_Level.UpdateObjects(dt);
       if (!moved()) g_ParticleManager.Update(dt);
       break;
@@ -111,7 +112,9 @@ void RenderScreen(float fTime) {
       break;
     case SCREEN_TOWN: g_Town.Render(fTime); break;
     case SCREEN_CREDITS:
-      // TODO: the credits or the banners, their text lines and a first drawing of the windows.
+      RenderCredits(fTime);
+      g_Level.RenderObjects(fTime);
+      g_InterfaceManager.Render(fTime);
       break;
     default: break;
   }

@@ -11,6 +11,7 @@
 #include "platform/crt.h"
 #include "scenes/back.h"
 #include "scenes/town.h"
+#include "shell/credits.h"
 #include "shell/frame_move.h"
 #include "shell/transition.h"
 
@@ -141,8 +142,8 @@ void EnterPictureBoard(int a, int b) {
 }
 
 void EnterCredits(int a, int nChanges) {
-  // TODO: the credits clock and the more-games flag start at 0 here once the credits screen
-  // exists.
+  g_fCreditsTimer = 0.0f;
+  g_fMoreGames = 0.0f;
   g_nScreenStep = a;
   g_Back.SetState(BS_MENU, 0, 0);
   if (ScreenChangeCount() != nChanges) return;
