@@ -81,4 +81,7 @@ class CBack {
 bool IsSplashLine(const std::string& line);
 std::u16string SplashName(const std::string& line);
 
+// The level backdrop's picture (animation) for a group, from the picture boards completed.
+int BackdropStage(int nBoardsDone, int nGroup);
+
 extern CBack g_Back;

@@ -15,17 +15,16 @@ int BackdropGroup() {
   return nGroup;
 }
 
-// The group's picture stage e: boards won in the group (4 once the group is done and the next
-// one is not open yet), less one, never below 0.
-int BackdropStage(int nGroup) {
-  int s = g_Progress[PROG_BOARDS_DONE];
-  int e = s / 4 > nGroup ? 4 : s % 4;
-  return e - 1 > 0 ? e - 1 : 0;
-}
-
 void DrawWhole(const CSpriteBank& bank, int nAnimation) { DrawBankStep(bank, nAnimation, 0, 0, 0, 0xFFFFFFFFu); }
 
 }  // namespace
+
+// Boards won in the group (4 once the group is done and the next one is not open yet), less one,
+// never below 0.
+int BackdropStage(int nBoardsDone, int nGroup) {
+  int e = nBoardsDone / 4 > nGroup ? 4 : nBoardsDone % 4;
+  return e - 1 > 0 ? e - 1 : 0;
+}
 
 int CBack::EnterLevelBackdrop() {
   int hr = m_Bank.Load(20 + BackdropGroup());
@@ -34,7 +33,7 @@ int CBack::EnterLevelBackdrop() {
 
 void CBack::RenderLevelBackdrop(float t) {
   const int nGroup = BackdropGroup();
-  const int e = BackdropStage(nGroup);
+  const int e = BackdropStage(g_Progress[PROG_BOARDS_DONE], nGroup);
   DrawWhole(m_Bank, e);
   switch (20 + nGroup) {
     case 21:

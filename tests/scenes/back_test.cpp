@@ -112,6 +112,16 @@ TEST(BackState, TheSameStateAndArgumentsKeepEverything) {
   EXPECT_EQ(g_Back.m_fZoom, 1.1f);
 }
 
+TEST(LevelBackdrop, ShowsTheGroupsPictureAsFarAsItsBoardsAreWon) {
+  const struct { int nBoardsDone, nGroup, nStage; } cases[] = {
+      {0, 0, 0}, {1, 0, 0}, {2, 0, 1}, {3, 0, 2},
+      {4, 0, 3},  // group 0 finished, group 1 not open yet: its last picture
+      {4, 1, 0}, {6, 1, 1}, {8, 1, 3}, {9, 2, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(BackdropStage(c.nBoardsDone, c.nGroup), c.nStage) << c.nBoardsDone << " in group " << c.nGroup;
+}
+
 TEST(SplashList, ANameCountsOnlyWhenLongEnoughAndInsideItsFolder) {
   const struct { const char* line; bool bName; } cases[] = {
       {"a.png\n", true},      {"abc\n", true},     {"ab\n", false},          {"abc", false},
