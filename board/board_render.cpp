@@ -116,7 +116,7 @@ void CLevel::Render(float clock) {
 
   SetWorld(g_mIdentity);
   RenderWalker(*this, e);
-  // TODO(level end): the results screen in state Results.
+  if (m_nState == Results) RenderResults();
 
   g_ParticleManager.RenderTrails(m_fOriginX, m_fOriginY);
   RenderObjects(clock);
@@ -126,7 +126,7 @@ void CLevel::Render(float clock) {
   g_ParticleManager.Render(32, true);
   SetWorld(g_mIdentity);
 
-  // TODO(hud): the HUD is drawn here, between the board's layers and the screen's.
+  RenderHud(clock);
 
   g_ParticleManager.Render(1, false);
   g_ParticleManager.RenderTexts(1, false);

@@ -51,6 +51,15 @@ enum ColumnFlags : uint8_t { COL_REFILL = 0x01, COL_FROZEN = 0x02 };
 
 enum LevelState : int32_t { Intro = 0, Play = 1, Complete = 2, TimeOut = 3, Results = 4 };
 enum IntroSubState : int32_t { IntroSlide = 0, IntroFlight = 1 };
+enum CompleteSubState : int32_t {
+  CompleteBonus = 0,
+  CompleteTally = 1,
+  CompleteFadeWave = 2,
+  CompleteFadeOut = 3,
+  CompletePause = 4,
+};
+enum TimeOutSubState : int32_t { TimeOutFadeWave = 0, TimeOutFadeOut = 1 };
+enum ResultsSubState : int32_t { ResultsOpen = 0, ResultsReveal = 1, ResultsCount = 2, ResultsDone = 3 };
 enum ToolKind : int32_t { ToolDig = 0, ToolBlast = 1, ToolScatter = 2, ToolSameKind = 3 };
 
 // Decoration pictures a void cell may show: steps of board animation 30.

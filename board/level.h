@@ -133,8 +133,16 @@ class CLevel {
   void UpdateWalker(float dt);
   void Render(float clock);
   void RenderObjects(float clock);
+
+  // ---- level end and results (level_end.cpp, results.cpp, hud.cpp, results_render.cpp) ----
   void EnterComplete();
   void EnterTimeOut();
+  void UpdateLevelEnd(float dt);
+  // Reveals the results rows at three a second; effects at (x + 200, y + 10 + n L) for row n.
+  void UpdateStats(float x, float y, float dt);
+  void RenderHud(float clock);
+  void RenderResults();
+  void RenderStats(float x, float y);
 
   // Fields, in the order of the board's data model.
   gfx::Device* m_pDevice = nullptr;  // null while lost or destroyed
@@ -251,6 +259,20 @@ class CLevel {
   void SetAllColumns(uint8_t flag, bool on);
   void DeleteObject(size_t index);
   void ThrowScore(const CItem& item, float points, const char16_t* fixedText);
+  void ShowDugPercentage();
+  void StartTally();
+  void PayOutResources();
+  void TallyTime(float dt);
+  void UpdateComplete(float dt);
+  void UpdateTimeOut(float dt);
+  bool FadeWave(float dt);
+  bool FadeOut(float dt);
+  void LeaveBoard();
+  void UpdateResults(float dt);
+  void FillResultRows();
+  void CountResults(float dt);
+  void ResultsClick();
+  void BookLevel();
 };
 
 // Only an item that is still in play can be hit: one already hit, vanishing or in a swap is not

@@ -35,6 +35,8 @@ void CLevel::Update(float dt, float time) {
     int state = m_nState;
     UpdatePlay(dt);
     if (m_nState != state) return;  // completed or timed out: the frame ends here
+  } else {
+    UpdateLevelEnd(dt);
   }
   UpdateTool(dt);
   if (m_nBusy < 1) HandleInput(onBoard);
@@ -329,18 +331,3 @@ void CLevel::ChooseWalkerStep() {
     return;
   }
 }
-
-// TODO(level end): the completion and time-out sequences, the results table and the progress
-// bookkeeping come with the level-end work; the board only changes state here.
-void CLevel::EnterComplete() {
-  m_nState = Complete;
-  m_nSubState = 0;
-  m_nBusy = 1;
-}
-
-void CLevel::EnterTimeOut() {
-  m_nState = TimeOut;
-  m_nSubState = 0;
-  m_nBusy = 1;
-}
-

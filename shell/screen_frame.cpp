@@ -56,8 +56,9 @@ void UpdateScreen(float dt, float fTime) {
     case SCREEN_LEVEL:
       if (Held()) break;
       // A level that failed to load leaves the board without a grid: nothing can be played, so
-      // the player goes back to the town rather than facing an empty board.
-      if (!g_Level.m_ppCells) {
+      // the player goes back to the town rather than facing an empty board. A finished level
+      // has freed its board too, and shows its results without one.
+      if (!g_Level.m_ppCells && g_Level.m_nState < Complete) {
         ChangeScreen(SCREEN_TOWN, 0, 0, TRANSITION_FADE);
         break;
       }

@@ -1,0 +1,31 @@
+// The level end's calls into sound, the mouse, the fonts and the interface.
+#include "board/level_end.h"
+
+#include "interface/interface_manager.h"
+#include "media/bitmap_font.h"
+#include "media/sound.h"
+#include "shell/frame_move.h"
+
+void EndSoundStop(int id) {
+  if (g_pSoundManager && g_pSoundManager->IsPlaying(id)) g_pSoundManager->Stop(id);
+}
+
+void EndSoundFadeOut(int id) {
+  if (g_pSoundManager && g_pSoundManager->IsPlaying(id)) g_pSoundManager->FadeOut(id);
+}
+
+bool EndLeftPressed() { return g_nLeftButton == BTN_PRESSED; }
+bool EndTick100ms() { return g_bTick100ms; }
+
+int EndLineHeight(int font) { return font >= 0 && font <= 2 ? g_Fonts[font].m_nLineHeight : 0; }
+
+void EndHideTooltip() { g_InterfaceManager.HideTooltip(); }
+
+// TODO(dialogues): CInterfaceManager::ShowDialogue once the interface's dialogues land; until then
+// the first level's dialogue does not open.
+void EndShowDialogue(int) {}
+
+void EndCloseAllWindows() {
+  g_InterfaceManager.CloseAllWindows(true);
+  g_InterfaceManager.Update(0, 0);
+}

@@ -1,0 +1,139 @@
+// The results table after a completed level: its rows revealed one by one, the new total counted
+// up, and the click that books the level into the player's progress, saves it and leaves for the
+// town or, after the hundredth regular level, for the ending comic.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "board/board_effects.h"
+#include "board/level.h"
+#include "board/level_end.h"
+#include "interface/high_scores.h"
+#include "interface/records.h"
+#include "platform/crt.h"
+#include "shell/screens.h"
+#include "shell/transition.h"
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+struct ResultRowDesc {
+  int label, value;
+  uint32_t colour;
+};
+// Items removed, tools used, best combo, the level's score (string 42) and the new total.
+constexpr ResultRowDesc kResultRows[] = {
+    {66, 86, kWhite}, {67, 87, kWhite}, {69, 88, kWhite}, {58, 42, kWhite}, {65, 89, 0xFFFFBF75u},
+};
+
+void SetNumber(int id, int64_t n) { BoardSetString(id, crt::Format(u"%d", n).c_str()); }
+
+// A save entry never wraps: a total beyond the 32-bit range stays at its largest value.
+int32_t AddSaturating(int32_t entry, double points) {
+  const double sum = static_cast<double>(entry) + std::floor(points);
+  return static_cast<int32_t>(std::clamp(sum, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                         static_cast<double>(std::numeric_limits<int32_t>::max())));
+}
+
+}  // namespace
+
+void CLevel::UpdateResults(float dt) {
+  // The click sees the sub-state the frame began in, so the frame that ends the count-up never
+  // books the level before the player has seen the total.
+  if (EndLeftPressed()) ResultsClick();
+  const bool revealing = m_nSubState > ResultsOpen;
+  switch (m_nSubState) {
+    case ResultsOpen:
+      m_fStateTimer += 4 * dt;
+      if (m_fStateTimer >= 1) FillResultRows();
+      break;
+    case ResultsReveal:
+      m_fStateTimer += dt;
+      if (m_fStateTimer >= 1) m_fStateTimer = 0, m_nSubState = ResultsCount;
+      break;
+    case ResultsCount: CountResults(dt); break;
+    default: break;
+  }
+  if (revealing) UpdateStats(400, 150, dt);
+}
+
+void CLevel::FillResultRows() {
+  SetNumber(86, m_nItemsRemoved);
+  SetNumber(87, m_nToolsUsed);
+  SetNumber(88, m_nBestCombo);
+  BoardSetString(89, u" ");
+  m_fReveal = 0;
+  m_fStateTimer = 0;
+  m_nResultRows = 0;
+  for (const ResultRowDesc& row : kResultRows) {
+    m_ResultRows[m_nResultRows] = {row.label, row.value};
+    m_ResultColours[m_nResultRows++] = row.colour;
+  }
+  m_nRevealDone = 0;
+  m_nSubState = ResultsReveal;
+}
+
+// The new total counts up from 0 over 1 / 0.6 seconds.
+void CLevel::CountResults(float dt) {
+  m_fStateTimer += 0.6f * dt;
+  const double total = static_cast<double>(g_Progress[PROG_TOTAL_SCORE]) + m_fScore;
+  SetNumber(89, static_cast<int64_t>(std::floor(total * m_fStateTimer)));
+  if (FxTick50ms()) BoardSound(14);
+  if (m_fStateTimer < 1) return;
+  SetNumber(89, static_cast<int64_t>(std::floor(total)));
+  m_nSubState = ResultsDone;
+  const float y = 170 + static_cast<float>(m_nResultRows * EndLineHeight(0));
+  FxFlash(600, y, 2, kWhite, 64);
+  FxFirework(600, y, 64);
+  BoardSound(15);
+}
+
+// A click during the reveal or the count-up shows every row and the count at 90 %; a click on
+// the finished table books the level.
+void CLevel::ResultsClick() {
+  if ((m_nSubState == ResultsReveal || m_nSubState == ResultsCount) && m_fStateTimer < 0.9f) {
+    m_nSubState = ResultsCount;
+    m_fStateTimer = 0.9f;
+    m_nRevealDone = 1;
+    m_fReveal = static_cast<float>(m_nResultRows);
+  } else if (m_nSubState == ResultsDone) {
+    BookLevel();
+  }
+}
+
+// The state stays ResultsDone: the transition leaves the level screen, and the level is not
+// updated while it runs.
+void CLevel::BookLevel() {
+  int32_t* p = g_Progress;
+  p[PROG_LEVELS_WON] += 1;
+  p[PROG_TOTAL_SCORE] = AddSaturating(p[PROG_TOTAL_SCORE], m_fScore);
+  for (int i = 0; i < 3; ++i) p[PROG_RESOURCE_A + i] = AddSaturating(p[PROG_RESOURCE_A + i], m_fResources[i]);
+  if (p[PROG_LEVELS_TO_BOARD] > 0) p[PROG_LEVELS_TO_BOARD] -= 1;
+  if (p[PROG_LEVELS_WON] < MAX_LEVELS_WON) {
+    ChangeScreen(SCREEN_TOWN, 0, 0, TRANSITION_FLIP);
+  } else {
+    // The game is won: the ending comic, the total into the high scores, and a new game that
+    // keeps the tutorials seen.
+    p[PROG_LEVELS_TO_BOARD] = 0;
+    ChangeScreen(SCREEN_COMICS, 1, 0, TRANSITION_FLIP);
+    AddHighScore(p[PROG_TOTAL_SCORE]);
+    ResetProgress(false);
+  }
+  SaveProgress();
+}
+
+void CLevel::UpdateStats(float x, float y, float dt) {
+  if (m_nRevealDone) return;
+  const float prev = m_fReveal;
+  m_fReveal += 3 * dt;
+  const int n = static_cast<int>(std::floor(m_fReveal));
+  if (prev < static_cast<float>(n) && n < m_nResultRows) {
+    const float ey = y + 10 + static_cast<float>(n * EndLineHeight(0));
+    FxFlash(x + 200, ey, 2, kWhite, 64);
+    FxFirework(x + 200, ey, 64);
+    BoardSound(3);
+  }
+  if (m_fReveal >= static_cast<float>(m_nResultRows)) m_nRevealDone = 1, m_fReveal = 0;
+}

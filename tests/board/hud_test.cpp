@@ -1,0 +1,152 @@
+// The HUD in one frame on the null device: the time gauge's fill where its fraction puts it, and
+// the score where the top strip shows it, both sliding with the exit factor.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/board_effects.h"
+#include "board/level.h"
+#include "interface/interface_manager.h"
+#include "interface/records.h"
+#include "media/bitmap_font.h"
+#include "media/string_table.h"
+#include "platform/crt.h"
+#include "platform/record.h"
+#include "platform/sprite.h"
+#include "shell/device_hooks.h"
+#include "shell/folders.h"
+
+namespace {
+
+class HudFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
+    ASSERT_TRUE(LoadStringTable());
+    ASSERT_EQ(gfx::CreateDevice(gfx::Backend::Null), 0);
+    ASSERT_EQ(g_InterfaceManager.OnResetDevice(), 0);
+    ASSERT_EQ(g_InterfaceManager.LoadIngameSprites(37), 0);
+    g_Fonts[1].SetDevice(gfx::GetDevice());
+    ASSERT_EQ(g_Fonts[1].Load(48, 49), 0);
+    ASSERT_EQ(gfx::CreateSpriteBatch(&g_pSprite), 0);
+    ASSERT_EQ(gfx::Begin(g_pSprite, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace), 0);
+    g_Level.m_nState = Play;
+    g_Level.m_fTimeLimit = 100;
+  }
+  void TearDown() override {
+    record::Stop();
+    gfx::End(g_pSprite);
+    gfx::ReleaseSpriteBatch(g_pSprite);
+    g_pSprite = nullptr;
+    g_Fonts[1].Release();
+    g_InterfaceManager.OnDestroyDevice();
+    gfx::DestroyDevice();
+  }
+  // One HUD frame, recorded; the frame leaves the batch and blending as it found them.
+  std::vector<record::Call> Draws() {
+    record::Start();
+    g_Level.RenderHud(0);
+    gfx::Flush(g_pSprite);
+    record::Stop();
+    EXPECT_TRUE(record::MissingFlushes().empty());
+    EXPECT_TRUE(record::FrameEndProblems(g_pSprite).empty());
+    return record::Of(record::Op::SpriteDraw);
+  }
+};
+
+struct Piece {
+  gfx::TextureId texture;
+  ::Rect source;
+  int offsetY;
+};
+
+Piece PieceOf(int animation, int step) {
+  const CSpriteBank& bank = g_InterfaceManager.m_IngameSprites;
+  const CSpriteBank::Frame* frame = bank.GetFrame(animation, step);
+  EXPECT_TRUE(frame && !frame->m_Parts.empty());
+  const CSpriteBank::Part* part = bank.GetPart(frame->m_Parts[0]);
+  const CSpriteBank::Rect* rect = bank.GetRect(part->m_nRect);
+  return {bank.GetRectTexture(*rect), rect->m_rcSource, part->m_nOffsetY};
+}
+
+// Draws of the piece's picture, whole or cut.
+std::vector<record::Call> DrawsOf(const std::vector<record::Call>& draws, const Piece& p) {
+  std::vector<record::Call> found;
+  for (const record::Call& d : draws)
+    if (d.id == p.texture && d.rect.left == p.source.left && d.rect.right == p.source.right &&
+        d.rect.top >= p.source.top && d.rect.bottom <= p.source.bottom)
+      found.push_back(d);
+  return found;
+}
+
+// The fill is the lower part of its picture, standing on the gauge's foot (y 430 in place); the
+// surface rides on it. Used up, nothing of the fill shows and the surface sits at the foot. At
+// e = 1 the gauge is 180 pixels up and 90 to the right; untimed play shows no gauge at all.
+TEST_F(HudFrame, TimeGaugeFillStandsOnTheFootOfTheGauge) {
+  const Piece fill = PieceOf(2, 1), surface = PieceOf(2, 2), glass = PieceOf(2, 0);
+  const int h = fill.source.bottom - fill.source.top;
+  ASSERT_GT(h, 100);
+  struct Case {
+    int mode;
+    float used, e;
+    int shown;  // pixels of the fill drawn
+  };
+  const Case cases[] = {
+      {PLAY_MODE_TIMED, 25, 0, h - static_cast<int>(0.25f * static_cast<float>(h))},
+      {PLAY_MODE_TIMED, 25, 1, h - static_cast<int>(0.25f * static_cast<float>(h))},
+      {PLAY_MODE_TIMED, 100, 0, 0},
+      {PLAY_MODE_TIMED, 150, 0, 0},
+      {PLAY_MODE_UNTIMED, 25, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + ", used " + std::to_string(c.used) + ", e " + std::to_string(c.e));
+    g_Progress[PROG_PLAY_MODE] = c.mode;
+    g_Level.m_fTimeUsed = c.used;
+    g_Level.m_fExitFactor = c.e;
+    const std::vector<record::Call> draws = Draws();
+    const std::vector<record::Call> fills = DrawsOf(draws, fill), tops = DrawsOf(draws, surface);
+    if (c.shown < 0) {
+      EXPECT_TRUE(fills.empty());
+      EXPECT_TRUE(tops.empty());
+      EXPECT_TRUE(DrawsOf(draws, glass).empty());
+      continue;
+    }
+    const float foot = 430 - 180 * c.e;
+    ASSERT_EQ(tops.size(), 1u);
+    EXPECT_NEAR(tops[0].position.y - static_cast<float>(surface.offsetY), foot - static_cast<float>(c.shown), 1);
+    if (c.shown == 0) {
+      EXPECT_TRUE(fills.empty());
+      continue;
+    }
+    ASSERT_EQ(fills.size(), 1u);
+    const record::Call& d = fills[0];
+    EXPECT_NEAR(d.rect.bottom - d.rect.top, c.shown, 1);
+    EXPECT_NEAR(d.position.y + static_cast<float>(d.rect.bottom - d.rect.top), foot, 1);
+    EXPECT_EQ(d.position.x, 770 + 90 * c.e);
+  }
+}
+
+// The score with the game's total is centred at x 250 with its line's foot on y 45, sliding 180
+// pixels up with the exit factor.
+TEST_F(HudFrame, ScoreStandsCentredInTheTopStrip) {
+  g_pStrings->SetString(50, u"12345");
+  for (float e : {0.0f, 1.0f}) {
+    SCOPED_TRACE(e);
+    g_Level.m_fExitFactor = e;
+    std::vector<record::Call> glyphs;
+    for (const record::Call& d : Draws())
+      if (d.id == g_Fonts[1].m_Texture && d.matrix == Identity()) glyphs.push_back(d);
+    ASSERT_EQ(glyphs.size(), 5u);
+    float left = 1e9f, right = -1e9f;
+    for (const record::Call& d : glyphs) {
+      left = std::min(left, d.position.x);
+      right = std::max(right, d.position.x + static_cast<float>(d.rect.right - d.rect.left));
+      EXPECT_NEAR(d.position.y + static_cast<float>(d.rect.bottom - d.rect.top), 45 - 180 * e, 1);
+    }
+    EXPECT_NEAR((left + right) / 2, 250, 3);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// The end of a level: the completion's bonuses, the results table and the booking of a won level
+// into the player's progress, and the time-out that goes back to the town with nothing booked.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/board_effects.h"
+#include "interface/high_scores.h"
+#include "interface/records.h"
+#include "level_fixtures.h"
+#include "media/string_table.h"
+#include "platform/crt.h"
+#include "shell/folders.h"
+#include "shell/frame_move.h"
+#include "shell/screens.h"
+#include "shell/transition.h"
+#include "tests/support/game_folders.h"
+
+namespace {
+
+// A player with a save in a fresh user-data folder, the built string table, and a plain level in
+// play whose raised cells are all still there (so completing it earns no digging bonus).
+class LevelEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
+    ASSERT_TRUE(LoadStringTable());
+    ASSERT_TRUE(CreateUser(u"Tester"));
+    g_Progress[PROG_PLAY_MODE] = PLAY_MODE_UNTIMED;
+    crt::SeedRandom(5);
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+    g_Level.m_nLayersLeft = g_Level.m_nLayersTotal;
+  }
+  void TearDown() override {
+    g_Level.FreeLevel();
+    g_nLeftButton = BTN_UP;
+  }
+
+  // Frames until the completed level's results are counted up (or the frames run out).
+  bool CompleteToResults() {
+    g_Level.EnterComplete();
+    return m_Driver.AdvanceUntil([] { return g_Level.m_nState == Results && g_Level.m_nSubState == ResultsDone; },
+                                 60 * 20);
+  }
+  void Click() {
+    g_nLeftButton = BTN_PRESSED;
+    m_Driver.Frame();
+    g_nLeftButton = BTN_UP;
+  }
+  std::vector<uint8_t> SaveFile() const { return m_Folder.Read("user/Tester.sav"); }
+  static int32_t SavedEntry(const std::vector<uint8_t>& save, int i) {
+    int32_t v = 0;
+    for (int k = 3; k >= 0; --k) v = v * 256 + save[static_cast<size_t>(4 * i + k)];
+    return v;
+  }
+  static std::u16string Text(int id) { return BoardStringText(id); }
+
+  TempGameFolder m_Folder;
+  CBoardDriver m_Driver;
+};
+
+CLevelObject* TextLineOf(int stringId) {
+  for (CLevelObject* o : g_Level.m_Objects)
+    if ((o->m_nType == SpinText || o->m_nType == DropText) && o->m_nSlot == stringId) return o;
+  return nullptr;
+}
+
+// The dug share is shown with one decimal and picks the bonus; a level without raised cells is
+// fully dug instead of dividing 0 by 0.
+TEST_F(LevelEnd, CompletionShowsTheDugShareAndPaysItsDiggingBonus) {
+  struct Case {
+    int total, left;
+    const char16_t* shown;
+    float bonus;
+    int text;
+  };
+  const Case cases[] = {
+      {20, 3, u" 85.0%", 150, 60},   {1000, 201, u" 79.9%", 0, 59}, {10, 1, u" 90.0%", 300, 61},
+      {10, 0, u" 100.0%", 500, 62},  {10, -2, u" 100.0%", 500, 62}, {0, 0, u" 100.0%", 500, 62},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.total) + " layers, " + std::to_string(c.left) + " left");
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+    CLevel& l = g_Level;
+    l.m_nLayersTotal = c.total, l.m_nLayersLeft = c.left;
+    const float before = l.m_fScore;
+    l.EnterComplete();
+    EXPECT_EQ(l.m_nState, Complete);
+    EXPECT_EQ(l.m_nSubState, CompleteBonus);
+    EXPECT_EQ(Text(86), Text(64) + c.shown);
+    EXPECT_FLOAT_EQ(l.m_fScore - before, c.bonus);
+    EXPECT_NE(TextLineOf(86), nullptr);
+    EXPECT_NE(TextLineOf(c.text), nullptr);
+  }
+}
+
+// Timed play tallies the time left (a quarter of two points a second, when that is over 10);
+// untimed play skips the tally; the final level with every special level won first pays out ten
+// points for each resource held. The pause before the fade is 2.5 seconds in every case.
+TEST_F(LevelEnd, CompletionBonusesForTimeLeftAndTheFinalLevel) {
+  struct Case {
+    const char* name;
+    int mode;
+    float timeLeft;
+    int levelsWon, boardsDone;
+    float bonus;
+    int tallyFrames;
+  };
+  const Case cases[] = {
+      {"timed, 100 s left", PLAY_MODE_TIMED, 100, 5, 0, 50, 20},
+      {"timed, 5 s left", PLAY_MODE_TIMED, 5, 5, 0, 0, 1},
+      {"untimed", PLAY_MODE_UNTIMED, 100, 5, 0, 0, 0},
+      {"no mode chosen: the clock never ran", PLAY_MODE_NOT_CHOSEN, 100, 5, 0, 0, 0},
+      {"final level, untimed", PLAY_MODE_UNTIMED, 100, 99, 20, 10 * (3 + 4 + 5), 0},
+      {"final level, a board missing", PLAY_MODE_UNTIMED, 100, 99, 19, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+    CLevel& l = g_Level;
+    l.m_nLayersLeft = l.m_nLayersTotal;
+    g_Progress[PROG_PLAY_MODE] = c.mode;
+    g_Progress[PROG_LEVELS_WON] = c.levelsWon;
+    g_Progress[PROG_BOARDS_DONE] = c.boardsDone;
+    g_Progress[PROG_RESOURCE_A] = 3, g_Progress[PROG_RESOURCE_B] = 4, g_Progress[PROG_RESOURCE_C] = 5;
+    l.m_fTimeUsed = l.m_fTimeLimit - c.timeLeft;
+    l.EnterComplete();
+    const float before = l.m_fScore;
+    m_Driver.Frame();
+    int tally = 0, pause = 0;
+    ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nSubState != CompleteTally || (++tally, false); }, 600));
+    EXPECT_EQ(tally, c.tallyFrames);
+    EXPECT_EQ(l.m_nSubState, CompletePause);
+    EXPECT_FLOAT_EQ(l.m_fScore - before, c.bonus);
+    ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nSubState != CompletePause || (++pause, false); }, 600));
+    EXPECT_NEAR(pause, 150, 1);
+    EXPECT_EQ(l.m_nSubState, CompleteFadeWave);
+  }
+}
+
+// The rows come in at three a second, all five after 5/3 s; the new total then counts up to the
+// game's total plus the level's score.
+TEST_F(LevelEnd, ResultsTableShowsTheLevelsCountersAndCountsTheTotalUp) {
+  CLevel& l = g_Level;
+  g_Progress[PROG_TOTAL_SCORE] = 1000;
+  l.AddScore(234.75f);
+  l.m_nItemsRemoved = 17, l.m_nToolsUsed = 2, l.m_nBestCombo = 4;
+  l.EnterComplete();
+  ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nState == Results && l.m_nSubState == ResultsReveal; }, 60 * 10));
+  EXPECT_EQ(l.m_ppCells, nullptr);
+  EXPECT_NE(TextLineOf(63), nullptr);
+  EXPECT_EQ(Text(86), u"17");
+  EXPECT_EQ(Text(87), u"2");
+  EXPECT_EQ(Text(88), u"4");
+  ASSERT_EQ(l.m_nResultRows, 5);
+  const int labels[5] = {66, 67, 69, 58, 65}, values[5] = {86, 87, 88, 42, 89};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(l.m_ResultRows[i].label, labels[i]);
+    EXPECT_EQ(l.m_ResultRows[i].value, values[i]);
+  }
+  EXPECT_EQ(l.m_ResultColours[4], 0xFFFFBF75u);
+
+  int frames = 0;
+  ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nRevealDone == 1 || (++frames, false); }, 600));
+  EXPECT_NEAR(frames, 100, 1);
+  EXPECT_EQ(l.m_fReveal, 0);
+  ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nSubState == ResultsDone; }, 600));
+  EXPECT_EQ(Text(89), u"1234");
+  EXPECT_EQ(g_Progress[PROG_TOTAL_SCORE], 1000);  // nothing booked before the click
+}
+
+// A click in the reveal shows every row and starts the count at 90 %; the count then ends within
+// 0.17 s, and only a further click books the level.
+TEST_F(LevelEnd, AClickSkipsTheRevealAndASecondOneBooks) {
+  CLevel& l = g_Level;
+  l.EnterComplete();
+  ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nState == Results && l.m_nSubState == ResultsReveal; }, 60 * 10));
+  const int won = g_Progress[PROG_LEVELS_WON];
+  Click();
+  EXPECT_EQ(l.m_nSubState, ResultsCount);
+  EXPECT_EQ(l.m_nRevealDone, 1);
+  EXPECT_GE(l.m_fStateTimer, 0.9f);
+  int frames = 0;
+  ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nSubState == ResultsDone || (++frames, false); }, 600));
+  EXPECT_NEAR(frames, 10, 1);
+  EXPECT_EQ(g_Progress[PROG_LEVELS_WON], won);
+  Click();
+  EXPECT_EQ(g_Progress[PROG_LEVELS_WON], won + 1);
+}
+
+// A won level is booked and saved, and the game goes on in the town; the hundredth goes to the
+// ending comic with the total in the high scores and a new game that keeps the tutorials seen; a
+// time-out books and saves nothing and starts the card flip to the town at its second phase.
+TEST_F(LevelEnd, LevelEndBooksProgressSavesAndLeavesForTheRightScreen) {
+  struct Case {
+    const char* name;
+    bool timeOut;
+    int levelsWon, levelsToBoard;
+    int screen, arg, phase;
+    int wonAfter, totalAfter, resourceAAfter, toBoardAfter, timeOutsAfter;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"won", false, 5, 2, SCREEN_TOWN, 0, 0, 6, 1000 + 321, 7 + 10, 1, 3, true},
+      {"won, no board unlocked", false, 5, -1, SCREEN_TOWN, 0, 0, 6, 1000 + 321, 7 + 10, -1, 3, true},
+      {"hundredth", false, 99, 4, SCREEN_COMICS, 1, 0, 0, 0, 0, -1, 0, true},
+      {"time-out", true, 5, 2, SCREEN_TOWN, 1, 1, 5, 1000, 7, 2, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+    CLevel& l = g_Level;
+    l.m_nLayersLeft = l.m_nLayersTotal;
+    ResetProgress(true);
+    g_Progress[PROG_PLAY_MODE] = PLAY_MODE_UNTIMED;
+    g_Progress[PROG_LEVELS_WON] = c.levelsWon;
+    g_Progress[PROG_LEVELS_TO_BOARD] = c.levelsToBoard;
+    g_Progress[PROG_TOTAL_SCORE] = 1000;
+    g_Progress[PROG_RESOURCE_A] = 7;
+    g_Progress[PROG_TIMEOUTS_LEFT] = 3;
+    g_Progress[PROG_TUTORIAL_FIRST] = 1;
+    SaveProgress();
+    const std::vector<uint8_t> before = SaveFile();
+    l.AddScore(321.5f);
+    l.AddResources(10.9f, 0, 0);
+    g_Transition = ScreenTransition{};
+    if (c.timeOut) {
+      l.EnterTimeOut();
+      ASSERT_TRUE(m_Driver.AdvanceUntil([] { return g_Transition.bRunning; }, 60 * 10));
+    } else {
+      ASSERT_TRUE(CompleteToResults());
+      ASSERT_FALSE(g_Transition.bRunning);
+      Click();
+    }
+    EXPECT_EQ(l.m_ppCells, nullptr);
+    ASSERT_TRUE(g_Transition.bRunning);
+    EXPECT_EQ(g_Transition.nTargetScreen, c.screen);
+    EXPECT_EQ(g_Transition.nArgA, c.arg);
+    EXPECT_EQ(g_Transition.nPhase, c.phase);
+    EXPECT_EQ(g_Progress[PROG_LEVELS_WON], c.wonAfter);
+    EXPECT_EQ(g_Progress[PROG_TOTAL_SCORE], c.totalAfter);
+    EXPECT_EQ(g_Progress[PROG_RESOURCE_A], c.resourceAAfter);
+    EXPECT_EQ(g_Progress[PROG_LEVELS_TO_BOARD], c.toBoardAfter);
+    EXPECT_EQ(g_Progress[PROG_TUTORIAL_FIRST], 1);
+    if (c.timeOut) {
+      EXPECT_EQ(g_Progress[PROG_TIMEOUTS_LEFT], c.timeOutsAfter);
+    }
+    const std::vector<uint8_t> after = SaveFile();
+    if (!c.saved) {
+      EXPECT_EQ(after, before);
+      continue;
+    }
+    ASSERT_EQ(after.size(), 4u * PROGRESS_SIZE);
+    EXPECT_EQ(SavedEntry(after, PROG_LEVELS_WON), c.wonAfter);
+    EXPECT_EQ(SavedEntry(after, PROG_TOTAL_SCORE), c.totalAfter);
+    EXPECT_EQ(SavedEntry(after, PROG_RESOURCE_A), c.resourceAAfter);
+  }
+  // The hundredth level's total went into the high scores under the player's name.
+  EXPECT_EQ(g_HighScores[0].name, u"Tester");
+  EXPECT_EQ(g_HighScores[0].score, 1000u + 321u);
+}
+
+// The results show without a board, which the level screen must not take for a failed load. A
+// level that does fail to load after a won one leaves nothing of it: a click where the results
+// were books nothing again, and the screen goes back to the town.
+TEST_F(LevelEnd, AFailedLoadAfterAWonLevelBooksNothingOnAClick) {
+  ASSERT_TRUE(CompleteToResults());
+  g_nScreen = SCREEN_LEVEL;
+  g_Transition = ScreenTransition{};
+  UpdateScreen(CBoardDriver::kFrameTime, 0);
+  EXPECT_FALSE(g_Transition.bRunning);
+  std::vector<uint8_t> broken = PlainLevel(6, 5);
+  broken.resize(20);
+  EXPECT_EQ(m_Driver.LoadBytes(broken), 1);
+  const int won = g_Progress[PROG_LEVELS_WON], total = g_Progress[PROG_TOTAL_SCORE];
+  g_Transition = ScreenTransition{};
+  Click();
+  EXPECT_EQ(g_Progress[PROG_LEVELS_WON], won);
+  EXPECT_EQ(g_Progress[PROG_TOTAL_SCORE], total);
+  EXPECT_FALSE(g_Transition.bRunning);
+  UpdateScreen(CBoardDriver::kFrameTime, 0);
+  EXPECT_TRUE(g_Transition.bRunning);
+  EXPECT_EQ(g_Transition.nTargetScreen, SCREEN_TOWN);
+}
+
+}  // namespace
