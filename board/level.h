@@ -8,8 +8,10 @@
 // objects, score and resources), swap.cpp (a move's resolution), cells.cpp (the per-cell pass and
 // refill), settle.cpp (cascades, the streak bonus and the move test), tools.cpp (the power tools),
 // level_update.cpp (the frame, intro, play and the walker), board_input.cpp (the mouse, tool
-// buttons, tooltips and selection), board_effects.cpp (every particle, sound, text and tutorial
-// call, so the board's rules run the same with or without them).
+// buttons, tooltips and selection), level_end.cpp and results.cpp (completion, time-out, the
+// results table and the booking of a won level), hud.cpp and results_render.cpp (the HUD and
+// the results screen), board_effects.cpp (every particle, sound, text and tutorial call, so the
+// board's rules run the same with or without them).
 //
 // Every grid access goes through Grid(), which answers "nothing here" while no level is loaded.
 #pragma once

@@ -14,7 +14,6 @@ void EndSoundFadeOut(int id) {
   if (g_pSoundManager && g_pSoundManager->IsPlaying(id)) g_pSoundManager->FadeOut(id);
 }
 
-bool EndLeftPressed() { return g_nLeftButton == BTN_PRESSED; }
 bool EndTick100ms() { return g_bTick100ms; }
 
 int EndLineHeight(int font) { return font >= 0 && font <= 2 ? g_Fonts[font].m_nLineHeight : 0; }

@@ -1,9 +1,7 @@
 // The frame of a level: objects, shake, HUD counters, the intro's camera flight, play with its
 // time, hints and path preview, the walker, the running tool and the item pass.
-// The player's input is board_input.cpp's; the frame calls it.
-//
-// Not here yet (they come with the level end and drawing): the level end with its results, and
-// the board's drawing.
+// The player's input is board_input.cpp's, the level end and its results level_end.cpp's and
+// results.cpp's; the frame calls them.
 #include <algorithm>
 #include <cmath>
 

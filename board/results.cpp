@@ -42,7 +42,7 @@ int32_t AddSaturating(int32_t entry, double points) {
 void CLevel::UpdateResults(float dt) {
   // The click sees the sub-state the frame began in, so the frame that ends the count-up never
   // books the level before the player has seen the total.
-  if (EndLeftPressed()) ResultsClick();
+  if (BoardLeftPressed()) ResultsClick();
   const bool revealing = m_nSubState > ResultsOpen;
   switch (m_nSubState) {
     case ResultsOpen:
