@@ -149,4 +149,37 @@ TEST_F(HudFrame, ScoreStandsCentredInTheTopStrip) {
   }
 }
 
+// A tool with charges shows its icon, pulsing again in the additive pass, and its charge gauge
+// twice; the armed tool shows its icon in grey only, with no flash, pulse or gauge. A tool whose
+// building is not bought shows the padlock over its icon.
+TEST_F(HudFrame, ArmedToolShowsAGreyIconAndNoGlows) {
+  struct Case {
+    int selected;
+    bool bought;
+    size_t icons, gauges, padlocks;
+    uint32_t firstIcon;
+  };
+  const Case cases[] = {
+      {-1, true, 2, 2, 0, 0xFFFFFFFFu},
+      {1, true, 1, 0, 0, 0xFF888888u},
+      {-1, false, 2, 2, 1, 0xFFFFFFFFu},
+  };
+  const Piece icon = PieceOf(4, 4), gauge = PieceOf(4, 1), padlock = PieceOf(4, 6), button = PieceOf(4, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.selected) + (c.bought ? ", bought" : ", not bought"));
+    g_Level.m_nCharges[1] = 2;
+    g_Level.m_fChargeAcc[1] = 5;
+    g_Level.m_fChargeFlash[1] = 0.5f;
+    g_Level.m_nSelectedTool = c.selected;
+    g_Progress[PROG_BUILDING_FIRST + 2] = c.bought ? 1 : 0;
+    const std::vector<record::Call> draws = Draws();
+    const std::vector<record::Call> icons = DrawsOf(draws, icon);
+    ASSERT_EQ(icons.size(), c.icons);
+    EXPECT_EQ(icons[0].argb, c.firstIcon);
+    EXPECT_EQ(DrawsOf(draws, gauge).size(), c.gauges);
+    EXPECT_EQ(DrawsOf(draws, padlock).size(), c.padlocks);
+    EXPECT_EQ(DrawsOf(draws, button).size(), c.selected == 1 ? 1u : 2u);  // the flash is the second
+  }
+}
+
 }  // namespace
