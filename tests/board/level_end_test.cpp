@@ -2,6 +2,7 @@
 // into the player's progress, and the time-out that goes back to the town with nothing booked.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "interface/high_scores.h"
 #include "interface/records.h"
 #include "level_fixtures.h"
+#include "media/bitmap_font.h"
+#include "media/particles.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "shell/folders.h"
@@ -285,3 +288,18 @@ TEST_F(LevelEnd, AFailedLoadAfterAWonLevelBooksNothingOnAClick) {
 }
 
 }  // namespace
+
+// Each further row fires its flash and firework as the reveal passes it: four times for five
+// rows, one line lower each time, and never for the first row or past the last.
+TEST(ResultsReveal, EffectsFireAsTheRevealPassesEachFurtherRow) {
+  CLevel& l = g_Level;
+  g_Fonts[0].m_nLineHeight = 30;
+  g_ParticleManager.Clear();
+  l.m_nResultRows = 5, l.m_fReveal = 0, l.m_nRevealDone = 0;
+  for (int frame = 0; frame < 120 && !l.m_nRevealDone; ++frame) l.UpdateStats(400, 150, 1.0f / 60);
+  EXPECT_EQ(l.m_nRevealDone, 1);
+  std::set<float> rows;
+  for (const CParticle& p : g_ParticleManager.m_Particles)
+    if (p.m_nLayer == 64 && p.m_fX == 600) rows.insert(p.m_fY);
+  EXPECT_EQ(rows, (std::set<float>{190, 220, 250, 280}));
+}
