@@ -67,7 +67,10 @@ inline int MoveValue(const BoardGrid& g, CellPos a, CellPos b, CellPos target) {
   return value;
 }
 
-inline BotMove ChooseMove() {
+// The best move among those whose two cells `reachable` accepts (every cell by default), else the
+// hint move when both its cells are reachable.
+template <class Reachable>
+BotMove ChooseMove(Reachable reachable) {
   CLevel& l = g_Level;
   BoardGrid g = l.Grid();
   CellPos target = NextRaisedPathCell();
@@ -78,16 +81,20 @@ inline BotMove ChooseMove() {
         CellPos a{x, y}, b{x + d.dx, y + d.dy};
         CItem* ia = g.Item(a.x, a.y);
         CItem* ib = g.Item(b.x, b.y);
-        if (!CBoardDriver::Swappable(ia, g.Cell(a.x, a.y)) || !CBoardDriver::Swappable(ib, g.Cell(b.x, b.y)) ||
-            ia->m_nType == ib->m_nType)
+        if (!reachable(a) || !reachable(b) || !CBoardDriver::Swappable(ia, g.Cell(a.x, a.y)) ||
+            !CBoardDriver::Swappable(ib, g.Cell(b.x, b.y)) || ia->m_nType == ib->m_nType)
           continue;
         int v = MoveValue(g, a, b, target);
         if (v > best.value && v > 0) best = {a, b, v};
       }
   if (best.value >= 2) return best;
   CellPos from, to;
-  if (FindHintMove(g, l.Window(), from, to)) return {from, to, 1};
+  if (FindHintMove(g, l.Window(), from, to) && reachable(from) && reachable(to)) return {from, to, 1};
   return best;
+}
+
+inline BotMove ChooseMove() {
+  return ChooseMove([](CellPos) { return true; });
 }
 
 // Plays the loaded level to its end: the number of moves, or -1 when it was not complete within

@@ -320,26 +320,7 @@ bool Clickable(const MouseDriver& mouse, CellPos p) {
 
 // The bot's choice among the moves whose cells the mouse can reach on screen.
 BotMove ChooseVisibleMove(const MouseDriver& mouse) {
-  CLevel& l = g_Level;
-  BoardGrid g = l.Grid();
-  CellPos target = NextRaisedPathCell();
-  BotMove best;
-  for (int y = 1; y < l.m_nRows - 1; ++y)
-    for (int x = 1; x < l.m_nColumns - 1; ++x)
-      for (Offset d : {Offset{1, 0}, Offset{0, 1}}) {
-        CellPos a{x, y}, b{x + d.dx, y + d.dy};
-        CItem* ia = g.Item(a.x, a.y);
-        CItem* ib = g.Item(b.x, b.y);
-        if (!Clickable(mouse, a) || !Clickable(mouse, b) || !CBoardDriver::Swappable(ia, g.Cell(a.x, a.y)) ||
-            !CBoardDriver::Swappable(ib, g.Cell(b.x, b.y)) || ia->m_nType == ib->m_nType)
-          continue;
-        int v = MoveValue(g, a, b, target);
-        if (v > best.value && v > 0) best = {a, b, v};
-      }
-  CellPos from, to;
-  if (best.value < 2 && FindHintMove(g, l.Window(), from, to) && Clickable(mouse, from) && Clickable(mouse, to))
-    return {from, to, 1};
-  return best;
+  return ChooseMove([&mouse](CellPos p) { return Clickable(mouse, p); });
 }
 
 // Plays the loaded level by clicking and dragging: the number of moves, or -1 when it did not end
