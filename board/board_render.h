@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "board/level.h"
+#include "media/bank_draw.h"
 #include "media/sprite_bank.h"
 #include "platform/gfx.h"
 #include "platform/math.h"
@@ -22,21 +23,6 @@ extern int g_nBoardQuadVertices;  // queued, a multiple of 6; emptied after ever
 // Six vertices of two triangles, texture coordinates taken as pixels of the glint page. False,
 // and nothing queued, once the limit is reached.
 bool AddBoardQuad(::Rect dest, ::Rect src0, ::Rect src1);
-
-// White at alpha a (clamped), the colour every board piece is modulated with.
-inline uint32_t White(float a) { return ArgbWithAlpha(0xFFFFFFu, a); }
-
-// One step of an animation drawn at (x, y) as a temporary instance.
-void DrawBankStep(const CSpriteBank& bank, int animation, int step, float x, float y, uint32_t argb);
-// The same step at (0, 0) under the sprite transform scale s, rotation r, translation (x, y); the
-// transform is identity again afterwards.
-void DrawBankStepAt(const CSpriteBank& bank, int animation, int step, float s, float r, float x,
-                    float y, uint32_t argb);
-
-// Each flushes the sprite batch first, so what was queued is drawn under the state it was for.
-void FlushSprites();
-void SetWorld(const Mat4& m);
-void SetAdditive(bool on);  // source alpha onto one, or back to inverse source alpha
 
 // The translation by whole pixels that board-space sprites are drawn through.
 Mat4 BoardMatrix(const CLevel& level);

@@ -1,6 +1,6 @@
 #include "scenes/back.h"
 
-#include "board/board_render.h"
+#include "media/bank_draw.h"
 #include "board/level.h"
 #include "media/pack_file.h"
 #include "media/sprite_draw.h"

@@ -1,6 +1,6 @@
 // The level backdrop: the group's picture as far as its picture boards have been won, with the
 // group's decorations, under the board.
-#include "board/board_render.h"
+#include "media/bank_draw.h"
 #include "interface/progress.h"
 #include "interface/records.h"
 #include "media/particles.h"

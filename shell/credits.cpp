@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "board/board_render.h"
+#include "media/bank_draw.h"
 #include "board/level.h"
 #include "media/bitmap_font.h"
 #include "media/hit_tests.h"
