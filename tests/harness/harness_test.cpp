@@ -5,8 +5,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
+#include <vector>
 #include <string>
 
+#include "board/level.h"
+#include "interface/records.h"
+#include "shell/screens.h"
 #include "tests/platform/temp_folder.h"
 #include "tools/harness/harness.h"
 
@@ -113,6 +118,63 @@ TEST(HarnessArguments, BothValueFormsAndRepeatedCaptures) {
   EXPECT_EQ(options.captures[1].frame, 5);
   EXPECT_EQ(options.captures[1].path, "b.png");
   EXPECT_TRUE(options.logScreens);
+}
+
+TEST(HarnessArguments, LevelAndScreenChooseWhereTheRunGoesAfterLoading) {
+  struct Case {
+    std::vector<const char*> args;
+    bool ok;
+    int screen, level;
+  } cases[] = {
+      {{"--level", "7"}, true, SCREEN_LEVEL, 7},
+      {{"--screen=credits"}, true, SCREEN_CREDITS, 0},
+      {{"--screen", "5"}, true, SCREEN_TOWN, 0},
+      {{"--level", "-1"}, false, -1, 0},
+      {{"--screen", "loading"}, false, -1, 0},  // loading always runs first
+      {{"--screen", "2"}, false, -1, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<char*> argv{(char*)"h"};
+    for (const char* a : c.args) argv.push_back((char*)a);
+    harness::Options options;
+    std::string error;
+    EXPECT_EQ(harness::ParseArguments(int(argv.size()), argv.data(), options, error), c.ok) << c.args[0];
+    if (!c.ok) continue;
+    EXPECT_EQ(options.startScreen, c.screen);
+    EXPECT_EQ(options.startLevel, c.level);
+  }
+}
+
+// After loading, --level skips the menu: a player is made, and the chosen level is on the board.
+TEST(HarnessRun, LevelStartsTheLevelAsANewPlayerWithoutTheMenu) {
+  TempFolder folder;
+  harness::Options options;
+  options.frames = 800;
+  options.appDir = ORVANDEL_BIN_DIR;
+  options.userData = folder.native();
+  options.realGpu = false;
+  options.startScreen = SCREEN_LEVEL;
+  options.startLevel = 2;
+  bool sawMenu = false;
+  int levelFrame = -1, columns = 0, won = -1;
+  std::u16string player;
+  options.onFrame = [&](int frame) {
+    sawMenu |= g_nScreen == SCREEN_MAINMENU;
+    if (levelFrame >= 0 || g_nScreen != SCREEN_LEVEL) return;
+    levelFrame = frame;
+    columns = g_Level.m_nColumns;
+    won = g_Progress[PROG_LEVELS_WON];
+    if (g_nCurrentUser >= 0 && g_nCurrentUser < int(g_Users.size())) player = g_Users[g_nCurrentUser].name;
+  };
+  std::ostringstream out;
+  options.out = &out;
+  ASSERT_EQ(harness::Run(options), 0);
+  EXPECT_FALSE(sawMenu);
+  EXPECT_GT(levelFrame, 0);
+  EXPECT_GT(columns, 0) << "the level loaded";
+  EXPECT_EQ(won, 2);
+  EXPECT_EQ(player, u"Player");
+  EXPECT_FALSE(ReadNative(folder.native() + "users.dat").empty());
 }
 
 }  // namespace

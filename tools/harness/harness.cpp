@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "interface/records.h"
 #include "platform/crt.h"
 #include "platform/gfx.h"
 #include "platform/image.h"
@@ -20,6 +21,7 @@ struct RunState {
   std::vector<bool> written;  // per capture
   int lastScreen = -1;
   bool failed = false;
+  bool started = false;  // the --level / --screen jump has been made
 };
 
 std::u16string Folder(const std::string& path) {
@@ -48,9 +50,30 @@ bool IsLastFrame(const Options& options, int frame) {
   return app::IsQuitRequested();
 }
 
+// Once the loading screen has loaded everything (its last step, just before it zooms to the
+// menu), --level and --screen take the run straight to their screen.
+void StartChosenScreen(RunState& run) {
+  const Options& options = *run.options;
+  if (run.started || options.startScreen < 0) return;
+  if (g_nScreen != SCREEN_LOADING || g_nScreenStep < 2) return;
+  run.started = true;
+  if (g_nCurrentUser < 0 && !CreateUser(u"Player")) {
+    std::cerr << "orvandel-harness: no player could be made for --level/--screen\n";
+    run.failed = true;
+  }
+  int a = 0;
+  if (options.startScreen == SCREEN_LEVEL) {
+    // The level's captions and backdrop follow the number of levels won.
+    g_Progress[PROG_LEVELS_WON] = options.startLevel;
+    a = options.startLevel;
+  }
+  SetScreen(options.startScreen, a, 0);
+}
+
 bool AfterFrame(int frame, void* user) {
   RunState& run = *static_cast<RunState*>(user);
   const Options& options = *run.options;
+  StartChosenScreen(run);
   if (options.logScreens && g_nScreen != run.lastScreen) {
     run.lastScreen = g_nScreen;
     *(options.out ? options.out : &std::cout) << "screen " << frame << " " << g_nScreen << "\n";

@@ -4,12 +4,18 @@
 //
 //   orvandel-harness [--frames N] [--dt SECONDS] [--app-dir DIR] [--userdata DIR]
 //                    [--script FILE] [--capture FRAME=FILE.png]... [--log-screens]
+//                    [--level N | --screen NAME]
 //
 // Frames count from 0. A script line is "<frame> <event> [args]": move X Y, down left|right,
 // up left|right, key NAME (escape, enter, backspace, f4, pause, a letter or a digit; alt+NAME
 // with Alt), text STRING, capture FILE.png, quit. Blank lines and lines starting with '#' are
 // skipped. Events reach the game before the frame they name. A capture named for a frame the run
 // does not reach is taken from the last frame drawn.
+//
+// --level N and --screen NAME skip the menu: once the loading screen has loaded everything, the run
+// goes straight to level N (as the current player, with N levels won; a player "Player" is made
+// when there is none) or to the named screen (mainmenu, town, credits, pictureboard, comics,
+// level), without a transition.
 #pragma once
 #include <functional>
 #include <iosfwd>
@@ -39,6 +45,8 @@ struct Options {
   int workAreaWidth = 1920, workAreaHeight = 1080;  // the desktop the game is told of
   std::ostream* out = nullptr;  // null: standard output
   std::function<void(int frame)> onFrame;  // after every frame (tests)
+  int startScreen = -1;  // Screen to go to after loading, -1: the game's own way (the menu)
+  int startLevel = 0;    // the level for SCREEN_LEVEL
 };
 
 // Exit codes of Run besides the game's own.
@@ -49,6 +57,8 @@ constexpr int kCaptureFailed = 3;
 bool ParseArguments(int argc, char** argv, Options& options, std::string& error);
 // Adds the events and captures of a script text; false with "line N: ..." for a bad line.
 bool ParseScript(std::string_view text, Options& options, std::string& error);
+// The screen of a --screen name or number, -1 for none.
+int ScreenFromName(const std::string& name);
 // Runs the game; 0 after a clean run, non-zero when start-up or a capture failed.
 int Run(const Options& options);
 

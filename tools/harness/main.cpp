@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
   if (!harness::ParseArguments(argc, argv, options, error)) {
     std::cerr << "orvandel-harness: " << error << "\n"
               << "usage: orvandel-harness [--frames N] [--dt SECONDS] [--app-dir DIR] [--userdata DIR]\n"
-                 "                        [--script FILE] [--capture FRAME=FILE.png]... [--log-screens]\n";
+                 "                        [--script FILE] [--capture FRAME=FILE.png]... [--log-screens]\n"
+                 "                        [--level N | --screen NAME]\n";
     return harness::kUsageError;
   }
   return harness::Run(options);

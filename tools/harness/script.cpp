@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "shell/screens.h"
 #include "tools/harness/harness.h"
 
 namespace harness {
@@ -100,6 +101,20 @@ bool ReadFile(const std::string& path, std::string& text) {
 
 }  // namespace
 
+int ScreenFromName(const std::string& name) {
+  static const struct {
+    const char* name;
+    int screen;
+  } kScreens[] = {{"mainmenu", SCREEN_MAINMENU}, {"level", SCREEN_LEVEL},   {"town", SCREEN_TOWN},
+                  {"pictureboard", SCREEN_PICTUREBOARD}, {"credits", SCREEN_CREDITS},
+                  {"comics", SCREEN_COMICS}};
+  for (const auto& s : kScreens)
+    if (name == s.name) return s.screen;
+  int n = -1;
+  if (ParseInt(name, n) && n >= SCREEN_MAINMENU && n <= SCREEN_COMICS) return n;
+  return -1;
+}
+
 bool ParseScript(std::string_view text, Options& options, std::string& error) {
   std::istringstream lines{std::string(text)};
   std::string line;
@@ -158,6 +173,12 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
         return error = "bad --capture " + value + " (FRAME=FILE.png)", false;
       capture.path = value.substr(sep + 1);
       options.captures.push_back(capture);
+    } else if (arg == "--level") {
+      if (!ParseInt(value, options.startLevel) || options.startLevel < 0) return error = "bad --level", false;
+      options.startScreen = SCREEN_LEVEL;
+    } else if (arg == "--screen") {
+      options.startScreen = ScreenFromName(value);
+      if (options.startScreen < 0) return error = "bad --screen " + value, false;
     } else {
       error = "unknown argument " + arg;
       return false;
