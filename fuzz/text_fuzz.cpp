@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::WriteFile("text.txt", {data, size});
     const std::u16string path = g_szUserDataPath + u"text.txt";
     std::u16string fromFile;
-    fuzz::Check(crt::ReadUtf16TextFile(path, fromFile) && fromFile == text,
+    fuzz::Check(crt::ReadUtf16TextFile(path, fromFile, size_t(1) << 20) && fromFile == text,
                 "the file decodes differently from its bytes");
 
     crt::LineReader memory(std::span<const uint8_t>(data, size));

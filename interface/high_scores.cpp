@@ -110,7 +110,8 @@ int InsertHighScore(HighScoreEntry (&table)[HIGH_SCORE_ROWS], std::u16string_vie
 bool LoadHighScores()
 {
     std::vector<uint8_t> bytes;
-    if (!os::ReadWholeFile(HighScoresPath(), bytes))
+    // The table is the file's first 280 bytes: whatever follows them is not read.
+    if (!os::ReadWholeFile(HighScoresPath(), bytes, HIGH_SCORE_FILE_BYTES))
         return false;
     // A short file would otherwise keep stale rows under a table that looks whole.
     if (bytes.size() != HIGH_SCORE_FILE_BYTES) {

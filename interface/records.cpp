@@ -94,7 +94,7 @@ void LoadProgress()
         return;
     const UserRecord& user = g_Users[g_nCurrentUser];
     std::vector<uint8_t> bytes;
-    if (!IsValidUserName(user.name) || !os::ReadWholeFile(SavePath(user), bytes)) {
+    if (!IsValidUserName(user.name) || !os::ReadWholeFile(SavePath(user), bytes, kSaveBytes)) {
         ResetProgress(true);
         return;
     }
@@ -133,7 +133,7 @@ void DeleteCurrentUserSave()
 void LoadSettings()
 {
     std::vector<uint8_t> bytes;
-    if (!os::ReadWholeFile(SettingsPath(), bytes)) {
+    if (!os::ReadWholeFile(SettingsPath(), bytes, kSettingsBytes)) {
         // First start: full screen with the game's cursor, full effects, music at three quarters.
         g_bCustomCursorSetting = 1;
         g_fSoundVolume = kDefaultSoundVolume;

@@ -17,6 +17,8 @@ int g_nCurrentUser = -1;
 
 namespace {
 
+// 23 names of at most 10 units, an index line and room to spare.
+constexpr size_t kUsersFileBytes = 64 << 10;
 constexpr int kListTextSlot = 27;
 constexpr int kGreetingSlot = 92;
 constexpr int kGreetingWordId = 91;
@@ -84,7 +86,7 @@ void LoadUsers()
     ReleaseUsers();
     g_nCurrentUser = -1;
     std::u16string text;
-    if (crt::ReadUtf16TextFile(UsersPath(), text)) {
+    if (crt::ReadUtf16TextFile(UsersPath(), text, kUsersFileBytes)) {
         crt::TokenReader reader(std::move(text));
         int count = 0;
         if (reader.ReadInt(count) && count > 0) {

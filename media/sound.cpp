@@ -74,7 +74,7 @@ int DecodeOggFile(std::u16string_view szPath, audio::Pcm* pOut) {
   if (!pOut) return -1;
   *pOut = audio::Pcm{};
   std::vector<uint8_t> bytes;
-  if (!os::ReadWholeFile(szPath, bytes)) return -1;
+  if (!os::ReadWholeFile(szPath, bytes, size_t(64) << 20)) return -1;
   return audio::DecodeOgg(bytes, pOut);
 }
 

@@ -241,7 +241,11 @@ void AppendLogLine(std::u16string_view logPath, std::string_view utf8Message) {
   line.append(time, 8).push_back('\t');
   line.append(utf8Message);
   os::File file;
-  if (!file.Open(logPath, os::FileMode::Append)) return;
+  if (!file.Open(logPath, os::FileMode::Append)) {
+    // A log that cannot be opened (a link, not followed; a full disk) does not swallow the line.
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    return;
+  }
   file.Write(line.data(), line.size());
 }
 

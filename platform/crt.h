@@ -125,7 +125,7 @@ std::string FormatNarrowV(const char* format, va_list args) __attribute__((forma
 std::u16string DecodeTextFile(std::span<const uint8_t> bytes);
 // FF FE, then little-endian units, each LF written as CR LF.
 std::vector<uint8_t> EncodeUtf16TextFile(std::u16string_view text);
-bool ReadUtf16TextFile(std::u16string_view path, std::u16string& text);
+bool ReadUtf16TextFile(std::u16string_view path, std::u16string& text, size_t maxBytes);
 bool WriteUtf16TextFile(std::u16string_view path, std::u16string_view text);  // atomic
 
 // Whitespace-separated tokens as the game's formatted wide input reads them.

@@ -47,10 +47,10 @@ std::vector<uint8_t> EncodeUtf16TextFile(std::u16string_view text) {
   return bytes;
 }
 
-bool ReadUtf16TextFile(std::u16string_view path, std::u16string& text) {
+bool ReadUtf16TextFile(std::u16string_view path, std::u16string& text, size_t maxBytes) {
   std::vector<uint8_t> bytes;
   text.clear();
-  if (!os::ReadWholeFile(path, bytes)) return false;
+  if (!os::ReadWholeFile(path, bytes, maxBytes)) return false;
   text = DecodeTextFile(bytes);
   return true;
 }

@@ -247,7 +247,8 @@ int CreateTextureFromFile(std::u16string_view path, TextureId* id, ImageInfo* in
     if (info) *info = {0, 0};
     std::vector<uint8_t> bytes;
     if (!d.live) return kFail;
-    if (!os::ReadWholeFile(path, bytes)) return kNotFound;
+    // Far more than any picture of 4096 x 4096 texels takes, far less than a runaway file.
+    if (!os::ReadWholeFile(path, bytes, size_t(64) << 20)) return kNotFound;
     return CreateTextureFromImage(bytes, id, info);
 }
 

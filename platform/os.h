@@ -98,11 +98,25 @@ private:
   std::FILE* m_pFile = nullptr;
 };
 
-// The whole file into `out` (replaced). False, with `out` empty, when it cannot be read.
-bool ReadWholeFile(std::u16string_view path, std::vector<uint8_t>& out);
-// Writes "<path>.tmp", flushes and fsyncs it, renames it over `path`. On failure the temporary is
-// removed and the old file is left as it was.
+// The file into `out` (replaced), at most `maxBytes` of it: every format knows how much it can hold,
+// so a huge or endless file (a link to /dev/zero, a sparse file) costs no more than that. False,
+// with `out` empty, when it cannot be read.
+bool ReadWholeFile(std::u16string_view path, std::vector<uint8_t>& out, size_t maxBytes);
+// Writes a temporary of its own beside `path` ("<path>.tmp.<pid>.<n>"), flushes and fsyncs it and
+// renames it over `path`, keeping the replaced file's mode. On failure the temporary is removed and
+// the old file is left as it was. A relative path (no user-data folder) is refused.
 bool WriteFileAtomic(std::u16string_view path, std::span<const uint8_t> bytes);
+
+// Files are opened without blocking and only when they are regular files (never a FIFO, device or
+// folder); files opened for writing are never reached through a link, and never by a relative path.
+// Each such refusal is handed to this handler (the shell logs it); a missing file is not a refusal.
+using RefusalHandler = void (*)(std::u16string_view path, const char* why);
+void SetRefusalHandler(RefusalHandler handler);
+
+// Takes the folder's "orvandel.lock" for this process, so that only one copy of the game uses a
+// user-data folder at a time. False only when another process holds it; a folder where no lock file
+// can be made is not a reason to refuse to run.
+bool LockFolder(std::u16string_view folder);
 
 // ---- message boxes --------------------------------------------------------------------------------
 enum class Answer { Yes, No };

@@ -1,8 +1,10 @@
 // os: folders, files, binary streams and atomic whole-file writes over POSIX.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -12,6 +14,20 @@
 namespace os {
 
 namespace {
+
+RefusalHandler g_pRefusalHandler = nullptr;
+
+void ReportRefusal(std::u16string_view path, const char* why) {
+  if (g_pRefusalHandler != nullptr) g_pRefusalHandler(path, why);
+}
+
+// Without a user-data folder every save would be refused the same way: one report says it all.
+void ReportNoFolder(std::u16string_view path) {
+  static bool s_bReported = false;
+  if (s_bReported) return;
+  s_bReported = true;
+  ReportRefusal(path, "has no user-data folder: nothing is saved");
+}
 
 // Every path is converted once, whole: a NUL or a lone surrogate would name a different file than
 // the game built, so such a path names none.
@@ -41,6 +57,36 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
     size -= static_cast<size_t>(done);
   }
   return true;
+}
+
+// Opens without blocking (a FIFO would otherwise wait for a writer for ever) and never through
+// a link when writing (a linked log or scratch file would write wherever the link points), then
+// keeps only regular files. Returns the descriptor in blocking mode, or -1.
+int OpenRegular(std::u16string_view path, const std::string& native, FileMode mode) {
+  int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  if (mode == FileMode::Read) flags |= O_RDONLY;
+  else flags |= O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == FileMode::Append ? O_APPEND : 0);
+  int fd = open(native.c_str(), flags, 0666);
+  if (fd < 0) {
+    if (errno == ELOOP) ReportRefusal(path, "is a link, not followed");
+    else if (errno == ENXIO) ReportRefusal(path, "is not a regular file");
+    return -1;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    // A folder is simply not a file to read; anything else (a FIFO, a device) is worth a line.
+    if (!S_ISDIR(info.st_mode)) ReportRefusal(path, "is not a regular file");
+    close(fd);
+    return -1;
+  }
+  // Truncated only now, once it is known to be a plain file.
+  bool ok = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 &&
+            (mode != FileMode::Write || ftruncate(fd, 0) == 0);
+  if (!ok) {
+    close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 // The rename is only durable once the folder's entry is on disk as well; a failure here changes
@@ -101,10 +147,18 @@ bool File::Open(std::u16string_view path, FileMode mode) {
   Close();
   std::string native;
   if (!ToNative(path, native)) return false;
+  if (mode != FileMode::Read && native.front() != '/') {
+    // Without a user-data folder every file name would be relative: nothing is written into
+    // whatever folder the game happened to be started from.
+    ReportNoFolder(path);
+    return false;
+  }
+  int fd = OpenRegular(path, native, mode);
+  if (fd < 0) return false;
   // "e": close on exec, so a launched web browser inherits none of the game's files.
   const char* how = mode == FileMode::Read ? "rbe" : mode == FileMode::Write ? "wbe" : "abe";
-  m_pFile = std::fopen(native.c_str(), how);
-  if (m_pFile != nullptr && mode == FileMode::Read && IsFolder(native)) Close();
+  m_pFile = fdopen(fd, how);
+  if (m_pFile == nullptr) close(fd);
   return m_pFile != nullptr;
 }
 
@@ -150,29 +204,55 @@ void File::Close() {
 }
 
 // ---- whole files ------------------------------------------------------------------------------------
-bool ReadWholeFile(std::u16string_view path, std::vector<uint8_t>& out) {
+void SetRefusalHandler(RefusalHandler handler) { g_pRefusalHandler = handler; }
+
+bool ReadWholeFile(std::u16string_view path, std::vector<uint8_t>& out, size_t maxBytes) {
   out.clear();
   File file;
   if (!file.Open(path, FileMode::Read)) return false;
   int64_t size = file.Size();
-  if (size > 0) out.reserve(static_cast<size_t>(size));
-  // Read to the end rather than trusting the size: it may change while we read.
+  if (size > 0) out.reserve(static_cast<size_t>(std::min<int64_t>(size, int64_t(maxBytes))));
+  // Read to the end or the cap rather than trusting the size: it may change while we read.
   uint8_t chunk[65536];
-  for (;;) {
-    size_t got = file.Read(chunk, sizeof chunk);
+  while (out.size() < maxBytes) {
+    size_t got = file.Read(chunk, std::min(sizeof chunk, maxBytes - out.size()));
     if (got == 0) break;
     out.insert(out.end(), chunk, chunk + got);
   }
   return true;
 }
 
+namespace {
+
+// A name no other writer of the same file uses at the same moment, in the target's own folder
+// (the rename must not cross file systems): two copies of the game, or two saves in a row, never
+// share a temporary.
+int CreateTemporary(const std::string& target, std::string& temp) {
+  static unsigned s_nCounter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = target + ".tmp." + std::to_string(getpid()) + "." + std::to_string(++s_nCounter);
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(std::u16string_view path, std::span<const uint8_t> bytes) {
   std::string target;
   if (!ToNative(path, target)) return false;
-  const std::string temp = target + ".tmp";
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (target.front() != '/') {
+    ReportNoFolder(path);
+    return false;
+  }
+  std::string temp;
+  int fd = CreateTemporary(target, temp);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
+  // A replaced file keeps its mode; a new one gets the usual 0666 under the umask.
+  struct stat old {};
+  bool ok = stat(target.c_str(), &old) != 0 || fchmod(fd, old.st_mode & 07777) == 0;
+  ok = ok && WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   ok = ok && rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
@@ -180,6 +260,28 @@ bool WriteFileAtomic(std::u16string_view path, std::span<const uint8_t> bytes) {
     return false;
   }
   SyncFolderOf(target);
+  return true;
+}
+
+// ---- one copy of the game per folder ----------------------------------------------------------------
+bool LockFolder(std::u16string_view folder) {
+  // Held until the process ends, when the system drops it (a crash included). flock belongs to the
+  // open file, so a second lock by this same process must reuse the first.
+  static std::string s_locked;
+  static int s_fd = -1;
+  std::string native;
+  if (!ToNative(std::u16string(folder) + u"orvandel.lock", native)) return false;
+  if (s_fd >= 0 && s_locked == native) return true;
+  int fd = open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (fd < 0) return errno != EWOULDBLOCK && errno != ELOOP;  // an unwritable folder locks nothing
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    bool busy = errno == EWOULDBLOCK;
+    close(fd);
+    return !busy;
+  }
+  if (s_fd >= 0) close(s_fd);
+  s_fd = fd;
+  s_locked = native;
   return true;
 }
 

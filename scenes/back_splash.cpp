@@ -11,6 +11,9 @@
 
 namespace {
 
+// A list of a few picture names; anything longer is not a list the game ships.
+constexpr size_t kTextListBytes = 64 << 10;
+
 std::string StripLineBreak(const std::string& line) {
   std::string name = line;
   if (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
@@ -39,7 +42,7 @@ std::u16string SplashName(const std::string& line) {
 
 int CBack::EnterPublishers() {
   std::vector<uint8_t> bytes;
-  if (!os::ReadWholeFile(g_szAppPath + u"Publishers/publishers.dat", bytes)) {
+  if (!os::ReadWholeFile(g_szAppPath + u"Publishers/publishers.dat", bytes, kTextListBytes)) {
     SetScreen(SCREEN_SEPPIA, 0, 0);
     return 1;
   }

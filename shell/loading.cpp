@@ -24,6 +24,9 @@ std::u16string g_szMoreGamesTarget1, g_szMoreGamesTarget2;
 
 namespace {
 
+// Four short lines; anything longer is not a list the game ships.
+constexpr size_t kTextListBytes = 64 << 10;
+
 constexpr float kFirstPoint = 2.5f, kSecondPoint = 4.5f, kLoadingEnd = 6.0f;
 
 bool IsWebAddress(const std::string& s) { return s.starts_with("http://") || s.starts_with("https://"); }
@@ -72,7 +75,7 @@ void LoadSecondPoint() {
 bool ReadMoreGamesTargets() {
   std::vector<uint8_t> bytes;
   g_bMoreGamesAvailable = false;
-  if (!os::ReadWholeFile(g_szAppPath + u"Publishers/advertising.dat", bytes)) return false;
+  if (!os::ReadWholeFile(g_szAppPath + u"Publishers/advertising.dat", bytes, kTextListBytes)) return false;
   crt::LineReader reader(std::span<const uint8_t>(bytes.data(), bytes.size()));
   g_bMoreGamesAvailable = ReadTarget(reader, g_szMoreGamesTarget1) && ReadTarget(reader, g_szMoreGamesTarget2);
   return g_bMoreGamesAvailable;

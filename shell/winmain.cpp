@@ -95,6 +95,10 @@ int WinMain(int argc, char** argv) {
   g_bMouseOutside = false;
   g_bSoundEnabled = false;
   ChooseFolders();
+  if (!g_szUserDataPath.empty() && !os::LockFolder(g_szUserDataPath)) {
+    os::ShowError(u"Orvandel", u"Orvandel is already running for this user. Only one copy of the game can use the same player files.");
+    return 1;
+  }
   // The graphics-runtime version check of the game's original platform has no meaning here: the
   // version is taken as the required one (9.0c), so its question box is never shown.
   g_wDeviceCaps = 0;

@@ -116,7 +116,6 @@ TEST_F(HighScoresTest, TruncatedOrImpossibleFilesFailAndLeaveTheTableForTheDefau
         {"one byte short", [] { auto b = File(DefaultRows()); b.pop_back(); return b; }()},
         {"nine rows", File({{u"A", 5}, {u"B", 4}, {u"C", 3}, {u"D", 2}, {u"E", 1}, {u"F", 1}, {u"G", 1},
                             {u"H", 1}, {u"I", 1}})},
-        {"one byte over", [] { auto b = File(DefaultRows()); b.push_back(0); return b; }()},
         {"score out of range", outOfRange},
     };
     for (const Case& c : cases) {
@@ -130,6 +129,20 @@ TEST_F(HighScoresTest, TruncatedOrImpossibleFilesFailAndLeaveTheTableForTheDefau
     }
     std::filesystem::remove(folder.Path("user/hs.dat"));
     EXPECT_FALSE(LoadHighScores());
+}
+
+// The table is the file's first 280 bytes: a file with more after them keeps its table.
+TEST_F(HighScoresTest, LongerFileKeepsTheTableOfItsFirst280Bytes)
+{
+    const std::vector<std::pair<std::u16string, uint32_t>> rows = {
+        {u"Ann", 90}, {u"Bo", 80}, {u"Cy", 70}, {u"Di", 60}, {u"Ed", 50},
+        {u"Fay", 40}, {u"Gus", 30}, {u"Hal", 20}, {u"Ivy", 10}, {u"Jo", 5}};
+    std::vector<uint8_t> bytes = File(rows);
+    bytes.resize(bytes.size() + 5000, 0xAB);
+    folder.Write("user/hs.dat", bytes);
+    ASSERT_TRUE(LoadHighScores());
+    EXPECT_EQ(Rows(g_HighScores), rows);
+    EXPECT_TRUE(log.empty());
 }
 
 // Names that fill all 12 units (no terminator) are cut by the copy rule, units after a terminator

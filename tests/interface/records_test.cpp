@@ -11,6 +11,7 @@
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "shell/log.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/game_folders.h"
 
 namespace {
@@ -232,10 +233,11 @@ TEST_F(RecordsTest, InterruptedSaveLeavesTheOldFileWhole)
     g_Progress[0] = 1234;
     SaveProgress();
     const std::vector<uint8_t> old = folder.Read("user/Ann.sav");
-    // A directory where the temporary file would go makes the next save fail before its rename.
-    std::filesystem::create_directory(folder.Path("user/Ann.sav.tmp"));
     g_Progress[0] = 99;
-    SaveProgress();
+    {
+        FileSizeLimit fullDisk(100);  // the next save fails while writing its temporary
+        SaveProgress();
+    }
     EXPECT_EQ(folder.Read("user/Ann.sav"), old);
     ASSERT_EQ(log.size(), 1u);
     LoadProgress();

@@ -141,7 +141,7 @@ TEST(Utf16TextFile, WritesBomAndCrLfByteExactAndAtomically) {
             std::string("\xFF\xFE" "1\0\r\0\n\0\xE9\0\r\0\n\0", 14));
   EXPECT_FALSE(os::Exists(folder / u"users.dat.tmp"));
   std::u16string back;
-  ASSERT_TRUE(crt::ReadUtf16TextFile(path, back));
+  ASSERT_TRUE(crt::ReadUtf16TextFile(path, back, 4096));
   EXPECT_EQ(back, u"1\n\u00e9\n");
 }
 
@@ -164,7 +164,7 @@ TEST(Utf16TextFile, DecodesEverySignatureAndOddOrEmptyInput) {
 TEST(Utf16TextFile, MissingFileFailsWithEmptyText) {
   TempFolder folder;
   std::u16string text = u"stale";
-  EXPECT_FALSE(crt::ReadUtf16TextFile(folder / u"none.dat", text));
+  EXPECT_FALSE(crt::ReadUtf16TextFile(folder / u"none.dat", text, 4096));
   EXPECT_TRUE(text.empty());
 }
 

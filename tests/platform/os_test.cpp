@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -124,7 +128,7 @@ TEST(Paths, NulOrLoneSurrogateNamesNoFileAndLongPathsAreNotCut) {
   ASSERT_GT(save.size(), 260u);
   ASSERT_TRUE(os::WriteFileAtomic(save, Bytes("long")));
   std::vector<uint8_t> back;
-  ASSERT_TRUE(os::ReadWholeFile(save, back));
+  ASSERT_TRUE(os::ReadWholeFile(save, back, 4096));
   EXPECT_EQ(back, Bytes("long"));
 }
 
@@ -171,13 +175,113 @@ TEST(File, MissingEmptyAndFolderInputs) {
   EXPECT_EQ(file.Read(nullptr, 0), 0u);
   EXPECT_EQ(file.Tell(), -1);
   std::vector<uint8_t> out{1, 2};
-  EXPECT_FALSE(os::ReadWholeFile(temp / u"missing.dat", out));
+  EXPECT_FALSE(os::ReadWholeFile(temp / u"missing.dat", out, 4096));
   EXPECT_TRUE(out.empty());
   ASSERT_TRUE(os::WriteFileAtomic(temp / u"empty.dat", {}));
   ASSERT_TRUE(file.Open(temp / u"empty.dat", os::FileMode::Read));
   EXPECT_TRUE(file.AtEnd());  // an empty file is at its end before any read
-  EXPECT_TRUE(os::ReadWholeFile(temp / u"empty.dat", out));
+  EXPECT_TRUE(os::ReadWholeFile(temp / u"empty.dat", out, 4096));
   EXPECT_TRUE(out.empty());
+}
+
+// Files that are not plain files, or that never end, cost nothing and hang nothing: each is refused
+// at once with one report (a FIFO would block an ordinary open for ever), or read only up to what
+// its format can hold.
+TEST(File, SpecialAndHugeFilesAreRefusedOrBounded) {
+  TempFolder temp;
+  static std::vector<std::string> s_refusals;
+  s_refusals.clear();
+  os::SetRefusalHandler([](std::u16string_view path, const char* why) {
+    s_refusals.push_back(crt::ToUtf8(path) + " " + why);
+  });
+  ASSERT_EQ(mkfifo((temp.native() + "fifo.sav").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", (temp.native() + "zero.sav").c_str()), 0);
+  {
+    std::ofstream sparse(temp.native() + "huge.sav", std::ios::binary);
+  }
+  ASSERT_EQ(truncate((temp.native() + "huge.sav").c_str(), int64_t(8) << 30), 0);  // 8 GiB of holes
+
+  std::vector<uint8_t> out{1};
+  for (const char16_t* name : {u"fifo.sav", u"zero.sav"}) {
+    SCOPED_TRACE(crt::ToUtf8(name));
+    s_refusals.clear();
+    EXPECT_FALSE(os::ReadWholeFile(temp / name, out, 800));
+    EXPECT_TRUE(out.empty());
+    os::File file;
+    EXPECT_FALSE(file.Open(temp / name, os::FileMode::Read));
+    EXPECT_FALSE(file.Open(temp / name, os::FileMode::Write));
+    ASSERT_EQ(s_refusals.size(), 3u);
+    EXPECT_THAT(s_refusals[0], HasSubstr("not a regular file"));
+  }
+  EXPECT_TRUE(os::ReadWholeFile(temp / u"huge.sav", out, 800));
+  EXPECT_EQ(out.size(), 800u);
+  os::SetRefusalHandler(nullptr);
+}
+
+// A link in the user-data folder is never written through: not by a save, not by the log, not by
+// the scratch file. The log's line goes to stderr instead.
+TEST(File, WritesNeverFollowALink) {
+  TempFolder temp;
+  std::ofstream(temp.native() + "elsewhere.txt") << "keep";
+  for (const char* name : {"error.log", "data.tmp"})
+    ASSERT_EQ(symlink((temp.native() + "elsewhere.txt").c_str(), (temp.native() + name).c_str()), 0);
+  crt::AppendLogLine(temp / u"error.log", "a line\n");
+  os::File file;
+  EXPECT_FALSE(file.Open(temp / u"data.tmp", os::FileMode::Write));
+  EXPECT_FALSE(file.Open(temp / u"error.log", os::FileMode::Append));
+  EXPECT_EQ(ReadNative(temp.native() + "elsewhere.txt"), "keep");
+  // A save replaces the link itself, never the file it points to.
+  ASSERT_EQ(symlink((temp.native() + "elsewhere.txt").c_str(), (temp.native() + "p.sav").c_str()), 0);
+  EXPECT_TRUE(os::WriteFileAtomic(temp / u"p.sav", Bytes("new")));
+  EXPECT_EQ(ReadNative(temp.native() + "elsewhere.txt"), "keep");
+  EXPECT_EQ(ReadNative(temp.native() + "p.sav"), "new");
+}
+
+// With no user-data folder every name is relative: nothing is written where the game was started.
+TEST(File, RelativePathsAreNeverWritten) {
+  os::File file;
+  EXPECT_FALSE(os::WriteFileAtomic(u"orvandel-relative-test.sav", Bytes("x")));
+  EXPECT_FALSE(file.Open(u"orvandel-relative-test.tmp", os::FileMode::Write));
+  EXPECT_FALSE(os::Exists(u"orvandel-relative-test.sav"));
+  EXPECT_FALSE(os::Exists(u"orvandel-relative-test.tmp"));
+}
+
+TEST(WriteFileAtomic, KeepsTheModeOfTheFileItReplaces) {
+  TempFolder temp;
+  const std::u16string path = temp / u"player.sav";
+  ASSERT_TRUE(os::WriteFileAtomic(path, Bytes("old")));
+  ASSERT_EQ(chmod((temp.native() + "player.sav").c_str(), 0640), 0);
+  ASSERT_TRUE(os::WriteFileAtomic(path, Bytes("new")));
+  struct stat info {};
+  ASSERT_EQ(stat((temp.native() + "player.sav").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// One copy of the game per user-data folder: this process may take its own lock again, another
+// process may not.
+TEST(LockFolder, OnlyOneProcessHoldsAFolder) {
+  TempFolder mine, theirs;
+  ASSERT_TRUE(os::LockFolder(crt::FromUtf8(mine.native())));
+  EXPECT_TRUE(os::LockFolder(crt::FromUtf8(mine.native())));
+  // Another copy of the game holds the second folder until it is killed.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    int fd = open((theirs.native() + "orvandel.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    if (fd >= 0 && flock(fd, LOCK_EX) == 0) (void)!write(ready[1], "x", 1);
+    pause();
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  EXPECT_FALSE(os::LockFolder(crt::FromUtf8(theirs.native())));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  // Its death frees the folder.
+  EXPECT_TRUE(os::LockFolder(crt::FromUtf8(theirs.native())));
+  close(ready[0]);
+  close(ready[1]);
 }
 
 TEST(WriteFileAtomic, ReplacesTheWholeFileAndLeavesNoTemporary) {
@@ -193,9 +297,12 @@ TEST(WriteFileAtomic, FailureLeavesTheOldFileIntact) {
   TempFolder temp;
   const std::u16string path = temp / u"player.sav";
   ASSERT_TRUE(os::WriteFileAtomic(path, Bytes("old")));
-  ASSERT_TRUE(os::CreateFolder(path + u".tmp"));  // the temporary cannot be made
-  EXPECT_FALSE(os::WriteFileAtomic(path, Bytes("new")));
+  {
+    FileSizeLimit fullDisk(2);  // the temporary cannot be written whole
+    EXPECT_FALSE(os::WriteFileAtomic(path, Bytes("new")));
+  }
   EXPECT_EQ(ReadNative(temp.native() + "player.sav"), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.native()), {}), 1);  // no temporary left
   EXPECT_FALSE(os::WriteFileAtomic(temp / u"no/such/folder.sav", Bytes("x")));
 }
 

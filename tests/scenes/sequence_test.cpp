@@ -36,11 +36,11 @@ TEST(StartSequence, PublishersLogoLoadingAndMainMenuFollowOnTheirOwnWithACleanLo
   EXPECT_EQ(screens, (std::vector<int>{0, 1, 2, 3})) << out.str();
 
   std::vector<uint8_t> log;
-  if (os::ReadWholeFile(crt::FromUtf8(options.userData + "/error.log"), log))
+  if (os::ReadWholeFile(crt::FromUtf8(options.userData + "/error.log"), log, size_t(1) << 20))
     ADD_FAILURE() << std::string(log.begin(), log.end());
 
   std::vector<uint8_t> png;
-  ASSERT_TRUE(os::ReadWholeFile(crt::FromUtf8(folder.native() + "logo.png"), png));
+  ASSERT_TRUE(os::ReadWholeFile(crt::FromUtf8(folder.native() + "logo.png"), png, size_t(16) << 20));
   image::Pixels pixels;
   ASSERT_TRUE(image::Decode(png, &pixels));
   int nBright = 0;
