@@ -61,7 +61,10 @@ const std::filesystem::path& Root()
 
 void WriteFile(const std::string& relative, std::span<const uint8_t> bytes)
 {
-    std::ofstream out(Root() / relative, std::ios::binary | std::ios::trunc);
+    const std::filesystem::path path = Root() / relative;
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         Fail("cannot write a fuzz input file");

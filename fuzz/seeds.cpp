@@ -55,6 +55,11 @@ void AddGenerated()
     Add("users", Bytes{0xEF, 0xBB, 0xBF, '2', '\n', 'A', '\n', 'B', '\n', '0', '\n'});
     Add("text", users);
     Add("text", Bytes{'a', 'b', '\r', '\n', 'c', '\r', 'd', '\n', '-', '1', '2', ' ', '+', '7'});
+    auto text = [](const char* s) { return Bytes(s, s + std::char_traits<char>::length(s)); };
+    Add("publishers", text("studio.png\r\nsecond.jpg\r\n"));
+    Add("publishers", text("../outside.png\nC:\\x.png\nok.png\n"));
+    Add("advertising", text("More games\r\nhttps://example.org/games\r\nAnd more\r\nhttp://example.org/more\r\n"));
+    Add("advertising", text("x\nabc\ny\nfile:///etc/passwd\n"));
 
     Bytes save = Le32({1200, 7, 0, 2, 0, 0, 1, 0, 0, 0, 1}, 200);
     Add("progress", save);
