@@ -1,0 +1,81 @@
+// A damaged level archive met through the level screen itself, as a player would meet it: the game
+// logs the failure and sends the player back to the town, whatever is wrong with the file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "shell/screens.h"
+#include "tests/platform/temp_folder.h"
+#include "tools/harness/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game folder whose files are the built ones but for levels.sfp, which `damage` makes.
+void MakeGameFolder(const TempFolder& app, const std::function<void(const std::string& levels)>& damage) {
+  const fs::path built = ORVANDEL_BIN_DIR;
+  fs::create_directories(app.native() + "Resources");
+  for (const char* name : {"media.sfp", "sounds.sfp", "strings.sbs"})
+    fs::create_symlink(built / "Resources" / name, app.native() + "Resources/" + name);
+  fs::create_directory_symlink(built / "Publishers", app.native() + "Publishers");
+  damage(app.native() + "Resources/levels.sfp");
+}
+
+std::string BuiltLevels() { return ReadNative((fs::path(ORVANDEL_BIN_DIR) / "Resources/levels.sfp").string()); }
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+TEST(DamagedLevels, EveryDamagedArchiveLogsAndReturnsToTheTown) {
+  const std::string levels = BuiltLevels();
+  ASSERT_GT(levels.size(), 4096u);
+  struct Case {
+    const char* what;
+    int level;
+    std::function<void(const std::string&)> damage;
+  } cases[] = {
+      {"missing", 0, [](const std::string&) {}},
+      {"empty", 0, [](const std::string& p) { WriteBytes(p, ""); }},
+      {"cut inside its directory", 3, [&](const std::string& p) { WriteBytes(p, levels.substr(0, 200)); }},
+      {"cut inside the level's entry", 99, [&](const std::string& p) { WriteBytes(p, levels.substr(0, levels.size() - 700)); }},
+      {"the level's bytes overwritten", 50,
+       [&](const std::string& p) {
+         // The middle of the file, where the middle level's entry lies, past the directory.
+         std::string bad = levels;
+         for (size_t i = bad.size() / 4; i < bad.size() * 3 / 4; ++i) bad[i] = char(0xFF - (i & 0x3F));
+         WriteBytes(p, bad);
+       }},
+      {"a FIFO", 0, [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+      {"a folder", 0, [](const std::string& p) { fs::create_directory(p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder app, user;
+    MakeGameFolder(app, c.damage);
+    harness::Options options;
+    options.frames = 1200;
+    options.appDir = app.native();
+    options.userData = user.native();
+    options.realGpu = false;
+    options.startScreen = SCREEN_LEVEL;
+    options.startLevel = c.level;
+    bool sawLevel = false, backInTown = false;
+    options.onFrame = [&](int) {
+      sawLevel = sawLevel || g_nScreen == SCREEN_LEVEL;
+      backInTown = backInTown || (sawLevel && g_nScreen == SCREEN_TOWN);
+    };
+    EXPECT_EQ(harness::Run(options), 0);
+    EXPECT_TRUE(sawLevel);
+    EXPECT_TRUE(backInTown);
+    EXPECT_NE(ReadNative(user.native() + "error.log"), "");
+  }
+}
+
+}  // namespace
