@@ -77,8 +77,7 @@ void LeaveScreen(int nScreen) {
 // The three spin-in captions of a level: the next picture board's group, its name and the level.
 void AddLevelCaptions() {
   int nGroup = 0, nStage = 0;
-  g_Town.GetNextLevel(&nGroup, &nStage);
-  int nLevel = g_Progress[PROG_LEVELS_WON];
+  const int nLevel = g_Town.GetNextLevel(&nGroup, &nStage);
   SetText(77, crt::Format(u"%s %d", Text(106), nGroup + 1));
   SetText(78, crt::Format(u"%s %d", Text(100), nLevel + 1));
   g_Level.AddTextLine(10, 400, 200, 77, 0, 1.0f, 2.0f, 0xFFFFFFFF);
