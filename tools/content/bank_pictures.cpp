@@ -3,139 +3,212 @@
 // backdrop. Item steps carry the item's attribute word:
 //   bits 0-1 kind (0 piece, 1 target, 3 group member), 2-5 column, 6-9 bit, 10-11 visible,
 //   12-15 member group, 16-19 trigger group.
-// Column boards list members, then targets, then pieces, so pieces draw on top.
+// Column boards list members, then targets, then pieces, so pieces draw on top. Every board is
+// laid out so it can be won: collect-all boards hold pieces only; each column has its five
+// fragments (bits 0-4 once each) and one target whose group of repairs no other target uses;
+// pieces never touch each other, a target, the panel or the screen's edge.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "bank_pictures.h"
 #include "banks.h"
 
 namespace {
 
-using namespace palette;
+using namespace pictures;
 
-const char* kRegions[5] = {"Mill Meadows", "Willow Brook", "Lantern Harbour", "Fennel Abbey", "Starfall Heights"};
-const uint32_t kRegionColour[5] = {0xFF8DB86B, 0xFF6FB8C8, 0xFF6E9AC8, 0xFFB9A06A, 0xFF8E86C8};
-const uint32_t kColumnColour[4] = {kBrick, kGold, kTeal, kLilac};
+struct Box {
+  int x, y, w, h;
+  bool Touches(const Box& o, int gap) const {
+    return x < o.x + o.w + gap && o.x < x + w + gap && y < o.y + o.h + gap && o.y < y + h + gap;
+  }
+};
 
 uint32_t Attr(int kind, int column, int bit, int visible, int member, int trigger) {
   return static_cast<uint32_t>(kind | column << 2 | bit << 6 | visible << 10 | member << 12 | trigger << 16);
 }
-
-// The group's scene, a little more restored at every stage.
-DrawFn StagePicture(int group, int stage) {
-  return [=](cairo_t* cr, int w, int h) {
-    uint32_t c = kRegionColour[group];
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(sky, 0, 0.6, 0.75, 0.88);
-    cairo_pattern_add_color_stop_rgb(sky, 1, 0.95, 0.9, 0.8);
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
-    cairo_move_to(cr, 0, h * 0.55);
-    cairo_curve_to(cr, w * 0.3, h * 0.4, w * 0.7, h * 0.6, w, h * 0.45);
-    cairo_line_to(cr, w, h);
-    cairo_line_to(cr, 0, h);
-    cairo_close_path(cr);
-    SetColour(cr, Shade(c, 0.7 + 0.1 * stage));
-    cairo_fill(cr);
-    for (int i = 0; i <= stage; ++i) {
-      double x = 460 + i * 80, y = 200 - i * 10;
-      cairo_rectangle(cr, x, y, 50, 40);
-      SetColour(cr, kCream);
-      cairo_fill(cr);
-    }
-    Label(cr, std::string(kRegions[group]) + ", stage " + std::to_string(stage + 1), w / 2.0, h - 30.0, 22,
-          0xFF3A2E22);
-  };
-}
-
-// Odd stages: column c's tool drawn as five fragments, part j = fragment j.
-int ToolSlot(BankBuilder& b, int column) {
-  std::vector<int> parts;
-  for (int j = 0; j < 5; ++j) {
-    int r = b.Picture(12, 60, [column, j](cairo_t* cr, int w, int h) {
-      RoundRect(cr, 0.5, 6 + (j % 2) * 4, w - 1, h - 12 - (j % 2) * 8, 3);
-      SetColour(cr, Shade(kColumnColour[column], 0.8 + 0.1 * j));
-      cairo_fill(cr);
-    });
-    parts.push_back(b.Part(r, -30 + 12 * j, -30));
-  }
-  return b.Step(b.Frame(parts));
-}
-
-struct Box {
-  int x, y, w, h;
-};
 
 int Item(BankBuilder& b, Box at, DrawFn fn, uint32_t value) {
   int r = b.Picture(at.w, at.h, std::move(fn));
   return b.Step(b.Frame({b.Part(r, at.x, at.y)}), 10, value);
 }
 
-// Pieces sit right of and below the top-left panel (x < 420, y < 120), at least 10 px from
-// the screen's edges, never touching each other or a target.
-Box PieceBox(int i) { return {450 + 66 * (i % 5), 140 + 90 * (i / 5), 40, 40}; }
-Box TargetBox(int c) { return {40 + 190 * c, 500, 110, 80}; }
+// ------------------------------------------------------------------ layouts
 
-void CollectAllItems(BankBuilder& b, int stage) {
-  std::vector<int> s;
-  for (int i = 0; i < 16; ++i)
-    s.push_back(Item(b, PieceBox(i), Boxed(kGold, std::to_string(stage) + "." + std::to_string(i)),
-                     Attr(0, 0, 0, 1, 0, 0)));
-  b.Anim(s);
+// Where the broken things stand, by stage (1 or 3) and column, on ground that every group's
+// picture has there; a few groups move one to suit their scene.
+Box TargetBox(int group, int stage, int column) {
+  if (group == 1 && stage == 1 && column == 1) return {430, 300, 100, 60};  // paddles by the race
+  if (group == 1 && stage == 1 && column == 2) return {680, 296, 72, 72};   // the wheel's gear
+  if (group == 2 && stage == 3 && column == 1) return {430, 372, 130, 60};  // a boat in the harbour
+  static const Box kStage1[4] = {{50, 420, 120, 80}, {220, 505, 130, 70}, {610, 380, 70, 110}, {440, 505, 130, 70}};
+  static const Box kStage3[4] = {{70, 470, 130, 90}, {300, 400, 130, 60}, {650, 430, 70, 110}, {520, 330, 80, 100}};
+  return (stage == 1 ? kStage1 : kStage3)[column];
 }
 
-void ColumnItems(BankBuilder& b) {
-  std::vector<int> s;
-  for (int c = 0; c < 4; ++c)  // the repaired things, hidden until their target is used
-    for (int m = 0; m < 2; ++m) {
-      Box t = TargetBox(c);
-      s.push_back(Item(b, {t.x + m * t.w / 2, t.y, t.w / 2, t.h}, Boxed(Shade(kColumnColour[c], 1.3), "fixed"),
-                       Attr(3, c, 0, 0, c + 1, 0)));
+Repair TargetKind(int group, int stage, int column) {
+  if (group == 1 && stage == 1 && column == 1) return kPaddles;  // the wheel appears (group 2)
+  if (group == 1 && stage == 1 && column == 2) return kGear;     // the wheel turns (group 3)
+  if (stage == 1) {
+    const Repair k[4] = {kFence, kLog, kLantern, kFlowers};
+    return k[column];
+  }
+  const Repair k[4] = {kCart, (group == 1 || group == 2) ? kBoat : kLog, kPump, kSapling};
+  return k[column];
+}
+
+bool UnderWheel(int group, const Box& b) { return group == 1 && b.Touches({530, 150, 124, 124}, 4); }
+
+// Places n boxes of the given sizes in the lower picture (on the ground, not in the sky), clear
+// of each other, of the blocked boxes and of the wheel; deterministic for a seed.
+std::vector<Box> Scatter(uint32_t seed, int group, const std::vector<std::pair<int, int>>& sizes,
+                         const std::vector<Box>& blocked) {
+  Rng r(seed);
+  std::vector<Box> placed;
+  for (auto [w, h] : sizes) {
+    for (int tries = 0; tries < 4000; ++tries) {
+      Box c{static_cast<int>(r.Range(14, 786 - w)), static_cast<int>(r.Range(240, 586 - h)), w, h};
+      bool ok = !UnderWheel(group, c);
+      for (const Box& o : placed) ok = ok && !c.Touches(o, 8);
+      for (const Box& o : blocked) ok = ok && !c.Touches(o, 6);
+      if (ok) {
+        placed.push_back(c);
+        break;
+      }
     }
-  for (int c = 0; c < 4; ++c)  // the broken things
-    s.push_back(Item(b, TargetBox(c), Boxed(Shade(kColumnColour[c], 0.7), "broken " + std::to_string(c)),
+  }
+  return placed;
+}
+
+// ------------------------------------------------------------------ items
+
+const int kKinds[5][3] = {{0, 1, 2}, {3, 4, 2}, {5, 6, 7}, {8, 9, 0}, {10, 11, 5}};
+
+void CollectAllItems(BankBuilder& b, int group, int stage) {
+  const int n = stage == 0 ? 14 : 18;
+  std::vector<std::pair<int, int>> sizes(static_cast<size_t>(n), {36, 36});
+  std::vector<Box> at = Scatter(1000u + static_cast<uint32_t>(group * 4 + stage), group, sizes, {});
+  std::vector<int> steps;
+  Rng turn(50u + static_cast<uint32_t>(group * 4 + stage));
+  for (size_t i = 0; i < at.size(); ++i) {
+    int kind = kKinds[group][i % 3];
+    double t = turn.Range(-0.5, 0.5);
+    steps.push_back(Item(b, at[i], [kind, t](cairo_t* cr, int w, int) { DrawCollectible(cr, kind, w, t); },
+                         Attr(0, 0, 0, 1, 0, 0)));
+  }
+  b.Anim(steps);
+}
+
+constexpr int kPad = 5;
+
+// A fragment lying in the scene: the wedge of the column's medallion, with a faint glint so a
+// sharp eye can find it.
+DrawFn Fragment(int column, int j) {
+  return [column, j](cairo_t* cr, int w, int h) {
+    double fx, fy, fw, fh;
+    FragmentBounds(j, &fx, &fy, &fw, &fh);
+    SoftDisc(cr, w / 2.0, h / 2.0, std::max(w, h) * 0.55, 0x50FFF0B0, 0.3);
+    cairo_save(cr);
+    cairo_translate(cr, kPad - fx, kPad - fy);
+    FragmentPath(cr, j);
+    cairo_clip(cr);
+    DrawTool(cr, column);
+    cairo_restore(cr);
+    cairo_save(cr);  // the broken edges, inside the medallion only
+    cairo_translate(cr, kPad - fx, kPad - fy);
+    cairo_new_path(cr);
+    cairo_arc(cr, 30, 30, 26, 0, 2 * M_PI);
+    cairo_clip(cr);
+    FragmentPath(cr, j);
+    cairo_set_line_width(cr, 1.4);
+    SetColour(cr, 0xB0FFFFFF);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  };
+}
+
+void ColumnItems(BankBuilder& b, int group, int stage) {
+  std::vector<int> s;
+  std::vector<Box> targets;
+  for (int c = 0; c < 4; ++c) targets.push_back(TargetBox(group, stage, c));
+  for (int c = 0; c < 4; ++c) {  // the repairs, hidden until their target is used: the mended thing and its accent
+    Box t = targets[static_cast<size_t>(c)];
+    Repair k = TargetKind(group, stage, c);
+    s.push_back(Item(b, t, [k](cairo_t* cr, int w, int h) { DrawRepaired(cr, k, w, h); }, Attr(3, c, 0, 0, c + 1, 0)));
+    Box a{std::min(t.x + t.w - 16, 790 - 40), std::max(t.y - 24, 130), 40, 36};
+    s.push_back(Item(b, a, [c](cairo_t* cr, int w, int h) { DrawAccent(cr, c, w, h); }, Attr(3, c, 0, 0, c + 1, 0)));
+  }
+  for (int c = 0; c < 4; ++c) {  // the broken things
+    Repair k = TargetKind(group, stage, c);
+    s.push_back(Item(b, targets[static_cast<size_t>(c)], [k](cairo_t* cr, int w, int h) { DrawBroken(cr, k, w, h); },
                      Attr(1, c, 0, 1, 0, c + 1)));
-  for (int c = 0; c < 4; ++c)  // five fragments of each column's tool
+  }
+  std::vector<std::pair<int, int>> sizes;
+  for (int c = 0; c < 4; ++c)
+    for (int j = 0; j < 5; ++j) {
+      double fx, fy, fw, fh;
+      FragmentBounds(j, &fx, &fy, &fw, &fh);
+      sizes.push_back({static_cast<int>(fw) + 2 * kPad, static_cast<int>(fh) + 2 * kPad});
+    }
+  std::vector<Box> at = Scatter(2000u + static_cast<uint32_t>(group * 4 + stage), group, sizes, targets);
+  for (int c = 0; c < 4; ++c)  // five fragments of each column's medallion
     for (int j = 0; j < 5; ++j)
-      s.push_back(Item(b, PieceBox(c * 5 + j), Boxed(kColumnColour[c], std::to_string(c) + "." + std::to_string(j)),
-                       Attr(0, c, j, 1, 0, 0)));
+      s.push_back(Item(b, at[static_cast<size_t>(c * 5 + j)], Fragment(c, j), Attr(0, c, j, 1, 0, 0)));
   b.Anim(s);
 }
 
-int Overlay(BankBuilder& b, int x, int y, const char* label) {
-  return b.Single(160, 80, x, y, Boxed(0x90FFFFFF, label));
+// Column c's slot icon: its medallion as five parts, part j = fragment j, each drawn whole-size
+// and clipped to its wedge so that a lone missing fragment sits where it belongs.
+int ToolSlot(BankBuilder& b, int column) {
+  std::vector<int> parts;
+  for (int j = 0; j < 5; ++j) {
+    int r = b.Picture(60, 60, [column, j](cairo_t* cr, int, int) {
+      FragmentPath(cr, j);
+      cairo_clip(cr);
+      DrawTool(cr, column);
+    });
+    parts.push_back(b.Part(r, -30, -30));
+  }
+  return b.Step(b.Frame(parts));
 }
 
 void Decorations(BankBuilder& b, int group) {
-  if (group == 1) {  // the wheel appears (e = 1), turns (e >= 1) about (592, 212)
-    b.Anim({b.Centred(64, 64, Boxed(kWood, "wheel")), b.Centred(64, 64, Boxed(Shade(kWood, 1.2), "wheel"))});
-    b.Anim({Overlay(b, 420, 300, "e = 1")});
-    b.Anim({Overlay(b, 600, 320, "e = 3")});
-  } else if (group == 2 || group == 4) {
-    b.Anim({Overlay(b, 500, 300, "e = 3")});
-  } else if (group == 3) {
-    b.Anim({Overlay(b, 420, 300, "e = 1")});
-    b.Anim({Overlay(b, 600, 320, "e = 3")});
+  auto overlay = [&](int which, Box at) {
+    return b.Anim({b.Single(at.w, at.h, at.x, at.y, [group, which](cairo_t* cr, int w, int h) {
+      DrawOverlay(cr, group, which, w, h);
+    })});
+  };
+  switch (group) {
+    case 1:  // the wheel (12) turning about its hub; ducks (13, e = 1); bunting and flower boxes (14, e >= 3)
+      b.Anim({b.Centred(128, 128, [](cairo_t* cr, int w, int) { DrawWheel(cr, true, w); }),
+              b.Centred(128, 128, [](cairo_t* cr, int w, int) { DrawWheel(cr, false, w); })});
+      overlay(0, {420, 322, 160, 60});
+      overlay(1, {600, 120, 190, 100});
+      break;
+    case 2: overlay(0, {0, 380, 610, 80}); break;                             // lanterns on the quay
+    case 3:                                                                  // scaffold, then doves and banners
+      overlay(0, {510, 110, 80, 120});
+      overlay(1, {440, 30, 300, 380});
+      break;
+    case 4: overlay(0, {0, 20, 800, 400}); break;  // the heights' lights
+    default: break;
   }
 }
 
 }  // namespace
 
 void BuildPictureBank(BankBuilder& b, int group) {
-  for (int s = 0; s < 4; ++s) b.Anim({b.Single(800, 600, 0, 0, StagePicture(group, s))});  // 0-3
-  for (int s = 0; s < 4; ++s) {                                                               // 4-7
-    if (s % 2 == 0) {
-      b.Anim({b.Centred(60, 60, Boxed(kWood, "basket"))});
-    } else {
-      std::vector<int> steps;
-      for (int c = 0; c < 4; ++c) steps.push_back(ToolSlot(b, c));
-      b.Anim(steps);
-    }
+  for (int s = 0; s < 4; ++s)  // 0-3
+    b.Anim({b.Single(800, 600, 0, 0, [group, s](cairo_t* cr, int, int) { PaintStage(cr, group, s); })});
+  int basket = b.Centred(60, 60, [group](cairo_t* cr, int w, int) { DrawCollection(cr, group, w); });
+  std::vector<int> tools;
+  for (int c = 0; c < 4; ++c) tools.push_back(ToolSlot(b, c));
+  for (int s = 0; s < 4; ++s) b.Anim(s % 2 == 0 ? std::vector<int>{basket} : tools);  // 4-7
+  for (int s = 0; s < 4; ++s) {                                                          // 8-11
+    if (s % 2 == 0) CollectAllItems(b, group, s);
+    else ColumnItems(b, group, s);
   }
-  for (int s = 0; s < 4; ++s) {                                                               // 8-11
-    if (s % 2 == 0) CollectAllItems(b, s);
-    else ColumnItems(b);
-  }
-  Decorations(b, group);                                                                      // 12+
+  Decorations(b, group);  // 12+
 }
