@@ -114,10 +114,22 @@ int BoardTextWidth(int font, int stringId) {
 
 bool BoardModalOpen() { return g_InterfaceManager.m_bModal; }
 
-// TODO(tutorials): QueueTutorial (delay, id, not forced, modal) and ShowTutorial with the window
-// move and the arrow's aim, once the interface's tutorials land; until then none opens.
-void BoardQueueTutorial(float, int) {}
-bool BoardShowItemTutorial(int, float, float, float) { return false; }
+void BoardQueueTutorial(float delay, int id) { QueueTutorial(delay, id, false, true); }
+
+// An item in the upper half of the board gets its tutorial below it; the arrow points from the
+// item's top edge 20 pixels up, at its centre line.
+bool BoardShowItemTutorial(int id, float itemScreenX, float itemScreenY, float itemBoardY) {
+  CInterfaceWindow* pWindow = ShowTutorial(id, false, true);
+  if (!pWindow) return false;
+  if (itemBoardY < 300) pWindow->MoveBy(0, 300);
+  if (CInterfaceControl* pArrow = g_InterfaceManager.GetControl(TUTORIAL_ARROW_ID)) {
+    const int x = static_cast<int>(itemScreenX), y = static_cast<int>(itemScreenY);
+    pArrow->m_nX = pArrow->m_nW = x;
+    pArrow->m_nY = y;
+    pArrow->m_nH = y - 20;
+  }
+  return true;
+}
 
 bool BoardLeftButtonUp() { return g_nLeftButton == BTN_UP; }
 float BoardMouseX() { return static_cast<float>(g_nMouseX); }

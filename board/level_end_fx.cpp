@@ -20,9 +20,7 @@ int EndLineHeight(int font) { return font >= 0 && font <= 2 ? g_Fonts[font].m_nL
 
 void EndHideTooltip() { g_InterfaceManager.HideTooltip(); }
 
-// TODO(dialogues): CInterfaceManager::ShowDialogue once the interface's dialogues land; until then
-// the first level's dialogue does not open.
-void EndShowDialogue(int) {}
+void EndShowDialogue(int id) { g_InterfaceManager.ShowDialogue(id); }
 
 void EndCloseAllWindows() {
   g_InterfaceManager.CloseAllWindows(true);

@@ -251,6 +251,9 @@ class CInterfaceManager {
   void OnChar(char16_t ch);      // letters and digits into the focus window's edits
   void ShowTooltip(int nRow);    // -1: let the tooltip fade out
   void HideTooltip();            // at once
+  // Opens dialogue nId (71 to 77) unless it was seen, marking it seen first; the window, or null
+  // when it was seen or the id has no dialogue (interface/dialogues.cpp).
+  CInterfaceWindow* ShowDialogue(int nId);
 
   // The panels, also drawn by the scenes, the board's HUD and the town. A panel's rectangle is
   // its inner area; with a text id of 0 or more the height comes from the text.
@@ -295,3 +298,10 @@ class CInterfaceManager {
 };
 
 extern CInterfaceManager g_InterfaceManager;
+
+// Tutorials (interface/tutorials.cpp; tables and queue in interface/tutorials.h). ShowTutorial
+// opens tutorial nId (50 to 68) now unless it was seen and bForce is false, marking it seen
+// first; the window, or null when none opened. QueueTutorial asks for it to open after fDelay
+// seconds once no modal window is open; a queued one is replaced only after its delay ran out.
+CInterfaceWindow* ShowTutorial(int nId, bool bForce, bool bModal);
+void QueueTutorial(float fDelay, int nId, bool bForce, bool bModal);

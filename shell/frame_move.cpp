@@ -16,10 +16,6 @@ bool g_bTick25ms = false, g_bTick50ms = false, g_bTick100ms = false, g_bTick250m
 float g_fTickAcc25ms = 0, g_fTickAcc50ms = 0, g_fTickAcc100ms = 0, g_fTickAcc250ms = 0,
       g_fTickAcc500ms = 0, g_fTickAcc1s = 0;
 
-int g_nQueuedTutorial = -1;
-float g_fQueuedTutorialDelay = 0;
-bool g_bQueuedTutorialForce = false, g_bQueuedTutorialModal = false;
-
 namespace {
 
 struct Tick {
@@ -49,9 +45,9 @@ void FireQueuedTutorial(float dt) {
   if (g_fQueuedTutorialDelay <= 0) return;  // a delay already run out never fires
   g_fQueuedTutorialDelay -= dt;
   if (g_fQueuedTutorialDelay > 0) return;
-  // TODO: ShowTutorial(g_nQueuedTutorial, g_bQueuedTutorialForce, g_bQueuedTutorialModal) once
-  // the tutorials exist.
+  const int nId = g_nQueuedTutorial;
   g_nQueuedTutorial = -1;
+  ShowTutorial(nId, g_bQueuedTutorialForce, g_bQueuedTutorialModal);
 }
 
 }  // namespace

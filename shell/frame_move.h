@@ -2,6 +2,7 @@
 // frame time's six one-frame tick flags with their accumulators, the mouse buttons' edge states,
 // the key flag and the queued tutorial.
 #pragma once
+#include "interface/tutorials.h"  // the queued tutorial
 
 // Edge state of a mouse button for one frame.
 enum ButtonState {
@@ -22,11 +23,8 @@ extern bool g_bTick25ms, g_bTick50ms, g_bTick100ms, g_bTick250ms, g_bTick500ms, 
 extern float g_fTickAcc25ms, g_fTickAcc50ms, g_fTickAcc100ms, g_fTickAcc250ms, g_fTickAcc500ms,
     g_fTickAcc1s;
 
-// The queued tutorial: fires when its delay, counted only while no transition runs and no modal
-// window is open, goes from above 0 to 0 or below.
-extern int g_nQueuedTutorial;  // -1: none
-extern float g_fQueuedTutorialDelay;
-extern bool g_bQueuedTutorialForce, g_bQueuedTutorialModal;
+// The queued tutorial (interface/tutorials.h) fires in the frame move when its delay, counted
+// only while no transition runs and no modal window is open, goes from above 0 to 0 or below.
 
 void OnFrameMove(double fTime, float fElapsedTime);
 

@@ -71,8 +71,7 @@ bool PauseMenuAllowed() {
 void OpenPauseMenu() {
   if (PauseMenuAllowed()) {
     if (g_nScreen == SCREEN_LEVEL) g_Level.ClearSelection(true);
-    g_InterfaceManager.CreateWindow(g_WndPauseDesc, int(std::size(g_WndPauseDesc)), true, true,
-                                    true, true, false, 1.0f, true, true, 0.0f, 200.0f);
+    OpenWindow(g_WndPauseDesc, ANIM_MENU);
   }
   g_InterfaceManager.ShowTooltip(-1);
 }

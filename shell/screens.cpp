@@ -13,6 +13,7 @@
 #include "scenes/town.h"
 #include "shell/credits.h"
 #include "shell/frame_move.h"
+#include "shell/loading.h"
 #include "shell/transition.h"
 
 int g_nScreen = SCREEN_PUBLISHERS;
@@ -98,8 +99,7 @@ void EnterMainMenu(int a, int nChanges) {
     g_Back.m_fGlow[2] = -1.0f;
   }
   if (g_nCurrentUser < 0)
-    g_InterfaceManager.CreateWindow(g_WndEnterNameDesc, int(std::size(g_WndEnterNameDesc)), true,
-                                    true, false, true, false, 1.0f, false, false, 0.0f, 0.0f);
+    OpenWindow(g_WndEnterNameDesc, ANIM_FIRST_NAME);
   ApplyVolumes();
   StopIfPlaying(SND_MUSIC_LEVEL_A);
   StopIfPlaying(SND_MUSIC_LEVEL_B);
@@ -147,9 +147,10 @@ void EnterCredits(int a, int nChanges) {
   g_Back.SetState(BS_MENU, 0, 0);
   if (ScreenChangeCount() != nChanges) return;
   g_InterfaceManager.CloseAllWindows(true);
-  // TODO: the long bar when the more-games targets are available.
-  g_InterfaceManager.CreateWindow(g_WndBottomBarDesc, int(std::size(g_WndBottomBarDesc)), true,
-                                  true, true, true, false, 1.0f, true, true, 0.0f, 0.0f);
+  if (g_bMoreGamesAvailable)
+    OpenWindow(g_WndBottomBarLongDesc, ANIM_BAR);
+  else
+    OpenWindow(g_WndBottomBarDesc, ANIM_BAR);
 }
 
 void EnterComics(int a) {
@@ -187,6 +188,8 @@ int ScreenChangeCount() { return g_nScreenChanges; }
 
 void SetScreen(int nScreen, int a, int b) {
   int nChanges = ++g_nScreenChanges;
+  // A tutorial queued on the old screen (under the pause menu, say) never opens on the new one.
+  ClearQueuedTutorial();
   g_InterfaceManager.HideTooltip();
   g_ParticleManager.Clear();
   if (nScreen != g_nScreen) LeaveScreen(g_nScreen);

@@ -57,7 +57,7 @@ TEST(PauseMenu, OpensOnlyInPlayOrOnAStillBoardWithNoModalWindowAndAlwaysFadesThe
     g_Level.m_nState = int(c.state);
     g_Level.m_Objects.assign(c.boardObjects ? 1 : 0, nullptr);
     if (c.alreadyOpen)
-      g_InterfaceManager.CreateWindow(g_WndPauseDesc, 4, true, true, true, true, false, 1, true, true, 0, 200);
+      g_InterfaceManager.CreateWindow(g_WndPauseDesc.data(), 4, true, true, true, true, false, 1, true, true, 0, 200);
     g_InterfaceManager.m_bModal = c.modal;
     g_bQuitting = c.quitting;
     g_InterfaceManager.ShowTooltip(7);

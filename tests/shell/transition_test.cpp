@@ -97,7 +97,7 @@ TEST_F(TransitionTest, EachKindSwitchesAndEndsInTheFrameItsPhasesRunOut) {
 TEST_F(TransitionTest, OnlyAFlipFromItsStartClosesTheWindows) {
     for (int nStart : {0, 1}) {
         SCOPED_TRACE(nStart);
-        g_InterfaceManager.CreateWindow(g_WndPauseDesc, 1, true, true, true, true, false, 0, false,
+        g_InterfaceManager.CreateWindow(g_WndPauseDesc.data(), 1, true, true, true, true, false, 0, false,
                                         false, 0, 0);
         ChangeScreen(SCREEN_SEPPIA, 0, 0, TRANSITION_FLIP);
         g_Transition.nPhase = nStart;
@@ -163,25 +163,29 @@ TEST_F(TransitionTest, AFadeStartedOverAZoomRestartsFromItsFirstPhase) {
 }
 
 // In the whole frame loop: while a transition runs the windows get no update (so no input: the
-// modal flag set by hand stays until the switch's own update) and a queued tutorial waits; both go
-// on once it has ended.
+// modal flag set by hand stays until the switch's own update) and a tutorial queued on the new
+// screen waits; both go on once it has ended. (The switch itself empties the queue.)
 TEST(TransitionHold, WindowsAndAQueuedTutorialWaitForTheTransition) {
     TempFolder user;
     int nEndFrame = -1, nFiredFrame = -1;
-    bool bHeld = true;
+    bool bHeld = true, bQueued = false;
     RunGame(user, 60, "", [&](int frame) {
         if (frame == 5) {
             ChangeScreen(SCREEN_PUBLISHERS, 0, 0, TRANSITION_FADE);
-            g_nQueuedTutorial = 3;
-            g_fQueuedTutorialDelay = 0.1f;
-            g_InterfaceManager.CreateWindow(g_WndPauseDesc, 1, false, true, true, true, false, 0,
+            g_InterfaceManager.CreateWindow(g_WndPauseDesc.data(), 1, false, true, true, true, false, 0,
                                             false, false, 0, 0);
             g_InterfaceManager.m_bModal = true;  // the interface's own update clears it again
             return;
         }
         if (frame < 5) return;
+        if (g_Transition.bRunning && g_Transition.bSwitched && !bQueued) {
+            g_nQueuedTutorial = 3;
+            g_fQueuedTutorialDelay = 0.1f;
+            bQueued = true;
+            return;
+        }
         if (g_Transition.bRunning) {
-            bHeld = bHeld && g_nQueuedTutorial == 3 && g_fQueuedTutorialDelay == 0.1f;
+            if (bQueued) bHeld = bHeld && g_nQueuedTutorial == 3 && g_fQueuedTutorialDelay == 0.1f;
             if (!g_Transition.bSwitched) bHeld = bHeld && g_InterfaceManager.m_bModal;
             return;
         }
@@ -189,6 +193,7 @@ TEST(TransitionHold, WindowsAndAQueuedTutorialWaitForTheTransition) {
         if (nFiredFrame < 0 && g_nQueuedTutorial < 0) nFiredFrame = frame;
     });
     EXPECT_TRUE(bHeld);
+    EXPECT_TRUE(bQueued);
     ASSERT_GT(nEndFrame, 5);
     EXPECT_EQ(nEndFrame, 5 + 34);
     EXPECT_GT(nFiredFrame, nEndFrame);
