@@ -45,7 +45,8 @@ int CBack::SetState(int nState, int a, int b) {
       break;
     case BS_LEVEL_BACKDROP: hr = EnterLevelBackdrop(); break;
     case BS_MENU: hr = EnterMenu(); break;
-    // TODO: BS_INTRO_COMIC and BS_ENDING_COMIC load their comic with the comic scenes.
+    case BS_INTRO_COMIC:
+    case BS_ENDING_COMIC: return EnterComic(nState == BS_ENDING_COMIC);
     // TODO: BS_PICTUREBOARD loads set 20 + group and its stage with the picture board.
     default: break;
   }
@@ -54,36 +55,33 @@ int CBack::SetState(int nState, int a, int b) {
   return 0;
 }
 
-// A whole picture of "media.sfp" (the loading picture or the logo) becomes the state's texture.
+// A whole picture of "media.sfp" becomes the state's texture: 0, or the failure.
+int CBack::LoadPackTexture(int nEntry) {
+  int nSize = 0;
+  uint8_t* pBytes = g_PackFile.ReadEntry(u"media.sfp", nEntry, nSize);
+  int hr = pBytes ? gfx::CreateTextureFromImage({pBytes, size_t(nSize)}, &m_pTexture, nullptr) : E_FAIL;
+  delete[] pBytes;
+  if (hr < 0 || !m_pTexture) {
+    m_pTexture = 0;
+    return hr < 0 ? hr : E_FAIL;
+  }
+  return 0;
+}
+
+// The loading picture or the logo.
 int CBack::EnterPicture(int nEntry, const char* szState, const char* szPicture) {
   if (!m_pDevice) {
     LogError("CBack::Could not load loading texture!(Device is NULL)  Could not change state to %s\n",
              szState);
     return 1;
   }
-  int nSize = 0;
-  uint8_t* pBytes = g_PackFile.ReadEntry(u"media.sfp", nEntry, nSize);
-  int hr = pBytes ? gfx::CreateTextureFromImage({pBytes, size_t(nSize)}, &m_pTexture, nullptr) : E_FAIL;
-  delete[] pBytes;
-  if (hr < 0 || !m_pTexture) {
+  int hr = LoadPackTexture(nEntry);
+  if (hr != 0) {
     LogError("CBack::Could not load %s texture! Could not change state to %s\n", szPicture, szState);
-    m_pTexture = 0;
-    return hr < 0 ? hr : E_FAIL;
+    return hr;
   }
   m_nSubState = 0;
   m_fFade = 0.0f;
-  return 0;
-}
-
-// The menu's bank also serves the credits screen, which draws its logo from it.
-int CBack::EnterMenu() {
-  m_fTimer = 0.0f;
-  m_fFade = 1.0f;
-  int hr = m_Bank.Load(28);
-  if (hr < 0) return hr;
-  for (int i = 0; i < 5; ++i) m_fPressed[i] = m_fGlow[i] = 0.0f;
-  // TODO: the waving banner's mesh over animation 5 (main-menu backdrop).
-  m_nSubState = 0;
   return 0;
 }
 
@@ -103,8 +101,10 @@ void CBack::Update(float dt, float t) {
       }
       break;
     case BS_SEPPIA: UpdateSeppia(dt); break;
-    // TODO: the menu's items, fade and train clock (main-menu backdrop), the comics' tracks and
-    // the picture board's update.
+    case BS_MENU: UpdateMenu(dt, t); break;
+    case BS_INTRO_COMIC:
+    case BS_ENDING_COMIC: UpdateComic(dt); break;
+    // TODO: the picture board's update.
     default: break;
   }
 }
@@ -141,8 +141,10 @@ void CBack::Render(float t) {
       break;
     }
     case BS_LEVEL_BACKDROP: RenderLevelBackdrop(t); break;
-    // TODO: the menu backdrop with its items and banner (main-menu backdrop), the comics and the
-    // picture board's drawing.
+    case BS_MENU: RenderMenu(t); break;
+    case BS_INTRO_COMIC:
+    case BS_ENDING_COMIC: RenderComic(t); break;
+    // TODO: the picture board's drawing.
     default: break;
   }
   FlushSprites();
@@ -155,7 +157,11 @@ void CBack::Cleanup() {
   m_pTexture = 0;
   m_Bank.Unload();
   m_SplashNames.clear();
+  ReleaseBannerMeshes();
 }
+
+// The meshes' own arrays go with them; the comic's bank is the screen machine's to unload.
+CBack::~CBack() { ReleaseBannerMeshes(); }
 
 void CBack::SetZoom(float fTarget, float fPanX, float fPanY) {
   m_fZoomTarget = fTarget;
@@ -165,13 +171,19 @@ void CBack::SetZoom(float fTarget, float fPanX, float fPanY) {
 
 int CBack::OnResetDevice() {
   m_pDevice = gfx::GetDevice();
-  return m_Bank.OnCreateDevice(m_pDevice);
+  int hr = m_Comic.m_Bank.OnCreateDevice(m_pDevice);
+  int hrScene = m_Bank.OnCreateDevice(m_pDevice);
+  return hr < 0 ? hr : hrScene;
 }
 
-void CBack::OnLostDevice() { m_Bank.OnLostDevice(); }
+void CBack::OnLostDevice() {
+  m_Comic.m_Bank.OnLostDevice();
+  m_Bank.OnLostDevice();
+}
 
 void CBack::OnDestroyDevice() {
   Cleanup();
+  m_Comic.m_Bank.OnDestroyDevice();
   m_Bank.OnDestroyDevice();
   m_pDevice = nullptr;
 }

@@ -3,13 +3,18 @@
 // Render and Cleanup; the board drives the backdrop's zoom through SetZoom and writes its pan.
 //
 // Files: back.cpp (life, state switch, zoom, dispatch), back_splash.cpp (the publisher pictures
-// from "Publishers/publishers.dat"), back_backdrop.cpp (the level backdrop).
+// from "Publishers/publishers.dat"), back_backdrop.cpp (the level backdrop), back_menu.cpp and
+// back_menu_render.cpp (the main menu), back_comic.cpp (the comics' set-up, script and film look).
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "media/sprite_bank.h"
 #include "platform/gfx.h"
+#include "platform/math.h"
+#include "scenes/banner_mesh.h"
+#include "scenes/comic_scene.h"
 
 enum BackState {
   BS_NONE = 0,
@@ -26,11 +31,10 @@ enum BackState {
 // Splash phases: fading in, holding, fading out.
 enum { SPLASH_FADE_IN = 0, SPLASH_HOLD = 1, SPLASH_FADE_OUT = 2 };
 
-// TODO: banner meshes, comic player and the picture-board block join with the menu, comic and
-// picture-board scenes.
 class CBack {
  public:
   CBack() = default;
+  ~CBack();
   CBack(const CBack&) = delete;
   CBack& operator=(const CBack&) = delete;
 
@@ -42,10 +46,39 @@ class CBack {
   int OnResetDevice();  // 0 or the first negative result
   void OnLostDevice();
   void OnDestroyDevice();
+  bool OnClick(int x, int y);  // true when the click was used
+  // Chimney smoke of the menu picture (the other scenes that call it have no chimney).
+  void SpawnAmbientSmoke(float dt, float t);
 
   gfx::Device* m_pDevice = nullptr;
   CSpriteBank m_Bank;                // menu set 28, level and board set 20 + group
-  gfx::TextureId m_pTexture = 0;     // splash, loading picture (with its bar below row 600) or logo
+  gfx::TextureId m_pTexture = 0;     // splash, loading picture (with its bar below row 600), logo
+                                     // or the comics' film mask
+  std::vector<CBannerMesh*> m_BannerMeshes;  // the menu's waving banner; owned
+  CComicScene m_Comic;                       // the comic player and its slide set
+
+  // Picture board: the items of the board, its columns, hint and opening.
+  int m_nItems = 0;
+  float m_fGroupTimer[50] = {};
+  float m_fItemAlpha[50] = {};
+  int m_nItemState[50] = {};
+  uint32_t m_nItemAttr[50] = {};
+  Vec2 m_vItemCentre[50] = {};
+  int m_nBoardBank = 0;
+  int m_nStage = 0;
+  int m_nBackdropAnim = 0, m_nItemAnim = 0, m_nSlotAnim = 0;
+  int m_nFinish = 0;
+  uint8_t m_nMode = 0;
+  int m_nCollected = 0;
+  float m_fHintGauge = 0.0f;
+  float m_fHintTimer = 0.0f;
+  int m_nHintItem = -1, m_nHintSlot = -1;
+  uint8_t m_bPauseOpened = 0;
+  bool m_bOverTarget = false;  // a carried piece hovers a target it may be used on
+  float m_fIntroTimer = 0.0f;
+  uint32_t m_nColumnMask[4] = {};
+  float m_fColumnGlow[4] = {};
+
   float m_fZoomTarget = 1.0f;
   float m_fZoom = 1.0f;
   float m_fPanX = 0.0f, m_fPanY = 0.0f;
@@ -58,7 +91,7 @@ class CBack {
   float m_fTimer = 0.0f;
   float m_fPressed[5] = {};
   float m_fGlow[5] = {};
-  bool m_bOverTarget = false;  // picture board: a carried piece hovers a target it may be used on
+  bool m_bActed[5] = {};  // the item's action ran for its current press
   int m_nSplash = 0;
   int m_nSplashPhase = SPLASH_FADE_IN;
   float m_fSplashTimer = 0.0f;
@@ -67,12 +100,26 @@ class CBack {
 
  private:
   int EnterPublishers();
+  int LoadPackTexture(int nEntry);
   int EnterPicture(int nEntry, const char* szState, const char* szPicture);
   int EnterLevelBackdrop();
   int EnterMenu();
+  int EnterComic(bool bEnding);
   void UpdatePublishers(float dt);
   void UpdateSeppia(float dt);
+  void UpdateMenu(float dt, float t);
+  bool UpdateMenuItems(float dt);  // false when an action ended the update
+  bool RunMenuAction(int nItem);   // the same
+  bool OnMenuClick(int x, int y);
+  void UpdateComic(float dt);
+  void NextSlide();
+  void EndComic();
   void RenderLevelBackdrop(float t);
+  void RenderMenu(float t);
+  void RenderMenuItems(float t);
+  void RenderComic(float t);
+  void RenderFilmLook();
+  void ReleaseBannerMeshes();
   int LoadSplash(int nFirst);  // from nFirst on, skipping pictures that fail; -1 when none loads
 };
 

@@ -61,9 +61,10 @@ void LeaveScreen(int nScreen) {
       g_Back.Cleanup();
       break;
     case SCREEN_COMICS:
-      // TODO: release g_Back's picture texture, unload the comic's bank and reset its tracks once
-      // the comics exist.
-      g_Level.ClearObjects();
+      if (g_Back.m_pTexture) gfx::ReleaseTexture(g_Back.m_pTexture);
+      g_Back.m_pTexture = 0;
+      g_Back.m_Comic.m_Bank.Unload();
+      g_Back.m_Comic.ResetTracks();
       g_Back.Cleanup();
       break;
     case SCREEN_MAINMENU: g_Back.Cleanup(); break;
