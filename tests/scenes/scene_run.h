@@ -49,7 +49,7 @@ struct SceneRun {
     while (lines >> word >> frame >> screen)
       if (word == "screen") screens.push_back({frame, screen});
     std::vector<uint8_t> bytes;
-    if (os::ReadWholeFile(crt::FromUtf8(options.userData + "/error.log"), bytes)) log.assign(bytes.begin(), bytes.end());
+    if (os::ReadWholeFile(crt::FromUtf8(options.userData + "/error.log"), bytes, size_t(1) << 20)) log.assign(bytes.begin(), bytes.end());
     return rc;
   }
   // The frame the screen was first entered, or -1.
@@ -70,7 +70,7 @@ inline std::string ClickAt(int f, int x, int y) {
 
 inline bool LoadCapture(const std::string& path, image::Pixels* pixels) {
   std::vector<uint8_t> png;
-  return os::ReadWholeFile(crt::FromUtf8(path), png) && image::Decode(png, pixels);
+  return os::ReadWholeFile(crt::FromUtf8(path), png, size_t(16) << 20) && image::Decode(png, pixels);
 }
 
 // The share of the rectangle's pixels that pass the test.
