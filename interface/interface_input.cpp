@@ -1,5 +1,15 @@
-// The input pass of the focus window and the events it raises.
-#include "interface/interface_manager.h"
+// The input pass of the focus window: hover, press, hold and release of each control, the arrows,
+// thumbs and list rows, and the events they raise. Events are queued during the walk and
+// dispatched after it.
+#include <algorithm>
+#include <vector>
+
+#include "interface/interface_internal.h"
+#include "media/bitmap_font.h"
+#include "media/hit_tests.h"
+#include "media/sound.h"
+#include "shell/frame_move.h"
+#include "shell/transition.h"
 
 GuiEventHandler g_pGuiEventHandler = &OnGUIEvent;
 bool g_bDragging = false;
@@ -8,5 +18,259 @@ float g_fScrollRepeat = 0.0f;
 int g_nLastMouseX = 0, g_nLastMouseY = 0;
 float g_fCaretBlink = 0.0f;
 
-// TODO: move by the step within 0 to maximum.
-bool CInterfaceControl::Scroll(int nStep) { return false; }
+namespace {
+
+struct PendingEvent {
+  int nEvent, nControlId, nWindowId, nValue;
+  bool bHideTooltip;
+};
+
+std::vector<PendingEvent> g_PendingEvents;
+
+constexpr float kRepeatStep = 0.01f;  // a held arrow moves 100 pixels a second
+
+// The pass ends here.
+constexpr bool kEnd = true;
+constexpr bool kGoOn = false;
+
+void SetRatio(CInterfaceControl& c) { c.m_fRatio = c.m_nMax > 0 ? float(c.m_nValue) / float(c.m_nMax) : 0.0f; }
+
+// The control a scrollbar drives: in its own window first, then anywhere; null when gone.
+CInterfaceControl* Linked(const CInterfaceControl& bar) {
+  if (bar.m_nLinkedId < 0) return nullptr;
+  if (bar.m_pWindow)
+    for (CInterfaceControl* pControl : bar.m_pWindow->m_Controls)
+      if (pControl != &bar && pControl->m_nId == bar.m_nLinkedId) return pControl;
+  CInterfaceControl* pControl = g_InterfaceManager.GetControl(bar.m_nLinkedId);
+  return pControl != &bar ? pControl : nullptr;
+}
+
+// The linked control's scroll offset follows the bar; a bar without travel leaves it at the top.
+void FollowBar(const CInterfaceControl& bar, bool bFloat) {
+  CInterfaceControl* pLinked = Linked(bar);
+  if (!pLinked) return;
+  if (bar.m_nMax <= 0) {
+    pLinked->m_nValue = 0;
+  } else if (bFloat) {
+    pLinked->m_nValue = int(float(bar.m_nValue) * float(pLinked->m_nMax) / float(bar.m_nMax));
+  } else {
+    pLinked->m_nValue = int(static_cast<long long>(pLinked->m_nMax) * bar.m_nValue / bar.m_nMax);
+  }
+}
+
+int WindowIdOf(const CInterfaceControl& c) { return c.m_pWindow ? c.m_pWindow->m_nId : -1; }
+
+// One arrow step of a scrollbar: the linked control follows, or an unlinked bar tells.
+bool StepScrollbar(CInterfaceControl& c, int nStep) {
+  if (!c.Scroll(nStep)) return false;
+  if (c.m_nLinkedId == -1) QueueGuiEvent(UIE_SCROLL, c.m_nId, WindowIdOf(c), 0);
+  else FollowBar(c, true);
+  return true;
+}
+
+bool StepSlider(CInterfaceControl& c, int nStep) {
+  if (!c.Scroll(nStep)) return false;
+  QueueGuiEvent(UIE_SLIDER, c.m_nId, WindowIdOf(c), 0);
+  return true;
+}
+
+bool OnFirstArrow(const CInterfaceControl& c) { return IsMouseInRect(c.m_nX, c.m_nY, c.m_nPartAW, c.m_nPartAH); }
+
+bool OnDownArrow(const CInterfaceControl& c) {
+  return IsMouseInRect(c.m_nX, c.m_nY + c.m_nH - c.m_nPartBH, c.m_nPartBW, c.m_nPartBH);
+}
+
+bool OnRightArrow(const CInterfaceControl& c) {
+  return IsMouseInRect(c.m_nX + c.m_nW - c.m_nPartBW, c.m_nY, c.m_nPartBW, c.m_nPartBH);
+}
+
+bool PressList(CInterfaceControl& c) {
+  const ::Rect& r = c.m_rcText;
+  if (!IsMouseInRect(r.left, r.top, r.right - r.left, r.bottom - r.top)) return kGoOn;
+  const int nLineHeight = FontLineHeight(c.m_nFont);
+  if (nLineHeight <= 0) return kGoOn;  // no font: no rows to hit
+  const int nRow = (g_nMouseY - r.top + c.m_nValue) / nLineHeight;
+  if (nRow < 0 || nRow >= c.m_nRows || nRow == c.m_nSelection) return kGoOn;
+  c.m_nSelection = nRow;
+  QueueGuiEvent(UIE_LIST_SELECT, c.m_nId, WindowIdOf(c), nRow);
+  return kGoOn;
+}
+
+bool PressScrollbar(CInterfaceControl& c) {
+  if (OnFirstArrow(c)) {
+    c.m_wHot = HOT_FIRST_ARROW;
+    if (StepScrollbar(c, -1) && c.m_nLinkedId == -1) return kEnd;
+  }
+  if (OnDownArrow(c)) {
+    c.m_wHot = HOT_LAST_ARROW;
+    StepScrollbar(c, 1);
+  }
+  return kGoOn;
+}
+
+void PressSlider(CInterfaceControl& c) {
+  if (OnFirstArrow(c)) StepSlider(c, -1);
+  else if (OnRightArrow(c)) StepSlider(c, 1);
+}
+
+// A thumb drag on one axis: starts on the thumb, then keeps the control until the release. The
+// thumb follows only while the mouse is past its centre line in the direction of the move.
+bool DragThumb(CInterfaceControl& c, bool bOnThumb, int nMouse, int nCentre, int nDelta) {
+  const bool bMine = g_bDragging && g_pDragControl == &c;
+  if (!bMine && (g_bDragging || !bOnThumb)) return false;
+  g_bDragging = true;
+  g_pDragControl = &c;
+  c.m_wHot = HOT_THUMB;
+  const bool bFollow = (nDelta > 0 && nMouse >= nCentre) || (nDelta < 0 && nMouse <= nCentre);
+  if (bFollow && c.Scroll(nDelta)) {
+    if (c.m_nType == CT_HSLIDER) QueueGuiEvent(UIE_SLIDER, c.m_nId, WindowIdOf(c), 0);
+    else FollowBar(c, false);
+  }
+  return true;
+}
+
+// A held arrow repeats its step every 0.01 s.
+void RepeatArrow(CInterfaceControl& c, int nStep, float dt) {
+  g_fScrollRepeat += dt;
+  while (g_fScrollRepeat > kRepeatStep) {
+    g_fScrollRepeat -= kRepeatStep;
+    if (c.m_nType == CT_HSLIDER) StepSlider(c, nStep);
+    else StepScrollbar(c, nStep);
+  }
+}
+
+void HoldBar(CInterfaceControl& c, int dx, int dy, float dt) {
+  const bool bSlider = c.m_nType == CT_HSLIDER;
+  const int nThumbX = bSlider ? c.m_nX + c.m_nPartAW + c.m_nValue : c.m_nX;
+  const int nThumbY = bSlider ? c.m_nY : c.m_nY + c.m_nPartAH + c.m_nValue;
+  const bool bOnThumb = IsMouseInRect(nThumbX, nThumbY, c.m_nThumbW, c.m_nThumbH);
+  const bool bDragged = bSlider ? DragThumb(c, bOnThumb, g_nMouseX, nThumbX + c.m_nThumbW / 2, dx)
+                                : DragThumb(c, bOnThumb, g_nMouseY, nThumbY + c.m_nThumbH / 2, dy);
+  if (bDragged || g_bDragging) return;
+  if (OnFirstArrow(c)) {
+    RepeatArrow(c, -1, dt);
+    c.m_wHot = HOT_FIRST_ARROW;
+  } else if (bSlider ? OnRightArrow(c) : OnDownArrow(c)) {
+    RepeatArrow(c, 1, dt);
+    c.m_wHot = HOT_LAST_ARROW;
+  }
+}
+
+bool Press(CInterfaceControl& c) {
+  PlayInterfaceSound(14, true);
+  switch (c.m_nType) {
+    case CT_LIST: return PressList(c);
+    case CT_VSCROLL: return PressScrollbar(c);
+    case CT_HSLIDER: PressSlider(c); return kGoOn;
+    default: return kGoOn;
+  }
+}
+
+bool Release(CInterfaceControl& c) {
+  g_fScrollRepeat = 0.0f;
+  g_bDragging = false;
+  g_pDragControl = nullptr;
+  switch (c.m_nType) {
+    case CT_CHECKBOX:
+      c.m_bChecked = !c.m_bChecked;
+      QueueGuiEvent(UIE_CHECK, c.m_nId, WindowIdOf(c), 0);
+      return kEnd;
+    case CT_BUTTON:
+    case CT_IMAGE_BUTTON:
+      // A click needs only the release over the control, wherever the press began.
+      QueueGuiEvent(UIE_CLICK, c.m_nId, WindowIdOf(c), 0, true);
+      return kEnd;
+    default: return kGoOn;
+  }
+}
+
+bool Hover(CInterfaceControl& c, float dt) {
+  if (!(c.m_wHot & HOT_HOVER_MASK)) {
+    c.m_wHot = HOT_HOVER;
+    g_InterfaceManager.ShowTooltip(c.m_nTooltip);
+    return kEnd;  // so overlapping controls become hovered one per frame
+  }
+  c.m_fGlow = std::min(1.0f, c.m_fGlow + 4.0f * dt);
+  return kGoOn;
+}
+
+bool NotHot(CInterfaceControl& c, float dt) {
+  const bool bWasHovered = (c.m_wHot & HOT_HOVER_MASK) != 0;
+  c.m_wHot = 0;
+  if (bWasHovered) {
+    QueueGuiEvent(UIE_MOUSE_LEAVE, c.m_nId, WindowIdOf(c), 0);
+    if (g_InterfaceManager.m_nTooltipRequested == c.m_nTooltip) g_InterfaceManager.ShowTooltip(-1);
+    return kEnd;
+  }
+  c.m_fGlow = std::max(0.0f, c.m_fGlow - 4.0f * dt);
+  return kGoOn;
+}
+
+bool StepControl(CInterfaceWindow& w, CInterfaceControl& c, float dt, int dx, int dy) {
+  if (c.m_nType == CT_HIGHSCORES && c.m_fRatio < 10.0f) c.m_fRatio = std::min(10.0f, c.m_fRatio + 6.0f * dt);
+  // A press anywhere closes a tutorial's message once it is fully shown.
+  if (c.m_nType == CT_MESSAGE && w.m_fDrawAlpha == 1.0f && g_nLeftButton == BTN_PRESSED)
+    g_InterfaceManager.CloseTopWindow();
+  if (c.m_nType == CT_DIALOGUE && StepDialogue(w, c, dt)) return kEnd;
+  const bool bHot = IsMouseInRect(c.m_nX, c.m_nY, c.m_nW, c.m_nH) || (g_bDragging && g_pDragControl == &c);
+  if (!bHot) return NotHot(c, dt);
+  switch (g_nLeftButton) {
+    case BTN_PRESSED:
+    case BTN_HELD:
+      if (!g_bDragging) c.m_wHot = HOT_PRESS;
+      if (g_nLeftButton == BTN_PRESSED) return Press(c);
+      if (c.m_nType == CT_VSCROLL || c.m_nType == CT_HSLIDER) HoldBar(c, dx, dy, dt);
+      return kGoOn;
+    case BTN_RELEASED: return Release(c);
+    default: return Hover(c, dt);
+  }
+}
+
+}  // namespace
+
+bool CInterfaceControl::Scroll(int nStep) {
+  if (nStep == 0 || m_nMax <= 0) return false;  // a bar without travel never moves
+  if (nStep < 0 && m_nValue <= 0) return false;
+  if (nStep > 0 && m_nValue >= m_nMax) return false;
+  m_nValue = std::clamp(m_nValue + nStep, 0, m_nMax);
+  SetRatio(*this);
+  return true;
+}
+
+void QueueGuiEvent(int nEvent, int nControlId, int nWindowId, int nValue, bool bHideTooltip) {
+  g_PendingEvents.push_back({nEvent, nControlId, nWindowId, nValue, bHideTooltip});
+}
+
+void DispatchGuiEvents() {
+  // Taken out first: a handler may update the interface again, which queues and dispatches its
+  // own events.
+  std::vector<PendingEvent> events;
+  events.swap(g_PendingEvents);
+  for (const PendingEvent& e : events) {
+    if (g_pGuiEventHandler) g_pGuiEventHandler(e.nEvent, e.nControlId, e.nWindowId, e.nValue);
+    if (e.bHideTooltip) g_InterfaceManager.HideTooltip();
+  }
+}
+
+bool TakesKeys(const CInterfaceWindow* pWindow) {
+  return pWindow && pWindow->IsFullyOpen() && !g_Transition.bRunning;
+}
+
+void PlayInterfaceSound(int nId, bool bUnlessPlaying) {
+  if (!g_pSoundManager) return;
+  if (bUnlessPlaying && g_pSoundManager->IsPlaying(nId)) return;
+  g_pSoundManager->Play(nId, 0);
+}
+
+bool RunInputPass(CInterfaceWindow& w, float dt) {
+  const bool bHeld = g_nLeftButton == BTN_HELD;
+  const int dx = bHeld ? g_nMouseX - g_nLastMouseX : 0;
+  const int dy = bHeld ? g_nMouseY - g_nLastMouseY : 0;
+  g_nLastMouseX = g_nMouseX;
+  g_nLastMouseY = g_nMouseY;
+  for (CInterfaceControl* pControl : w.m_Controls) {
+    if (pControl->m_bDisabled) continue;
+    if (StepControl(w, *pControl, dt, dx, dy)) return kEnd;
+  }
+  return kGoOn;
+}

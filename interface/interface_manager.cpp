@@ -8,6 +8,8 @@ CInterfaceManager::~CInterfaceManager() {
   for (CInterfaceWindow* pWindow : m_Windows) delete pWindow;
   m_Windows.clear();
   m_pFocus = nullptr;
+  g_pDragControl = nullptr;
+  g_bDragging = false;
 }
 
 int CInterfaceManager::LoadSprites(int nEntry) {

@@ -264,6 +264,7 @@ class CInterfaceManager {
   // The dialogue screen of a CT_DIALOGUE control: dimming, the lines, the bands, the prompt.
   void DrawDialogue(const CInterfaceWindow& window, const CInterfaceControl& control);
   void RenderTooltip();
+  void StepTooltip(float dt);  // the delay, fade, wobble and scroll of the tooltip
 
   // The bank's load result; a negative one (missing archive or entry) is logged and the game goes
   // on with an empty bank, which measures 0 and draws nothing.

@@ -1,5 +1,8 @@
-// The one tooltip: its 23 rows, the request with its delay, and the fade, wobble and scroll.
-#include "interface/interface_manager.h"
+// The one tooltip: its 23 rows, the request with its delay and its box, and the fade, wobble and
+// scroll of every update.
+#include <algorithm>
+
+#include "interface/interface_internal.h"
 
 const TooltipDesc g_TooltipDescs[TOOLTIP_ROWS] = {
     {165, 420, 140, 300, -1}, {166, 420, 140, 300, -1}, {167, 190, 85, 400, -1},
@@ -12,10 +15,74 @@ const TooltipDesc g_TooltipDescs[TOOLTIP_ROWS] = {
     {184, -1, 150, 400, -1},  {185, -1, 150, 400, -1},
 };
 
-// TODO: the delay, rectangle, wobble and scroll.
-void CInterfaceManager::ShowTooltip(int nRow) { m_nTooltipRequested = nRow; }
+namespace {
+
+constexpr float kScrollPause = 2.0f;  // seconds at each end of a long text
+constexpr int kTooltipFont = 2;
+
+}  // namespace
+
+void CInterfaceManager::ShowTooltip(int nRow) {
+  // A row the table does not have is no request at all.
+  if (nRow < -1 || nRow >= TOOLTIP_ROWS) return;
+  if (nRow == m_nTooltipRequested) return;
+  // A tooltip still visible switches without a new delay.
+  if (m_fTooltipAlpha <= 0.0f) m_fTooltipDelay = 1.0f;
+  m_nTooltipRequested = nRow;
+  if (nRow == -1) return;  // it fades out
+  const TooltipDesc& d = g_TooltipDescs[nRow];
+  m_nTooltipShown = nRow;
+  m_fTooltipScroll = 0.0f;
+  m_fTooltipScrollPause = kScrollPause;
+  m_nTooltipTextId = d.nTextId;
+  const int x = d.x == -1 ? (800 - d.w) / 2 : d.x;
+  int y = d.y;
+  const int th = WrappedTextHeight(kTooltipFont, d.nTextId, d.w);
+  const int h = d.h == -1 ? th + 10 : d.h;
+  int nBoxHeight = h;
+  m_bTooltipScrolling = th > h;
+  if (th < h) {
+    y += (h - th) / 2;
+    nBoxHeight = th;
+  } else if (th > h) {
+    m_fTooltipScrollRange = float(th - h);
+  }
+  m_rcTooltip = {x, y, x + d.w, y + nBoxHeight + 2};
+  m_fTooltipWobble = 5.0f;
+  m_fTooltipWobblePhase = 0.0f;
+}
 
 void CInterfaceManager::HideTooltip() {
   m_nTooltipRequested = -1;
   m_fTooltipAlpha = 0.0f;
+}
+
+void CInterfaceManager::StepTooltip(float dt) {
+  if (m_nTooltipRequested == -1) {
+    if (m_fTooltipAlpha > 0.0f) {
+      m_fTooltipAlpha -= 4.0f * dt;
+      if (m_fTooltipAlpha < 0.0f) {
+        m_fTooltipAlpha = 0.0f;
+        m_nTooltipShown = -1;
+      }
+    }
+    return;
+  }
+  if (m_fTooltipDelay > 0.0f) {
+    m_fTooltipDelay -= dt;
+    return;
+  }
+  if (m_fTooltipWobble > 0.0f) {
+    m_fTooltipWobblePhase += 20.0f * dt;
+    m_fTooltipWobble = std::max(0.0f, m_fTooltipWobble - 20.0f * dt);
+  }
+  m_fTooltipAlpha = std::min(1.0f, m_fTooltipAlpha + 4.0f * dt);
+  if (!m_bTooltipScrolling) return;
+  if (m_fTooltipScrollPause > 0.0f) {
+    m_fTooltipScrollPause -= dt;
+    if (m_fTooltipScrollPause <= 0.0f) m_fTooltipScroll = 0.0f;  // back to the top
+    return;
+  }
+  m_fTooltipScroll += 6.0f * dt;
+  if (m_fTooltipScroll >= m_fTooltipScrollRange) m_fTooltipScrollPause = kScrollPause;
 }

@@ -1,6 +1,10 @@
-// The window life cycle: creation's window half, fades and slides, timers, closing, removal at
-// the end of the window half of the update, focus and look-ups.
-#include "interface/interface_manager.h"
+// The window life cycle: creation, fades and slides, timers, closing, removal in the window half
+// of the update, focus and look-ups.
+#include <cmath>
+
+#include "interface/interface_internal.h"
+#include "media/hit_tests.h"
+#include "shell/log.h"
 
 CInterfaceControl::~CInterfaceControl() {
   delete[] m_pChars;
@@ -27,22 +31,134 @@ uint32_t CInterfaceWindow::GetColour() const {
   return (uint32_t(int(m_fDrawAlpha * 255.0f)) << 24) | 0x00FFFFFFu;
 }
 
-// TODO: fades, slides, timers, input and the tooltip's state machine.
-void CInterfaceManager::Update(float dt, float t) {
-  m_bModal = false;
-  for (CInterfaceWindow* pWindow : m_Windows) m_bModal = m_bModal || pWindow->m_bModal;
+namespace {
+
+// The slide's place: displaced by (dx, dy) at progress 0, the table's place at 1.
+void MoveToSlide(CInterfaceWindow& w) {
+  const float e = EaseCurve(1.0f - w.m_fSlideProgress);
+  w.MoveTo(int(w.m_fBaseX + e * w.m_fSlideDx), int(w.m_fBaseY + e * w.m_fSlideDy));
 }
 
-// TODO: build the controls from the table and start the fade and slide.
+void StepOpening(CInterfaceWindow& w, float dt) {
+  if (w.m_bSliding && w.m_bSlideIn && w.m_fSlideProgress < 1.0f) {
+    w.m_fSlideProgress += 2.0f * dt;
+    if (w.m_fSlideProgress >= 1.0f) {
+      w.m_fSlideProgress = 1.0f;
+      w.m_bSliding = false;
+    }
+    MoveToSlide(w);
+  }
+  if (w.m_fFading != 0.0f && w.m_bFadeIn && w.m_fAlpha < 1.0f) {
+    w.m_fAlpha += 2.0f * dt;
+    w.m_fDrawAlpha = w.m_fAlpha;
+    if (w.m_fAlpha >= 1.0f) {
+      w.m_fAlpha = w.m_fDrawAlpha = 1.0f;
+      w.m_fFading = 0.0f;
+    }
+  }
+}
+
+// True when the window has finished closing and goes now. A slide that ended in this frame
+// keeps the window for one more update.
+bool StepClosing(CInterfaceWindow& w, float dt) {
+  bool bMoved = false;
+  if (w.m_bSlideOut && w.m_fSlideProgress > 0.0f) {
+    w.m_fSlideProgress -= 2.0f * dt;
+    if (w.m_fSlideProgress < 0.0f) {
+      w.m_fSlideProgress = 0.0f;
+      w.m_bSliding = false;
+    }
+    MoveToSlide(w);
+    bMoved = true;
+  }
+  if (w.m_bFadeOut && w.m_fAlpha > 0.0f) {
+    w.m_fAlpha -= 2.0f * dt;
+    w.m_fDrawAlpha = w.m_fAlpha;
+    if (w.m_fAlpha < 0.0f) w.m_fAlpha = w.m_fDrawAlpha = 0.0f;
+    w.m_fFading = 1.0f;
+    return false;
+  }
+  return !bMoved;
+}
+
+}  // namespace
+
+void CInterfaceManager::Update(float dt, float t) {
+  m_bModal = false;
+  // Top down: a removal shifts only the windows above, which the walk has passed.
+  for (int i = int(m_Windows.size()) - 1; i >= 0; --i) {
+    CInterfaceWindow& w = *m_Windows[size_t(i)];
+    if (w.m_bModal) m_bModal = true;
+    if (w.m_bTimed) {
+      w.m_fSeconds -= dt;
+      if (w.m_fSeconds <= 0.0f) {
+        w.m_bTimed = false;
+        QueueGuiEvent(UIE_TIMER, -1, w.m_nId, 0);
+      }
+    }
+    if (!w.m_bClosing) {
+      StepOpening(w, dt);
+    } else if (StepClosing(w, dt)) {
+      if (g_pDragControl && g_pDragControl->m_pWindow == &w) {
+        g_pDragControl = nullptr;
+        g_bDragging = false;
+      }
+      delete &w;
+      m_Windows.erase(m_Windows.begin() + i);
+      m_pFocus = GetFocusWindow();
+    }
+  }
+  DispatchGuiEvents();
+
+  g_fCaretBlink += dt;
+  while (g_fCaretBlink > 0.5f) g_fCaretBlink -= 0.5f;
+
+  CInterfaceWindow* pFocus = GetFocusWindow();
+  m_pFocus = pFocus;
+  bool bEnded = false;
+  if (TakesKeys(pFocus)) {
+    bEnded = RunInputPass(*pFocus, dt);
+    DispatchGuiEvents();  // pFocus may be gone from here on
+  }
+  if (!bEnded) StepTooltip(dt);
+}
+
 CInterfaceWindow* CInterfaceManager::CreateWindow(const int* pDesc, int nCount, bool bModal,
                                                   bool bFocusable, bool bFadeIn, bool bFadeOut,
                                                   bool bTimed, float fSeconds, bool bSlideIn,
                                                   bool bSlideOut, float fDx, float fDy) {
-  if (!pDesc || nCount < 1) return nullptr;
+  if (!pDesc || nCount < 3) {
+    LogError("CInterfaceManager::A window table needs its id, x and y\n");
+    return nullptr;
+  }
   CInterfaceWindow* pWindow = new CInterfaceWindow;
-  pWindow->m_nId = pDesc[0];
-  pWindow->m_bModal = bModal;
+  CInterfaceWindow& w = *pWindow;
+  w.m_bModal = bModal;
+  w.m_bFocusable = bFocusable;
+  w.m_bTimed = bTimed;
+  w.m_fSeconds = fSeconds;
+  w.m_bFadeIn = bFadeIn;
+  w.m_bFadeOut = bFadeOut;
+  w.m_bSlideIn = bSlideIn;
+  w.m_bSlideOut = bSlideOut;
+  w.m_fSlideDx = fDx;
+  w.m_fSlideDy = fDy;
+  w.m_fFading = bFadeIn ? 1.0f : 0.0f;
+  w.m_fAlpha = w.m_fDrawAlpha = bFadeIn ? 0.0f : 1.0f;
+  w.m_nId = pDesc[0];
+  w.m_nX = pDesc[1];
+  w.m_nY = pDesc[2];
+  w.m_fBaseX = float(w.m_nX);
+  w.m_fBaseY = float(w.m_nY);
+  w.m_bSliding = bSlideIn;
+  w.m_fSlideProgress = bSlideIn ? 0.0f : 1.0f;
+  if (bSlideIn) {
+    w.m_nX += int(fDx);
+    w.m_nY += int(fDy);
+  }
+  ParseControls(w, pDesc, nCount);
   m_Windows.push_back(pWindow);
+  m_pFocus = GetFocusWindow();
   return pWindow;
 }
 
@@ -65,19 +181,30 @@ CInterfaceWindow* CInterfaceManager::GetFocusWindow() {
   return nullptr;
 }
 
-// TODO: closing windows fade and slide out before they are removed.
-void CInterfaceManager::CloseAllWindows(bool bInstant) {
-  for (CInterfaceWindow* pWindow : m_Windows) delete pWindow;
-  m_Windows.clear();
-  m_pFocus = nullptr;
+void CInterfaceManager::CloseTopWindow() {
+  for (auto it = m_Windows.rbegin(); it != m_Windows.rend(); ++it) {
+    if ((*it)->m_bClosing) continue;
+    (*it)->m_bClosing = true;
+    m_pFocus = GetFocusWindow();
+    return;
+  }
 }
 
-void CInterfaceManager::CloseTopWindow() {
-  if (m_Windows.empty()) return;
-  delete m_Windows.back();
-  m_Windows.pop_back();
+void CInterfaceManager::CloseAllWindows(bool bInstant) {
+  for (CInterfaceWindow* pWindow : m_Windows) {
+    if (bInstant) pWindow->m_bFadeOut = pWindow->m_bSlideOut = false;
+    pWindow->m_bClosing = true;
+  }
   m_pFocus = GetFocusWindow();
 }
 
-// TODO: fade out without sliding.
-void CInterfaceManager::CloseWindow(int nId, bool bFadeOut) { m_pFocus = GetFocusWindow(); }
+void CInterfaceManager::CloseWindow(int nId, bool bFadeOut) {
+  for (auto it = m_Windows.rbegin(); it != m_Windows.rend(); ++it) {
+    if ((*it)->m_nId != nId) continue;
+    (*it)->m_bFadeOut = bFadeOut;
+    (*it)->m_bSlideOut = false;
+    (*it)->m_bClosing = true;
+    break;
+  }
+  m_pFocus = GetFocusWindow();
+}

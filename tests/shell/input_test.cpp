@@ -53,6 +53,7 @@ TEST(PauseMenu, OpensOnlyInPlayOrOnAStillBoardWithNoModalWindowAndAlwaysFadesThe
   };
   for (const Case& c : cases) {
     g_InterfaceManager.CloseAllWindows(true);
+    g_InterfaceManager.Update(0, 0);  // the closed windows go
     g_nScreen = c.screen;
     g_Level.m_nState = int(c.state);
     g_Level.m_Objects.assign(c.boardObjects ? 1 : 0, nullptr);

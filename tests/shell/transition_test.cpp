@@ -97,8 +97,8 @@ TEST_F(TransitionTest, EachKindSwitchesAndEndsInTheFrameItsPhasesRunOut) {
 TEST_F(TransitionTest, OnlyAFlipFromItsStartClosesTheWindows) {
     for (int nStart : {0, 1}) {
         SCOPED_TRACE(nStart);
-        g_InterfaceManager.CreateWindow(g_WndPauseDesc.data(), 1, true, true, true, true, false, 0, false,
-                                        false, 0, 0);
+        g_InterfaceManager.CreateWindow(g_WndPauseDesc.data(), int(g_WndPauseDesc.size()), true, true,
+                                        true, true, false, 0, false, false, 0, 0);
         ChangeScreen(SCREEN_SEPPIA, 0, 0, TRANSITION_FLIP);
         g_Transition.nPhase = nStart;
         for (int i = 0; i < 3; ++i) UpdateScreenTransition(0.03f);
@@ -172,7 +172,7 @@ TEST(TransitionHold, WindowsAndAQueuedTutorialWaitForTheTransition) {
     RunGame(user, 60, "", [&](int frame) {
         if (frame == 5) {
             ChangeScreen(SCREEN_PUBLISHERS, 0, 0, TRANSITION_FADE);
-            g_InterfaceManager.CreateWindow(g_WndPauseDesc.data(), 1, false, true, true, true, false, 0,
+            g_InterfaceManager.CreateWindow(g_WndPauseDesc.data(), int(g_WndPauseDesc.size()), false, true, true, true, false, 0,
                                             false, false, 0, 0);
             g_InterfaceManager.m_bModal = true;  // the interface's own update clears it again
             return;
