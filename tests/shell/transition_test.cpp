@@ -172,8 +172,8 @@ TEST(TransitionHold, WindowsAndAQueuedTutorialWaitForTheTransition) {
     RunGame(user, 60, "", [&](int frame) {
         if (frame == 5) {
             ChangeScreen(SCREEN_PUBLISHERS, 0, 0, TRANSITION_FADE);
-            g_InterfaceManager.CreateWindow(g_WndPauseDesc.data(), int(g_WndPauseDesc.size()), false, true, true, true, false, 0,
-                                            false, false, 0, 0);
+            g_InterfaceManager.CreateWindow(g_WndPauseDesc.data(), int(g_WndPauseDesc.size()), false, true,
+                                            true, true, false, 0, false, false, 0, 0);
             g_InterfaceManager.m_bModal = true;  // the interface's own update clears it again
             return;
         }

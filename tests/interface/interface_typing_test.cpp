@@ -1,0 +1,69 @@
+// Typing the first player's name through the headless driver's text and key events: letters and
+// digits of the game's alphabet, at most ten, Backspace, and Enter clicking OK only once the
+// window is fully open and the screen's transition is over.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "interface/interface_manager.h"
+#include "shell/frame_move.h"
+#include "shell/screens.h"
+#include "shell/transition.h"
+#include "tests/shell/run_game.h"
+
+namespace {
+
+struct Click {
+  int nControlId, nWindowId;
+};
+std::vector<Click> g_Clicks;
+
+int RecordClicks(int nEvent, int nControlId, int nWindowId, int) {
+  if (nEvent == UIE_CLICK) g_Clicks.push_back({nControlId, nWindowId});
+  return 0;
+}
+
+std::u16string EditText() {
+  CInterfaceWindow* pWindow = g_InterfaceManager.GetWindow(WND_ENTER_NAME);
+  if (!pWindow) return u"<no window>";
+  for (CInterfaceControl* pControl : pWindow->m_Controls)
+    if (pControl->m_nType == CT_EDIT) return std::u16string(pControl->m_pChars, size_t(pControl->m_nLength));
+  return u"<no edit>";
+}
+
+TEST(Typing, TheFirstPlayersNameTakesLettersAndDigitsUpToTenAndEnterClicksOk) {
+  TempFolder user;
+  g_pGuiEventHandler = &RecordClicks;
+  int nOpenFrame = -1, nTransitionEnd = -1;
+  std::vector<std::u16string> texts(1000);
+  const std::string script =
+      "731 text q\n"            // the menu's transition still runs: nothing taken
+      "731 key enter\n"
+      "800 text ab1 -c!\n"      // space, hyphen and ! never
+      "801 key backspace\n"
+      "802 text xyz0123456789\n"
+      "803 key backspace\n"
+      "804 key enter\n";
+  EXPECT_EQ(RunGame(user, 806, script, [&](int frame) {
+              if (nOpenFrame < 0 && g_InterfaceManager.GetWindow(WND_ENTER_NAME)) nOpenFrame = frame;
+              if (nOpenFrame >= 0 && nTransitionEnd < 0 && !g_Transition.bRunning) nTransitionEnd = frame;
+              texts[size_t(frame)] = EditText();
+            }),
+            0);
+  g_pGuiEventHandler = &OnGUIEvent;
+  ASSERT_GE(nOpenFrame, 0);
+  ASSERT_LT(nOpenFrame, 731);
+  ASSERT_GT(nTransitionEnd, 731);
+  ASSERT_LT(nTransitionEnd, 800);
+  EXPECT_EQ(texts[799], u"");
+  EXPECT_EQ(texts[800], u"ab1c");
+  EXPECT_EQ(texts[801], u"ab1");
+  EXPECT_EQ(texts[802], u"ab1xyz0123");
+  EXPECT_EQ(texts[803], u"ab1xyz012");
+  ASSERT_EQ(g_Clicks.size(), 1u);
+  EXPECT_EQ(g_Clicks[0].nControlId, ID_ENTER_CLICK);
+  EXPECT_EQ(g_Clicks[0].nWindowId, WND_ENTER_NAME);
+}
+
+}  // namespace
