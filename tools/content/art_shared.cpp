@@ -4,7 +4,8 @@
 #include <cmath>
 
 uint32_t GroundColour(int layers) {
-  static const uint32_t kGround[5] = {0xFF3A3A3A, 0xFFD9C49A, 0xFFB08C5E, 0xFF8C6A41, 0xFF694C2D};
+  // void, turf, earth, clay, stone
+  static const uint32_t kGround[5] = {0xFF3A3A3A, 0xFFA8CC72, 0xFFC79E68, 0xFFB0654A, 0xFF737D8C};
   return kGround[layers < 0 ? 0 : (layers > 4 ? 4 : layers)];
 }
 
@@ -27,61 +28,107 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
   cairo_close_path(cr);
 }
 
-namespace {
-
-// Upgrade level of a type (0 base, 1..3 upgraded): upgraded items carry that many pips.
-int Upgrade(int type) {
-  switch (type) {
-    case 2: case 11: case 6: return 1;
-    case 3: case 12: case 7: return 2;
-    case 4: case 13: case 8: return 3;
-    default: return 0;
-  }
+void PolyPath(cairo_t* cr, std::initializer_list<double> xy, bool closed) {
+  const double* p = xy.begin();
+  cairo_move_to(cr, p[0], p[1]);
+  for (size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr, p[i], p[i + 1]);
+  if (closed) cairo_close_path(cr);
 }
 
-void Polygon(cairo_t* cr, double cx, double cy, double r, int n, double turn) {
-  cairo_new_path(cr);
-  for (int i = 0; i < n; ++i) {
-    double a = turn + i * 2 * M_PI / n;
-    if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-  }
-  cairo_close_path(cr);
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double turn) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, turn);
+  cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
 }
 
-void ItemShape(cairo_t* cr, int type, double c, double r) {
-  switch (type) {
-    case 1: case 2: case 3: case 4: Polygon(cr, c, c, r, 4, -M_PI / 2); break;  // gem
-    case 0: cairo_new_path(cr); cairo_arc(cr, c, c, r * 0.92, 0, 2 * M_PI); break;  // fruit
-    case 11: case 12: case 13: RoundRect(cr, c - r, c - r * 0.7, 2 * r, 1.4 * r, r * 0.5); break;  // log
-    case 9: Polygon(cr, c, c, r, 6, 0); break;  // crystal
-    case 6: case 7: case 8: RoundRect(cr, c - r, c - r * 0.75, 2 * r, 1.5 * r, r * 0.15); break;  // brick
-    case 10: StarPath(cr, c, c, r, r * 0.5, 5); break;  // star flower
-    default: Polygon(cr, c, c, r, 3, -M_PI / 2); break;  // leaf
-  }
-}
-
-}  // namespace
-
-void DrawItem(cairo_t* cr, int type, bool lit, double size) {
-  double c = size / 2, r = size * 0.4;
-  uint32_t fill = ItemColour(type);
-  if (lit) SoftDisc(cr, c, c, size / 2, 0xAAFFFFFF);
-  ItemShape(cr, type, c, r);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, c - r, 0, c + r);
-  uint32_t top = Shade(fill, lit ? 1.6 : 1.3), bottom = Shade(fill, lit ? 1.0 : 0.75);
-  cairo_pattern_add_color_stop_rgb(p, 0, ((top >> 16) & 255) / 255.0, ((top >> 8) & 255) / 255.0, (top & 255) / 255.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, ((bottom >> 16) & 255) / 255.0, ((bottom >> 8) & 255) / 255.0,
-                                   (bottom & 255) / 255.0);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  int up = Upgrade(type);
-  cairo_set_line_width(cr, up ? 2.5 : 1.5);
-  SetColour(cr, lit ? 0xFFFFFFFF : (up ? 0xFFFFE08A : Shade(fill, 0.45)));
+void StrokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width, uint32_t c) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_set_line_width(cr, width);
+  SetColour(cr, c);
   cairo_stroke(cr);
-  for (int i = 0; i < up; ++i) FillCircle(cr, c + (i - (up - 1) / 2.0) * size * 0.16, c + r * 0.45, size * 0.055, 0xFFFFFFFF);
-  FillCircle(cr, c - r * 0.35, c - r * 0.35, size * 0.06, 0xB0FFFFFF);  // highlight
+}
+
+void AddStop(cairo_pattern_t* p, double offset, uint32_t c) {
+  cairo_pattern_add_color_stop_rgba(p, offset, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                                    (c & 0xFF) / 255.0, (c >> 24) / 255.0);
+}
+
+void Volume(cairo_t* cr, const PathFn& path, uint32_t base, const VolumeLook& look) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  path(cr);
+  double x0, y0, x1, y1;
+  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  const double w = x1 - x0, h = y1 - y0, size = std::max(w, h);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  if (look.glow > 0) {  // the lit look: a white halo fading outwards
+    for (int i = 3; i >= 1; --i) {
+      cairo_new_path(cr);
+      path(cr);
+      cairo_set_line_width(cr, look.outline + look.glow * i / 1.5);
+      SetColour(cr, WithAlpha(0xFFFFFFFF, static_cast<uint8_t>(70 + 50 * (3 - i))));
+      cairo_stroke(cr);
+    }
+  }
+  if (look.shadow > 0) {
+    cairo_save(cr);
+    cairo_translate(cr, size * 0.03, size * 0.07);
+    cairo_new_path(cr);
+    path(cr);
+    cairo_set_line_width(cr, look.outline + 1.5);
+    SetColour(cr, WithAlpha(0xFF000000, static_cast<uint8_t>(255 * look.shadow * 0.6)));
+    cairo_stroke_preserve(cr);
+    SetColour(cr, WithAlpha(0xFF000000, static_cast<uint8_t>(255 * look.shadow)));
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  // Soft outline: a wide translucent stroke under a narrower dark one.
+  cairo_new_path(cr);
+  path(cr);
+  cairo_set_line_width(cr, look.outline * 1.7);
+  SetColour(cr, WithAlpha(Shade(base, 0.3), 0x50));
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, look.outline);
+  SetColour(cr, WithAlpha(Shade(base, 0.32), 0xE0));
+  cairo_stroke_preserve(cr);
+  // Body: lit from the upper left.
+  cairo_pattern_t* g = cairo_pattern_create_radial(x0 + w * 0.34, y0 + h * 0.28, size * 0.05, x0 + w * 0.45,
+                                                   y0 + h * 0.45, size * 0.78);
+  AddStop(g, 0, Shade(base, look.glow > 0 ? 1.6 : 1.5));
+  AddStop(g, 0.45, look.glow > 0 ? Shade(base, 1.12) : base);
+  AddStop(g, 1, Shade(base, look.glow > 0 ? 0.72 : 0.52));
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  cairo_clip(cr);
+  // Rim light along the lower right edge, light bouncing back from the ground.
+  if (look.rim > 0) {
+    cairo_new_path(cr);
+    path(cr);
+    cairo_pattern_t* r = cairo_pattern_create_linear(x0 + w * 0.3, y0 + h * 0.3, x1, y1);
+    AddStop(r, 0, 0x00FFFFFF);
+    AddStop(r, 0.6, 0x00FFFFFF);
+    AddStop(r, 1, WithAlpha(Shade(base, 1.8), static_cast<uint8_t>(255 * look.rim)));
+    cairo_set_source(cr, r);
+    cairo_set_line_width(cr, std::max(2.0, size * 0.12));
+    cairo_stroke(cr);
+    cairo_pattern_destroy(r);
+  }
+  if (look.spec > 0) {  // the specular highlight: a soft white oval near the lit corner
+    cairo_save(cr);
+    cairo_translate(cr, x0 + w * 0.32, y0 + h * 0.25);
+    cairo_rotate(cr, -0.6);
+    cairo_scale(cr, 1, 0.6);
+    SoftDisc(cr, 0, 0, size * 0.2, WithAlpha(0xFFFFFFFF, static_cast<uint8_t>(255 * look.spec)), 0.25);
+    cairo_restore(cr);
+  }
+  cairo_restore(cr);
+  cairo_new_path(cr);
 }
 
 void DrawResourceIcon(cairo_t* cr, int k, double s) {
