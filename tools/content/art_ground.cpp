@@ -54,10 +54,10 @@ void Earth(cairo_t* cr, int seed) {
   for (int i = 0; i < 14; ++i) FillCircle(cr, Inside(seed, i, 0, 2), Inside(seed, i, 1, 2), 0.8, Shade(base, i % 2 ? 0.7 : 1.2));
   for (int i = 0; i < 4; ++i) {  // pebbles
     double x = Inside(seed, i + 40, 0, 5), y = Inside(seed, i + 40, 1, 5), r = 1.6 + i % 2;
-    EllipsePath(cr, x + 0.5, y + 0.8, r * 1.3, r);
+    OvalPath(cr, x + 0.5, y + 0.8, r * 1.3, r);
     SetColour(cr, 0x50301808);
     cairo_fill(cr);
-    EllipsePath(cr, x, y, r * 1.3, r);
+    OvalPath(cr, x, y, r * 1.3, r);
     SetColour(cr, Shade(0xFFB0A898, 0.85 + 0.1 * (i % 3)));
     cairo_fill(cr);
     FillCircle(cr, x - r * 0.4, y - r * 0.4, r * 0.35, 0xC0FFFFFF);
@@ -112,10 +112,10 @@ void GroundFlank(cairo_t* cr, int layers, bool right, double y0, double y1) {
   const uint32_t base = GroundColour(layers);
   const double x = right ? kCell - 5 : 0;
   cairo_pattern_t* g = cairo_pattern_create_linear(right ? kCell - 5 : 5, 0, right ? kCell : 0, 0);
-  AddStop(g, 0, WithAlpha(Shade(base, right ? 0.8 : 1.1), 0x00));
-  AddStop(g, 0.35, Shade(base, right ? 0.72 : 1.12));
-  AddStop(g, 0.85, Shade(base, right ? 0.5 : 0.85));
-  AddStop(g, 1, Shade(base, 0.35));
+  ColourStop(g, 0, WithAlpha(Shade(base, right ? 0.8 : 1.1), 0x00));
+  ColourStop(g, 0.35, Shade(base, right ? 0.72 : 1.12));
+  ColourStop(g, 0.85, Shade(base, right ? 0.5 : 0.85));
+  ColourStop(g, 1, Shade(base, 0.35));
   cairo_rectangle(cr, x, y0, 5, y1 - y0);
   cairo_set_source(cr, g);
   cairo_fill(cr);
@@ -143,8 +143,8 @@ void GroundFace(cairo_t* cr, int layers, double x0, double x1) {
   SetColour(cr, Shade(base, 1.3));
   cairo_fill(cr);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, kCell);
-  AddStop(g, 0, Shade(base, 0.68));
-  AddStop(g, 1, Shade(base, 0.42));
+  ColourStop(g, 0, Shade(base, 0.68));
+  ColourStop(g, 1, Shade(base, 0.42));
   cairo_rectangle(cr, x0, top, x1 - x0, kCell - top);
   cairo_set_source(cr, g);
   cairo_fill(cr);
@@ -269,7 +269,7 @@ void Reeds(cairo_t* cr, double x, double y) {
     double bx = x - 8 + i * 4, tx = bx + (i - 2) * 1.5, ty = y - 14 + (i % 2) * 5;
     StrokeLine(cr, bx, y + 10, tx, ty, 1.6, i % 2 ? 0xFF5E8A30 : 0xFF86B048);
     if (i % 2 == 0) {
-      EllipsePath(cr, tx, ty + 3, 1.6, 4);
+      OvalPath(cr, tx, ty + 3, 1.6, 4);
       SetColour(cr, 0xFF7A4A24);
       cairo_fill(cr);
     }
@@ -291,10 +291,10 @@ void Log(cairo_t* cr, double x, double y) {
   Volume(cr, [=](cairo_t* c) { RoundRect(c, x - 15, y - 5.5, 30, 11, 5.5); }, 0xFF7A5232, {1.4, 0.3, 0.4, 0.4, 0});
   StrokeLine(cr, x - 10, y - 1.5, x + 6, y - 1.5, 0.9, 0xA04A3018);
   StrokeLine(cr, x - 6, y + 2, x + 8, y + 2, 0.9, 0xA04A3018);
-  EllipsePath(cr, x + 11.5, y, 3.5, 5.2);
+  OvalPath(cr, x + 11.5, y, 3.5, 5.2);
   SetColour(cr, 0xFFDDB888);
   cairo_fill(cr);
-  Volume(cr, [=](cairo_t* c) { EllipsePath(c, x - 4, y - 6, 3.5, 1.8); }, 0xFF5E9A3C, {0.8, 0, 0.3, 0.4, 0});
+  Volume(cr, [=](cairo_t* c) { OvalPath(c, x - 4, y - 6, 3.5, 1.8); }, 0xFF5E9A3C, {0.8, 0, 0.3, 0.4, 0});
 }
 
 void Stump(cairo_t* cr, double x, double y) {
@@ -307,13 +307,13 @@ void Stump(cairo_t* cr, double x, double y) {
     cairo_line_to(c, x + 9, y - 4);
     cairo_close_path(c);
   }, 0xFF85583A, {1.4, 0.3, 0.4, 0.3, 0});
-  EllipsePath(cr, x, y - 4, 9, 4);
+  OvalPath(cr, x, y - 4, 9, 4);
   SetColour(cr, 0xFFE0BC88);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1);
   SetColour(cr, 0xFF6A4428);
   cairo_stroke(cr);
-  EllipsePath(cr, x, y - 4, 4.5, 2);
+  OvalPath(cr, x, y - 4, 4.5, 2);
   cairo_set_line_width(cr, 0.8);
   SetColour(cr, 0xFFB08050);
   cairo_stroke(cr);
@@ -343,7 +343,7 @@ void Sapling(cairo_t* cr, double x, double y) {
   StrokeLine(cr, x, y + 10, x, y - 2, 2.2, 0xFF6E4A2A);
   for (int i = 0; i < 3; ++i) {
     double ly = y - 4 - i * 4, side = i % 2 ? 1 : -1;
-    Volume(cr, [=](cairo_t* c) { EllipsePath(c, x + side * 5, ly, 5, 2.6); }, 0xFF5FA843, {1, 0.2, 0.4, 0.5, 0});
+    Volume(cr, [=](cairo_t* c) { OvalPath(c, x + side * 5, ly, 5, 2.6); }, 0xFF5FA843, {1, 0.2, 0.4, 0.5, 0});
   }
 }
 

@@ -74,13 +74,13 @@ void Log(cairo_t* cr, double x0, double y0, double x1, double y1, double r, uint
   }
   cairo_restore(cr);
   // the cut end: pale wood with rings
-  EllipsePath(cr, x1, y1, r * 0.62, r * 0.95, a);
+  OvalPath(cr, x1, y1, r * 0.62, r * 0.95, a);
   SetColour(cr, 0xFFE6C38E);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1);
   SetColour(cr, Shade(base, 0.6));
   cairo_stroke(cr);
-  EllipsePath(cr, x1, y1, r * 0.3, r * 0.48, a);
+  OvalPath(cr, x1, y1, r * 0.3, r * 0.48, a);
   cairo_set_line_width(cr, 0.8);
   SetColour(cr, 0xFFB58650);
   cairo_stroke(cr);
@@ -101,9 +101,9 @@ void LogEnd(cairo_t* cr, double cx, double cy, double r, uint32_t base, const Vo
 }
 
 void Orange(cairo_t* cr, uint32_t base, const VolumeLook& look) {
-  Volume(cr, [](cairo_t* c) { EllipsePath(c, 20, 22.5, 14.5, 13.5); }, base, look);
+  Volume(cr, [](cairo_t* c) { OvalPath(c, 20, 22.5, 14.5, 13.5); }, base, look);
   for (int i = 0; i < 7; ++i) FillCircle(cr, 14 + (i * 7) % 15, 20 + (i * 5) % 11, 0.6, WithAlpha(Shade(base, 0.7), 0x90));
-  Volume(cr, [](cairo_t* c) { EllipsePath(c, 25, 8.5, 6.5, 3.2, -0.5); }, 0xFF4FA83A, {1.4, 0, 0.4, 0.6, look.glow * 0.5});
+  Volume(cr, [](cairo_t* c) { OvalPath(c, 25, 8.5, 6.5, 3.2, -0.5); }, 0xFF4FA83A, {1.4, 0, 0.4, 0.6, look.glow * 0.5});
   StrokeLine(cr, 20, 9.5, 19, 6, 1.8, 0xFF6B4A22);
 }
 
@@ -132,16 +132,16 @@ void Coin(cairo_t* cr, uint32_t base, const VolumeLook& look) {
     PolyPath(c, {15.5, 19, 20, 22, 24.5, 19, 20, 16});  // the hole, wound the other way
   }, Shade(base, 0.8), look);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  EllipsePath(cr, 20, 19, 15.5, 7.6);
+  OvalPath(cr, 20, 19, 15.5, 7.6);
   PolyPath(cr, {15.5, 19, 20, 16, 24.5, 19, 20, 22});
   cairo_pattern_t* g = cairo_pattern_create_linear(8, 11, 32, 30);
-  AddStop(g, 0, Shade(base, 1.6));
-  AddStop(g, 0.5, base);
-  AddStop(g, 1, Shade(base, 0.7));
+  ColourStop(g, 0, Shade(base, 1.6));
+  ColourStop(g, 0.5, base);
+  ColourStop(g, 1, Shade(base, 0.7));
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  EllipsePath(cr, 20, 19, 11.5, 5.4);
+  OvalPath(cr, 20, 19, 11.5, 5.4);
   PolyPath(cr, {15.5, 19, 20, 16, 24.5, 19, 20, 22});
   cairo_set_line_width(cr, 0.9);
   SetColour(cr, WithAlpha(Shade(base, 0.55), 0xC0));

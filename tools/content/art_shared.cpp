@@ -35,7 +35,7 @@ void PolyPath(cairo_t* cr, std::initializer_list<double> xy, bool closed) {
   if (closed) cairo_close_path(cr);
 }
 
-void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double turn) {
+void OvalPath(cairo_t* cr, double cx, double cy, double rx, double ry, double turn) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, turn);
@@ -53,7 +53,7 @@ void StrokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double 
   cairo_stroke(cr);
 }
 
-void AddStop(cairo_pattern_t* p, double offset, uint32_t c) {
+void ColourStop(cairo_pattern_t* p, double offset, uint32_t c) {
   cairo_pattern_add_color_stop_rgba(p, offset, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
                                     (c & 0xFF) / 255.0, (c >> 24) / 255.0);
 }
@@ -99,9 +99,9 @@ void Volume(cairo_t* cr, const PathFn& path, uint32_t base, const VolumeLook& lo
   // Body: lit from the upper left.
   cairo_pattern_t* g = cairo_pattern_create_radial(x0 + w * 0.34, y0 + h * 0.28, size * 0.05, x0 + w * 0.45,
                                                    y0 + h * 0.45, size * 0.78);
-  AddStop(g, 0, Shade(base, look.glow > 0 ? 1.6 : 1.5));
-  AddStop(g, 0.45, look.glow > 0 ? Shade(base, 1.12) : base);
-  AddStop(g, 1, Shade(base, look.glow > 0 ? 0.72 : 0.52));
+  ColourStop(g, 0, Shade(base, look.glow > 0 ? 1.6 : 1.5));
+  ColourStop(g, 0.45, look.glow > 0 ? Shade(base, 1.12) : base);
+  ColourStop(g, 1, Shade(base, look.glow > 0 ? 0.72 : 0.52));
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
@@ -111,9 +111,9 @@ void Volume(cairo_t* cr, const PathFn& path, uint32_t base, const VolumeLook& lo
     cairo_new_path(cr);
     path(cr);
     cairo_pattern_t* r = cairo_pattern_create_linear(x0 + w * 0.3, y0 + h * 0.3, x1, y1);
-    AddStop(r, 0, 0x00FFFFFF);
-    AddStop(r, 0.6, 0x00FFFFFF);
-    AddStop(r, 1, WithAlpha(Shade(base, 1.8), static_cast<uint8_t>(255 * look.rim)));
+    ColourStop(r, 0, 0x00FFFFFF);
+    ColourStop(r, 0.6, 0x00FFFFFF);
+    ColourStop(r, 1, WithAlpha(Shade(base, 1.8), static_cast<uint8_t>(255 * look.rim)));
     cairo_set_source(cr, r);
     cairo_set_line_width(cr, std::max(2.0, size * 0.12));
     cairo_stroke(cr);

@@ -24,10 +24,10 @@ struct VolumeLook {
 // Path helpers: a polygon through x0, y0, x1, y1, ... (open: a polyline), an ellipse turned by
 // `turn` radians, and a stroked straight line.
 void PolyPath(cairo_t* cr, std::initializer_list<double> xy, bool closed = true);
-void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry, double turn = 0);
+void OvalPath(cairo_t* cr, double cx, double cy, double rx, double ry, double turn = 0);
 void StrokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width, uint32_t argb);
 // A colour stop of 0xAARRGGBB.
-void AddStop(cairo_pattern_t* p, double offset, uint32_t argb);
+void ColourStop(cairo_pattern_t* p, double offset, uint32_t argb);
 // Paints the shape `path` in `base` with volume: contact shadow, soft outline, gradient body,
 // rim light and specular highlight. Details drawn afterwards may clip to the same path.
 void Volume(cairo_t* cr, const PathFn& path, uint32_t base, const VolumeLook& look = {});

@@ -89,9 +89,9 @@ DrawFn VoidRim(int side) {
     const uint32_t turf = GroundColour(1), earth = 0xFF8A6440;
     if (side == 0) {  // ground above: its turf edge and an earth bank falling into the void
       cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-      AddStop(g, 0, Shade(earth, 0.95));
-      AddStop(g, 0.75, Shade(earth, 0.55));
-      AddStop(g, 1, 0x00000000);
+      ColourStop(g, 0, Shade(earth, 0.95));
+      ColourStop(g, 0.75, Shade(earth, 0.55));
+      ColourStop(g, 1, 0x00000000);
       cairo_rectangle(cr, 0, 0, w, h);
       cairo_set_source(cr, g);
       cairo_fill(cr);
@@ -102,18 +102,18 @@ DrawFn VoidRim(int side) {
       for (int i = 0; i < 5; ++i) FillCircle(cr, 4 + i * 8 + (i % 2) * 2, 5 + (i % 3), 1.1, Shade(earth, 0.6));
     } else if (side == 2) {  // ground below: a dark shore line under the turf's edge
       cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-      AddStop(g, 0, 0x00000000);
-      AddStop(g, 0.6, 0x60000000);
-      AddStop(g, 1, 0xA0201808);
+      ColourStop(g, 0, 0x00000000);
+      ColourStop(g, 0.6, 0x60000000);
+      ColourStop(g, 1, 0xA0201808);
       cairo_rectangle(cr, 0, 0, w, h);
       cairo_set_source(cr, g);
       cairo_fill(cr);
     } else {  // ground at the side: a narrow bank with its shadow
       bool right = side == 1;
       cairo_pattern_t* g = cairo_pattern_create_linear(right ? w : 0, 0, right ? 0 : w, 0);
-      AddStop(g, 0, Shade(earth, 0.75));
-      AddStop(g, 0.5, WithAlpha(Shade(earth, 0.5), 0xC0));
-      AddStop(g, 1, 0x00000000);
+      ColourStop(g, 0, Shade(earth, 0.75));
+      ColourStop(g, 0.5, WithAlpha(Shade(earth, 0.5), 0xC0));
+      ColourStop(g, 1, 0x00000000);
       cairo_rectangle(cr, 0, 0, w, h);
       cairo_set_source(cr, g);
       cairo_fill(cr);
@@ -382,9 +382,9 @@ void ExitMarker(cairo_t* cr, int w, int h) {
 
 void HintLink(cairo_t* cr, int w, int h) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-  AddStop(g, 0, 0x00FFFFFF);
-  AddStop(g, 0.5, 0xE0FFFFFF);
-  AddStop(g, 1, 0x00FFFFFF);
+  ColourStop(g, 0, 0x00FFFFFF);
+  ColourStop(g, 0.5, 0xE0FFFFFF);
+  ColourStop(g, 1, 0x00FFFFFF);
   RoundRect(cr, 0, 0, w, h, h / 2.0);
   cairo_set_source(cr, g);
   cairo_fill(cr);
