@@ -9,10 +9,11 @@ using Input = InterfaceTest;
 
 const std::vector<int> kButtonWindow = {6, 220, 80, CT_BUTTON, 22, 100, 100, 120, -1, -1, 7};
 
-// Hover, press, hold, release, then up again, over the control.
+// Hover, press, hold, release, then up again, over the control (which the click may free).
 void Click(const CInterfaceControl& c) {
+  const int x = c.m_nX + c.m_nW / 2, y = c.m_nY + c.m_nH / 2;
   for (int button : {BTN_UP, BTN_PRESSED, BTN_HELD, BTN_RELEASED, BTN_UP}) {
-    InterfaceTest::MouseOn(c, button);
+    InterfaceTest::Mouse(x, y, button);
     InterfaceTest::Frames(1);
   }
 }
@@ -235,6 +236,27 @@ TEST_F(Input, ADialogueShowsALinePerPressAndClosesWhenAllAreShown) {
   Frames(30);
   press(0.02f);
   EXPECT_TRUE(w->m_bClosing);
+}
+
+// With key repeat, Enter must not click again on the window the first click opened, nor reach an
+// edit that is fading or below another window.
+TEST_F(Input, KeysReachOnlyTheEditsOfTheFullyOpenFocusWindow) {
+  const std::vector<int> name = {2, 220, 80, CT_EDIT, 31, 35, 220, 285, -1, -1};
+  CInterfaceWindow* w = Open(name, true);
+  g_InterfaceManager.OnChar(u'a');
+  g_InterfaceManager.OnKeyDown(app::Key::Enter);
+  EXPECT_EQ(Control(w, 0)->m_nLength, 0);
+  Frames(25);
+  g_InterfaceManager.OnChar(u'a');
+  g_InterfaceManager.OnKeyDown(app::Key::Enter);
+  EXPECT_EQ(Control(w, 0)->m_nLength, 1);
+  EXPECT_EQ(g_TestEvents, (std::vector<GuiEvent>{{UIE_CLICK, ID_ENTER_CLICK, 2, 0}}));
+  Open({17, 0, 0, CT_PANEL, 0, 0, 0, 10, 10, 3});
+  g_InterfaceManager.OnChar(u'b');
+  g_InterfaceManager.OnKeyDown(app::Key::Enter);
+  g_InterfaceManager.OnKeyDown(app::Key::Backspace);
+  EXPECT_EQ(Control(w, 0)->m_nLength, 1);
+  EXPECT_EQ(g_TestEvents.size(), 1u);
 }
 
 // A handler that leaves the screen closes every window and runs the interface once more from

@@ -82,6 +82,11 @@ TEST_F(Parse, EachKindTakesItsSizeFromTheBankAndTheFonts) {
   EXPECT_EQ(Control(w, 11)->m_nH, g_Fonts[2].m_nLineHeight);
   EXPECT_EQ(Control(w, 12)->m_nH, g_Fonts[2].m_nLineHeight + 2);
   EXPECT_TRUE(m_Log.empty());
+
+  // An image button of an animation the bank lacks measures nothing and so takes no input.
+  CInterfaceWindow* odd = Open({1, 0, 0, CT_IMAGE_BUTTON, 9, 5, 5, 0, 0, -1, 999, 3});
+  EXPECT_EQ(Control(odd, 0)->m_nW, 0);
+  EXPECT_EQ(Control(odd, 0)->m_nH, 0);
 }
 
 TEST_F(Parse, ATallListGetsAScrollbarInFrontAndATextBoxOfHeightMinusTwoItsOk) {
