@@ -1,6 +1,7 @@
 #include "media/sound.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -26,6 +27,10 @@ float VolumeOf(float fVolume) { return fVolume == 0.0f ? -10000.0f : (1.0f - fVo
 
 unsigned Hr(int nResult) { return static_cast<unsigned>(nResult); }
 
+// The whole-Hz rate handed to the device, saturating rather than overflowing; the device plays
+// what it can of it (the layer limits the pitch it mixes), the sound keeps what it was given.
+int DeviceHz(float fFrequency) { return static_cast<int>(std::min(double(fFrequency), double(INT_MAX))); }
+
 }  // namespace
 
 // --- CSound ------------------------------------------------------------------------------------
@@ -43,7 +48,7 @@ void CSound::Play(int nFlags) {
   }
   // A busy voice starts over: the fifth overlapping play restarts the oldest.
   if (audio::IsPlaying(m_pDevice, voice)) audio::SetPosition(m_pDevice, voice, 0);
-  if (m_fFrequency != -1) audio::SetFrequency(m_pDevice, voice, static_cast<int>(m_fFrequency));
+  if (m_fFrequency != -1) audio::SetFrequency(m_pDevice, voice, DeviceHz(m_fFrequency));
   if (m_fPan != -1) audio::SetPan(m_pDevice, voice, static_cast<int>(m_fPan));
   if (m_fVolume != -1) audio::SetVolume(m_pDevice, voice, static_cast<int>(m_fVolume));
   if (audio::Play(m_pDevice, voice, (nFlags & SOUND_LOOPING) != 0) != audio::kOk)
@@ -58,14 +63,13 @@ void CSound::SetVolume(float fVolume) {
 }
 
 void CSound::SetPitch(float fFactor) {
-  if (!g_bSoundEnabled || !(fFactor > 0.0f)) return;
-  // The cascades raise the factor without bound; the mixer takes no more than kMaxPitch, so the
-  // stored rate saturates there (and never overflows the whole-Hz conversion).
-  double factor = std::clamp(double(fFactor), audio::kMinPitch, audio::kMaxPitch);
-  m_fFrequency = static_cast<float>(factor * m_Format.samplesPerSecond);
+  if (!g_bSoundEnabled || !(fFactor > 0.0f) || !std::isfinite(fFactor)) return;
+  // The cascades raise the factor without bound: the sound keeps it as given, and the device
+  // plays as much of it as it can (see DeviceHz).
+  m_fFrequency = static_cast<float>(double(fFactor) * m_Format.samplesPerSecond);
   // Before the first play there is no last voice: the rate waits for the next play.
   if (m_nLastVoice < 0 || m_Voices[m_nLastVoice] == 0) return;
-  audio::SetFrequency(m_pDevice, m_Voices[m_nLastVoice], static_cast<int>(m_fFrequency));
+  audio::SetFrequency(m_pDevice, m_Voices[m_nLastVoice], DeviceHz(m_fFrequency));
 }
 
 // --- decoding ----------------------------------------------------------------------------------

@@ -241,9 +241,11 @@ TEST_F(SoundTest, PitchBeforeTheFirstPlayWaitsForItAndSaturates) {
     bell->SetPitch(ignored);
     EXPECT_FLOAT_EQ(bell->m_fFrequency, 1.25f * 22050) << ignored;
   }
+  bell->SetPitch(4.25f);                      // the 13th cascade pass: kept as given
+  EXPECT_FLOAT_EQ(bell->m_fFrequency, 4.25f * 22050);
   bell->SetPitch(1e9f);                       // a cascade count without bound
-  EXPECT_FLOAT_EQ(bell->m_fFrequency, float(audio::kMaxPitch * 22050));
-  EXPECT_DOUBLE_EQ(Voice(SND_CASCADE, 0).pitch, audio::kMaxPitch);
+  EXPECT_FLOAT_EQ(bell->m_fFrequency, float(1e9 * 22050));
+  EXPECT_DOUBLE_EQ(Voice(SND_CASCADE, 0).pitch, audio::kMaxPitch);  // the device plays what it can
 }
 
 TEST_F(SoundTest, ReleaseFreesVoicesThenTheDeviceAndLeavesNothingToReach) {
@@ -319,13 +321,14 @@ TEST_F(SoundTest, EveryBuiltSoundLoadsAndTheLoopsJoinWithoutAStep) {
     EXPECT_EQ(pcm.format.samplesPerSecond, 44100) << id;
     total += pcm.bytes.size();
     double seconds = double(pcm.bytes.size()) / (2.0 * pcm.format.channels * 44100);
-    EXPECT_LE(seconds, id == 24 ? 0.12 : id == 32 ? 0.2 : 60.0) << id;   // 24 and 32 replay constantly
+    EXPECT_LE(seconds, id == 24 ? 0.12 : id == 32 ? 0.2 : 150.0) << id;   // 24 and 32 replay constantly
     if (id == 4 || (id >= 8 && id <= 11) || id == 35) {
       Seam seam = LoopSeam(pcm);
       EXPECT_LE(seam.kink, 8 * seam.typical + 64) << "loop " << id;
     }
   }
-  EXPECT_LE(total, size_t(40) << 20);
+  // Four tunes of about a minute and a half each in 44.1 kHz stereo, and the rest: well under 80 MB.
+  EXPECT_LE(total, size_t(80) << 20);
   INITSOUND();
   EXPECT_TRUE(g_bSoundEnabled);
   EXPECT_TRUE(log_.empty());

@@ -101,31 +101,60 @@ Mono Pop(Rng& rng) {
   return m;
 }
 
-// A breeze, birds and far bells. The breeze's swell completes whole cycles in the loop, so only
-// its noise needs blending at the seam; the birds and bells are folded round it.
-Mono TownAmbience(Rng& rng) {
-  const double loop = 12.0, tail = 1.5;
-  Mono breeze(Frames(loop + 1.0));
-  Biquad low = Biquad::LowPass(450, 0.6);
-  for (size_t i = 0; i < breeze.size(); ++i) {
+// The town's air, 32 s: a breeze in two layers (low rustle and a higher leafy hiss) whose swells
+// complete whole cycles in the loop, birds in small flocks of calls, a church bell far off, a
+// cart rolling by now and then and a dog down the lane. The noise beds are blended at the seam; the
+// events are folded round it.
+Mono Breeze(Rng& rng, double loop, double hz, double q, float gain, double cycles) {
+  Mono m(Frames(loop + 1.0));
+  Biquad band = Biquad::LowPass(hz, q);
+  for (size_t i = 0; i < m.size(); ++i) {
     double c = T(i) / loop;
-    float swell = 0.55f + 0.25f * Sine(c) + 0.15f * Sine(3 * c + 0.25);
-    breeze[i] = 3.0f * low.Run(rng.Noise()) * swell;
+    float swell = 0.55f + 0.25f * Sine(cycles * c) + 0.15f * Sine(3 * cycles * c + 0.25);
+    m[i] = gain * band.Run(rng.Noise()) * swell;
   }
-  CrossfadeLoop(breeze, Frames(loop), Frames(1.0));
+  CrossfadeLoop(m, Frames(loop), Frames(1.0));
+  return m;
+}
+
+void BirdCall(Mono& events, Rng& rng, double at) {
+  const double base = rng.Range(2400, 4200);
+  const int kind = rng.Int(3), chirps = 2 + rng.Int(4);
+  for (int c = 0; c < chirps; ++c) {
+    double f0 = base * (kind == 1 ? 1.3 : 1.0), f1 = base * (kind == 1 ? 0.9 : 1.45);
+    double length = kind == 2 ? 0.12 : 0.07;
+    MixInto(events, Sweep(length, f0, f1, length * 0.8, 0.004, length * 0.4), Frames(at + (length + 0.03) * c),
+            float(rng.Range(0.06, 0.12)));
+  }
+}
+
+void Cart(Mono& events, Rng& rng, double at) {
+  // Wheels on cobbles: soft knocks that come closer and go, under a low rumble.
+  const double length = 4.0;
+  Mono rumble = Filtered(rng, length, Biquad::LowPass(180, 0.7), 1.5, 10.0);
+  for (size_t i = 0; i < rumble.size(); ++i) rumble[i] *= float(std::sin(kPi * T(i) / length));
+  MixInto(events, rumble, Frames(at), 0.5f);
+  for (double t = 0; t < length; t += rng.Range(0.16, 0.3)) {
+    float near = float(std::sin(kPi * t / length));
+    MixInto(events, Sweep(0.05, rng.Range(180, 260), 120, 0.04, 0.001, 0.015), Frames(at + t), 0.12f * near);
+  }
+}
+
+Mono TownAmbience(Rng& rng) {
+  const double loop = 32.0, tail = 2.5;
+  Mono air = Breeze(rng, loop, 420, 0.6, 2.6f, 2);
+  Mono leaves = Breeze(rng, loop, 2600, 0.5, 0.5f, 3);
+  for (size_t i = 0; i < air.size(); ++i) air[i] += leaves[i];
 
   Mono events = Silence(loop + tail);
-  for (int b = 0; b < 9; ++b) {
-    double at = rng.Range(0, loop), base = rng.Range(2600, 3800);
-    int chirps = 2 + rng.Int(3);
-    for (int c = 0; c < chirps; ++c)
-      MixInto(events, Sweep(0.07, base, base * 1.4, 0.06, 0.005, 0.03), Frames(at + 0.09 * c), 0.12f);
-  }
-  MixInto(events, Bell(MidiHz(76), 1.5, 0.6), Frames(3.0), 0.16f);
-  MixInto(events, Bell(MidiHz(71), 1.5, 0.6), Frames(9.0), 0.14f);
+  for (int b = 0; b < 22; ++b) BirdCall(events, rng, rng.Range(0, loop));
+  for (double at : {2.0, 4.1, 6.2}) MixInto(events, Bell(MidiHz(64), 3.0, 0.5), Frames(at), 0.11f);
+  MixInto(events, Bell(MidiHz(71), 2.0, 0.6), Frames(19.5), 0.09f);
+  Cart(events, rng, 12.0);
+  for (double at : {25.0, 25.35}) MixInto(events, Filtered(rng, 0.12, Biquad::BandPass(700, 3.0), 0.004, 0.04), Frames(at), 0.25f);
   FoldLoop(events, Frames(loop));
-  for (size_t i = 0; i < breeze.size(); ++i) breeze[i] += events[i];
-  return breeze;
+  for (size_t i = 0; i < air.size(); ++i) air[i] += events[i];
+  return air;
 }
 
 Mono HammerChime(Rng& rng) {
@@ -218,28 +247,28 @@ Mono ActivationWhoosh(Rng& rng) {
   return m;
 }
 
-Mono DoubleBuzz(Rng&) {
+// A soft "no": two muted wooden knocks, the second a fourth lower, rounded off by a low-pass.
+Mono SoftRefusal(Rng& rng) {
   Mono m = Silence(0.3);
-  for (double start : {0.0, 0.16}) {
-    Mono pulse(Frames(0.12));
-    Phase p[5];
-    Biquad low = Biquad::LowPass(1500, 0.7);
-    for (size_t i = 0; i < pulse.size(); ++i) {
-      float s = 0;
-      for (int k = 0; k < 5; ++k) s += p[k].Step(110.0 * (2 * k + 1)) / float(2 * k + 1);
-      pulse[i] = low.Run(s) * Gate(T(i), 0.005, 0.02, 0.12);
-    }
-    MixInto(m, pulse, Frames(start), 0.8f);
+  const double knocks[2][2] = {{0.0, 523.25}, {0.13, 392.0}};
+  for (const auto& k : knocks) {
+    Mono knock = Sweep(0.14, k[1] * 1.04, k[1], 0.02, 0.001, 0.035);
+    MixInto(knock, Partials(0.1, {k[1] * 2.76, k[1] * 5.4}, 0.015), 0, 0.25f);
+    MixInto(knock, Filtered(rng, 0.02, Biquad::BandPass(1400, 2.0), 0.0003, 0.004), 0, 0.2f);
+    Biquad soft = Biquad::LowPass(2200, 0.7);
+    for (float& x : knock) x = soft.Run(x);
+    MixInto(m, knock, Frames(k[0]), k[0] == 0.0 ? 1.0f : 0.85f);
   }
   return m;
 }
 
+// A gentle falling blip: a sine gliding down an octave, fading as it falls.
 Mono DescendingBlip(Rng&) {
   Mono m(Frames(0.25));
   Phase p, q;
   for (size_t i = 0; i < m.size(); ++i) {
-    double t = T(i), f = 900 * std::pow(380.0 / 900, t / 0.22);
-    m[i] = (p.Step(f) + 0.2f * q.Step(2 * f)) * Gate(t, 0.005, 0.05, 0.22);
+    double t = T(i), f = 880 * std::pow(0.5, t / 0.22);
+    m[i] = (p.Step(f) + 0.12f * q.Step(2 * f)) * Strike(t, 0.004, 0.07) * Gate(t, 0.001, 0.04, 0.24);
   }
   return m;
 }
@@ -383,12 +412,31 @@ struct EffectRow {
   int id;
   Maker make;
 };
+
+// Every effect is set to the loudness of its class, measured as the loudest 50 ms of it, so a
+// click, a reward, an impact or an alarm sounds as loud as the others of its kind however long
+// it rings; no sample goes past kPeak.
+constexpr float kPeak = 0.95f;
+float ClassLoudness(int id) {
+  switch (id) {
+    case 3: case 13: case 14: case 16: case 24: case 27: case 28: case 32:
+      return 0.13f;  // clicks and taps
+    case 20: case 21: case 35:
+      return 0.11f;  // refusals and the clock: heard often, kept soft
+    case 1: case 2: case 5: case 6: case 7: case 12: case 17: case 30: case 31: case 33: case 34: case 36:
+      return 0.16f;  // rewards
+    case 4:
+      return 0.09f;  // the town's air under its music
+    default:
+      return 0.19f;  // impacts, blasts and tools
+  }
+}
 const EffectRow kEffects[] = {
     {0, Blaster},         {1, Chime3},          {2, SparkleSwoosh},  {3, Pop},
     {4, TownAmbience},    {5, HammerChime},     {6, MagicSweep},     {7, Clink},
     {12, Fanfare},        {13, SoftTick},       {14, WoodTick},      {15, Explosion},
     {16, SoftTick},       {17, SparklePickup},  {18, Thud},          {19, ActivationWhoosh},
-    {20, DoubleBuzz},     {21, DescendingBlip}, {22, Crumble},       {23, ElectricZap},
+    {20, SoftRefusal},     {21, DescendingBlip}, {22, Crumble},       {23, ElectricZap},
     {24, SoftTap},        {25, WoodCrack},      {26, StoneCrash},    {27, UnlockClick},
     {28, SoftTick},       {29, LaserWhoosh},    {30, RisingArpeggio}, {31, CascadeBell},
     {32, SoftWhooshPop},  {33, UpwardChime},    {34, SoftChime},     {35, TickingClock},
@@ -402,7 +450,7 @@ std::vector<float> EffectSound(int id) {
     if (row.id != id) continue;
     Rng rng(uint32_t(0x5EED0000u + uint32_t(id) * 7919u));
     Mono m = row.make(rng);
-    Normalise(m, id == 4 ? 0.5f : 0.85f);
+    SetLoudness(m, ClassLoudness(id), kPeak);
     if (!Loops(id)) {
       // No step at either end: a noise-born sound may start off zero and a tail may end short.
       for (size_t i = 0, n = std::min(m.size(), Frames(0.001)); i < n; ++i) m[i] *= float(i) / float(n);

@@ -1,8 +1,19 @@
-// The four music loops: a seeded step sequencer over a fixed chord progression per tune, with
-// pads, bass, arpeggios, drums and a melody that walks the scale. Each tune is a whole number of
-// bars; notes ringing past the end are folded onto the start, so the loop joins without a seam.
+// The four music loops, each a composed piece: an intro, a theme, a contrasting section and the
+// theme again, with written melodies whose motifs return, a bass line and harmony that follow a
+// chord progression, and drums only in the two level tunes. Each tune is a whole number of bars;
+// notes and the room's echo ringing past the end are folded onto the start, so the loop joins
+// without a seam.
+//
+// A melody is written as bars separated by '|', each a list of "step:beats" notes (step 0 is the
+// tonic of the tune's melody octave, 7 the octave above; "r:beats" is a rest; ":beats" may be left
+// out for one beat).
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "sounds.h"
@@ -16,41 +27,109 @@ using namespace synth;
 constexpr std::array<int, 7> kMajor = {0, 2, 4, 5, 7, 9, 11};
 constexpr std::array<int, 7> kMinor = {0, 2, 3, 5, 7, 8, 10};
 
+// What plays in a section besides the harmony's pads and the bass.
+enum Part : unsigned {
+  kPads = 1,
+  kBass = 2,
+  kArpeggio = 4,
+  kDrums = 8,
+  kLightDrums = 16,   // kick and hats only
+  kMelody = 32,
+  kCounter = 64,      // the melody's voice an octave up, softly, on a second instrument
+  kFill = 128,        // a drum fill in the section's last bar
+};
+
+struct Section {
+  std::vector<int> chords;  // scale degree of each bar's chord (0 = I)
+  std::string melody;       // bars of notes, or empty
+  unsigned parts;
+};
+
+struct MelodyNote {
+  int step;      // scale step, or kRest
+  double beats;
+};
+constexpr int kRest = 1000;
+
+using Voice = Mono (*)(double hz, double seconds, Rng& rng);
+
 struct Tune {
   double bpm;
   int beatsPerBar;
-  int key;                          // MIDI note of the tonic, octave of the melody's floor
+  int key;                      // MIDI note of the melody octave's tonic
   std::array<int, 7> scale;
-  std::vector<int> chords;          // scale degree of each bar's chord
+  std::vector<Section> sections;
+  Voice lead, counter;
+  std::vector<int> bass;        // chord tone per bass slot of a bar (-1 rests)
+  double bassSlot;              // beats per bass slot
+  const char* drums;            // 16ths of a bar: k kick, s snare, h hat, o open hat
   uint32_t seed;
 };
 
-// Places notes of one tune into a stereo buffer long enough for the loop and the ringing tail.
-class Sequencer {
+std::vector<std::vector<MelodyNote>> ParseMelody(const std::string& text) {
+  std::vector<std::vector<MelodyNote>> bars(1);
+  std::string spaced;
+  for (char c : text) spaced += c == '|' ? std::string(" | ") : std::string(1, c);
+  std::istringstream in(spaced);
+  std::string token;
+  while (in >> token) {
+    if (token == "|") {
+      bars.emplace_back();
+      continue;
+    }
+    size_t colon = token.find(':');
+    std::string step = token.substr(0, colon);
+    double beats = colon == std::string::npos ? 1.0 : std::atof(token.c_str() + colon + 1);
+    bars.back().push_back({step == "r" ? kRest : std::atoi(step.c_str()), beats});
+  }
+  return bars;
+}
+
+// Places the notes of one tune into a stereo buffer long enough for the loop and its ringing tail.
+class Composer {
  public:
-  explicit Sequencer(const Tune& t) : tune_(t), rng_(t.seed) {
+  explicit Composer(const Tune& t) : tune_(t), rng_(t.seed) {
     beat_ = 60.0 / t.bpm;
-    loop_ = Frames(beat_ * t.beatsPerBar * double(t.chords.size()));
-    out_.left.assign(loop_ + Frames(2.5), 0.0f);
+    for (const Section& s : t.sections) bars_ += int(s.chords.size());
+    loop_ = Frames(beat_ * t.beatsPerBar * bars_);
+    out_.left.assign(loop_ + Frames(3.0), 0.0f);
     out_.right.assign(out_.left.size(), 0.0f);
   }
-  double Beat() const { return beat_; }
-  int Bars() const { return int(tune_.chords.size()); }
-  Rng& Random() { return rng_; }
 
-  // MIDI note of scale step n (0 the tonic, 7 the octave above, negative below).
-  double Note(int n) const {
-    int octave = (n >= 0 ? n / 7 : (n - 6) / 7);
-    return tune_.key + 12 * octave + tune_.scale[size_t(n - 7 * octave)];
+  // A written bar that does not fill its bar would shift everything after it: the build stops.
+  void CheckBars(const std::vector<std::vector<MelodyNote>>& melody, const Section& s) const {
+    if (s.melody.empty()) return;
+    bool ok = melody.size() == s.chords.size();
+    for (const auto& bar : melody) {
+      double beats = 0;
+      for (const MelodyNote& n : bar) beats += n.beats;
+      ok = ok && std::fabs(beats - tune_.beatsPerBar) < 1e-9;
+    }
+    if (!ok) {
+      std::fprintf(stderr, "orvandel-content: a melody of tune %u does not fill its bars\n", tune_.seed);
+      std::abort();
+    }
   }
-  int ChordStep(int bar, int tone) const { return tune_.chords[size_t(bar)] + 2 * tone; }
 
-  void Add(const Mono& note, double beatTime, float gain, float pan) {
-    MixInto(out_, note, Frames(beatTime * beat_), gain, pan);
-  }
-
-  // Folds the tail and scales to a common loudness.
-  std::vector<float> Finish() {
+  std::vector<float> Compose() {
+    int bar = 0;
+    for (const Section& s : tune_.sections) {
+      std::vector<std::vector<MelodyNote>> melody = ParseMelody(s.melody);
+      CheckBars(melody, s);
+      for (size_t b = 0; b < s.chords.size(); ++b, ++bar) {
+        const bool last = b + 1 == s.chords.size();
+        const int chord = s.chords[b];
+        if (s.parts & kPads) Pads(bar, chord);
+        if (s.parts & kBass) BassBar(bar, chord);
+        if (s.parts & kArpeggio) ArpeggioBar(bar, chord);
+        if (s.parts & (kDrums | kLightDrums)) DrumBar(bar, (s.parts & kLightDrums) != 0, last && (s.parts & kFill));
+        if ((s.parts & kMelody) && b < melody.size()) {
+          MelodyBar(bar, melody[b], tune_.lead, 0.30f, 0.12f, 0);
+          if (s.parts & kCounter) MelodyBar(bar, melody[b], tune_.counter, 0.11f, -0.35f, 7);
+        }
+      }
+    }
+    Room();
     FoldLoop(out_.left, loop_);
     FoldLoop(out_.right, loop_);
     Normalise(out_, 0.8f);
@@ -58,136 +137,197 @@ class Sequencer {
   }
 
  private:
+  double Pitch(int step) const {
+    int octave = step >= 0 ? step / 7 : (step - 6) / 7;
+    return tune_.key + 12 * octave + tune_.scale[size_t(step - 7 * octave)];
+  }
+  int ChordStep(int chord, int tone) const { return chord + 2 * tone; }
+  double BarStart(int bar) const { return double(bar) * tune_.beatsPerBar; }
+  void Add(const Mono& note, double beat, float gain, float pan) {
+    MixInto(out_, note, Frames(beat * beat_), gain, pan);
+  }
+
+  void Pads(int bar, int chord) {
+    const double seconds = beat_ * tune_.beatsPerBar + 0.5;
+    for (int tone = 0; tone < 3; ++tone) {
+      Mono pad = SoftPad(MidiHz(Pitch(ChordStep(chord, tone)) - 12), seconds);
+      Add(pad, BarStart(bar), 0.13f, tone == 0 ? -0.5f : (tone == 1 ? 0.0f : 0.5f));
+    }
+  }
+
+  void BassBar(int bar, int chord) {
+    for (size_t k = 0; k < tune_.bass.size(); ++k) {
+      if (tune_.bass[k] < 0) continue;
+      int step = ChordStep(chord, tune_.bass[k]);
+      if (step > chord + 4) step -= 7;  // stay near the root rather than leap up an octave
+      double hz = MidiHz(Pitch(step) - 24);
+      Add(Bass(hz, tune_.bassSlot * beat_ * 0.92), BarStart(bar) + double(k) * tune_.bassSlot, 0.36f, 0.0f);
+    }
+  }
+
+  void ArpeggioBar(int bar, int chord) {
+    const int order[8] = {0, 1, 2, 3, 2, 1, 2, 1};  // 3 = the root an octave up
+    const int notes = tune_.beatsPerBar * 2;
+    for (int k = 0; k < notes; ++k) {
+      int tone = order[k % 8];
+      int step = tone == 3 ? chord + 7 : ChordStep(chord, tone);
+      double hz = MidiHz(Pitch(step) - 12);
+      Add(Pluck(hz, beat_ * 1.6, rng_, 0.996), BarStart(bar) + k * 0.5, k % 2 == 0 ? 0.15f : 0.1f, -0.4f);
+    }
+  }
+
+  void DrumBar(int bar, bool light, bool fill) {
+    const int steps = tune_.beatsPerBar * 4;
+    for (int k = 0; k < steps; ++k) {
+      double at = BarStart(bar) + k / 4.0;
+      char hit = tune_.drums[k % 16];
+      if (fill && k >= steps - 4) hit = k % 2 == 0 ? 's' : 'k';
+      if (light && hit == 's') hit = 'h';
+      switch (hit) {
+        case 'k': Add(Kick(1.0), at, 0.5f, 0.0f); break;
+        case 's': Add(Snare(rng_), at, 0.28f, 0.05f); break;
+        case 'h': Add(Hat(rng_, 0.05), at, 0.12f, 0.3f); break;
+        case 'o': Add(Hat(rng_, 0.22), at, 0.1f, 0.3f); break;
+        default: break;
+      }
+    }
+  }
+
+  void MelodyBar(int bar, const std::vector<MelodyNote>& notes, Voice voice, float gain, float pan, int shift) {
+    double at = BarStart(bar);
+    for (const MelodyNote& n : notes) {
+      if (n.step != kRest) {
+        // A little breath in the loudness keeps a written line from sounding mechanical.
+        float accent = std::fmod(at, 1.0) < 0.01 ? 1.0f : 0.82f;
+        Add(voice(MidiHz(Pitch(n.step + shift)), n.beats * beat_ + 0.08, rng_), at, gain * accent, pan);
+      }
+      at += n.beats;
+    }
+  }
+
+  // A small room: a few damped echoes per side, different left and right for width.
+  void Room() {
+    const double delays[2][3] = {{0.089, 0.137, 0.211}, {0.097, 0.151, 0.229}};
+    for (int side = 0; side < 2; ++side) {
+      Mono& m = side == 0 ? out_.left : out_.right;
+      Mono wet(m.size(), 0.0f);
+      for (double d : delays[side]) {
+        size_t lag = Frames(d);
+        Biquad damp = Biquad::LowPass(3500, 0.6);
+        float feedback = 0.42f;
+        for (size_t i = lag; i < m.size(); ++i) wet[i] += damp.Run(m[i - lag] + feedback * wet[i - lag]) * 0.33f;
+      }
+      for (size_t i = 0; i < m.size(); ++i) m[i] += 0.28f * wet[i];
+    }
+  }
+
   const Tune& tune_;
   Rng rng_;
   double beat_ = 0.5;
+  int bars_ = 0;
   size_t loop_ = 0;
   Stereo out_;
 };
 
-// --- parts shared by the tunes ----------------------------------------------------------------
-
-void ChordPads(Sequencer& s, int beatsPerBar, float gain) {
-  for (int bar = 0; bar < s.Bars(); ++bar)
-    for (int tone = 0; tone < 3; ++tone) {
-      Mono pad = SoftPad(MidiHz(s.Note(s.ChordStep(bar, tone)) - 12), s.Beat() * beatsPerBar + 0.6);
-      s.Add(pad, bar * beatsPerBar, gain, tone == 1 ? 0.0f : (tone == 0 ? -0.45f : 0.45f));
-    }
-}
-
-// A bass line: `pattern` lists, per beat slot of a bar, the chord tone to play (-1 rests).
-void BassLine(Sequencer& s, int beatsPerBar, const std::vector<int>& pattern, double slot, float gain) {
-  for (int bar = 0; bar < s.Bars(); ++bar)
-    for (size_t k = 0; k < pattern.size(); ++k) {
-      if (pattern[k] < 0) continue;
-      double hz = MidiHz(s.Note(s.ChordStep(bar, pattern[k])) - 24);
-      s.Add(Bass(hz, slot * s.Beat() * 0.95), bar * beatsPerBar + double(k) * slot, gain, 0.0f);
-    }
-}
-
-// Broken chords on plucked strings, `perBeat` notes a beat.
-void Arpeggio(Sequencer& s, int beatsPerBar, int perBeat, float gain, float pan) {
-  const int order[4] = {0, 1, 2, 1};
-  for (int bar = 0; bar < s.Bars(); ++bar)
-    for (int k = 0; k < beatsPerBar * perBeat; ++k) {
-      int tone = order[k % 4];
-      double hz = MidiHz(s.Note(s.ChordStep(bar, tone)));
-      s.Add(Pluck(hz, s.Beat() * 1.5, s.Random(), 0.996), bar * beatsPerBar + double(k) / perBeat,
-            gain * (k % perBeat == 0 ? 1.0f : 0.7f), pan);
-    }
-}
-
-// A melody: per bar a rhythm (durations in beats) picked from `rhythms`; the first note of a bar
-// lands on a chord tone, the others step through the scale, and the last bar comes home.
-void Melody(Sequencer& s, int beatsPerBar, const std::vector<std::vector<double>>& rhythms,
-            Mono (*voice)(double hz, double seconds, Rng& rng), float gain, float pan) {
-  Rng& rng = s.Random();
-  int step = 7;
-  for (int bar = 0; bar < s.Bars(); ++bar) {
-    const std::vector<double>& rhythm = rhythms[size_t(rng.Int(int(rhythms.size())))];
-    double at = bar * beatsPerBar;
-    for (size_t k = 0; k < rhythm.size(); ++k) {
-      bool last = bar == s.Bars() - 1 && k + 1 == rhythm.size();
-      if (k == 0) {
-        int best = s.ChordStep(bar, 0) + 7;
-        for (int tone = 0; tone < 3; ++tone)
-          for (int octave : {0, 7})
-            if (std::abs(s.ChordStep(bar, tone) + octave - step) < std::abs(best - step))
-              best = s.ChordStep(bar, tone) + octave;
-        step = best;
-      } else {
-        step += rng.Int(5) - 2;
-      }
-      if (last) step = 7;
-      step = std::clamp(step, 4, 13);
-      bool rest = k > 0 && rng.Uniform() < 0.12;
-      if (!rest) s.Add(voice(MidiHz(s.Note(step)), rhythm[k] * s.Beat() + 0.25, rng), at, gain, pan);
-      at += rhythm[k];
-    }
-  }
-}
-
-// Drums from a grid of 16ths per bar: 'k' kick, 's' snare, 'h' hat, 'o' open hat, '.' nothing.
-void Drums(Sequencer& s, const char* grid, int steps, float gain) {
-  for (int bar = 0; bar < s.Bars(); ++bar)
-    for (int k = 0; k < steps; ++k) {
-      double at = bar * steps / 4.0 + k / 4.0;   // sixteenths of 4/4 bars
-      switch (grid[k]) {
-        case 'k': s.Add(Kick(1.0), at, gain, 0.0f); break;
-        case 's': s.Add(Snare(s.Random()), at, gain * 0.55f, 0.05f); break;
-        case 'h': s.Add(Hat(s.Random(), 0.06), at, gain * 0.25f, 0.3f); break;
-        case 'o': s.Add(Hat(s.Random(), 0.25), at, gain * 0.22f, 0.3f); break;
-        default: break;
-      }
-    }
-}
-
-Mono BellVoice(double hz, double seconds, Rng&) { return Bell(hz, seconds + 0.6, 0.8); }
-Mono LeadVoice(double hz, double seconds, Rng&) { return Lead(hz, seconds, 0.55); }
-Mono BrightBellVoice(double hz, double seconds, Rng&) { return Bell(hz, seconds + 0.4, 1.3); }
+Mono BellVoice(double hz, double seconds, Rng&) { return Bell(hz, seconds + 0.7, 0.7); }
+Mono SoftBellVoice(double hz, double seconds, Rng&) { return PureBell(hz, seconds + 0.5); }
+Mono LeadVoice(double hz, double seconds, Rng&) { return Lead(hz, seconds, 0.5); }
+Mono BrightBellVoice(double hz, double seconds, Rng&) { return Bell(hz, seconds + 0.4, 1.2); }
 Mono FluteVoice(double hz, double seconds, Rng& rng) { return Flute(hz, seconds, rng); }
+Mono PluckVoice(double hz, double seconds, Rng& rng) { return Pluck(hz, seconds + 0.5, rng, 0.997); }
 
 // --- the tunes --------------------------------------------------------------------------------
 
+// The menu: F major, 96 beats a minute, calm; bells sing the theme, the flute answers in its
+// return. 40 bars, 100 s.
 std::vector<float> MenuTheme() {
-  Tune t{96, 4, 65, kMajor, {0, 5, 3, 4, 0, 2, 3, 4}, 808};   // F major, calm
-  Sequencer s(t);
-  ChordPads(s, 4, 0.22f);
-  BassLine(s, 4, {0, -1, 2, -1}, 1.0, 0.35f);
-  Arpeggio(s, 4, 2, 0.18f, -0.35f);
-  Melody(s, 4, {{2, 2}, {1, 1, 2}, {3, 1}, {1.5, 0.5, 2}}, BellVoice, 0.3f, 0.2f);
-  return s.Finish();
+  const std::string theme =
+      "4:1.5 2:.5 4 7 | 6:1.5 4:.5 8:2 | 5:1.5 7:.5 9 7 | 5:2 3:2 |"
+      "4:1.5 2:.5 4 7 | 8:1.5 6:.5 4:2 | 5 7 10 9 | 8:3 r";
+  const std::string contrast =
+      "9 8:.5 7:.5 5:2 | 7 5:.5 3:.5 5:2 | 4 7 9 7 | 8:2 6 4 |"
+      "9 8:.5 7:.5 5:2 | 10 9:.5 7:.5 5:2 | 8 5 3 1 | 4 6 8:2";
+  Tune t{96, 4, 65, kMajor,
+         {
+             {{0, 5, 3, 4}, "", kPads | kArpeggio},
+             {{0, 4, 5, 3, 0, 4, 3, 4}, theme, kPads | kBass | kMelody},
+             {{0, 4, 5, 3, 0, 4, 3, 4}, theme, kPads | kBass | kArpeggio | kMelody | kCounter},
+             {{5, 3, 0, 4, 5, 3, 1, 4}, contrast, kPads | kBass | kArpeggio | kMelody},
+             {{0, 4, 5, 3, 0, 4, 3, 4}, theme, kPads | kBass | kArpeggio | kMelody | kCounter},
+             {{0, 3, 0, 4}, "7:4 | 5:2 3:2 | 4:4 | 1:2 r:2", kPads | kBass | kMelody},
+         },
+         BellVoice, FluteVoice, {0, -1, 2, -1}, 1.0, "", 808};
+  return Composer(t).Compose();
 }
 
+// Level tune A: G major, 126 beats a minute, bright and bouncing. 48 bars, 91 s.
 std::vector<float> LevelTuneA() {
-  Tune t{126, 4, 67, kMajor, {0, 4, 5, 3, 0, 4, 3, 4}, 909};  // G major, upbeat
-  Sequencer s(t);
-  Drums(s, "k.h.s.h.k.hkshoh", 16, 0.7f);
-  BassLine(s, 4, {0, 0, 2, 0, 0, 0, 2, 1}, 0.5, 0.4f);
-  ChordPads(s, 4, 0.12f);
-  Melody(s, 4, {{0.5, 0.5, 1, 0.5, 0.5, 1}, {1, 0.5, 0.5, 2}, {0.5, 0.5, 0.5, 0.5, 1, 1}},
-         LeadVoice, 0.28f, 0.15f);
-  return s.Finish();
+  const std::string theme =
+      "4:.5 4:.5 5:.5 4:.5 2 0 | 1:.5 2:.5 4 1:2 | 2:.5 2:.5 4:.5 5:.5 7 5 | 4:3 r |"
+      "4:.5 4:.5 5:.5 4:.5 2 0 | 1:.5 2:.5 4 8:2 | 7:.5 5:.5 4:.5 2:.5 1 4 | 0:3 r";
+  const std::string contrast =
+      "7:1.5 5:.5 3 5 | 4:1.5 2:.5 4:2 | 5:1.5 3:.5 1 3 | 4:2 r:2 |"
+      "7:1.5 5:.5 3 5 | 9:1.5 7:.5 5:2 | 8:.5 7:.5 5:.5 4:.5 3 1 | 4:4";
+  Tune t{126, 4, 67, kMajor,
+         {
+             {{0, 4, 5, 3}, "", kBass | kLightDrums},
+             {{0, 4, 0, 4, 0, 4, 3, 0}, theme, kPads | kBass | kDrums | kMelody},
+             {{0, 4, 0, 4, 0, 4, 3, 0}, theme, kPads | kBass | kDrums | kMelody | kCounter | kArpeggio | kFill},
+             {{3, 0, 3, 4, 3, 5, 1, 4}, contrast, kPads | kBass | kLightDrums | kMelody | kArpeggio},
+             {{3, 0, 3, 4, 3, 5, 1, 4}, contrast, kPads | kBass | kDrums | kMelody | kCounter | kFill},
+             {{0, 4, 0, 4, 0, 4, 3, 0}, theme, kPads | kBass | kDrums | kMelody | kArpeggio},
+             {{5, 3, 1, 4}, "", kPads | kBass | kLightDrums | kArpeggio | kFill},
+         },
+         LeadVoice, SoftBellVoice, {0, 0, 2, 0, 0, 0, 2, 1}, 0.5, "k.h.s.h.k.hkshoh", 909};
+  return Composer(t).Compose();
 }
 
+// Level tune B: D minor, 138 beats a minute, driving, with a bridge in the relative major.
+// 56 bars, 97 s.
 std::vector<float> LevelTuneB() {
-  Tune t{138, 4, 62, kMinor, {0, 6, 5, 6, 0, 6, 5, 3}, 1010};  // D minor, driving
-  Sequencer s(t);
-  Drums(s, "k.hhs.hhk.hhs.ho", 16, 0.7f);
-  BassLine(s, 4, {0, -1, 0, 2, -1, 0, 1, -1}, 0.5, 0.42f);
-  Arpeggio(s, 4, 4, 0.12f, -0.3f);
-  Melody(s, 4, {{1, 1, 1, 1}, {1.5, 0.5, 1, 1}, {0.5, 0.5, 1, 2}}, BrightBellVoice, 0.3f, 0.2f);
-  return s.Finish();
+  const std::string theme =
+      "7:.5 7:.5 6:.5 7:.5 4 2 | 3:.5 4:.5 3:.5 1:.5 0:2 | 7:.5 7:.5 6:.5 7:.5 9 7 | 6:3 r |"
+      "7:.5 7:.5 6:.5 7:.5 4 2 | 3:.5 4:.5 5:.5 6:.5 7 9 | 8:.5 7:.5 6:.5 5:.5 4 6 | 8:3 r";
+  const std::string contrast =
+      "2:1.5 4:.5 6 4 | 3:1.5 1:.5 6:2 | 4:1.5 6:.5 9 6 | 6:2 4:2 |"
+      "2:1.5 4:.5 6 4 | 6:1.5 8:.5 10:2 | 7 5 3 5 | 4:4";
+  const std::string bridge =
+      "9:2 6:2 | 7:2 5:2 | 5:2 3:2 | 6:4 | 9:2 11:2 | 12:2 9:2 | 10 9 7 5 | 6:4";
+  Tune t{138, 4, 62, kMinor,
+         {
+             {{0, 5, 6, 4}, "", kBass | kArpeggio | kLightDrums},
+             {{0, 6, 0, 4, 0, 6, 5, 4}, theme, kPads | kBass | kDrums | kMelody},
+             {{0, 6, 0, 4, 0, 6, 5, 4}, theme, kPads | kBass | kDrums | kMelody | kArpeggio | kFill},
+             {{2, 6, 2, 4, 2, 6, 3, 4}, contrast, kPads | kBass | kDrums | kMelody | kCounter},
+             {{0, 6, 0, 4, 0, 6, 5, 4}, theme, kPads | kBass | kDrums | kMelody | kArpeggio | kCounter | kFill},
+             {{2, 5, 3, 6, 2, 5, 3, 4}, bridge, kPads | kBass | kLightDrums | kMelody | kArpeggio},
+             {{0, 6, 0, 4, 0, 6, 5, 4}, theme, kPads | kBass | kDrums | kMelody | kArpeggio},
+             {{0, 5, 3, 4}, "", kPads | kBass | kArpeggio | kDrums | kFill},
+         },
+         BrightBellVoice, PluckVoice, {0, -1, 0, 2, -1, 0, 1, -1}, 0.5, "k.hhs.hhk.hhs.ho", 1010};
+  return Composer(t).Compose();
 }
 
+// The town: C major, a lilting three at 112 beats a minute; the flute carries the tune over
+// plucked strings. 60 bars, 96 s.
 std::vector<float> TownTheme() {
-  Tune t{112, 3, 72, kMajor, {0, 3, 0, 4, 0, 3, 4, 0}, 1111};  // C major, a lilting three
-  Sequencer s(t);
-  ChordPads(s, 3, 0.14f);
-  BassLine(s, 3, {0, -1, -1}, 1.0, 0.35f);
-  Arpeggio(s, 3, 2, 0.2f, -0.3f);
-  Melody(s, 3, {{2, 1}, {1.5, 0.5, 1}, {1, 1, 1}, {3}}, FluteVoice, 0.3f, 0.15f);
-  return s.Finish();
+  const std::string theme =
+      "4:2 2 | 3 4 5 | 4:2 2 | 0:3 | 1:2 2 | 3 4 5 | 4 3 1 | 1:3 |"
+      "4:2 2 | 3 4 5 | 7:2 5 | 4:3 | 5 4 3 | 2 1 2 | 1 0 -1 | 0:3";
+  const std::string contrast =
+      "5:2 7 | 6 5 3 | 4:2 2 | 3:3 | 5:2 7 | 8 7 5 | 4 3 1 | 4:3 |"
+      "5:2 7 | 6 5 3 | 4:2 9 | 8:3 | 7 5 3 | 4 2 1 | 3 2 1 | 4:3";
+  Tune t{112, 3, 72, kMajor,
+         {
+             {{0, 3, 4, 0}, "", kPads | kBass | kArpeggio},
+             {{0, 3, 0, 0, 1, 3, 4, 4, 0, 3, 5, 4, 3, 0, 4, 0}, theme, kPads | kBass | kArpeggio | kMelody},
+             {{3, 4, 0, 3, 3, 4, 4, 0, 3, 4, 0, 4, 3, 0, 1, 4}, contrast, kPads | kBass | kArpeggio | kMelody},
+             {{0, 3, 0, 0, 1, 3, 4, 4, 0, 3, 5, 4, 3, 0, 4, 0}, theme,
+              kPads | kBass | kArpeggio | kMelody | kCounter},
+             {{0, 3, 1, 4, 0, 3, 4, 4}, "4:3 | 3:3 | 1:3 | 1:3 | 4:3 | 5:3 | 4:3 | 1:3", kPads | kBass | kMelody},
+         },
+         FluteVoice, SoftBellVoice, {0, -1, -1}, 1.0, "", 1111};
+  return Composer(t).Compose();
 }
 
 }  // namespace

@@ -309,6 +309,25 @@ void Normalise(Mono& m, float peak) {
   if (p > 0) Scale(m, peak / p);
 }
 
+float WindowLoudness(const Mono& m) {
+  const size_t window = Frames(0.05), hop = Frames(0.01);
+  double best = 0;
+  for (size_t start = 0; start < m.size(); start += hop) {
+    size_t end = std::min(m.size(), start + window);
+    double sum = 0;
+    for (size_t i = start; i < end; ++i) sum += double(m[i]) * m[i];
+    best = std::max(best, sum / double(window));
+    if (end == m.size()) break;
+  }
+  return float(std::sqrt(best));
+}
+
+void SetLoudness(Mono& m, float loudness, float peak) {
+  float level = WindowLoudness(m), p = Peak(m);
+  if (level <= 0 || p <= 0) return;
+  Scale(m, std::min(loudness / level, peak / p));
+}
+
 void Normalise(Stereo& s, float peak) {
   float p = std::max(Peak(s.left), Peak(s.right));
   if (p > 0) {

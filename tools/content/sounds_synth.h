@@ -103,6 +103,10 @@ void MixInto(Stereo& dst, const Mono& src, size_t at, float gain, float pan);   
 void FoldLoop(Mono& m, size_t loopFrames);
 void CrossfadeLoop(Mono& m, size_t loopFrames, size_t fadeFrames);
 void Normalise(Mono& m, float peak);
+// The loudest 50 ms window's RMS, the loudness effects are matched by.
+float WindowLoudness(const Mono& m);
+// Scales to that loudness, or less where the peak would pass `peak`.
+void SetLoudness(Mono& m, float loudness, float peak);
 void Normalise(Stereo& s, float peak);
 void FadeOut(Mono& m, double seconds);
 std::vector<float> Interleave(const Stereo& s);
