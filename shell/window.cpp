@@ -1,5 +1,6 @@
 #include "shell/window.h"
 
+#include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "platform/app.h"
 #include "platform/gfx.h"
@@ -27,7 +28,8 @@ int ToggleFullScreen() {
   app::PauseRendering(false);
   app::PauseTime(false);
   g_bFullScreen = !app::IsWindowed();
-  // TODO: the options window's full-screen check box (control 1) follows g_bFullScreen.
+  // The options window's full-screen check box, when it is open, shows the new mode.
+  if (CInterfaceControl* pCheckBox = g_InterfaceManager.GetControl(1)) pCheckBox->m_bChecked = g_bFullScreen;
   SaveSettings();
   return hr;
 }
