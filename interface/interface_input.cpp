@@ -2,6 +2,7 @@
 // thumbs and list rows, and the events they raise. Events are queued during the walk and
 // dispatched after it.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "interface/interface_internal.h"
@@ -129,13 +130,14 @@ bool DragThumb(CInterfaceControl& c, bool bOnThumb, int nMouse, int nCentre, int
   return true;
 }
 
-// A held arrow repeats its step every 0.01 s.
+// A held arrow repeats its step every 0.01 s. Once the value is at its end every further step of
+// the frame would fail too: they are used up at once, so a long frame cannot spin here.
 void RepeatArrow(CInterfaceControl& c, int nStep, float dt) {
   g_fScrollRepeat += dt;
   while (g_fScrollRepeat > kRepeatStep) {
     g_fScrollRepeat -= kRepeatStep;
-    if (c.m_nType == CT_HSLIDER) StepSlider(c, nStep);
-    else StepScrollbar(c, nStep);
+    const bool bMoved = c.m_nType == CT_HSLIDER ? StepSlider(c, nStep) : StepScrollbar(c, nStep);
+    if (!bMoved) g_fScrollRepeat = std::fmod(g_fScrollRepeat, kRepeatStep);
   }
 }
 

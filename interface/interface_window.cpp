@@ -111,7 +111,7 @@ void CInterfaceManager::Update(float dt, float t) {
   DispatchGuiEvents();
 
   g_fCaretBlink += dt;
-  while (g_fCaretBlink > 0.5f) g_fCaretBlink -= 0.5f;
+  if (g_fCaretBlink > 0.5f) g_fCaretBlink = std::fmod(g_fCaretBlink, 0.5f);
 
   CInterfaceWindow* pFocus = GetFocusWindow();
   m_pFocus = pFocus;
