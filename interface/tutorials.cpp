@@ -10,6 +10,7 @@
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "media/sound.h"
+#include "scenes/back.h"
 
 int g_nQueuedTutorial = -1;
 float g_fQueuedTutorialDelay = 0.0f;
@@ -88,9 +89,7 @@ void AimOpenedTutorial(const CInterfaceWindow& window, int nId) {
     const Offset& tool = g_ToolIconPositions[FirstChargedTool(g_Level.m_fChargeAcc, g_ToolChargeThresholds)];
     Aim(*pArrow, tool.dx + 20, tool.dy + 40, tool.dx + 20, tool.dy + 60);
   } else if (nId == TUTORIAL_COLUMN_READY) {
-    // TODO: g_Back.m_nColumnMask once the picture board's columns land; column 0 until then.
-    const uint32_t noColumns[4] = {};
-    const int x = 44 + 86 * FirstCompleteColumn(noColumns);
+    const int x = 44 + 86 * FirstCompleteColumn(g_Back.m_nColumnMask);
     Aim(*pArrow, x, pArrow->m_nY, x, pArrow->m_nH);
   }
 }

@@ -3,7 +3,10 @@
 // button and check-box extras: the tooltip row (-1 none).
 #include "interface/window_catalogue.h"
 
+#include <cmath>
+
 #include "interface/interface_manager.h"
+#include "interface/records.h"
 
 namespace {
 constexpr int NONE = -1;
@@ -131,6 +134,15 @@ const std::array<int, 35> g_WndMessageTakenDesc = std::to_array<int>({
     CT_BUTTON, ID_CLOSE_MESSAGE, 110, 140, 200, -1, 20, NONE,
 });
 
+// Creating a player past the list's capacity.
+const std::array<int, 35> g_WndMessageFullDesc = std::to_array<int>({
+    WND_MESSAGE, 190, 160,
+    CT_DIM, 0, 0, 0, 800, 600, NONE,
+    CT_PANEL, 0, 0, 0, 420, 200, 8,
+    CT_TEXT, 0, 40, 20, 340, 120, 30, 1, 10, 100,
+    CT_BUTTON, ID_CLOSE_MESSAGE, 110, 140, 200, -1, 20, NONE,
+});
+
 const std::array<int, 53> g_WndLeaveLevelDesc = std::to_array<int>({
     WND_LEAVE_LEVEL, 220, 80,
     CT_DIM, 0, 0, 0, 800, 600, NONE,
@@ -167,4 +179,64 @@ CInterfaceWindow* OpenWindowDesc(const int* pDesc, int nCount, const WindowAnim&
   return g_InterfaceManager.CreateWindow(pDesc, nCount, anim.bModal, anim.bFocusable, anim.bFadeIn,
                                          anim.bFadeOut, false, 1.0f, anim.bSlideIn, anim.bSlideOut,
                                          anim.fDx, anim.fDy);
+}
+
+CInterfaceControl* WindowControl(CInterfaceWindow* pWindow, int nId) {
+  if (!pWindow) return nullptr;
+  for (CInterfaceControl* pControl : pWindow->m_Controls)
+    if (pControl->m_nId == nId) return pControl;
+  return nullptr;
+}
+
+namespace {
+
+// The thumb opens at ceil(maximum x volume): 0.75 of a 100-pixel travel is 75, of 101 is 76.
+void SetSlider(CInterfaceControl* pSlider, float fVolume) {
+  if (!pSlider) return;
+  pSlider->m_nValue = int(std::ceil(float(pSlider->m_nMax) * fVolume));
+  pSlider->m_fRatio = pSlider->m_nMax > 0 ? float(pSlider->m_nValue) / float(pSlider->m_nMax) : 0.0f;
+}
+
+void SetChecked(CInterfaceControl* pBox, bool bChecked) {
+  if (pBox) pBox->m_bChecked = bChecked;
+}
+
+}  // namespace
+
+CInterfaceWindow* OpenOptionsWindow() {
+  CInterfaceWindow* pWindow = OpenWindow(g_WndOptionsDesc, ANIM_MENU);
+  SetSlider(WindowControl(pWindow, ID_SOUND_VOLUME), g_fSoundVolume);
+  SetSlider(WindowControl(pWindow, ID_MUSIC_VOLUME), g_fMusicVolume);
+  SetChecked(WindowControl(pWindow, ID_FULL_SCREEN), g_bFullScreen != 0);
+  SetChecked(WindowControl(pWindow, ID_CUSTOM_CURSOR), g_bCustomCursor != 0);
+  return pWindow;
+}
+
+CInterfaceWindow* OpenChoosePlayerWindow() {
+  UpdateUserListText();
+  CInterfaceWindow* pWindow = OpenWindow(g_WndChoosePlayerDesc, ANIM_MENU);
+  RefreshPlayerList();
+  return pWindow;
+}
+
+CInterfaceControl* PlayerListControl() {
+  const std::vector<CInterfaceWindow*>& windows = g_InterfaceManager.m_Windows;
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if ((*it)->m_nId == WND_CHOOSE_PLAYER && !(*it)->m_bClosing) return WindowControl(*it, ID_PLAYER_LIST);
+  return nullptr;
+}
+
+void RefreshPlayerList() {
+  CInterfaceControl* pList = PlayerListControl();
+  if (!pList) return;
+  pList->m_nSelection = g_nCurrentUser;
+  pList->m_nRows = int(g_Users.size());
+  if (g_Users.size() <= 1)
+    if (CInterfaceControl* pDelete = WindowControl(pList->m_pWindow, ID_DELETE_PLAYER)) pDelete->m_bDisabled = true;
+}
+
+CInterfaceWindow* OpenHighScoresWindow(int nHighlightRow) {
+  CInterfaceWindow* pWindow = OpenWindow(g_WndHighScoresDesc, ANIM_MENU);
+  if (CInterfaceControl* pRows = WindowControl(pWindow, ID_HIGH_SCORE_ROWS)) pRows->m_nTextId = nHighlightRow;
+  return pWindow;
 }

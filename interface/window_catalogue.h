@@ -98,6 +98,7 @@ extern const std::array<int, 11> g_WndBottomBarDesc;        // back only
 extern const std::array<int, 46> g_WndDeletePlayerDesc;
 extern const std::array<int, 35> g_WndMessageShortDesc;     // text 41: the name is too short
 extern const std::array<int, 35> g_WndMessageTakenDesc;     // text 40: the name exists
+extern const std::array<int, 35> g_WndMessageFullDesc;      // text 30: the player list is full
 extern const std::array<int, 53> g_WndLeaveLevelDesc;
 extern const std::array<int, 61> g_WndModeChoiceDesc;
 extern const std::array<int, 53> g_WndModeRechoiceDesc;
@@ -109,9 +110,21 @@ CInterfaceWindow* OpenWindow(const std::array<int, N>& desc, const WindowAnim& a
   return OpenWindowDesc(desc.data(), int(N), anim);
 }
 
-// The openers that also set the new window's controls, shared by every place that opens them.
-// Each returns the window, null when the manager built none.
-CInterfaceWindow* OpenOptionsWindow();        // sliders from the volumes, boxes from the settings
-CInterfaceWindow* OpenChoosePlayerWindow();   // list rows and selection, delete enabled
-void RefreshPlayerList();                     // the open list: selection, rows, delete button
+// The first control of that id in the window, or null (also for a null window).
+class CInterfaceControl;
+CInterfaceControl* WindowControl(CInterfaceWindow* pWindow, int nId);
+
+// The openers that also set the new window's controls, shared by every place that opens them,
+// all with the menu set. Each returns the window, null when the manager built none.
+CInterfaceWindow* OpenOptionsWindow();  // sliders from the volumes, boxes from the settings
+// Publishes the player list first (its text is measured when the list is built).
+CInterfaceWindow* OpenChoosePlayerWindow();
+// The list of the topmost player list that is not closing (a delete reopens the list while the
+// old one fades out), or null.
+CInterfaceControl* PlayerListControl();
+// The open list: selection the current player, one row per player, and the
+// delete button disabled while at most one player exists.
+void RefreshPlayerList();
+// The caller builds the view (BuildHighScoreView or BuildHighScoreViewInGame) and passes the row
+// it returned: that row blinks.
 CInterfaceWindow* OpenHighScoresWindow(int nHighlightRow);

@@ -91,7 +91,7 @@ std::string Utf8(const std::vector<uint16_t>& s) {
   return out;
 }
 
-const int kUnused[] = {0, 1, 6, 7, 11, 14, 21, 22, 28, 30, 51, 52, 53, 72, 74, 76, 79, 80, 82, 83, 84, 90, 94, 98, 99,
+const int kUnused[] = {0, 1, 6, 7, 11, 14, 21, 22, 28, 51, 52, 53, 72, 74, 76, 79, 80, 82, 83, 84, 90, 94, 98, 99,
                        102, 105, 162, 163, 238, 239, 293};
 
 bool IsSlot(int id) {
@@ -210,6 +210,8 @@ TEST(BuiltStrings, WrappedTextsStayWithinTheirLineBudgets) {
       {39, 39, 1, 290, 4},  {40, 41, 1, 340, 5},   {55, 55, 1, 290, 5},   {95, 95, 1, 290, 9},
       {36, 37, 1, 400, 4},  {141, 160, 2, 230, 5}, {164, 177, 2, 400, 6}, {178, 179, 2, 300, 4},
       {180, 185, 2, 400, 6}, {186, 204, 2, 400, 7}, {261, 292, 1, 600, 3},
+      // the full player list's message, the further name entry's narrower text
+      {30, 30, 1, 340, 5},  {15, 15, 1, 280, 5},
       // dialogue lines: two text lines each keeps a five-line dialogue inside 440 px
       {294, 325, 1, 500, 2},
   };

@@ -7,8 +7,12 @@
 
 #include <algorithm>
 
+#include "board/board_effects.h"
+#include "board/board_types.h"
+#include "board/level.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
+#include "scenes/back.h"
 #include "shell/frame_move.h"
 #include "shell/screens.h"
 #include "tests/shell/run_game.h"
@@ -59,6 +63,58 @@ TEST(Tutorials, SeenFlagsAreKeptWithTheSaveAndClearedForANewPlayer) {
   ASSERT_TRUE(ChooseUser(0));
   EXPECT_EQ(g_Progress[60], 1);
   EXPECT_EQ(ShowTutorial(60, false, true), nullptr);
+}
+
+CInterfaceControl* Arrow(CInterfaceWindow* pWindow) {
+  for (CInterfaceControl* c : pWindow ? pWindow->m_Controls : std::vector<CInterfaceControl*>{})
+    if (c->m_nType == CT_ARROW) return c;
+  return nullptr;
+}
+
+// 52 points 40 to 60 pixels below the top of the first charged tool's button, at its centre
+// line; 59 over the first complete picture column. With none ready, the first.
+TEST(Tutorials, TheToolAndColumnArrowsPointAtWhatIsReady) {
+  struct Case { float charge[4]; int tool; };
+  for (const Case& c : {Case{{0, 0, 20, 25}, 2}, Case{{0, 15, 20, 0}, 1}, Case{{9, 14, 19, 24}, 0}}) {
+    FreshProgress();
+    std::copy(std::begin(c.charge), std::end(c.charge), g_Level.m_fChargeAcc);
+    CInterfaceControl* pArrow = Arrow(ShowTutorial(52, false, true));
+    ASSERT_NE(pArrow, nullptr);
+    const Offset& at = g_ToolIconPositions[c.tool];
+    EXPECT_EQ(pArrow->m_nX, at.dx + 20) << c.tool;
+    EXPECT_EQ(pArrow->m_nW, at.dx + 20);
+    EXPECT_EQ(pArrow->m_nY, at.dy + 40);
+    EXPECT_EQ(pArrow->m_nH, at.dy + 60);
+  }
+  struct Column { uint32_t masks[4]; int column; };
+  for (const Column& c : {Column{{7, 31, 31, 0}, 1}, Column{{0x3F, 0, 0, 31}, 3}, Column{{1, 2, 3, 4}, 0}}) {
+    FreshProgress();
+    std::copy(std::begin(c.masks), std::end(c.masks), g_Back.m_nColumnMask);
+    CInterfaceControl* pArrow = Arrow(ShowTutorial(59, false, true));
+    ASSERT_NE(pArrow, nullptr);
+    EXPECT_EQ(pArrow->m_nX, 44 + 86 * c.column);
+    EXPECT_EQ(pArrow->m_nW, 44 + 86 * c.column);
+    EXPECT_EQ(pArrow->m_nY, 90);
+    EXPECT_EQ(pArrow->m_nH, 100);
+  }
+}
+
+// An item tutorial opens below an item of the board's upper half and points at the item's top.
+TEST(Tutorials, AnItemTutorialMovesBelowAnItemHighUpAndPointsAtIt) {
+  struct Case { float boardY; int windowY; };
+  for (Case c : {Case{120, 300}, Case{340, 0}}) {
+    FreshProgress();
+    ASSERT_TRUE(BoardShowItemTutorial(57, 260.5f, 180.7f, c.boardY));
+    CInterfaceWindow* pWindow = g_InterfaceManager.GetWindow(57);
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_EQ(pWindow->m_nY, c.windowY);
+    CInterfaceControl* pArrow = Arrow(pWindow);
+    EXPECT_EQ(pArrow->m_nX, 260);
+    EXPECT_EQ(pArrow->m_nW, 260);
+    EXPECT_EQ(pArrow->m_nY, 180);
+    EXPECT_EQ(pArrow->m_nH, 160);
+    EXPECT_FALSE(BoardShowItemTutorial(57, 260, 180, c.boardY)) << "seen";
+  }
 }
 
 TEST(TutorialQueue, HoldsOneTutorialUntilItsDelayRanOut) {

@@ -1,0 +1,488 @@
+// The menu handler: creating, choosing and deleting players, the options, the pause menu's way
+// back and out, the modes, quitting and the credits' bar; first through direct events on the
+// real windows, then through the real frame loop with scripted input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/level.h"
+#include "interface/interface_manager.h"
+#include "interface/records.h"
+#include "platform/crt.h"
+#include "shell/credits.h"
+#include "shell/device_hooks.h"
+#include "shell/frame_move.h"
+#include "shell/input.h"
+#include "shell/loading.h"
+#include "shell/screens.h"
+#include "shell/transition.h"
+#include "shell/window.h"
+#include "tests/platform/temp_folder.h"
+#include "tests/support/game_folders.h"
+#include "tools/harness/harness.h"
+
+namespace {
+
+// ---- fixtures ----
+
+std::vector<uint8_t> UsersFile(const std::vector<std::string>& names, int current) {
+  std::string text = std::to_string(names.size()) + "\r\n";
+  for (const std::string& n : names) text += n + "\r\n";
+  text += std::to_string(current) + "\r\n";
+  std::vector<uint8_t> b{0xFF, 0xFE};
+  for (char c : text) b.insert(b.end(), {uint8_t(c), 0});
+  return b;
+}
+
+// A save whose total score (entry 0) tells whose it is; the play mode is chosen.
+std::vector<uint8_t> SaveFile(int score) {
+  std::vector<uint8_t> b(800, 0);
+  for (int i = 0; i < 4; ++i) b[i] = uint8_t(score >> (8 * i));
+  b[40] = 1;  // entry 10: timed
+  return b;
+}
+
+int SavedScore(const std::vector<uint8_t>& b) {
+  return b.size() < 4 ? -1 : int(b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24);
+}
+
+void Click(int nControlId, int nWindowId) { OnGUIEvent(UIE_CLICK, nControlId, nWindowId, 0); }
+
+std::vector<CInterfaceWindow*> OpenWindows(int nId) {
+  std::vector<CInterfaceWindow*> open;
+  for (CInterfaceWindow* w : g_InterfaceManager.m_Windows)
+    if (w->m_nId == nId && !w->m_bClosing) open.push_back(w);
+  return open;
+}
+
+// The text id of the message window's text.
+int MessageText() {
+  std::vector<CInterfaceWindow*> open = OpenWindows(WND_MESSAGE);
+  if (open.size() != 1) return -int(open.size()) - 1;
+  for (CInterfaceControl* c : open[0]->m_Controls)
+    if (c->m_nType == CT_TEXT) return c->m_nTextId;
+  return -100;
+}
+
+void TypeName(const std::u16string& name) {
+  CInterfaceControl* pEdit = g_InterfaceManager.GetControl(ID_NAME_EDIT);
+  ASSERT_NE(pEdit, nullptr);
+  std::fill(pEdit->m_pChars, pEdit->m_pChars + EDIT_BUFFER_SIZE, u'\0');
+  std::copy(name.begin(), name.end(), pEdit->m_pChars);
+  pEdit->m_nLength = int(name.size());
+}
+
+class MenuHandler : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    crt::UseLocale("C.UTF-8");
+    ReleaseUsers();
+    g_nCurrentUser = -1;
+    g_Transition.bRunning = false;
+    g_InterfaceManager.CloseAllWindows(true);
+    g_InterfaceManager.Update(0, 0);
+  }
+  void TearDown() override {
+    g_InterfaceManager.CloseAllWindows(true);
+    g_InterfaceManager.Update(0, 0);
+  }
+  void AddPlayers(const std::vector<std::string>& names, int current) {
+    for (size_t i = 0; i < names.size(); ++i) folder.Write("user/" + names[i] + ".sav", SaveFile(int(i) + 1));
+    folder.Write("user/users.dat", UsersFile(names, current));
+    LoadUsers();
+    LoadProgress();
+  }
+  void SettleTransition() { g_Transition.bRunning = false; }
+  TempGameFolder folder;
+};
+
+// ---- creating a player ----
+
+TEST_F(MenuHandler, ANameTooShortOrTakenOpensOneMessageAndCreatesNobody) {
+  AddPlayers({"abc"}, 0);
+  OpenWindow(g_WndEnterNameBackDesc, ANIM_FADE);
+  TypeName(u"ab");
+  Click(ID_CREATE_PLAYER, WND_ENTER_NAME);
+  EXPECT_EQ(MessageText(), 41);
+  Click(ID_CREATE_PLAYER, WND_ENTER_NAME);  // Enter again while the message is up
+  EXPECT_EQ(MessageText(), 41) << "never a second message over the first";
+  Click(ID_CLOSE_MESSAGE, WND_MESSAGE);
+  g_InterfaceManager.Update(1.0f, 0);
+  TypeName(u"ABC");
+  Click(ID_CREATE_PLAYER, WND_ENTER_NAME);
+  EXPECT_EQ(MessageText(), 40) << "names compare without case";
+  EXPECT_EQ(g_Users.size(), 1u);
+  EXPECT_FALSE(g_Transition.bRunning);
+}
+
+TEST_F(MenuHandler, APlayerPastTheListsCapacityIsToldAndTheMenuStays) {
+  std::vector<std::string> names;
+  for (int i = 0; i < MAX_USERS; ++i) names.push_back("player" + std::to_string(i));
+  AddPlayers(names, 0);
+  ASSERT_EQ(int(g_Users.size()), MAX_USERS);
+  OpenWindow(g_WndEnterNameBackDesc, ANIM_FADE);
+  TypeName(u"Newcomer");
+  Click(ID_CREATE_PLAYER, WND_ENTER_NAME);
+  EXPECT_EQ(MessageText(), 30);
+  EXPECT_EQ(int(g_Users.size()), MAX_USERS);
+  EXPECT_FALSE(g_Transition.bRunning) << "no change of screen";
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("user/Newcomer.sav")));
+}
+
+TEST_F(MenuHandler, ANewPlayerIsCurrentWithAFreshSavedGameAndTheMenuZoomsIn) {
+  AddPlayers({"abc"}, 0);
+  g_Progress[PROG_LEVELS_WON] = 7;
+  OpenWindow(g_WndEnterNameBackDesc, ANIM_FADE);
+  TypeName(u"Mira");
+  Click(ID_CREATE_PLAYER, WND_ENTER_NAME);
+  ASSERT_EQ(g_Users.size(), 2u);
+  EXPECT_EQ(g_nCurrentUser, 1);
+  EXPECT_EQ(g_Progress[PROG_LEVELS_WON], 0);
+  EXPECT_EQ(g_Progress[PROG_PLAY_MODE], PLAY_MODE_NOT_CHOSEN);
+  EXPECT_TRUE(std::filesystem::exists(folder.Path("user/Mira.sav")));
+  EXPECT_TRUE(g_Transition.bRunning);
+  EXPECT_EQ(g_Transition.nTargetScreen, SCREEN_MAINMENU);
+}
+
+// ---- choosing and deleting ----
+
+TEST_F(MenuHandler, ChoosingLoadsThatPlayersProgress) {
+  AddPlayers({"abc", "bcd"}, 0);
+  OpenChoosePlayerWindow();
+  g_InterfaceManager.GetControl(ID_PLAYER_LIST)->m_nSelection = 1;
+  Click(ID_CHOOSE, WND_CHOOSE_PLAYER);
+  EXPECT_EQ(g_nCurrentUser, 1);
+  EXPECT_EQ(g_Progress[0], 2);
+  EXPECT_EQ(g_Transition.nTargetScreen, SCREEN_MAINMENU);
+}
+
+// After every delete the progress in memory belongs to whoever is current; the list's delete
+// button is disabled once one player is left; the last player and a player without a save go
+// without a crash or a dangling index.
+TEST_F(MenuHandler, DeletingKeepsTheCurrentPlayerAndHisProgressTogether) {
+  AddPlayers({"anna", "bert", "cleo"}, 0);
+  g_Progress[0] = 99;  // anna's game in memory, not yet saved
+  OpenChoosePlayerWindow();
+  EXPECT_FALSE(g_InterfaceManager.GetControl(ID_DELETE_PLAYER)->m_bDisabled);
+  g_InterfaceManager.GetControl(ID_PLAYER_LIST)->m_nSelection = 1;
+  OpenWindow(g_WndDeletePlayerDesc, ANIM_MENU);
+  Click(ID_CONFIRM_DELETE, WND_DELETE_PLAYER);
+  ASSERT_EQ(g_Users.size(), 2u);
+  EXPECT_EQ(g_Users[1].name, u"cleo");
+  EXPECT_EQ(g_nCurrentUser, 1) << "the third player moved up and is selected";
+  EXPECT_EQ(g_Progress[0], 3) << "cleo's progress, not anna's or bert's";
+  EXPECT_EQ(SavedScore(folder.Read("user/anna.sav")), 99) << "anna's game was kept";
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("user/bert.sav")));
+  EXPECT_EQ(g_InterfaceManager.GetControl(ID_PLAYER_LIST)->m_nSelection, 1);
+  EXPECT_EQ(g_InterfaceManager.GetControl(ID_PLAYER_LIST)->m_nRows, 2);
+  EXPECT_FALSE(g_InterfaceManager.GetControl(ID_DELETE_PLAYER)->m_bDisabled);
+  ReleaseUsers();
+  LoadUsers();
+  EXPECT_EQ(g_nCurrentUser, 1) << "users.dat was written";
+
+  std::filesystem::remove(folder.Path("user/anna.sav"));
+  g_InterfaceManager.GetControl(ID_PLAYER_LIST)->m_nSelection = 0;
+  Click(ID_CONFIRM_DELETE, WND_DELETE_PLAYER);
+  ASSERT_EQ(g_Users.size(), 1u);
+  EXPECT_EQ(g_nCurrentUser, 0);
+  EXPECT_EQ(g_Progress[0], 3);
+  EXPECT_TRUE(g_InterfaceManager.GetControl(ID_DELETE_PLAYER)->m_bDisabled);
+
+  Click(ID_CONFIRM_DELETE, WND_DELETE_PLAYER);  // the last one, should a click reach it
+  EXPECT_TRUE(g_Users.empty());
+  EXPECT_EQ(g_nCurrentUser, -1);
+  EXPECT_EQ(g_Progress[PROG_PLAY_MODE], PLAY_MODE_NOT_CHOSEN) << "a fresh game, nobody's";
+  Click(ID_CHOOSE, WND_CHOOSE_PLAYER);
+  EXPECT_FALSE(g_Transition.bRunning);
+  EXPECT_EQ(g_InterfaceManager.GetControl(ID_PLAYER_LIST)->m_nRows, 0);
+
+  g_InterfaceManager.CloseAllWindows(true);
+  g_InterfaceManager.Update(0, 0);
+  Click(ID_CONFIRM_DELETE, WND_DELETE_PLAYER);  // no list at all
+  EXPECT_EQ(g_nCurrentUser, -1);
+}
+
+// ---- options ----
+
+TEST_F(MenuHandler, AVolumeSliderWithoutTravelLeavesTheVolume) {
+  g_fSoundVolume = 0.5f;
+  OpenOptionsWindow();
+  g_InterfaceManager.GetControl(ID_SOUND_VOLUME)->m_nMax = 0;  // a slider no wider than its parts
+  OnGUIEvent(UIE_SLIDER, ID_SOUND_VOLUME, WND_OPTIONS, 0);
+  EXPECT_FLOAT_EQ(g_fSoundVolume, 0.5f);
+  CInterfaceControl* pMusic = g_InterfaceManager.GetControl(ID_MUSIC_VOLUME);
+  pMusic->m_nMax = 200;
+  pMusic->m_nValue = 50;
+  OnGUIEvent(UIE_SLIDER, ID_MUSIC_VOLUME, WND_OPTIONS, 0);
+  EXPECT_FLOAT_EQ(g_fMusicVolume, 0.25f);
+}
+
+TEST_F(MenuHandler, OnASmallDesktopInAWindowTheGamesCursorStaysOn) {
+  struct Case { int w, h; bool unchecked_stays; };
+  for (Case c : {Case{800, 600, true}, Case{1024, 600, false}, Case{1920, 1080, false}}) {
+    SCOPED_TRACE(c.w);
+    g_nWorkAreaWidth = c.w;
+    g_nWorkAreaHeight = c.h;
+    g_bFullScreen = 0;
+    g_bCustomCursor = g_bCustomCursorSetting = 1;
+    OpenOptionsWindow();
+    CInterfaceControl* pBox = g_InterfaceManager.GetControl(ID_CUSTOM_CURSOR);
+    EXPECT_TRUE(pBox->m_bChecked);
+    pBox->m_bChecked = false;  // the box toggles before its event
+    OnGUIEvent(UIE_CHECK, ID_CUSTOM_CURSOR, WND_OPTIONS, 0);
+    EXPECT_EQ(pBox->m_bChecked, c.unchecked_stays);
+    EXPECT_EQ(g_bCustomCursor, c.unchecked_stays ? 1 : 0);
+    EXPECT_EQ(g_bCustomCursorSetting, g_bCustomCursor);
+    g_InterfaceManager.CloseAllWindows(true);
+    g_InterfaceManager.Update(0, 0);
+  }
+}
+
+// ---- modes and the credits' bar ----
+
+TEST_F(MenuHandler, TheFirstModeChoiceShowsTheIntroUnlessSeenAndTheReChoiceSaves) {
+  AddPlayers({"anna"}, 0);
+  struct Case { int button, introSeen, mode, screen; };
+  for (Case c : {Case{ID_TIMED, 0, PLAY_MODE_TIMED, SCREEN_COMICS}, Case{ID_UNTIMED, 1, PLAY_MODE_UNTIMED, SCREEN_TOWN}}) {
+    SettleTransition();
+    g_Progress[PROG_INTRO_SEEN] = c.introSeen;
+    CInterfaceWindow* pWindow = OpenWindow(g_WndModeChoiceDesc, ANIM_MENU);
+    Click(c.button, WND_MODE_CHOICE);
+    EXPECT_EQ(g_Progress[PROG_PLAY_MODE], c.mode);
+    EXPECT_EQ(g_Transition.nTargetScreen, c.screen);
+    EXPECT_FALSE(pWindow->m_bFadeOut || pWindow->m_bSlideOut) << "the window goes with the screen";
+    g_InterfaceManager.CloseAllWindows(true);
+    g_InterfaceManager.Update(0, 0);
+  }
+  SettleTransition();
+  g_Progress[PROG_TIMEOUTS_LEFT] = 0;
+  OpenWindow(g_WndModeRechoiceDesc, ANIM_MENU);
+  Click(ID_RECHOOSE_UNTIMED, WND_MODE_RECHOICE);
+  EXPECT_TRUE(OpenWindows(WND_MODE_RECHOICE).empty());
+  std::vector<uint8_t> save = folder.Read("user/anna.sav");
+  ASSERT_EQ(save.size(), 800u);
+  EXPECT_EQ(save[4 * PROG_PLAY_MODE], PLAY_MODE_UNTIMED);
+  EXPECT_EQ(save[4 * PROG_TIMEOUTS_LEFT], 2);
+}
+
+TEST_F(MenuHandler, TheCreditsBarOffersMoreGamesOnceAndHandsItsArgumentBack) {
+  g_szAppPath = crt::FromUtf8(ORVANDEL_BIN_DIR "/");
+  g_bMoreGamesAvailable = true;
+  SetScreen(SCREEN_CREDITS, 1, 0);
+  ASSERT_EQ(OpenWindows(WND_BOTTOM_BAR).size(), 1u);
+  EXPECT_EQ(OpenWindows(WND_BOTTOM_BAR)[0]->m_Controls.size(), 2u);
+  Click(ID_MORE_GAMES, WND_BOTTOM_BAR);
+  EXPECT_FLOAT_EQ(g_fMoreGames, 1.0f);
+  ASSERT_EQ(OpenWindows(WND_BOTTOM_BAR).size(), 1u);
+  EXPECT_EQ(OpenWindows(WND_BOTTOM_BAR)[0]->m_Controls.size(), 1u) << "only the way back";
+  Click(ID_OK, WND_BOTTOM_BAR);
+  EXPECT_EQ(g_Transition.nTargetScreen, SCREEN_MAINMENU);
+  EXPECT_EQ(g_Transition.nArgA, 1) << "after the ending the menu opens the high scores";
+  SettleTransition();
+  g_bMoreGamesAvailable = false;
+  SetScreen(SCREEN_CREDITS, 0, 0);
+  ASSERT_EQ(OpenWindows(WND_BOTTOM_BAR).size(), 1u);
+  EXPECT_EQ(OpenWindows(WND_BOTTOM_BAR)[0]->m_Controls.size(), 1u);
+}
+
+// ---- the real frame loop ----
+
+// Runs the game headlessly; onFrame may queue input for later frames through Later().
+class GameRun {
+ public:
+  explicit GameRun(const TempFolder& userData) : m_UserData(userData) {}
+  int Run(int frames, const std::string& script, int startScreen = -1) {
+    harness::Options options;
+    options.frames = frames;
+    options.appDir = ORVANDEL_BIN_DIR;
+    options.userData = m_UserData.native();
+    options.realGpu = false;
+    options.startScreen = startScreen;
+    options.onFrame = [this](int frame) {
+      m_nFrame = frame;
+      if (onFrame) onFrame(frame);
+      auto range = m_Later.equal_range(frame);
+      for (auto it = range.first; it != range.second; ++it) it->second();
+    };
+    std::string error;
+    if (!harness::ParseScript(script, options, error)) return -100;
+    return harness::Run(options);
+  }
+  void Later(int frames, std::function<void()> action) { m_Later.emplace(m_nFrame + frames, std::move(action)); }
+  // A left click at (x, y): down now, up three frames later (a press needs a held frame).
+  void ClickAt(int x, int y, int after = 1) {
+    Later(after, [x, y] { OnMouse({.left = true, .x = x, .y = y}); });
+    Later(after + 3, [x, y] { OnMouse({.left = false, .x = x, .y = y}); });
+  }
+  std::function<void(int)> onFrame;
+
+ private:
+  const TempFolder& m_UserData;
+  int m_nFrame = 0;
+  std::multimap<int, std::function<void()>> m_Later;
+};
+
+void WriteNative(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::string s = ReadNative(path);
+  return {s.begin(), s.end()};
+}
+
+// The main menu comes at frame 729 of a first start (publishers, logo, loading) and its zoom
+// ends 30 frames later; keys reach the name entry only then.
+constexpr int kMenuFrame = 770;
+
+TEST(MenuFrames, AFirstStartAsksForANameAndEnterCreatesThePlayer) {
+  TempFolder user;
+  GameRun run(user);
+  bool bAsked = false;
+  std::vector<std::u16string> names;
+  int nCurrent = -2;
+  bool bGone = false;
+  run.onFrame = [&](int frame) {
+    if (frame == kMenuFrame)
+      bAsked = g_nScreen == SCREEN_MAINMENU && OpenWindows(WND_ENTER_NAME).size() == 1 && g_nCurrentUser < 0;
+    if (frame == kMenuFrame + 79) {
+      for (const UserRecord& u : g_Users) names.push_back(u.name);
+      nCurrent = g_nCurrentUser;
+      bGone = OpenWindows(WND_ENTER_NAME).empty();
+    }
+  };
+  run.Run(kMenuFrame + 80, std::to_string(kMenuFrame + 5) + " text Mira\n" + std::to_string(kMenuFrame + 10) +
+                               " key enter\n");
+  EXPECT_TRUE(bAsked);
+  EXPECT_EQ(names, std::vector<std::u16string>{u"Mira"});
+  EXPECT_EQ(nCurrent, 0);
+  EXPECT_TRUE(std::filesystem::exists(user.native() + "Mira.sav"));
+  EXPECT_NE(ReadNative(user.native() + "users.dat").find(std::string("M\0i\0r\0a\0", 8)), std::string::npos);
+  EXPECT_TRUE(bGone) << "the menu zoomed in without the name entry";
+}
+
+TEST(MenuFrames, TooShortAndTakenNamesShowTheirMessage) {
+  TempFolder user;
+  WriteNative(user.native() + "users.dat", UsersFile({"mira"}, -1));
+  GameRun run(user);
+  int shortText = 0, takenText = 0;
+  size_t nUsers = 0;
+  run.onFrame = [&](int frame) {
+    if (frame == kMenuFrame + 20) shortText = MessageText();
+    if (frame == kMenuFrame + 21) run.ClickAt(400, 315, 30);  // OK, once the message has faded in
+    if (frame == kMenuFrame + 120) takenText = MessageText(), nUsers = g_Users.size();
+  };
+  const int f = kMenuFrame;
+  run.Run(f + 130, std::to_string(f + 5) + " text ab\n" + std::to_string(f + 10) + " key enter\n" +
+                       std::to_string(f + 90) + " key backspace\n" + std::to_string(f + 91) + " key backspace\n" +
+                       std::to_string(f + 95) + " text MIRA\n" + std::to_string(f + 100) + " key enter\n");
+  EXPECT_EQ(shortText, 41);
+  EXPECT_EQ(takenText, 40);
+  EXPECT_EQ(nUsers, 1u);
+}
+
+// The options change both volumes while the sliders move; "settings.dat" is written on OK.
+TEST(MenuFrames, OptionsChangeTheVolumesLiveAndSaveThemOnOK) {
+  TempFolder user;
+  WriteNative(user.native() + "users.dat", UsersFile({"mira"}, 0));
+  GameRun run(user);
+  std::string settingsBefore, settingsOpen;
+  float fSoundBefore = -1, fMusicBefore = -1, fSoundOpen = -1, fMusicOpen = -1;
+  run.onFrame = [&](int frame) {
+    if (frame == kMenuFrame) {
+      settingsBefore = ReadNative(user.native() + "settings.dat");
+      fSoundBefore = g_fSoundVolume;
+      fMusicBefore = g_fMusicVolume;
+      OpenOptionsWindow();
+      run.Later(40, [] { OnMouse({.left = true, .x = 262, .y = 200}); });   // effects: left arrow
+      run.Later(60, [] { OnMouse({.left = false, .x = 262, .y = 200}); });
+      run.Later(70, [] { OnMouse({.left = true, .x = 262, .y = 280}); });   // music: left arrow
+      run.Later(90, [] { OnMouse({.left = false, .x = 262, .y = 280}); });
+    }
+    if (frame == kMenuFrame + 100) {
+      settingsOpen = ReadNative(user.native() + "settings.dat");
+      fSoundOpen = g_fSoundVolume;
+      fMusicOpen = g_fMusicVolume;
+      run.ClickAt(395, 435);  // OK
+    }
+  };
+  run.Run(kMenuFrame + 140, "");
+  EXPECT_LT(fSoundOpen, fSoundBefore);
+  EXPECT_LT(fMusicOpen, fMusicBefore);
+  EXPECT_EQ(settingsOpen, settingsBefore) << "nothing saved while the window is open";
+  EXPECT_TRUE(OpenWindows(WND_OPTIONS).empty());
+  std::string saved = ReadNative(user.native() + "settings.dat");
+  ASSERT_EQ(saved.size(), 10u);
+  float fSaved;
+  std::memcpy(&fSaved, saved.data(), 4);
+  EXPECT_FLOAT_EQ(fSaved, fSoundOpen);
+  std::memcpy(&fSaved, saved.data() + 4, 4);
+  EXPECT_FLOAT_EQ(fSaved, fMusicOpen);
+}
+
+// Escape in play opens the pause menu; its first button resumes, its last leads to the
+// leave-level question, whose first button saves and goes to the town with the card flip from
+// its second phase. Here the capture texture is lost first: the flip becomes a fade, and the
+// screen still switches, at once.
+TEST(MenuFrames, ThePauseMenuResumesAndLeavesTheLevelForTheTown) {
+  TempFolder user;
+  WriteNative(user.native() + "users.dat", UsersFile({"mira"}, 0));
+  WriteNative(user.native() + "mira.sav", SaveFile(5));
+  GameRun run(user);
+  int nPlay = -1, nTown = -1;
+  bool bPaused = false, bResumed = false, bAsked = false;
+  run.onFrame = [&](int frame) {
+    if (nPlay < 0 && g_nScreen == SCREEN_LEVEL && g_Level.m_nState == int(LevelState::Play)) {
+      nPlay = frame;
+      KeyboardProc(app::Key::Escape, true, false);
+      run.Later(1, [&] { bPaused = OpenWindows(WND_PAUSE).size() == 1; });
+      run.ClickAt(395, 270, 40);  // resume
+      run.Later(80, [&] {
+        bResumed = g_InterfaceManager.m_Windows.empty() && g_Level.m_nState == int(LevelState::Play);
+        KeyboardProc(app::Key::Escape, true, false);
+      });
+      run.ClickAt(395, 435, 120);  // leave
+      run.Later(130, [&] { bAsked = OpenWindows(WND_LEAVE_LEVEL).size() == 1; });
+      run.Later(160, [] { g_wDeviceCaps &= uint16_t(~DEVCAPS_CAPTURE_TEXTURE); });
+      run.ClickAt(395, 380, 170);  // yes, leave
+    }
+    if (nTown < 0 && g_nScreen == SCREEN_TOWN) nTown = frame;
+  };
+  run.Run(kMenuFrame + 700, "", SCREEN_LEVEL);
+  ASSERT_GT(nPlay, 0) << "the level reached play";
+  EXPECT_TRUE(bPaused);
+  EXPECT_TRUE(bResumed);
+  EXPECT_TRUE(bAsked);
+  ASSERT_GT(nTown, nPlay);
+  EXPECT_LE(nTown, nPlay + 180) << "the screen switched at once";
+  EXPECT_EQ(SavedScore(ReadBytes(user.native() + "mira.sav")), 5) << "saved on leaving";
+  EXPECT_TRUE(OpenWindows(WND_LEAVE_LEVEL).empty());
+}
+
+TEST(MenuFrames, QuitSavesTheProgressAndTheHighScores) {
+  TempFolder user;
+  WriteNative(user.native() + "users.dat", UsersFile({"mira"}, 0));
+  WriteNative(user.native() + "mira.sav", SaveFile(5));
+  GameRun run(user);
+  run.onFrame = [&](int frame) {
+    if (frame == kMenuFrame) {
+      g_Progress[PROG_TOTAL_SCORE] = 4321;
+      std::filesystem::remove(user.native() + "hs.dat");
+      OpenWindow(g_WndQuitDesc, ANIM_MENU);
+      run.ClickAt(395, 380, 40);
+    }
+  };
+  run.Run(kMenuFrame + 100, "");
+  EXPECT_TRUE(g_bQuitting);
+  EXPECT_EQ(SavedScore(ReadBytes(user.native() + "mira.sav")), 4321);
+  EXPECT_EQ(ReadNative(user.native() + "hs.dat").size(), 280u);
+}
+
+}  // namespace
