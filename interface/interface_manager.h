@@ -10,8 +10,8 @@
 // Files: interface_manager.cpp (the manager, banks and device hooks), interface_window.cpp (window
 // life cycle, closing, focus, look-ups), interface_parse.cpp (tables and control creation),
 // interface_input.cpp (the input pass and its events), interface_tooltip.cpp, interface_edit.cpp
-// (typing and keys), interface_render.cpp (all drawing: windows, controls, tooltip, panels and
-// the dialogue).
+// (typing and keys), dialogue_lines.cpp (the open dialogue's lines and how a press moves them
+// on), interface_render.cpp (all drawing: windows, controls, tooltip, panels and the dialogue).
 #pragma once
 #include <cstdint>
 #include <vector>
