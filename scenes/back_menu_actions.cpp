@@ -8,28 +8,24 @@
 #include "shell/screens.h"
 #include "shell/transition.h"
 
-// TODO: the windows (mode choice, options, high scores, quit, player list) open once the window
-// catalogue is in.
-void OpenPlayerList() {}
+void OpenPlayerList() { OpenChoosePlayerWindow(); }
 
 // False when the action ends the menu's update for this frame.
 bool CBack::RunMenuAction(int nItem) {
   switch (nItem) {
     case 0:
       if (g_Progress[PROG_PLAY_MODE] < 0) {
-        // TODO: the mode-choice window.
+        OpenWindow(g_WndModeChoiceDesc, ANIM_MENU);
       } else if (g_Progress[PROG_INTRO_SEEN] != 0) {
         ChangeScreen(SCREEN_TOWN, 0, 0, TRANSITION_ZOOM);
       } else {
         ChangeScreen(SCREEN_COMICS, 0, 0, TRANSITION_FLIP);
       }
       return false;
-    case 1: return true;  // TODO: the options window with the volumes, full screen and cursor.
-    case 2:
-      BuildHighScoreView();  // TODO: the high-score window, its row highlighted.
-      return false;
+    case 1: OpenOptionsWindow(); return true;
+    case 2: OpenHighScoresWindow(BuildHighScoreView()); return false;
     case 3: ChangeScreen(SCREEN_CREDITS, 0, 0, TRANSITION_ZOOM); return true;
-    case 4: return false;  // TODO: the quit window.
+    case 4: OpenWindow(g_WndQuitDesc, ANIM_MENU); return false;
     default: return true;
   }
 }

@@ -8,24 +8,13 @@
 
 int TownWindowCount() { return int(g_InterfaceManager.m_Windows.size()); }
 
-// TODO(dialogues): CInterfaceManager::ShowDialogue once it lands; until then the dialogue only
-// counts as seen, as the real one marks it before it opens.
-void TownShowDialogue(int nId) {
-  if (nId >= PROG_DIALOGUE_FIRST && nId <= PROG_DIALOGUE_LAST) g_Progress[nId] = 1;
-}
+void TownShowDialogue(int nId) { g_InterfaceManager.ShowDialogue(nId); }
 
-// TODO(tutorials): ShowTutorial (id, force, modal) once it lands; until then the tutorial only
-// counts as seen.
-void TownShowTutorial(int nId, bool) {
-  if (nId >= PROG_TUTORIAL_FIRST && nId <= PROG_TUTORIAL_LAST) g_Progress[nId] = 1;
-}
+void TownShowTutorial(int nId, bool bForce) { ShowTutorial(nId, bForce, true); }
 
-// TODO(tutorials): QueueTutorial (delay, id, not forced, modal) once it lands.
-void TownQueueTutorial(float, int) {}
+void TownQueueTutorial(float fDelay, int nId) { QueueTutorial(fDelay, nId, false, true); }
 
-// TODO(catalogue): WND_MODE_RECHOICE from the window catalogue (modal, focusable, fading and
-// sliding in and out, offset (0, 200)) once it lands.
-void TownOpenModeRechoice() {}
+void TownOpenModeRechoice() { OpenWindow(g_WndModeRechoiceDesc, ANIM_MENU); }
 
 void TownShowTooltip(int nRow) { g_InterfaceManager.ShowTooltip(nRow); }
 void TownHideTooltip() { g_InterfaceManager.HideTooltip(); }

@@ -1,5 +1,6 @@
 #include "shell/winmain.h"
 
+#include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "media/sound.h"
 #include "media/string_table.h"
@@ -71,8 +72,10 @@ void InitGlobals() {
   // g_mIdentity, g_Material and the capture texture's handle are constant-initialised.
   ResetFlipState();
   InitFullScreenQuad();
-  g_fQueuedTutorialDelay = 0.0f;
-  g_nQueuedTutorial = -1;
+  ClearQueuedTutorial();
+  // No window from an earlier run in the same process (the tests) holds the new one still.
+  g_InterfaceManager.CloseAllWindows(true);
+  g_InterfaceManager.Update(0.0f, 0.0f);
   g_nLeftButton = g_nRightButton = BTN_UP;
   g_fTickAcc25ms = g_fTickAcc50ms = g_fTickAcc100ms = 0.0f;
   g_fTickAcc250ms = g_fTickAcc500ms = g_fTickAcc1s = 0.0f;

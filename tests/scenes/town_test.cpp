@@ -229,8 +229,10 @@ TEST_F(Town, UnlockersOpenTheBoardsAndBuildingsEnableTools) {
     g_Town.Release();
   }
 
-  // The tools and the first item kind: the board reads what the town bought.
+  // The tools and the first item kind: the board reads what the town bought (with every tutorial
+  // seen, so none holds the town still).
   ResetProgress(true);
+  for (int i = PROG_TUTORIAL_FIRST; i <= PROG_DIALOGUE_LAST; ++i) g_Progress[i] = 1;
   Rich();
   ASSERT_EQ(g_Town.Enter(31), 0);
   Frames(30);
