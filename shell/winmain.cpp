@@ -16,6 +16,13 @@
 #include "shell/transition.h"
 #include "shell/window.h"
 
+std::u16string GameDataFolder(const std::u16string& executableFolder) {
+  if (executableFolder.empty() || os::Exists(executableFolder + u"Resources/")) return executableFolder;
+  // An installed game: <prefix>/bin/orvandel with its data in <prefix>/share/orvandel/.
+  const std::u16string installed = executableFolder + u"" ORVANDEL_DATA_FROM_BIN;
+  return os::Exists(installed + u"Resources/") ? installed : executableFolder;
+}
+
 namespace {
 
 void RegisterCallbacks() {
@@ -34,7 +41,7 @@ void RegisterCallbacks() {
 }
 
 void ChooseFolders() {
-  g_szAppPath = os::ExecutableFolder();
+  g_szAppPath = GameDataFolder(os::ExecutableFolder());
   os::InitFolders();
   g_szUserDataPath = os::UserDataFolder();
   g_szTempFile = g_szUserDataPath + u"data.tmp";

@@ -1,8 +1,12 @@
 // The program's start-up and shutdown.
 #pragma once
+#include <string>
 
 // Start-up in the game's order, the main loop, then shutdown; returns the exit code (non-zero
 // when start-up failed: no window or no graphics device).
 int WinMain(int argc, char** argv);
 void InitGlobals();     // the shell's per-run state
 void ReleaseGlobals();  // the heap objects, after the main loop
+// Where Resources/ and Publishers/ are: beside the executable (a build), else the installed data
+// folder relative to it (<prefix>/share/orvandel/); the executable's folder when neither has them.
+std::u16string GameDataFolder(const std::u16string& executableFolder);

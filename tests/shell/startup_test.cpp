@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "interface/records.h"
@@ -9,6 +10,7 @@
 #include "media/string_table.h"
 #include "platform/os.h"
 #include "shell/screens.h"
+#include "shell/winmain.h"
 #include "tests/shell/run_game.h"
 
 namespace {
@@ -84,6 +86,24 @@ TEST(Startup, WithoutAGraphicsDeviceNothingRunsAndTheLogSaysWhy) {
   EXPECT_NE(ReadNative(userData.native() + "error.log").find("no window or graphics device"), std::string::npos);
   ASSERT_EQ(os::TestRecord().boxes.size(), 1u) << "the player is told once, not left with a silent exit";
   EXPECT_FALSE(os::TestRecord().boxes[0].question);
+}
+
+}  // namespace
+
+namespace {
+
+// A built game keeps its data beside itself; an installed one finds it under share/orvandel/.
+TEST(Startup, GameDataIsBesideTheProgramOrInItsInstalledFolder) {
+  TempFolder root;
+  std::filesystem::create_directories(root.native() + "build/Resources");
+  std::filesystem::create_directories(root.native() + "prefix/bin");
+  std::filesystem::create_directories(root.native() + "prefix/share/orvandel/Resources");
+  std::filesystem::create_directories(root.native() + "bare");
+  const std::u16string build = root / u"build/", bin = root / u"prefix/bin/", bare = root / u"bare/";
+  EXPECT_EQ(GameDataFolder(build), build);
+  EXPECT_EQ(GameDataFolder(bin), bin + u"../share/orvandel/");
+  EXPECT_EQ(GameDataFolder(bare), bare);
+  EXPECT_EQ(GameDataFolder(u""), u"");
 }
 
 }  // namespace

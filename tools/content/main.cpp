@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   ok = BuildMedia(out) && ok;
   ok = BuildGeneratedLevels(out) && ok;
   ok = BuildPublishers(out) && ok;
+  ok = BuildIcon(out) && ok;
   ok = BuildSounds(out) && ok;
   if (!ok) {
     std::fprintf(stderr, "orvandel-content: content not complete\n");

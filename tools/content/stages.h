@@ -7,3 +7,4 @@
 bool BuildMedia(const std::filesystem::path& out);       // Resources/media.sfp
 bool BuildStrings(const std::filesystem::path& out);     // Resources/strings.sbs
 bool BuildPublishers(const std::filesystem::path& out);  // Publishers/
+bool BuildIcon(const std::filesystem::path& out);        // Icons/orvandel.png (the desktop icon)
