@@ -1,75 +1,78 @@
-// Entries 3, 5, 7, 9, 11, 13: the comic slide sets. Animation 0 is the cover (opaque solid
-// frames, drawn at (50, 100) scaled 10 or 20); the others hold backgrounds (B: opaque, centred,
-// large enough to fill the film window in every pose) and overlays (O: centred cut-outs).
-#include <string>
+// Entries 3, 5, 7, 9, 11, 13: the comic slide sets, the story of Orvandel told in pictures. The
+// intro: the town of lanterns and bells, the storm that buried it, the years under the grass,
+// Mira's map, the journey with Tobin, the first coin and the dig; the ending: the last brick, the
+// lit town, the families coming home, the feast and the falling stars.
+//
+// Animation 0 is the cover (opaque solid frames, drawn at (50, 100) scaled 10 or 20); the others
+// hold backgrounds (opaque, centred, 680 x 400 so they fill the film window in every pose) and
+// overlays (centred cut-outs). Every picture goes through the same warm old-film grade.
+#include <cmath>
+#include <functional>
 
 #include "banks.h"
+#include "comic_art.h"
+#include "scenery.h"
 
 namespace {
 
 constexpr int kBgW = 680, kBgH = 400;
 
-DrawFn Background(int entry, int anim, int step) {
-  return [=](cairo_t* cr, int w, int h) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.86, 0.78, 0.62);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.62, 0.5, 0.34);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
-    cairo_move_to(cr, 0, h * 0.7);
-    cairo_curve_to(cr, w * 0.3, h * (0.55 + 0.03 * anim), w * 0.6, h * 0.8, w, h * 0.62);
-    cairo_line_to(cr, w, h);
-    cairo_line_to(cr, 0, h);
-    cairo_close_path(cr);
-    SetColour(cr, 0xFF6B5236);
-    cairo_fill(cr);
-    Label(cr, "comic " + std::to_string(entry) + " / " + std::to_string(anim) + "." + std::to_string(step), w / 2.0,
-          h / 2.0, 28, 0xFF3A2816);
-  };
+using Paint = std::function<void(cairo_t*)>;
+
+DrawFn Graded(uint32_t seed, Paint paint) {
+  return [seed, paint](cairo_t* cr, int w, int h) { OldFilm(cr, w, h, seed, paint); };
 }
 
-DrawFn Cutout(int anim, int step) {
-  return [=](cairo_t* cr, int w, int h) {
-    FillCircle(cr, w / 2.0, h * 0.3, w * 0.18, 0xFFD8C29A);
-    RoundRect(cr, w * 0.25, h * 0.48, w * 0.5, h * 0.5, 18);
-    SetColour(cr, 0xFF8A6F4A);
-    cairo_fill(cr);
-    Label(cr, std::to_string(anim) + "." + std::to_string(step), w / 2.0, h * 0.72, 16, 0xFFF4E9D0);
-  };
-}
+int Background(BankBuilder& b, uint32_t seed, Paint paint) { return b.Centred(kBgW, kBgH, Graded(seed, paint)); }
+int Overlay(BankBuilder& b, int w, int h, uint32_t seed, Paint paint) { return b.Centred(w, h, Graded(seed, paint)); }
 
-// 'B' background, 'O' overlay, per animation 1, 2, ... of each set.
-std::vector<std::string> Layout(int entry) {
-  switch (entry) {
-    case 3: return {"B", "B", "BO", "B"};
-    case 5: return {"B", "BB", "BO", "BOO"};
-    case 7: return {"BO", "BO", "B"};
-    case 9: return {"BO", "BO"};
-    case 11: return {"B", "B", "BO"};
-    default: return {"BO", "BOO"};  // 13
-  }
-}
-
-}  // namespace
-
-void BuildComicBank(BankBuilder& b, int entry) {
+void Covers(BankBuilder& b) {
   b.Anim({b.Corner(80, 56, [](cairo_t* cr, int, int) {
             SetColour(cr, 0xFF1A130C);
             cairo_paint(cr);
           }),
           b.Corner(80, 56, [](cairo_t* cr, int, int) {
-            SetColour(cr, 0xFF5A4328);
+            SetColour(cr, 0xFF4A3620);
             cairo_paint(cr);
           })});
-  std::vector<std::string> layout = Layout(entry);
-  for (size_t a = 0; a < layout.size(); ++a) {
-    std::vector<int> steps;
-    for (size_t s = 0; s < layout[a].size(); ++s) {
-      int anim = static_cast<int>(a) + 1, step = static_cast<int>(s);
-      steps.push_back(layout[a][s] == 'B' ? b.Centred(kBgW, kBgH, Background(entry, anim, step))
-                                          : b.Centred(200, 220, Cutout(anim, step)));
-    }
-    b.Anim(steps);
+}
+
+}  // namespace
+
+void BuildComicBank(BankBuilder& b, int entry) {
+  Covers(b);
+  switch (entry) {
+    case 3:
+      b.Anim({Background(b, 31, comic::TownOfLanterns)});
+      b.Anim({Background(b, 32, comic::TownBuried)});
+      b.Anim({Background(b, 33, comic::StormOverTown), Overlay(b, 560, 260, 34, comic::StormCloud)});
+      b.Anim({Background(b, 35, comic::YearsUnderGrass)});
+      break;
+    case 5:
+      b.Anim({Background(b, 51, comic::Attic)});
+      b.Anim({Background(b, 52, comic::MiraFindsTheMap), Background(b, 53, comic::OldMap)});
+      b.Anim({Background(b, 54, comic::TobinsGarden), Overlay(b, 220, 220, 55, comic::PackedBag)});
+      b.Anim({Background(b, 56, comic::Journey), Overlay(b, 280, 440, 57, comic::LeftTree),
+              Overlay(b, 280, 440, 58, comic::RightTree)});
+      break;
+    case 7:
+      b.Anim({Background(b, 71, comic::Valley), Overlay(b, 420, 300, 72, comic::OnTheRidge)});
+      b.Anim({Background(b, 73, comic::FirstDig), Overlay(b, 150, 150, 74, comic::GoldenCoin)});
+      b.Anim({Background(b, 75, comic::MiraSmiles)});
+      break;
+    case 9:
+      b.Anim({Background(b, 91, comic::TileByTile), Overlay(b, 340, 260, 92, comic::Diggers)});
+      b.Anim({Background(b, 93, comic::DawnOverTheDig), Overlay(b, 400, 400, 94, comic::Sunrise)});
+      break;
+    case 11:
+      b.Anim({Background(b, 111, comic::LastBrick)});
+      b.Anim({Background(b, 112, comic::TownShines)});
+      b.Anim({Background(b, 113, comic::RoadHome), Overlay(b, 380, 220, 114, comic::FamilyComingHome)});
+      break;
+    default:  // 13
+      b.Anim({Background(b, 131, comic::Feast), Overlay(b, 300, 230, 132, comic::GuestsOfHonour)});
+      b.Anim({Background(b, 133, comic::StarryValley), Overlay(b, 620, 340, 134, comic::Stargazers),
+              Overlay(b, 300, 160, 135, comic::FallingStars)});
+      break;
   }
 }

@@ -127,8 +127,9 @@ std::vector<uint8_t> ComicMaskPng() {
   cairo_fill(cr);
   SoftDisc(cr, 14, 340, 10, 0xFFFFFFFF, 0.3);
   SoftDisc(cr, 14.5, 291, 5, 0xFFFFFFFF, 0.3);
-  // the vignette bands and the flicker sample this one uniform tone
-  cairo_rectangle(cr, 215, 389, 285, 111);
+  // the vignette bands and the flicker sample this one uniform tone; it reaches past the texels
+  // they read, so a filtered band edge never blends with the transparent page around it
+  cairo_rectangle(cr, 205, 378, 307, 134);
   SetColour(cr, kInk);
   cairo_fill(cr);
   return c.Png();

@@ -1,0 +1,156 @@
+// The comics: the slide clock and its skip click, the slide script to its end, the intro-seen flag
+// saved before the flip, the ending's way to the credits, and a comic that cannot load its
+// pictures ending instead of leaving the player on a blank screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "interface/progress.h"
+#include "interface/records.h"
+#include "platform/crt.h"
+#include "scenes/back.h"
+#include "shell/folders.h"
+#include "shell/frame_move.h"
+#include "shell/screens.h"
+#include "shell/transition.h"
+#include "tests/scenes/scene_run.h"
+#include "tests/support/game_device.h"
+#include "tests/support/game_folders.h"
+
+namespace {
+
+TEST(ComicClock, ASpanOfNoLengthIsAtItsEndAndCaptionsFadeOverATenth) {
+  EXPECT_EQ(CComicScene::Progress(5.0f, 5.0f, 5.0f), 1.0f);
+  EXPECT_EQ(CComicScene::Progress(0.0f, 5.0f, 5.0f), 1.0f);
+  EXPECT_FLOAT_EQ(CComicScene::Progress(3.0f, 0.0f, 12.0f), 0.25f);
+  CComicScene comic;
+  ASSERT_EQ(comic.AddCaption(266, 0xFFFFFFFFu, 0.0f, 4.0f), 0);
+  ASSERT_EQ(comic.AddCaption(267, 0xFFFFFFFFu, 4.0f, 4.0f), 1);  // no length: no division by it
+  const struct { float fClock, fAlpha0; } cases[] = {
+      {0.0f, 0.0f}, {0.2f, 0.5f}, {0.4f, 1.0f}, {2.0f, 1.0f}, {3.6f, 1.0f}, {3.8f, 0.5f}, {4.0f, 0.0f}};
+  for (const auto& c : cases) {
+    comic.m_fCaptionClock = c.fClock;
+    EXPECT_NEAR(comic.CaptionAlpha(0), c.fAlpha0, 1e-4f) << c.fClock;
+    const float a = comic.CaptionAlpha(1);
+    EXPECT_TRUE(a >= 0.0f && a <= 1.0f) << a;
+  }
+  for (int i = 2; i < 5; ++i) EXPECT_EQ(comic.AddCaption(270 + i, 0xFFFFFFFFu, 0, 1), i);
+  EXPECT_EQ(comic.AddCaption(280, 0xFFFFFFFFu, 0, 1), -1);  // a sixth is dropped
+  EXPECT_EQ(comic.m_nCaptions, 5);
+}
+
+TEST(ComicScript, TwelveIntroAndFourEndingSlidesFromTheirSetsAndNothingPastThem) {
+  const struct { bool bEnding; int nSlide, nSet, nCaptions; } cases[] = {
+      {false, 0, 3, 2},  {false, 3, 3, 3},  {false, 4, 5, 2},   {false, 7, 7, 2}, {false, 9, 7, 1},
+      {false, 10, 9, 2}, {false, 11, 9, 2}, {false, 12, -1, 0}, {false, -1, -1, 0},
+      {true, 0, 11, 2},  {true, 2, 13, 3},  {true, 3, 13, 2},   {true, 4, -1, 0},
+  };
+  for (const auto& c : cases) {
+    CComicScene comic;
+    comic.ResetTracks();
+    EXPECT_EQ(SetComicSlide(comic, c.bEnding, c.nSlide), c.nSet) << c.bEnding << " " << c.nSlide;
+    EXPECT_EQ(comic.m_nCaptions, c.nCaptions) << c.bEnding << " " << c.nSlide;
+  }
+  EXPECT_EQ(ComicSlideCount(false), 12);
+  EXPECT_EQ(ComicSlideCount(true), 4);
+  EXPECT_EQ(ComicSlideLength(false, 11), 10.0f);
+  EXPECT_EQ(ComicSlideLength(true, 3), 12.0f);
+}
+
+class ComicOnDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StartGameDevice());
+    g_szAppPath = crt::FromUtf8(ORVANDEL_BIN_DIR "/");
+  }
+  void Press(float dt) {
+    g_nLeftButton = BTN_PRESSED;
+    g_Back.Update(dt, 0.0f);
+    g_nLeftButton = BTN_UP;
+  }
+};
+
+// A click after the slide's first half second jumps to its closing half second; one in the first
+// half second or the last does nothing. Slide 1 starts 0.51 s after the jump.
+TEST_F(ComicOnDevice, AClickAfterHalfASecondSkipsTo1149) {
+  const struct { float fAt; float fAfter; } cases[] = {{0.3f, 0.32f}, {3.0f, 11.49f}, {11.3f, 11.49f}, {11.6f, 11.62f}};
+  for (const auto& c : cases) {
+    g_Back.Cleanup();
+    ASSERT_EQ(g_Back.SetState(BS_INTRO_COMIC, 0, 0), 0);
+    g_Back.m_Comic.m_fSlideClock = g_Back.m_Comic.m_fCaptionClock = c.fAt;
+    Press(0.02f);
+    EXPECT_NEAR(g_Back.m_Comic.m_fSlideClock, c.fAfter, 1e-4f) << c.fAt;
+    EXPECT_EQ(g_Back.m_Comic.m_fCaptionClock, g_Back.m_Comic.m_fSlideClock);
+  }
+  g_Back.m_Comic.m_fSlideClock = 3.0f;
+  Press(0.0f);
+  float t = 0.0f;
+  while (g_Back.m_Comic.m_nSlide == 0 && t < 1.0f) g_Back.Update(0.01f, 0.0f), t += 0.01f;
+  EXPECT_NEAR(t, 0.52f, 0.015f);
+  EXPECT_EQ(g_Back.m_Comic.m_nSlide, 1);
+  EXPECT_EQ(g_Back.m_Comic.m_Bank.m_nEntry, 3);
+  // The closing cover of slide 0 was on in its last half second and is reset with its slide.
+  EXPECT_EQ(g_Back.m_Comic.m_Tracks[3].m_nAnimation, 0);
+  EXPECT_EQ(g_Back.m_Comic.m_Tracks[3].m_fStart, 11.5f);
+}
+
+// Without the film mask or the first set the comic has nothing to show and this screen has no
+// menu: it ends as after its last slide, the intro marked seen.
+TEST_F(ComicOnDevice, AComicThatCannotLoadEndsAtItsFirstUpdate) {
+  TempGameFolder empty;  // no media.sfp
+  ResetProgress(true);
+  std::vector<std::string> log;
+  crt::SetLogSink(&log);
+  g_nScreen = SCREEN_COMICS;
+  EXPECT_NE(g_Back.SetState(BS_INTRO_COMIC, 0, 0), 0);
+  crt::SetLogSink(nullptr);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[0], "CBack::Could not load COMICS MASK texture! Could not change state to COMICS\n");
+  g_Back.Update(0.02f, 0.0f);
+  EXPECT_TRUE(g_Transition.bRunning);
+  EXPECT_EQ(g_Transition.nTargetScreen, SCREEN_TOWN);
+  EXPECT_EQ(g_Progress[PROG_INTRO_SEEN], 1);
+  g_Transition = ScreenTransition{};
+  ASSERT_EQ(g_Back.m_nState, BS_INTRO_COMIC);
+  g_Back.Cleanup();
+  g_Back.m_nStateArgA = -1;
+  crt::SetLogSink(&log);
+  g_Back.SetState(BS_ENDING_COMIC, 0, 0);
+  crt::SetLogSink(nullptr);
+  g_Back.Update(0.02f, 0.0f);
+  EXPECT_EQ(g_Transition.nTargetScreen, SCREEN_CREDITS);
+}
+
+// Clicking through the intro: it ends on the town with the intro seen, saved before the flip.
+TEST(ComicPlay, TheIntroEndsOnTheTownWithItsSeenFlagSavedBeforeTheFlip) {
+  SceneRun run;
+  std::string script;
+  for (int f = kMenuFrame + 20; f < kMenuFrame + 900; f += 9) script += ClickAt(f, 400, 300);
+  int nSavedAtFlip = -1;
+  const std::string sav = run.Path("user/Mira.sav");
+  ASSERT_EQ(run.Run(kMenuFrame + 900, script, [&](int frame) {
+    if (frame == kMenuFrame) SetScreen(SCREEN_COMICS, 0, 0);
+    if (nSavedAtFlip < 0 && g_Transition.bRunning && g_Transition.nTargetScreen == SCREEN_TOWN) {
+      const std::string bytes = ReadNative(sav);
+      nSavedAtFlip = bytes.size() >= 28 ? int(uint8_t(bytes[24])) : -2;
+    }
+  }), 0);
+  EXPECT_EQ(nSavedAtFlip, 1);
+  EXPECT_GT(run.Entered(SCREEN_TOWN), kMenuFrame);
+  EXPECT_EQ(run.screens.back().second, SCREEN_TOWN);
+  EXPECT_EQ(run.log, "");
+}
+
+// The ending, clicked through, leads to the credits; they lead back to the main menu.
+TEST(ComicPlay, TheEndingLeadsToTheCredits) {
+  SceneRun run;
+  std::string script;
+  for (int f = kMenuFrame + 20; f < kMenuFrame + 400; f += 9) script += ClickAt(f, 400, 300);
+  ASSERT_EQ(run.Run(kMenuFrame + 400, script, [&](int frame) {
+    if (frame == kMenuFrame) SetScreen(SCREEN_COMICS, 1, 0);
+  }), 0);
+  EXPECT_GT(run.Entered(SCREEN_CREDITS), kMenuFrame);
+  EXPECT_EQ(run.log, "");
+}
+
+}  // namespace
