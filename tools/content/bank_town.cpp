@@ -1,243 +1,539 @@
-// Entries 31 (town bars and buttons) and 34 (the town map: buildings, scenery, visitors).
+// Entries 31 (the town's bars and buttons) and 34 (the town map: ground, roads, the tram line and
+// the always-present houses; the twenty buildings and their plots; scenery; the tram, the
+// windmill's sails; the visitors). Pictures are drawn by the kit of bank_town_art.h.
+//
+// Index: sites · the map (ground, roads, rails, houses, trees) · map animation 1 · foreground ·
+// the bars and buttons · the two banks.
 #include <cmath>
 #include <string>
 
 #include "art_shared.h"
+#include "bank_town_art.h"
 #include "banks.h"
 
 namespace {
 
-using namespace palette;
+using namespace townart;
 
-// Where each building stands on the map (x, y, w, h), clear of the seven visitor areas and
-// the paths between them. Building 7 turns its sails about (452, 471); building 11's tram
-// leaves from (448, 81).
+// ---- sites -----------------------------------------------------------------------------------
+
+// Where each building stands (x, y, w, h; the ground line at y + h), clear of the seven visitor
+// areas and the roads between them, and out of the tram's way along its line.
 const int kSites[20][4] = {
-    {30, 60, 90, 70},   {130, 60, 90, 70},  {240, 120, 90, 70}, {560, 60, 90, 70},  {660, 60, 90, 70},
-    {20, 200, 90, 70},  {120, 200, 90, 70}, {420, 430, 64, 80}, {560, 160, 90, 70}, {680, 150, 100, 90},
-    {250, 220, 90, 70}, {380, 50, 120, 70}, {40, 290, 70, 60},  {410, 200, 90, 70}, {660, 330, 110, 70},
-    {300, 470, 90, 70}, {20, 420, 80, 70},  {560, 380, 80, 60}, {730, 420, 60, 80}, {250, 40, 110, 70},
+    {20, 58, 90, 72},   {118, 60, 98, 76},   {18, 150, 100, 76}, {595, 50, 42, 68},  {688, 52, 100, 86},
+    {125, 146, 95, 80}, {132, 228, 86, 70},  {420, 436, 64, 76}, {626, 436, 72, 44}, {533, 218, 108, 64},
+    {280, 262, 98, 68}, {322, 46, 118, 70},  {18, 236, 102, 76}, {405, 165, 105, 82}, {580, 364, 86, 70},
+    {290, 430, 110, 82}, {4, 446, 86, 62},   {688, 312, 96, 68}, {700, 392, 92, 90},  {226, 146, 80, 102},
 };
 
-uint32_t BuildingColour(int k) {
-  const uint32_t kColours[6] = {kBrick, kSky, kGold, kLilac, kTeal, kRose};
-  return kColours[k % 6];
+// Scenery that visitors pass behind (trees and lamps by the roads): x, y, w, h, kind.
+const int kScenery[][5] = {
+    {345, 370, 40, 52, 0}, {154, 416, 38, 52, 0}, {644, 222, 38, 52, 0},
+    {393, 408, 50, 18, 1}, {386, 286, 12, 42, 2}, {536, 290, 12, 42, 2},
+};
+
+// The visitor areas and the roads that carry each pair of one-way paths.
+const double kAreas[7][4] = {{397, 312, 531, 406}, {558, 457, 616, 497}, {195, 404, 272, 465}, {684, 257, 720, 287},
+                             {651, 508, 722, 533}, {92, 504, 157, 531},  {122, 366, 161, 401}};
+const double kRoads[][5] = {
+    {466, 401, 570, 465, 24}, {401, 343, 268, 420, 26}, {528, 368, 686, 278, 24}, {605, 489, 662, 517, 22},
+    {219, 462, 138, 508, 22}, {203, 412, 157, 382, 20}, {124, 518, -10, 530, 18}, {590, 490, 600, 560, 18},
+    {690, 520, 700, 560, 16}, {462, 312, 452, 248, 10}, {397, 330, 340, 330, 10}, {225, 404, 212, 348, 10},
+    {136, 386, 70, 408, 10},  {700, 272, 720, 232, 8},  {585, 364, 595, 320, 8},
+};
+
+double RailY(double x) { return 81 + 0.5774 * (x - 448); }
+
+// ---- the map -----------------------------------------------------------------------------------
+
+void Ground(cairo_t* cr) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 800, 600);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.56, 0.76, 0.42);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.45, 0.66, 0.33);
+  cairo_rectangle(cr, 0, 0, 800, 600);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  // the village hill at the top left and a low rise on the right
+  SoftDisc(cr, 230, 160, 260, 0x50F4F0B0, 0.4);
+  SoftDisc(cr, 690, 420, 170, 0x30F4F0B0, 0.3);
+  SoftDisc(cr, 470, 560, 220, 0x28204010, 0.2);
+  Dice d(34);
+  for (int i = 0; i < 90; ++i) {
+    const double x = d.Range(0, 800), y = d.Range(40, 600), r = d.Range(12, 40);
+    SoftDisc(cr, x, y, r, d.Next() < 0.5 ? 0x18FFFFD0 : 0x14203010);
+  }
+  cairo_set_line_width(cr, 1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 700; ++i) {
+    const double x = d.Range(0, 800), y = d.Range(45, 600);
+    SetColour(cr, d.Next() < 0.5 ? 0x90467A30 : 0x80A8D070);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x - 1.5, y - 3.5);
+    cairo_move_to(cr, x + 1.5, y);
+    cairo_line_to(cr, x + 2.5, y - 3);
+    cairo_stroke(cr);
+  }
+  const uint32_t petals[4] = {0xFFF8F4E8, 0xFFF2C94C, 0xFFE89A9A, 0xFFB9A0DA};
+  for (int i = 0; i < 160; ++i) FillCircle(cr, d.Range(0, 800), d.Range(45, 600), 1.2, petals[i % 4]);
 }
 
-DrawFn Building(int k, bool plot) {
-  return [=](cairo_t* cr, int w, int h) {
-    if (plot) {
-      RoundRect(cr, 2, h * 0.5, w - 4, h * 0.5 - 2, 6);
-      SetColour(cr, 0xC0B8A070);
-      cairo_fill(cr);
-      Label(cr, "plot " + std::to_string(k), w / 2.0, h * 0.75, 10, 0xFF3A2E22);
-      return;
-    }
-    cairo_rectangle(cr, 4, h * 0.35, w - 8, h * 0.65 - 2);
-    SetColour(cr, kCream);
-    cairo_fill(cr);
-    cairo_move_to(cr, 0, h * 0.4);
-    cairo_line_to(cr, w / 2.0, 2);
-    cairo_line_to(cr, w, h * 0.4);
-    cairo_close_path(cr);
-    SetColour(cr, BuildingColour(k));
-    cairo_fill(cr);
-    Label(cr, "B" + std::to_string(k), w / 2.0, h * 0.7, 14, 0xFF3A2E22);
-  };
+void Road(cairo_t* cr, double x0, double y0, double x1, double y1, double w) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  const uint32_t colours[2] = {0xFFB8976A, 0xFFDCC494};
+  for (int i = 0; i < 2; ++i) {
+    cairo_set_line_width(cr, i ? w : w + 4);
+    SetColour(cr, colours[i]);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+  }
 }
 
-void TownMap(cairo_t* cr, int w, int h) {
-  SetColour(cr, 0xFF8CC46E);
-  cairo_paint(cr);
-  // the visitor areas as pale squares and the paths between them
-  const int areas[7][4] = {{397, 312, 531, 406}, {558, 457, 616, 497}, {195, 404, 272, 465}, {684, 257, 720, 287},
-                           {651, 508, 722, 533}, {92, 504, 157, 531},  {122, 366, 161, 401}};
-  for (auto& a : areas) {
-    RoundRect(cr, a[0] - 6, a[1] - 6, a[2] - a[0] + 12, a[3] - a[1] + 12, 10);
-    SetColour(cr, 0xFFE3D3A6);
+void Roads(cairo_t* cr) {
+  for (const auto& r : kRoads) Road(cr, r[0], r[1], r[2], r[3], r[4]);
+  Dice d(7);
+  for (int a = 0; a < 7; ++a) {
+    const double* z = kAreas[a];
+    const double m = a == 0 ? 10 : 8;
+    RoundRect(cr, z[0] - m - 2, z[1] - m - 2, z[2] - z[0] + 2 * m + 4, z[3] - z[1] + 2 * m + 4, 16);
+    SetColour(cr, 0xFFB8976A);
+    cairo_fill(cr);
+    RoundRect(cr, z[0] - m, z[1] - m, z[2] - z[0] + 2 * m, z[3] - z[1] + 2 * m, 14);
+    SetColour(cr, a == 0 ? 0xFFD8C7A0 : 0xFFDCC494);
     cairo_fill(cr);
   }
-  cairo_set_line_width(cr, 14);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  SetColour(cr, 0xFFE3D3A6);
-  const int paths[6][4] = {{475, 402, 576, 461}, {402, 348, 268, 427}, {529, 375, 686, 284},
-                           {613, 484, 668, 513}, {223, 461, 146, 508}, {204, 408, 156, 376}};
-  for (auto& p : paths) {
-    cairo_move_to(cr, p[0], p[1]);
-    cairo_line_to(cr, p[2], p[3]);
+  // the square's cobbles
+  for (double y = 306; y < 414; y += 7)
+    for (double x = 391 + (int(y) % 2) * 4; x < 538; x += 8) {
+      RoundRect(cr, x + d.Range(-0.6, 0.6), y + d.Range(-0.6, 0.6), 6.2, 5, 1.8);
+      SetColour(cr, d.Next() < 0.5 ? 0x30FFFFFF : 0x22604020);
+      cairo_fill(cr);
+    }
+  // pebbles along the other roads
+  for (int i = 0; i < 140; ++i) {
+    const auto& r = kRoads[i % 9];
+    const double t = d.Next();
+    FillCircle(cr, r[0] + (r[2] - r[0]) * t + d.Range(-6, 6), r[1] + (r[3] - r[1]) * t + d.Range(-5, 5), 0.9,
+               0x55806040);
+  }
+}
+
+// The tram line from the station's platform down to the hill on the right.
+void Rails(cairo_t* cr) {
+  const double x0 = 432, x1 = 820, dx = 0.866, dy = 0.5;  // along the line
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_width(cr, 18);
+  SetColour(cr, 0xFFB0A48C);
+  cairo_move_to(cr, x0, RailY(x0));
+  cairo_line_to(cr, x1, RailY(x1));
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 3);
+  SetColour(cr, 0xFF7A5A3A);
+  for (double s = 4; s < (x1 - x0) / dx; s += 9) {
+    const double cx = x0 + s * dx, cy = RailY(x0) + s * dy;
+    cairo_move_to(cr, cx + dy * 8, cy - dx * 8);
+    cairo_line_to(cr, cx - dy * 8, cy + dx * 8);
   }
   cairo_stroke(cr);
-  // the always-present houses with chimneys and fires
-  const int houses[5][2] = {{255, 90}, {320, 140}, {40, 370}, {170, 300}, {330, 195}};
-  for (auto& hh : houses) {
-    cairo_rectangle(cr, hh[0], hh[1], 40, 30);
-    SetColour(cr, 0xFFD8C29A);
-    cairo_fill(cr);
+  cairo_set_line_width(cr, 1.6);
+  SetColour(cr, 0xFF5A5A64);
+  for (double o : {-4.5, 4.5}) {
+    cairo_move_to(cr, x0 + dy * o, RailY(x0) - dx * o);
+    cairo_line_to(cr, x1 + dy * o, RailY(x1) - dx * o);
   }
-  Label(cr, "town map (placeholder)", w / 2.0, h - 100.0, 14, 0xFF3A2E22);
+  cairo_stroke(cr);
+  // the buffer stop at the platform's end
+  Path(cr, {x0 - 4, RailY(x0) - 8, x0 + 2, RailY(x0) - 8, x0 + 2, RailY(x0) + 8, x0 - 4, RailY(x0) + 8});
+  Fill(cr, 0xFFC8584A, 1);
 }
 
-// Visitors: small figures around their feet. Each layer is drawn at its own point relative to
-// the feet (body 0, head -14, detail -24, hat -30), so each is centred on that point.
-DrawFn Body(bool back, int variant, int phase) {
-  return [=](cairo_t* cr, int w, int h) {
-    uint32_t c = variant ? kTeal : kRose;
-    RoundRect(cr, 3, 0, w - 6, h - 6, 4);
-    SetColour(cr, back ? Shade(c, 0.8) : c);
-    cairo_fill(cr);
-    cairo_set_line_width(cr, 2);
-    SetColour(cr, 0xFF3A2E22);
-    cairo_move_to(cr, w / 2.0 - 2, h - 6.0);
-    cairo_line_to(cr, w / 2.0 - 2 - phase, h);
-    cairo_move_to(cr, w / 2.0 + 2, h - 6.0);
-    cairo_line_to(cr, w / 2.0 + 2 + phase, h);
-    cairo_stroke(cr);
+// The houses that always stand; their chimneys and two forge stacks are where the smoke rises.
+void Houses(cairo_t* cr) {
+  HouseLook l;
+  struct Home {
+    double x, y, w, h;
+    uint32_t wall, roof;
   };
-}
-DrawFn Head(bool back, int look) {
-  return [=](cairo_t* cr, int w, int h) {
-    FillCircle(cr, w / 2.0, h / 2.0, 4.5, back ? 0xFF6E4A2A : 0xFFE8B98A);
-    if (!back) FillCircle(cr, w / 2.0 - 1.5 + look * 3, h / 2.0, 0.8, 0xFF222222);
+  const Home homes[] = {
+      {236, 80, 76, 58, 0xFFEADBC0, 0xFFB0584A}, {306, 128, 62, 50, 0xFFE8D8B4, 0xFF7A6A8A},
+      {318, 184, 66, 46, 0xFFF0E0C0, 0xFFC8664E}, {330, 212, 66, 48, 0xFFE0CCA8, 0xFF6E8A9A},
+      {190, 290, 70, 56, 0xFFD8C8A8, 0xFF8C5A3C}, {130, 300, 58, 52, 0xFFF0E4C8, 0xFFB85A48},
+      {36, 356, 62, 50, 0xFFE8DCC0, 0xFF6E7A8A},  {6, 396, 62, 50, 0xFFD0B890, 0xFF8C5A3C},
   };
-}
-DrawFn Hat(int k) {
-  return [k](cairo_t* cr, int w, int h) {
-    RoundRect(cr, 1, h / 2.0 - 2, w - 2, 4, 2);
-    SetColour(cr, BuildingColour(k + 1));
-    cairo_fill(cr);
-  };
-}
-
-int Frame1(BankBuilder& b, int w, int h, DrawFn fn, int duration) {
-  return b.Single(w, h, -w / 2, -h / 2, std::move(fn), 0, duration);
-}
-
-// Visitor animations o + 4 ... o + 30 of one gender (o = 0 or 27).
-void Visitors(BankBuilder& b, bool secondGender) {
-  std::vector<int> hats;
-  for (int i = 0; i < 8; ++i) hats.push_back(Frame1(b, 12, 6, Hat(i / 2 + (secondGender ? 4 : 0)), 10));
-  b.Anim(hats);  // o + 4
-  std::vector<int> details;
-  for (int i = 0; i < 16; ++i)
-    details.push_back(i % 4 == 0 || i % 4 == 3 ? Frame1(b, 10, 6, Boxed(BuildingColour(i / 4), ""), 10)
-                                               : Frame1(b, 2, 2, [](cairo_t*, int, int) {}, 10));
-  b.Anim(details);  // o + 5
-  if (!secondGender) b.Anim({Frame1(b, 14, 6, [](cairo_t* cr, int w, int h) {
-    cairo_save(cr);
-    cairo_translate(cr, w / 2.0, h / 2.0);
-    cairo_scale(cr, w / 2.0, h / 2.0);
-    SoftDisc(cr, 0, 0, 1, 0x60000000);
-    cairo_restore(cr);
-  }, 10)});  // 6: the shadow
-  else b.Filler();  // 33
-  for (bool back : {false, true}) {
-    int v0 = secondGender ? 1 : 0;
-    b.Anim({Frame1(b, 12, 22, Body(back, v0, 0), 10)});      // standing, variant 0
-    b.Anim({Frame1(b, 12, 22, Body(back, 1 - v0, 0), 10)});  // standing, variant 1
-    for (int v = 0; v < 2; ++v) {                            // walking
-      std::vector<int> s;
-      for (int i = 0; i < 4; ++i) s.push_back(Frame1(b, 12, 22, Body(back, v ^ v0, (i % 2) * 3 - (i == 2 ? 6 : 0)), 12));
-      b.Anim(s, true);
+  const double chimneys[9][2] = {{270, 84}, {280, 84}, {333, 133}, {63, 364}, {234, 298},
+                                 {182, 307}, {345, 189}, {35, 400}, {351, 218}};
+  // each house gets its chimneys right after it, so the next house can stand in front
+  const int owner[9] = {0, 0, 1, 6, 4, 5, 2, 7, 3};
+  for (int h = 0; h < 8; ++h) {
+    l.wall = homes[h].wall, l.roof = homes[h].roof, l.pitch = 0.45, l.timber = h % 3 == 1;
+    House(cr, homes[h].x, homes[h].y, homes[h].w, homes[h].h, l);
+    for (int c = 0; c < 9; ++c)
+      if (owner[c] == h) Chimney(cr, chimneys[c][0], chimneys[c][1], 12);
+    // the forges: wide stone stacks with embers
+    if (h == 4 || h == 7) {
+      const double fx = h == 4 ? 217 : 30, fy = h == 4 ? 303 : 390;
+      Path(cr, {fx - 6, fy + 1, fx + 6, fy + 1, fx + 6, fy + 13, fx - 6, fy + 13});
+      Fill(cr, 0xFF8C8478, 1);
+      SoftDisc(cr, fx, fy + 1, 7, 0xAAFF9A3A);
+      Path(cr, {fx - 7, fy - 1, fx + 7, fy - 1, fx + 7, fy + 2, fx - 7, fy + 2});
+      Fill(cr, 0xFF6E665C, 1);
     }
-    if (!back) {
-      for (int look = 0; look < 2; ++look)  // head standing: 1.5-2.5 s, then the town picks a new pose
-        for (int pose = 0; pose < 3; ++pose)
-          b.Anim({Frame1(b, 10, 10, Head(false, look), 100), Frame1(b, 10, 10, Head(false, 1 - look), 50 + 50 * pose)});
-      for (int look = 0; look < 2; ++look) {
-        std::vector<int> s;
-        for (int i = 0; i < 4; ++i) s.push_back(Frame1(b, 10, 10, Head(false, look), 12));
-        b.Anim(s, true);
-      }
+  }
+}
+
+void Trees(cairo_t* cr) {
+  struct Spot {
+    double x, base, size;
+    int kind;  // 0 round, 1 pine, 2 bush
+  };
+  const Spot spots[] = {
+      {228, 138, 30, 0}, {545, 92, 40, 0},  {575, 110, 34, 1}, {662, 118, 40, 0}, {670, 150, 30, 2},
+      {792, 168, 40, 1}, {788, 210, 34, 0}, {470, 296, 38, 0}, {432, 300, 30, 2}, {515, 304, 34, 0},
+      {566, 312, 30, 2}, {298, 376, 34, 0}, {110, 352, 30, 2}, {120, 472, 34, 1}, {258, 506, 34, 0},
+      {532, 508, 38, 0}, {10, 140, 36, 1},  {8, 234, 30, 1},  {620, 300, 26, 2}, {760, 505, 30, 2},
+      {492, 140, 30, 2}, {372, 140, 26, 2}, {218, 208, 22, 2}, {110, 224, 20, 2}, {275, 420, 24, 2},
+  };
+  int seed = 1;
+  for (const Spot& s : spots) {
+    if (s.kind == 0) Tree(cr, s.x, s.base, s.size, seed++);
+    else if (s.kind == 1) Pine(cr, s.x, s.base, s.size);
+    else Bush(cr, s.x, s.base, s.size, seed++);
+  }
+  // a pond with reeds at the bottom right
+  cairo_save(cr);
+  cairo_translate(cr, 764, 500);
+  cairo_scale(cr, 34, 13);
+  FillCircle(cr, 0, 0, 1.08, 0xFF8A7A50);
+  FillCircle(cr, 0, 0, 1, 0xFF6FA8C8);
+  FillCircle(cr, -0.3, -0.3, 0.45, 0x55FFFFFF);
+  cairo_restore(cr);
+  cairo_set_line_width(cr, 1.2);
+  SetColour(cr, 0xFF4C7A34);
+  for (double x : {734.0, 738.0, 742.0, 792.0, 796.0}) {
+    cairo_move_to(cr, x, 500);
+    cairo_line_to(cr, x + 1, 488);
+  }
+  cairo_stroke(cr);
+}
+
+void TownMap(cairo_t* cr, int, int) {
+  Ground(cr);
+  Roads(cr);
+  Rails(cr);
+  Trees(cr);
+  Houses(cr);
+}
+
+// ---- map animation 1 -------------------------------------------------------------------------
+
+DrawFn Scenery(int kind) {
+  return [kind](cairo_t* cr, int w, int h) {
+    if (kind == 0) {
+      Tree(cr, w / 2.0, h - 2.0, h - 2.0, 90 + w);
+    } else if (kind == 1) {
+      for (double x = 8; x < w - 4; x += 11) Bush(cr, x, h - 1.0, 16, int(x));
     } else {
-      for (int k = 0; k < 6; ++k) b.Anim({Frame1(b, 10, 10, Head(true, 0), 100 + 25 * k)});
-      for (int look = 0; look < 2; ++look) {
-        std::vector<int> s;
-        for (int i = 0; i < 4; ++i) s.push_back(Frame1(b, 10, 10, Head(true, look), 12));
-        b.Anim(s, true);
-      }
+      cairo_rectangle(cr, w / 2.0 - 1.2, 8, 2.4, h - 10.0);
+      Fill(cr, 0xFF3A3A44, 0.8);
+      SoftDisc(cr, w / 2.0, 7, 6, 0x88FFE08A);
+      Path(cr, {w / 2.0 - 3.5, 3, w / 2.0 + 3.5, 3, w / 2.0 + 2.5, 10, w / 2.0 - 2.5, 10});
+      Fill(cr, 0xFFFFE08A, 1);
+      Path(cr, {w / 2.0 - 4, h - 2.0, w / 2.0 + 4, h - 2.0, w / 2.0 + 3, h - 5.0, w / 2.0 - 3, h - 5.0});
+      Fill(cr, 0xFF3A3A44, 0.8);
     }
-  }
+  };
 }
 
-// Map animation 1: one step per picture. Steps 3 and 28 are the built pictures of buildings 11
-// and 7, because the town draws the tram and the sails right after them.
+// One step per picture; steps 3 and 28 are the built pictures of buildings 11 and 7, which the
+// town follows with the tram and the sails. Each step's hit box bottom is its ground line.
 void MapPictures(BankBuilder& b) {
-  struct Pic {
-    uint32_t value;
-    int site;
-  };
-  std::vector<Pic> order;
-  for (int k = 0; k < 20; ++k) {
-    order.push_back({static_cast<uint32_t>(k), k});
-    order.push_back({static_cast<uint32_t>(k) | 0x40, k});
+  std::vector<uint32_t> order;
+  for (uint32_t k = 0; k < 20; ++k) {
+    order.push_back(k);
+    order.push_back(k | 0x40);
   }
   auto move = [&order](uint32_t value, size_t to) {
     for (size_t i = 0; i < order.size(); ++i)
-      if (order[i].value == value) std::swap(order[i], order[to]);
+      if (order[i] == value) std::swap(order[i], order[to]);
   };
   move(11, 3);
   move(7, 28);
   std::vector<int> steps;
-  for (const Pic& p : order) {
-    const int* s = kSites[p.site];
-    bool plot = (p.value & 0x40) != 0;
-    int r = b.Picture(s[2], s[3], Building(p.site, plot));
-    // the hit box's bottom edge is the depth key (the building's ground line)
-    steps.push_back(b.Step(b.Frame({b.Part(r, s[0], s[1])}), 10, p.value));
+  for (uint32_t value : order) {
+    const int k = int(value & 0x3F);
+    const int* s = kSites[k];
+    const bool plot = (value & 0x40) != 0;
+    const int r = b.Picture(s[2], s[3], [k, plot](cairo_t* cr, int w, int h) {
+      if (plot) DrawPlot(cr, k, w, h);
+      else DrawBuilding(cr, k, w, h);
+    });
+    steps.push_back(b.Step(b.Frame({b.Part(r, s[0], s[1])}), 10, value));
   }
-  // scenery that visitors pass behind: a hedge
-  steps.push_back(b.Single(120, 30, 600, 560, [](cairo_t* cr, int w, int h) {
-    RoundRect(cr, 0, 0, w, h, 12);
-    SetColour(cr, 0xFF4C8A35);
-    cairo_fill(cr);
-  }, 0, 10, 0x80));
+  for (const auto& sc : kScenery)
+    steps.push_back(b.Single(sc[2], sc[3], sc[0], sc[1], Scenery(sc[4]), 0, 10, 0x80));
   b.Anim(steps);
+}
+
+// ---- foreground: the hill the tram disappears into -------------------------------------------
+
+// An arch of half-width r round (cx, cy), its sides down to `bottom`.
+void Arch(cairo_t* cr, double cx, double cy, double r, double bottom, uint32_t colour) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - r, bottom);
+  cairo_line_to(cr, cx - r, cy);
+  cairo_arc(cr, cx, cy, r, M_PI, 2 * M_PI);
+  cairo_line_to(cr, cx + r, bottom);
+  cairo_close_path(cr);
+  Fill(cr, colour);
+}
+
+void TunnelHill(cairo_t* cr, int w, int h) {
+  // in the picture's own coordinates, which start at (744, 200) on the map
+  const double ox = 744, oy = 200;
+  cairo_new_path(cr);
+  cairo_move_to(cr, 8, h);
+  cairo_curve_to(cr, 2, 70, 10, 20, 36, 12);
+  cairo_curve_to(cr, 44, 6, 52, 4, w, 2);
+  cairo_line_to(cr, w, h);
+  cairo_close_path(cr);
+  Fill(cr, 0xFF6BA04A);
+  SoftDisc(cr, 40, 30, 30, 0x40FFFFD0);
+  // the stone portal round the rails
+  const double px = 766 - ox, py = RailY(766) - oy;
+  Arch(cr, px, py - 20, 16, py + 10, 0xFFA8A090);
+  Arch(cr, px, py - 20, 10, py + 8, 0xFF1E1A18);
+  Tree(cr, 40, 30, 28, 501);
+  Bush(cr, 20, h - 4.0, 18, 502);
+}
+
+// ---- the bars and buttons --------------------------------------------------------------------
+
+void Wood(cairo_t* cr, double x, double y, double w, double h) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.50, 0.34, 0.21);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.36, 0.24, 0.15);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  Dice d(uint32_t(w + h));
+  cairo_set_line_width(cr, 1);
+  for (int i = 0; i < int(w / 6); ++i) {
+    const double gy = y + d.Range(4, h - 4), gx = x + d.Range(0, w);
+    SetColour(cr, 0x30000000);
+    cairo_move_to(cr, gx, gy);
+    cairo_line_to(cr, gx + d.Range(20, 60), gy + d.Range(-1, 1));
+    cairo_stroke(cr);
+  }
+}
+
+void Inset(cairo_t* cr, double x, double y, double w, double h) {
+  RoundRect(cr, x - 1, y - 1, w + 2, h + 2, 9);
+  SetColour(cr, 0xFFD9B877);
+  cairo_fill(cr);
+  RoundRect(cr, x + 1, y + 1, w - 2, h - 2, 8);
+  SetColour(cr, 0xFF3E2A1A);
+  cairo_fill(cr);
+  RoundRect(cr, x + 3, y + 3, w - 6, (h - 6) / 2, 6);
+  SetColour(cr, 0x18FFFFFF);
+  cairo_fill(cr);
+}
+
+void TopBar(cairo_t* cr, int w, int h) {
+  Wood(cr, 0, 0, w, h - 4);
+  cairo_rectangle(cr, 0, h - 5, w, 3);
+  SetColour(cr, 0xFFD9B877);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, h - 2, w, 2);
+  SetColour(cr, 0x60000000);
+  cairo_fill(cr);
+  Inset(cr, 40, 4, 90, 40);
+  Inset(cr, 144, 4, 90, 40);
+  Inset(cr, 250, 4, 90, 40);
+  Inset(cr, 455, 4, 315, 40);
+  // the visitor counter's icon and the three resource icons
+  cairo_save(cr);
+  cairo_translate(cr, 256, 13);
+  DrawEffectIcon(cr, 7, 22);
+  cairo_restore(cr);
+  const double icons[3] = {470, 574, 679};
+  for (int r = 0; r < 3; ++r) {
+    cairo_save(cr);
+    cairo_translate(cr, icons[r], 13);
+    DrawResourceIcon(cr, r, 22);
+    cairo_restore(cr);
+  }
+}
+
+void BottomBar(cairo_t* cr, int w, int h) {
+  // h = 90: the bar's own top edge is 5 px down, at y 515 of the screen
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 8);
+  for (double x = 0; x <= w; x += 40) cairo_line_to(cr, x, 5 + 3 * std::sin(x * 0.05));
+  cairo_line_to(cr, w, h);
+  cairo_line_to(cr, 0, h);
+  cairo_close_path(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  Wood(cr, 0, 0, w, h);
+  cairo_restore(cr);
+  for (int k = 0; k < 5; ++k) {
+    const double x = 66 + 127 * k;
+    RoundRect(cr, x, 11, 120, 76, 10);
+    SetColour(cr, 0xFFD9B877);
+    cairo_fill(cr);
+    RoundRect(cr, x + 2, 13, 116, 72, 9);
+    SetColour(cr, 0xFFF1E3C4);
+    cairo_fill(cr);
+    RoundRect(cr, x + 4, 15, 68, 68, 7);
+    SetColour(cr, 0xFFE4D2AC);
+    cairo_fill(cr);
+  }
+  FillCircle(cr, 25, 64, 25, 0xFFD9B877);
+  FillCircle(cr, 25, 64, 23, 0xFF3E2A1A);
+  FillCircle(cr, 754, 54, 46, 0xFFD9B877);
+  FillCircle(cr, 754, 54, 44, 0xFF3E2A1A);
+}
+
+void PlayButton(cairo_t* cr, int w, int h) {
+  const double c = w / 2.0;
+  cairo_pattern_t* g = cairo_pattern_create_radial(c - 12, c - 14, 4, c, c, 40);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.66, 0.88, 0.48);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.24, 0.55, 0.22);
+  cairo_new_path(cr);
+  cairo_arc(cr, c, c, 39, 0, 2 * M_PI);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  cairo_set_line_width(cr, 2);
+  SetColour(cr, 0xFF1E4A18);
+  cairo_stroke(cr);
+  Path(cr, {c - 11, c - 17, c + 19, c, c - 11, c + 17});
+  Fill(cr, 0xFFFFFFF4, 2);
+  cairo_save(cr);
+  cairo_scale(cr, 1, 0.5);
+  SoftDisc(cr, c, (c - 20) * 2, 26, 0x55FFFFFF, 0.3);
+  cairo_restore(cr);
+}
+
+void BarOverlay(cairo_t* cr, int w, int) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 8);
+  for (double x = 0; x <= w; x += 40) cairo_line_to(cr, x, 5 + 3 * std::sin(x * 0.05));
+  cairo_set_line_width(cr, 3);
+  SetColour(cr, 0xFFD9B877);
+  cairo_stroke(cr);
+  for (double x = 20; x < w; x += 127) FillCircle(cr, x + 43, 6 + 3 * std::sin((x + 43) * 0.05), 2, 0xFFF2E2B0);
+  cairo_new_path(cr);
+  cairo_arc(cr, 754, 54, 41.5, 0, 2 * M_PI);
+  cairo_set_line_width(cr, 3);
+  SetColour(cr, 0xFFE8C870);
+  cairo_stroke(cr);
+}
+
+DrawFn MenuButton(int state) {
+  return [state](cairo_t* cr, int w, int h) {
+    const double c = w / 2.0, dy = state == 2 ? 1 : 0;
+    if (state == 1) {
+      SoftDisc(cr, c, c, 21, 0xFFFFFFFF, 0.6);
+      return;
+    }
+    FillCircle(cr, c, c + dy, 20, 0xFF2A1A10);
+    FillCircle(cr, c, c + dy, 18.5, state == 2 ? 0xFFC8A060 : 0xFFE8C880);
+    FillCircle(cr, c - 5, c - 6 + dy, 8, 0x40FFFFFF);
+    for (int i = -1; i <= 1; ++i) {
+      RoundRect(cr, c - 8, c + dy + i * 5.5 - 1.6, 16, 3.2, 1.6);
+      SetColour(cr, 0xFF5A3A20);
+      cairo_fill(cr);
+    }
+  };
+}
+
+DrawFn BuyButton(int state) {
+  return [state](cairo_t* cr, int w, int h) {
+    const uint32_t fills[4] = {0xFFF2C94C, 0xFFD9A830, 0xFFB8B0A4, 0xFF7DBA52};
+    const double dy = state == 1 ? 1.5 : 0;
+    RoundRect(cr, 1, 1 + dy, w - 2, h - 3, 7);
+    Fill(cr, fills[state], 1.5);
+    RoundRect(cr, 4, 4 + dy, w - 8, (h - 8) / 2.0, 5);
+    SetColour(cr, 0x40FFFFFF);
+    cairo_fill(cr);
+    const double c = w / 2.0, m = h / 2.0 + dy;
+    if (state == 3) {
+      cairo_set_line_width(cr, 4);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      SetColour(cr, 0xFFFFFFF4);
+      cairo_move_to(cr, c - 8, m);
+      cairo_line_to(cr, c - 2, m + 7);
+      cairo_line_to(cr, c + 9, m - 8);
+      cairo_stroke(cr);
+    } else if (state == 2) {
+      RoundRect(cr, c - 7, m - 2, 14, 11, 2);
+      Fill(cr, 0xFF8A8478, 1.2);
+      cairo_new_path(cr);
+      cairo_arc(cr, c, m - 2, 5, M_PI, 2 * M_PI);
+      cairo_set_line_width(cr, 2.2);
+      SetColour(cr, kInk);
+      cairo_stroke(cr);
+    } else {
+      // a hammer: something can be built here
+      cairo_save(cr);
+      cairo_translate(cr, c, m);
+      cairo_rotate(cr, -0.6);
+      Path(cr, {-1.8, -2, 1.8, -2, 1.8, 13, -1.8, 13});
+      Fill(cr, 0xFF9B6B43, 1);
+      Path(cr, {-8, -8, 8, -8, 8, -2, -8, -2});
+      Fill(cr, 0xFF8C8C96, 1.2);
+      cairo_restore(cr);
+    }
+  };
+}
+
+DrawFn BuildingIcon(int k) {
+  return [k](cairo_t* cr, int w, int h) {
+    const int* s = kSites[k];
+    const double scale = std::min((w - 4.0) / s[2], (h - 4.0) / s[3]);
+    Shadow(cr, w / 2.0, h - 3.0, w * 0.42, 4);
+    cairo_translate(cr, (w - s[2] * scale) / 2, h - 2 - s[3] * scale);
+    cairo_scale(cr, scale, scale);
+    if (k == 7) {
+      cairo_save(cr);
+      cairo_translate(cr, 32 - 36, 35 - 36);
+      DrawSails(cr, 72, 72);
+      cairo_restore(cr);
+    }
+    DrawBuilding(cr, k, s[2], s[3]);
+    if (k == 7) {
+      cairo_translate(cr, 32 - 36, 35 - 36);
+      DrawSails(cr, 72, 72);
+    }
+  };
 }
 
 }  // namespace
 
 void BuildTownUiBank(BankBuilder& b) {
-  b.Anim({b.Single(800, 50, 0, 0, [](cairo_t* cr, int w, int h) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    SetColour(cr, 0xE8514230);
-    cairo_fill(cr);
-    for (int x : {40, 145, 250, 470}) {
-      RoundRect(cr, x, 4, x == 470 ? 300 : 90, 42, 8);
-      SetColour(cr, 0x40FFFFFF);
-      cairo_fill(cr);
-    }
-  })});  // 0
-  b.Anim({b.Single(800, 85, 0, -85, [](cairo_t* cr, int w, int h) {
-            cairo_rectangle(cr, 0, 0, w, h);
-            SetColour(cr, 0xE8514230);
-            cairo_fill(cr);
-            for (int k = 0; k < 5; ++k) {
-              RoundRect(cr, 140 + 127 * k, 10, 118, 70, 10);
-              SetColour(cr, 0x40FFFFFF);
-              cairo_fill(cr);
-            }
-          }),
-          b.Single(80, 80, 714, -86, Boxed(kMoss, "Play")),
-          b.Single(800, 85, 0, -85, [](cairo_t* cr, int w, int) {
-            cairo_rectangle(cr, 0, 0, w, 4);
-            SetColour(cr, 0xFFD9B877);
-            cairo_fill(cr);
-          })});  // 1
-  b.Anim({b.Single(40, 40, 5, -56, Boxed(kSand, "menu")), b.Single(40, 40, 5, -56, Boxed(0x80FFFFFF, "")),
-          b.Single(40, 40, 5, -56, Boxed(Shade(kSand, 0.8), "menu"))});  // 2
-  b.Anim({b.Corner(35, 55, Boxed(kGold, "buy")), b.Corner(35, 55, Boxed(Shade(kGold, 0.8), "buy")),
-          b.Corner(35, 55, Boxed(0xFFB0B0B0, "$")), b.Corner(35, 55, Boxed(kMoss, "ok"))});  // 3
+  b.Anim({b.Single(800, 50, 0, 0, TopBar)});  // 0
+  b.Anim({b.Single(800, 90, 0, -90, BottomBar), b.Single(84, 84, 712, -88, PlayButton),
+          b.Single(800, 90, 0, -90, BarOverlay)});  // 1
+  b.Anim({b.Single(44, 44, 3, -58, MenuButton(0)), b.Single(44, 44, 3, -58, MenuButton(1)),
+          b.Single(44, 44, 3, -58, MenuButton(2))});  // 2
+  b.Anim({b.Corner(35, 55, BuyButton(0)), b.Corner(35, 55, BuyButton(1)), b.Corner(35, 55, BuyButton(2)),
+          b.Corner(35, 55, BuyButton(3))});  // 3
   {
     std::vector<int> s;
-    for (int k = 0; k < 20; ++k) s.push_back(b.Corner(64, 56, Building(k, false)));
+    for (int k = 0; k < 20; ++k) s.push_back(b.Corner(64, 56, BuildingIcon(k)));
     b.Anim(s);  // 4
   }
-  b.Anim({b.Corner(20, 20, [](cairo_t* cr, int, int) { DrawResourceIcon(cr, 0, 20); }),
-          b.Corner(20, 20, [](cairo_t* cr, int, int) { DrawResourceIcon(cr, 1, 20); }),
-          b.Corner(20, 20, [](cairo_t* cr, int, int) { DrawResourceIcon(cr, 2, 20); })});  // 5
   {
     std::vector<int> s;
-    for (int k = 0; k < 20; ++k) s.push_back(b.Corner(20, 20, Boxed(BuildingColour(k), std::to_string(k))));
+    for (int r = 0; r < 3; ++r) s.push_back(b.Corner(20, 20, [r](cairo_t* cr, int, int) { DrawResourceIcon(cr, r, 20); }));
+    b.Anim(s);  // 5
+  }
+  {
+    std::vector<int> s;
+    for (int k = 0; k < 20; ++k) s.push_back(b.Corner(20, 20, [k](cairo_t* cr, int, int) { DrawEffectIcon(cr, k, 20); }));
     b.Anim(s);  // 6
   }
 }
@@ -245,28 +541,10 @@ void BuildTownUiBank(BankBuilder& b) {
 void BuildTownMapBank(BankBuilder& b) {
   b.Anim({b.Single(800, 600, 0, 0, TownMap)});  // 0
   MapPictures(b);                                // 1
-  b.Anim({b.Single(70, 34, -2, -9, [](cairo_t* cr, int w, int h) {
-            RoundRect(cr, 0, 8, w, h - 8, 6);
-            SetColour(cr, kSky);
-            cairo_fill(cr);
-            cairo_rectangle(cr, 56, 0, 8, 10);  // chimney top at the instance + (58, -9)
-            SetColour(cr, 0xFF3A2E22);
-            cairo_fill(cr);
-          }),
-          b.Single(160, 40, 560, 555, [](cairo_t* cr, int, int) {
-            for (int i = 0; i < 4; ++i) FillCircle(cr, 20 + i * 40, 22, 18, 0xFF4C8A35);
-          })});  // 2
-  b.Anim({b.Centred(60, 60, [](cairo_t* cr, int w, int h) {
-    for (int i = 0; i < 4; ++i) {
-      cairo_save(cr);
-      cairo_translate(cr, w / 2.0, h / 2.0);
-      cairo_rotate(cr, i * M_PI / 2);
-      cairo_rectangle(cr, -4, -28, 8, 26);
-      SetColour(cr, kCream);
-      cairo_fill(cr);
-      cairo_restore(cr);
-    }
-  })});                                          // 3
-  Visitors(b, false);                            // 4-30
-  Visitors(b, true);                             // 31-57
+  // 2: the tram, its chimney top 58 px right of and 9 px above its point; the foreground
+  b.Anim({b.Single(84, 64, -16, -48, [](cairo_t* cr, int, int) { DrawTram(cr, 16, 48); }),
+          b.Single(56, 116, 744, 200, TunnelHill)});
+  b.Anim({b.Centred(72, 72, DrawSails)});  // 3: the sails, turned about (452, 471)
+  BuildVisitorAnims(b, false);             // 4-30
+  BuildVisitorAnims(b, true);              // 31-57
 }
