@@ -31,9 +31,9 @@ void CLevel::RenderResults() {
   SetSpriteTransform(Scaling(4, 4, 1));
   DrawBankStep(hud, 16, 0, 0, 0, opening ? White(0.8f * m_fStateTimer) : 0xCCFFFFFFu);
   SetSpriteTransform(g_mIdentity);
-  const uint32_t colour = White(opening ? m_fStateTimer : 1.0f);
-  // TODO(interface drawing): CInterfaceManager::DrawPanel (style 8, -10, 150, 820 x 330, no
-  // text, this alpha) once the interface draws its panels: the panel across the screen.
+  const float alpha = opening ? m_fStateTimer : 1.0f;
+  const uint32_t colour = White(alpha);
+  g_InterfaceManager.DrawPanel(IFA_BOX_PANEL, -10, 150, 820, 330, -1, alpha);  // across the screen
   DrawBankStep(g_InterfaceManager.m_Sprites, 15, 0, 400, 135, colour);
   DrawBankStep(g_InterfaceManager.m_Sprites, 15, 1, 35, 138, colour);
   DrawBankStep(hud, 18, 0, 700, 450, colour);

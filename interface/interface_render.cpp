@@ -1,34 +1,93 @@
-// Drawing of the interface: every window bottom up with its controls, the tooltip, the panels
-// and the dialogue screen, all from the interface bank and the three fonts.
-#include "interface/interface_manager.h"
+// Drawing of the interface: every window bottom up with its controls, then the tooltip, inside
+// the frame's sprite batch. The pictures are drawn pixel for pixel (point sampling) and only the
+// scaled texts and the arrows switch to linear filtering for their own draws.
+// Files: interface_render_controls.cpp (each kind of control), interface_panels.cpp (the panels
+// and the callout), interface_dialogue_render.cpp (the dialogue screen).
+#include "interface/interface_render.h"
+
+#include <cmath>
+
+#include "interface/interface_internal.h"
+#include "media/bank_draw.h"
+#include "media/bitmap_font.h"
+#include "media/sprite_draw.h"
+#include "shell/device_hooks.h"
 
 const uint32_t g_DialogueSpeakerColours[SPEAKER_COUNT] = {
     0xFFFFD1ED, 0xFFC9EAFF, 0xFFFAFFC9, 0xFFFAFFC9, 0xFFFAFFC9, 0xFFFAFFC9, 0xFFFAFFC9};
 
-// TODO: draw the windows and the tooltip.
-void CInterfaceManager::Render(float t) {}
+void DrawInterfaceStep(CSpriteAnim& a, int anim, int step, int x, int y) {
+  a.m_nAnimation = anim;
+  a.m_nStep = step;
+  a.m_fX = static_cast<float>(x);
+  a.m_fY = static_cast<float>(y);
+  a.Draw(g_InterfaceManager.m_Sprites);
+}
 
-// TODO: the window's controls in list order.
-void CInterfaceWindow::Render(float fTime) {}
+void DrawInterfaceTiled(CSpriteAnim& a, int anim, int step, int x, int y, int w, int h) {
+  a.m_nAnimation = anim;
+  a.m_nStep = step;
+  a.m_fX = static_cast<float>(x);
+  a.m_fY = static_cast<float>(y);
+  if (w <= 0 || h == 0 || h < -1) return;
+  a.DrawTiled(g_InterfaceManager.m_Sprites, w, h);
+}
 
-// TODO: each control kind's drawing.
-void CInterfaceControl::Render(CInterfaceWindow& window, float fTime) {}
+void DrawInterfaceColumn(CSpriteAnim& a, int anim, int step, int x, int y, int h) {
+  a.m_nAnimation = anim;
+  a.m_nStep = step;
+  DrawInterfaceTiled(a, anim, step, x, y, a.GetWidth(g_InterfaceManager.m_Sprites), h);
+}
 
-// TODO: the tooltip panel with its wobble and scrolled text.
-void CInterfaceManager::RenderTooltip() {}
+void SetInterfaceFilter(bool bLinear) {
+  FlushSprites();
+  gfx::SetFilter(0, bLinear ? gfx::Filter::Linear : gfx::Filter::Point);
+}
 
-// TODO: nine-slice panel.
-void CInterfaceManager::DrawPanel(int nStyle, int x, int y, int w, int h, int nTextId,
-                                  float fAlpha) {}
+void DrawScreenRect(float x0, float y0, float x1, float y1, uint32_t argb) {
+  FlushSprites();
+  const gfx::ScreenVertex quad[4] = {
+      {x0, y0, 0.0f, 1.0f, argb, 0.0f, 0.0f},
+      {x1, y0, 0.0f, 1.0f, argb, 0.0f, 0.0f},
+      {x0, y1, 0.0f, 1.0f, argb, 0.0f, 0.0f},
+      {x1, y1, 0.0f, 1.0f, argb, 0.0f, 0.0f},
+  };
+  gfx::SetTransform(gfx::Matrix::World, g_mIdentity);
+  gfx::SetTexture(0, 0);
+  gfx::DrawScreen(gfx::Primitive::TriangleStrip, quad, 4);
+}
 
-// TODO: titled panel.
-void CInterfaceManager::DrawTitledPanel(int nStyle, int x, int y, int w, int h, int nTextId,
-                                        float fAlpha) {}
+void DrawWrappedText(int nFont, int nTextId, int x, int y, int w, uint32_t argb, const ::Rect* pClip) {
+  if (nFont < 0 || nFont > 2 || nTextId < 0) return;
+  const CBitmapFont& font = g_Fonts[nFont];
+  font.DrawWrapped(x, y, w, font.m_nLineHeight, TextGlyphs(nTextId), TextLength(nTextId), argb, pClip, 9);
+}
 
-// TODO: callout bubble.
-void CInterfaceManager::DrawCallout(int nStyle, int ax, int ay, int w, int nTextId, int nFont,
-                                    float fAlpha) {}
+void CInterfaceManager::Render(float t) {
+  FlushSprites();
+  SetSpriteTransform(g_mIdentity);
+  gfx::SetFilter(0, gfx::Filter::Point);
+  for (CInterfaceWindow* pWindow : m_Windows) {
+    pWindow->m_Anim.m_dwColour = pWindow->GetColour();
+    pWindow->Render(t);
+  }
+  RenderTooltip();
+  SetInterfaceFilter(true);
+}
 
-// TODO: the dialogue screen.
-void CInterfaceManager::DrawDialogue(const CInterfaceWindow& window,
-                                     const CInterfaceControl& control) {}
+// Nothing is skipped: disabled controls, closing windows and windows under a modal one draw too.
+void CInterfaceWindow::Render(float fTime) {
+  for (CInterfaceControl* pControl : m_Controls) pControl->Render(*this, fTime);
+}
+
+// The panel starts 5 pixels larger on every side and settles as the wobble dies away.
+void CInterfaceManager::RenderTooltip() {
+  if (!(m_fTooltipAlpha > 0.0f) || m_nTooltipShown < 0 || m_nTooltipShown >= TOOLTIP_ROWS) return;
+  const float v = std::cos(m_fTooltipWobblePhase) * m_fTooltipWobble;
+  const ::Rect& r = m_rcTooltip;
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  DrawPanel(IFA_MESSAGE_PANEL, TruncToInt(r.left - v), TruncToInt(r.top - v), TruncToInt(w + 2 * v),
+            TruncToInt(h + 2 * v), -1, m_fTooltipAlpha * 0.9f);
+  DrawWrappedText(2, m_nTooltipTextId, r.left, r.top - TruncToInt(m_fTooltipScroll) - 4, w,
+                  White(m_fTooltipAlpha), &r);
+}
