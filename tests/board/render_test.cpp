@@ -179,16 +179,7 @@ constexpr uint32_t kBackground = 0xFF102030u;
 std::vector<uint8_t> g_Frames[2];
 
 void RenderBoardFrame(float clock, std::vector<uint8_t>& frame) {
-  gfx::Clear(kBackground, 1.0f);
-  gfx::BeginScene();
-  gfx::SetTransform(gfx::Matrix::World, g_mIdentity);
-  gfx::SetTransform(gfx::Matrix::View, g_mIdentity);
-  gfx::SetTransform(gfx::Matrix::Projection, g_mOrtho);
-  gfx::Begin(g_pSprite, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
-  g_Level.Render(clock);
-  gfx::End(g_pSprite);
-  gfx::EndScene();
-  gfx::ReadFrame(frame);
+  RenderGameFrame(kBackground, [clock] { g_Level.Render(clock); }, frame);
 }
 
 bool IsBackground(const std::vector<uint8_t>& f, int x, int y) {

@@ -107,8 +107,13 @@ TEST_F(DeviceHooksTest, FrameRunsInItsFixedOrder) {
     const std::vector<Op> want = {Op::Clear,        Op::BeginScene,   Op::SetTransform,
                                   Op::SetTransform, Op::SetTransform, Op::SetMaterial,
                                   Op::SetState,     Op::SpriteBegin,  Op::SetState,
-                                  Op::SetState,     Op::SetState,     Op::SpriteSetTransform,
-                                  Op::SpriteFlush,  Op::SpriteEnd,    Op::EndScene};
+                                  Op::SetState,     Op::SetState,
+                                  // the interface: flush, identity, point filtering, ...,
+                                  // flush, linear filtering again
+                                  Op::SpriteFlush,  Op::SpriteSetTransform, Op::SetState,
+                                  Op::SpriteFlush,  Op::SetState,
+                                  Op::SpriteSetTransform, Op::SpriteFlush, Op::SpriteEnd,
+                                  Op::EndScene};
     EXPECT_EQ(ops, want);
     const auto& calls = record::Calls();
     EXPECT_EQ(calls[2].which, gfx::Matrix::World);

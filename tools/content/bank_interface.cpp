@@ -48,9 +48,9 @@ void ButtonArt(cairo_t* cr, int w, int h, Look look, uint32_t top, uint32_t bott
   const double bh = h - 4;  // the lowest pixels hold the shadow
   if (look == kHover) {
     RoundRect(cr, 1, 1, w - 2, bh, 12);
-    FillGradient(cr, 1, bh, 0x5CFFFFFF, 0x20FFFFFF);
+    FillGradient(cr, 1, bh, 0x48FFFFFF, 0x14FFFFFF);
     RoundRect(cr, 2, 2, w - 4, bh - 2, 11);
-    StrokePath(cr, 2, 0xA0FFFFFF);
+    StrokePath(cr, 2, 0x70FFFFFF);
     return;
   }
   RoundRect(cr, 1, 3, w - 2, bh, 12);
@@ -129,6 +129,8 @@ DrawFn Thumb(Look look, bool vertical) {
     RoundRect(cr, 1.5, 2.5, w - 3, h - 3, 4);
     FillPath(cr, 0x58000000);
     MouldedFrame(cr, 1.5, 1, w - 3, h - 3, 4, 3, mid, ui::kInk);
+    RoundRect(cr, 4, 3.5, w - 8, h - 8, 2);
+    FillGradient(cr, 3.5, h - 4.5, Shade(mid, 1.3), Shade(mid, 0.85));
     for (int i = -1; i <= 1; ++i) {
       cairo_new_path(cr);
       const double p = (vertical ? h / 2.0 : w / 2.0) + i * 3.5;
@@ -403,12 +405,12 @@ void CalloutTail(cairo_t* cr, int, int, const PanelLook& k) {
   StrokePath(cr, 4, k.rimEdge);
   sides();
   StrokePath(cr, 2, k.rimMid);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 3, 2);
+  cairo_new_path(cr);  // the fill covers the bubble's rim only, not its translucent body
+  cairo_move_to(cr, 3, 4.6);
   cairo_line_to(cr, 3, 7);
   cairo_curve_to(cr, 3, 11, 2.5, 14, 2, 17);
   cairo_curve_to(cr, 8, 14, 13, 10, 18, 7);
-  cairo_line_to(cr, 18, 2);
+  cairo_line_to(cr, 18, 4.6);
   cairo_close_path(cr);
   FillPath(cr, k.fill);
 }
