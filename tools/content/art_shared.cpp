@@ -58,6 +58,11 @@ void ColourStop(cairo_pattern_t* p, double offset, uint32_t c) {
                                     (c & 0xFF) / 255.0, (c >> 24) / 255.0);
 }
 
+cairo_pattern_t* Stops(cairo_pattern_t* p, std::initializer_list<Stop> stops) {
+  for (const Stop& s : stops) ColourStop(p, s.offset, s.argb);
+  return p;
+}
+
 void Volume(cairo_t* cr, const PathFn& path, uint32_t base, const VolumeLook& look) {
   cairo_save(cr);
   cairo_new_path(cr);
@@ -132,26 +137,39 @@ void Volume(cairo_t* cr, const PathFn& path, uint32_t base, const VolumeLook& lo
 }
 
 void DrawResourceIcon(cairo_t* cr, int k, double s) {
-  double c = s / 2;
-  if (k == 0) {
-    FillCircle(cr, c, c, s * 0.45, 0xFFB8860B);
-    FillCircle(cr, c, c, s * 0.36, 0xFFF2C94C);
-    FillCircle(cr, c - s * 0.1, c - s * 0.1, s * 0.08, 0xFFFFF4C0);
-  } else if (k == 1) {
-    RoundRect(cr, s * 0.08, s * 0.28, s * 0.84, s * 0.44, s * 0.2);
-    SetColour(cr, 0xFF9B6B43);
+  const double c = s / 2;
+  const VolumeLook look = {std::max(0.8, s / 18), 0.25, 0.45, 0.8, 0};
+  if (k == 0) {  // a gold coin
+    Volume(cr, [=](cairo_t* cc) { cairo_new_sub_path(cc); cairo_arc(cc, c, c, s * 0.44, 0, 2 * M_PI); }, 0xFFE8B020, look);
+    cairo_new_path(cr);
+    cairo_arc(cr, c, c, s * 0.31, 0, 2 * M_PI);
+    cairo_set_line_width(cr, std::max(0.8, s / 22));
+    SetColour(cr, 0xFF9A6A10);
+    cairo_stroke(cr);
+    StarPath(cr, c, c, s * 0.18, s * 0.08, 5);
+    SetColour(cr, 0xFFFFF0A0);
     cairo_fill(cr);
-    FillCircle(cr, s * 0.76, c, s * 0.18, 0xFFE3C58F);
-  } else {
-    RoundRect(cr, s * 0.08, s * 0.22, s * 0.84, s * 0.56, s * 0.06);
-    SetColour(cr, 0xFFC8503C);
+  } else if (k == 1) {  // a log with its cut end
+    Volume(cr, [=](cairo_t* cc) { RoundRect(cc, s * 0.06, s * 0.27, s * 0.84, s * 0.46, s * 0.22); }, 0xFF9B6B43, look);
+    OvalPath(cr, s * 0.76, c, s * 0.14, s * 0.21);
+    SetColour(cr, 0xFFE6C38E);
     cairo_fill(cr);
-    cairo_set_line_width(cr, std::max(1.0, s / 20));
-    SetColour(cr, 0xFFF4E9D0);
-    cairo_move_to(cr, s * 0.08, c);
-    cairo_line_to(cr, s * 0.92, c);
-    cairo_move_to(cr, c, s * 0.22);
+    OvalPath(cr, s * 0.76, c, s * 0.06, s * 0.09);
+    cairo_set_line_width(cr, std::max(0.6, s / 30));
+    SetColour(cr, 0xFFB58650);
+    cairo_stroke(cr);
+  } else {  // a brick
+    Volume(cr, [=](cairo_t* cc) { RoundRect(cc, s * 0.08, s * 0.24, s * 0.84, s * 0.52, s * 0.07); }, 0xFFC8503C, look);
+    cairo_set_line_width(cr, std::max(0.7, s / 26));
+    SetColour(cr, 0xC0F4E9D0);
+    cairo_move_to(cr, s * 0.1, c);
+    cairo_line_to(cr, s * 0.9, c);
+    cairo_move_to(cr, c, s * 0.26);
     cairo_line_to(cr, c, c);
+    cairo_move_to(cr, s * 0.3, c);
+    cairo_line_to(cr, s * 0.3, s * 0.74);
+    cairo_move_to(cr, s * 0.7, c);
+    cairo_line_to(cr, s * 0.7, s * 0.74);
     cairo_stroke(cr);
   }
 }

@@ -26,8 +26,13 @@ struct VolumeLook {
 void PolyPath(cairo_t* cr, std::initializer_list<double> xy, bool closed = true);
 void OvalPath(cairo_t* cr, double cx, double cy, double rx, double ry, double turn = 0);
 void StrokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width, uint32_t argb);
-// A colour stop of 0xAARRGGBB.
+// A colour stop of 0xAARRGGBB; Stops adds several (offset, colour) pairs and returns the pattern.
 void ColourStop(cairo_pattern_t* p, double offset, uint32_t argb);
+struct Stop {
+  double offset;
+  uint32_t argb;
+};
+cairo_pattern_t* Stops(cairo_pattern_t* p, std::initializer_list<Stop> stops);
 // Paints the shape `path` in `base` with volume: contact shadow, soft outline, gradient body,
 // rim light and specular highlight. Details drawn afterwards may clip to the same path.
 void Volume(cairo_t* cr, const PathFn& path, uint32_t base, const VolumeLook& look = {});
