@@ -5,7 +5,6 @@
 #include "interface/high_scores.h"
 #include "interface/interface_manager.h"
 #include "interface/progress.h"
-#include "interface/records.h"
 #include "media/hit_tests.h"
 #include "media/particles.h"
 #include "media/sound.h"
@@ -160,8 +159,7 @@ bool CBack::OnClick(int x, int y) {
 bool CBack::OnMenuClick(int x, int y) {
   if (!Moving() && !MenuWindowOpen() && IsPointInRect(x, y, 220, 0, 360, 55)) {
     g_InterfaceManager.ShowTooltip(-1);
-    UpdateUserListText();
-    OpenPlayerList();
+    OpenPlayerList();  // with the list's text brought up to date
   }
   for (int i = 0; i < MENU_ITEMS; ++i) {
     const SpriteHitBox box = MenuItemBox(m_Bank, i);

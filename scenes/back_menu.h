@@ -10,5 +10,6 @@ bool MenuWindowOpen();
 // Item i's area: the hit box of step i of animation 2 of the menu bank.
 SpriteHitBox MenuItemBox(const CSpriteBank& bank, int nItem);
 bool MouseOnPlayerBanner();
-// The player list, with the current player selected; with fewer than two players it cannot delete.
+// The player list, its text brought up to date and the current player selected; with fewer
+// than two players it cannot delete.
 void OpenPlayerList();

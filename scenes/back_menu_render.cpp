@@ -31,7 +31,7 @@ Mat4 OpeningZoom(float fFade) {
 }
 
 void DrawPlayerBanner() {
-  // TODO: the banner's panel (style 3, 220, 10, 360 x 40 at 0.7) once the interface draws panels.
+  g_InterfaceManager.DrawPanel(3, 220, 10, 360, 40, -1, 0.7f);
   const bool bLit = !g_Transition.bRunning && !MenuWindowOpen() && MouseOnPlayerBanner();
   g_Fonts[1].DrawString(400, 5, 92, 0xFFFFFFFFu, FONT_ALIGN_CENTER, nullptr);
   g_Fonts[2].DrawString(400, 30, 93, bLit ? 0xFFCCCCFFu : 0xFFFFFFFFu, FONT_ALIGN_CENTER, nullptr);

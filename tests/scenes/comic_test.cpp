@@ -5,8 +5,10 @@
 
 #include <filesystem>
 
+#include "interface/interface_manager.h"
 #include "interface/progress.h"
 #include "interface/records.h"
+#include "interface/window_catalogue.h"
 #include "platform/crt.h"
 #include "scenes/back.h"
 #include "shell/folders.h"
@@ -141,15 +143,26 @@ TEST(ComicPlay, TheIntroEndsOnTheTownWithItsSeenFlagSavedBeforeTheFlip) {
   EXPECT_EQ(run.log, "");
 }
 
-// The ending, clicked through, leads to the credits; they lead back to the main menu.
-TEST(ComicPlay, TheEndingLeadsToTheCredits) {
+// The ending, clicked through, leads to the credits; their back button leads to the main menu,
+// which opens the high scores at once.
+TEST(ComicPlay, TheEndingLeadsToTheCreditsAndThenTheHighScores) {
   SceneRun run;
   std::string script;
-  for (int f = kMenuFrame + 20; f < kMenuFrame + 400; f += 9) script += ClickAt(f, 400, 300);
-  ASSERT_EQ(run.Run(kMenuFrame + 400, script, [&](int frame) {
-    if (frame == kMenuFrame) SetScreen(SCREEN_COMICS, 1, 0);
+  const int f = kMenuFrame, nLast = f + 520;
+  for (int k = f + 20; k < f + 200; k += 9) script += ClickAt(k, 400, 300);
+  for (int k = f + 200; k < f + 460; k += 20) script += ClickAt(k, 105, 562);  // the credits' back
+  bool bHighScores = false;
+  ASSERT_EQ(run.Run(nLast + 1, script, [&](int frame) {
+    if (frame == f) SetScreen(SCREEN_COMICS, 1, 0);
+    if (frame == nLast) bHighScores = g_InterfaceManager.GetWindow(WND_HIGH_SCORES) != nullptr;
   }), 0);
-  EXPECT_GT(run.Entered(SCREEN_CREDITS), kMenuFrame);
+  const int nCredits = run.Entered(SCREEN_CREDITS);
+  EXPECT_GT(nCredits, f);
+  int nMenu = -1;
+  for (const auto& s : run.screens)
+    if (s.first > nCredits && s.second == SCREEN_MAINMENU) nMenu = s.first;
+  EXPECT_GT(nMenu, nCredits);
+  EXPECT_TRUE(bHighScores);
   EXPECT_EQ(run.log, "");
 }
 

@@ -4,11 +4,14 @@
 
 #include <cmath>
 
+#include "interface/interface_manager.h"
 #include "interface/progress.h"
 #include "interface/records.h"
+#include "interface/window_catalogue.h"
 #include "platform/crt.h"
 #include "scenes/back.h"
 #include "shell/folders.h"
+#include "shell/frame_move.h"
 #include "shell/screens.h"
 #include "tests/scenes/scene_run.h"
 #include "tests/support/game_device.h"
@@ -58,7 +61,56 @@ TEST(MainMenu, PlayGoesToTheIntroComicOrTheTownAndCreditsToTheCredits) {
   }
 }
 
-class BannerMesh : public ::testing::Test {
+// Options, high scores and quit open their windows over a menu that stays; so does the player
+// banner, whose list cannot delete the only player.
+TEST(MainMenu, ItemsAndThePlayerBannerOpenTheirWindows) {
+  const struct { int x, y, nWindow; } cases[] = {
+      {kItemCentre[1][0], kItemCentre[1][1], WND_OPTIONS},
+      {kItemCentre[2][0], kItemCentre[2][1], WND_HIGH_SCORES},
+      {kItemCentre[4][0], kItemCentre[4][1], WND_QUIT},
+      {400, 30, WND_CHOOSE_PLAYER},
+  };
+  for (const auto& c : cases) {
+    SceneRun run;
+    const int f = kMenuFrame, nLast = f + 40;
+    bool bOpen = false, bDeleteDisabled = false;
+    size_t nWindows = 0;
+    ASSERT_EQ(run.Run(nLast + 1, ClickAt(f, c.x, c.y), [&](int frame) {
+      if (frame != nLast) return;
+      bOpen = g_InterfaceManager.GetWindow(c.nWindow) != nullptr;
+      nWindows = g_InterfaceManager.m_Windows.size();
+      if (CInterfaceControl* p = g_InterfaceManager.GetControl(ID_DELETE_PLAYER)) bDeleteDisabled = p->m_bDisabled;
+    }), 0);
+    SCOPED_TRACE(c.nWindow);
+    EXPECT_TRUE(bOpen);
+    EXPECT_EQ(nWindows, 1u);
+    EXPECT_EQ(run.screens.back().second, SCREEN_MAINMENU);
+    EXPECT_EQ(bDeleteDisabled, c.nWindow == WND_CHOOSE_PLAYER);
+  }
+}
+
+// A first play with no mode chosen asks for the mode and stays on the menu; choosing one starts
+// the intro comic.
+TEST(MainMenu, AFirstPlayOpensTheModeChoiceThenTheIntroComic) {
+  SceneRun run;
+  const int f = kMenuFrame, fChoose = f + 60;
+  const int x = 220 + 55 + 120, y = 80 + 280 + 15;  // the timed button of the mode choice
+  bool bAsked = false, bOnButton = false;
+  ASSERT_EQ(run.Run(fChoose + 120, ClickAt(f, kItemCentre[0][0], kItemCentre[0][1]) + ClickAt(fChoose, x, y),
+                    [&](int frame) {
+                      if (frame != fChoose - 2) return;
+                      bAsked = g_InterfaceManager.GetWindow(WND_MODE_CHOICE) != nullptr && g_nScreen == SCREEN_MAINMENU;
+                      if (CInterfaceControl* p = g_InterfaceManager.GetControl(ID_TIMED))
+                        bOnButton = x >= p->m_nX && x <= p->m_nX + p->m_nW && y >= p->m_nY && y <= p->m_nY + p->m_nH;
+                    }),
+            0);
+  EXPECT_TRUE(bAsked);
+  ASSERT_TRUE(bOnButton) << "the click misses the timed button";
+  EXPECT_GT(run.Entered(SCREEN_COMICS), fChoose);
+  EXPECT_EQ(run.screens.back().second, SCREEN_COMICS);
+}
+
+class MenuOnDevice : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(StartGameDevice());
@@ -68,7 +120,7 @@ class BannerMesh : public ::testing::Test {
 
 // The pole at the left never moves; the far end follows the wave by at most 0.7 of it; the
 // texture coordinates run over the banner's own texels.
-TEST_F(BannerMesh, TheLeftColumnStaysAndTheRightEndMovesAtMostSevenByThreeAndAHalf) {
+TEST_F(MenuOnDevice, TheLeftColumnStaysAndTheRightEndMovesAtMostSevenByThreeAndAHalf) {
   ASSERT_EQ(g_Back.SetState(BS_MENU, 0, 0), 0);
   ASSERT_EQ(g_Back.m_BannerMeshes.size(), 1u);
   CBannerMesh& m = *g_Back.m_BannerMeshes[0];
@@ -115,7 +167,7 @@ TEST_F(BannerMesh, TheLeftColumnStaysAndTheRightEndMovesAtMostSevenByThreeAndAHa
 
 // A banner whose picture is missing (an unloaded bank, a texture that failed) is left out; the
 // menu still loads and draws.
-TEST_F(BannerMesh, AMissingPictureLeavesTheBannerOut) {
+TEST_F(MenuOnDevice, AMissingPictureLeavesTheBannerOut) {
   CSpriteBank empty;
   CBannerMesh mesh;
   EXPECT_FALSE(mesh.Init(123, 53, 5, 0, 0, empty, 4, 3));
@@ -139,6 +191,36 @@ TEST_F(BannerMesh, AMissingPictureLeavesTheBannerOut) {
   }
   crt::SetLogSink(nullptr);
   EXPECT_EQ(nWithout, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// An item whose window does not stay (here closed at once, as when it cannot be built) keeps its
+// press, but its action runs once for that press, not again every frame; a new press runs it again.
+TEST_F(MenuOnDevice, AnItemsActionRunsOncePerPress) {
+  ASSERT_EQ(g_Back.SetState(BS_MENU, 0, 0), 0);
+  g_nScreen = SCREEN_MAINMENU;
+  g_Back.m_fFade = 0.0f;
+  g_nMouseX = 700, g_nMouseY = 580;
+  g_Back.m_fPressed[1] = 1.0f;
+  g_Back.m_fGlow[1] = -1.0f;
+  int nOpened = 0;
+  for (int i = 0; i < 10; ++i) {
+    g_Back.Update(0.02f, 0.0f);
+    if (g_InterfaceManager.GetWindow(WND_OPTIONS)) ++nOpened;
+    g_InterfaceManager.CloseAllWindows(true);
+    g_InterfaceManager.Update(0.0f, 0.0f);
+  }
+  EXPECT_EQ(nOpened, 1);
+  EXPECT_EQ(g_Back.m_fPressed[1], 1.0f);
+  g_Back.OnClick(kItemCentre[1][0], kItemCentre[1][1]);
+  for (int i = 0; i < 20 && !g_InterfaceManager.GetWindow(WND_OPTIONS); ++i) g_Back.Update(0.02f, 0.0f);
+  EXPECT_NE(g_InterfaceManager.GetWindow(WND_OPTIONS), nullptr);
+  g_InterfaceManager.CloseAllWindows(true);
+  g_InterfaceManager.Update(0.0f, 0.0f);
+  g_Back.Cleanup();
 }
 
 }  // namespace
