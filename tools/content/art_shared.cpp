@@ -63,6 +63,44 @@ cairo_pattern_t* Stops(cairo_pattern_t* p, std::initializer_list<Stop> stops) {
   return p;
 }
 
+namespace {
+
+// The bell the glows fall off along: 1 at t = 0, 0 at t = 1, flat at both ends.
+double Bell(double t) { return (std::exp(-4.5 * t * t) - std::exp(-4.5)) / (1 - std::exp(-4.5)); }
+
+void BellStops(cairo_pattern_t* p, uint32_t c, double from, double to, bool rising) {
+  for (int i = 0; i <= 8; ++i) {
+    double t = i / 8.0, a = Bell(rising ? 1 - t : t);
+    ColourStop(p, from + (to - from) * t, WithAlpha(c, static_cast<uint8_t>((c >> 24) * a + 0.5)));
+  }
+}
+
+}  // namespace
+
+void GlowDisc(cairo_t* cr, double cx, double cy, double r, uint32_t c, double core) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+  if (core > 0) ColourStop(p, 0, c);
+  BellStops(p, c, core, 1, false);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+void GlowRing(cairo_t* cr, double cx, double cy, double r, double width, uint32_t c) {
+  const double outer = r + width, inner = std::max(0.0, r - width);
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, outer);
+  ColourStop(p, 0, WithAlpha(c, 0));
+  BellStops(p, c, inner / outer, r / outer, true);
+  BellStops(p, c, r / outer, 1, false);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, outer, 0, 2 * M_PI);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
 void Volume(cairo_t* cr, const PathFn& path, uint32_t base, const VolumeLook& look) {
   cairo_save(cr);
   cairo_new_path(cr);

@@ -33,6 +33,11 @@ struct Stop {
   uint32_t argb;
 };
 cairo_pattern_t* Stops(cairo_pattern_t* p, std::initializer_list<Stop> stops);
+// A glow of colour c at the centre falling off smoothly (a bell, not a cone) to nothing at r;
+// `core` keeps the centre at full strength out to that fraction of r.
+void GlowDisc(cairo_t* cr, double cx, double cy, double r, uint32_t argb, double core = 0.0);
+// A soft ring of colour c at radius r, `width` its half thickness, fading smoothly both ways.
+void GlowRing(cairo_t* cr, double cx, double cy, double r, double width, uint32_t argb);
 // Paints the shape `path` in `base` with volume: contact shadow, soft outline, gradient body,
 // rim light and specular highlight. Details drawn afterwards may clip to the same path.
 void Volume(cairo_t* cr, const PathFn& path, uint32_t base, const VolumeLook& look = {});
