@@ -130,5 +130,7 @@ std::u16string SplashName(const std::string& line);
 
 // The level backdrop's picture (animation) for a group, from the picture boards completed.
 int BackdropStage(int nBoardsDone, int nGroup);
+// The picture-board group of the next level (CTown::GetNextLevel), kept to the five groups.
+int NextLevelGroup();
 
 extern CBack g_Back;

@@ -1,5 +1,7 @@
 // The level backdrop: the group's picture as far as its picture boards have been won, with the
 // group's decorations, under the board.
+#include <algorithm>
+
 #include "media/bank_draw.h"
 #include "interface/progress.h"
 #include "interface/records.h"
@@ -7,13 +9,16 @@
 #include "scenes/back.h"
 #include "scenes/town.h"
 
-namespace {
-
-int BackdropGroup() {
+// Sets 20 to 24 and texts 107 to 111 exist for groups 0 to 4 only, whatever the rule answers.
+int NextLevelGroup() {
   int nGroup = 0;
   g_Town.GetNextLevel(&nGroup, nullptr);
-  return nGroup;
+  return std::clamp(nGroup, 0, 4);
 }
+
+namespace {
+
+int BackdropGroup() { return NextLevelGroup(); }
 
 void DrawWhole(const CSpriteBank& bank, int nAnimation) { DrawBankStep(bank, nAnimation, 0, 0, 0, 0xFFFFFFFFu); }
 

@@ -80,6 +80,7 @@ void LeaveScreen(int nScreen) {
 void AddLevelCaptions() {
   int nGroup = 0, nStage = 0;
   const int nLevel = g_Town.GetNextLevel(&nGroup, &nStage);
+  nGroup = NextLevelGroup();
   SetText(77, crt::Format(u"%s %d", Text(106), nGroup + 1));
   SetText(78, crt::Format(u"%s %d", Text(100), nLevel + 1));
   g_Level.AddTextLine(10, 400, 200, 77, 0, 1.0f, 2.0f, 0xFFFFFFFF);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "interface/progress.h"
+#include "interface/records.h"
 #include "platform/crt.h"
 #include "scenes/back.h"
 #include "shell/folders.h"
@@ -189,6 +191,26 @@ TEST_F(SplashFiles, NoListOrOnlyShortOrEscapingLinesGoStraightToTheLogo) {
     EXPECT_EQ(g_nScreen, SCREEN_SEPPIA) << (text ? text : "(no file)");
     EXPECT_FALSE(g_Back.m_pTexture != 0 && g_Back.m_nState == BS_PUBLISHERS);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever the progress holds, the backdrop's set and the level's group caption name one of the
+// five groups.
+TEST(LevelBackdrop, TheNextLevelsGroupIsOneOfTheFive) {
+  const int values[] = {-1000, -1, 0, 3, 4, 19, 20, 99, 100, 1000, 2147483647};
+  for (int bought : {0, 1})
+    for (int won : values)
+      for (int done : values) {
+        ResetProgress(true);
+        for (int b = PROG_BUILDING_FIRST; b <= PROG_BUILDING_LAST; ++b) g_Progress[b] = bought;
+        g_Progress[PROG_LEVELS_WON] = won;
+        g_Progress[PROG_BOARDS_DONE] = done;
+        const int g = NextLevelGroup();
+        EXPECT_TRUE(g >= 0 && g <= 4) << won << " " << done << ": " << g;
+      }
 }
 
 }  // namespace
