@@ -151,6 +151,69 @@ std::vector<uint8_t> LogoPng() {
   return c.Png();
 }
 
+namespace {
+
+// The loading picture's window onto the town; the bar paints it in, from the top down.
+constexpr double kWinX = 64, kWinY = 92, kWinW = 672, kWinH = 396;
+constexpr double kGaugeX = 758, kGaugeW = 20;
+
+void LoadingScene(cairo_t* cr, bool colour) {
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 600);
+  cairo_pattern_add_color_stop_rgb(sky, 0, colour ? 0.45 : 0.5, colour ? 0.72 : 0.46, colour ? 0.93 : 0.4);
+  cairo_pattern_add_color_stop_rgb(sky, 1, colour ? 0.98 : 0.78, colour ? 0.92 : 0.73, colour ? 0.78 : 0.62);
+  cairo_rectangle(cr, 0, 0, 800, 600);
+  cairo_set_source(cr, sky);
+  cairo_fill(cr);
+  cairo_pattern_destroy(sky);
+  if (colour) SoftDisc(cr, 640, 170, 70, 0xC0FFF4C0, 0.4);  // the sun comes out as it loads
+  Town(cr, 40, 80, 1.45, colour);
+  Label(cr, "ORVANDEL", 400, 132, 72, colour ? 0xFFFFFFFF : 0xFFE8DCC0);
+}
+
+// The same in both looks: a dark surround, a carved frame round the window and the groove the
+// gauge on the right fills down.
+void LoadingFrame(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, 0, 0, 800, 600);
+  cairo_rectangle(cr, kWinX, kWinY, kWinW, kWinH);
+  cairo_pattern_t* p = cairo_pattern_create_radial(400, 300, 200, 400, 300, 560);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.36, 0.27, 0.17);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.16, 0.11, 0.07);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+  for (int i = 0; i < 3; ++i) {  // the frame's mouldings, outermost first
+    double d = 12 - i * 5;
+    RoundRect(cr, kWinX - d, kWinY - d, kWinW + 2 * d, kWinH + 2 * d, 6 + d);
+    cairo_set_line_width(cr, i == 1 ? 5 : 3);
+    SetColour(cr, i == 1 ? 0xFFC8963C : (i == 0 ? 0xFF5A3A1C : 0xFF3A2410));
+    cairo_stroke(cr);
+  }
+  RoundRect(cr, kGaugeX - 4, kWinY - 4, kGaugeW + 8, kWinH + 8, 10);
+  SetColour(cr, 0xFFC8963C);
+  cairo_fill(cr);
+  RoundRect(cr, kGaugeX, kWinY, kGaugeW, kWinH, 7);
+  SetColour(cr, 0xFF1E140A);
+  cairo_fill(cr);
+}
+
+// The gauge's glowing fill, only in the coloured look: it shows how far the painting has got.
+void LoadingGauge(cairo_t* cr) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(kGaugeX, 0, kGaugeX + kGaugeW, 0);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.85, 0.55, 0.12);
+  cairo_pattern_add_color_stop_rgb(g, 0.35, 1.0, 0.9, 0.45);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.75, 0.45, 0.1);
+  RoundRect(cr, kGaugeX + 2, kWinY + 2, kGaugeW - 4, kWinH - 4, 6);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  for (double y = kWinY + 14; y < kWinY + kWinH - 8; y += 22) SoftDisc(cr, kGaugeX + kGaugeW / 2, y, 5, 0x90FFFFFF, 0.3);
+}
+
+}  // namespace
+
 std::vector<uint8_t> LoadingPng() {
   Canvas c(800, 1024);
   cairo_t* cr = c.Cr();
@@ -161,17 +224,15 @@ std::vector<uint8_t> LoadingPng() {
     if (colour) cairo_translate(cr, 0, 600 - 77);
     cairo_rectangle(cr, 0, colour ? 77 : 0, 800, colour ? 424 : 600);
     cairo_clip(cr);
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 600);
-    cairo_pattern_add_color_stop_rgb(sky, 0, colour ? 0.55 : 0.55, colour ? 0.77 : 0.5, colour ? 0.91 : 0.42);
-    cairo_pattern_add_color_stop_rgb(sky, 1, colour ? 0.96 : 0.85, colour ? 0.91 : 0.8, colour ? 0.8 : 0.68);
-    cairo_rectangle(cr, 0, 0, 800, 600);
-    cairo_set_source(cr, sky);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sky);
-    Town(cr, 40, 80, 1.45, colour);
-    Label(cr, "ORVANDEL", 400, 110, 72, colour ? 0xFFFFFFFF : 0xFFF4E9D0);
+    cairo_save(cr);
+    cairo_rectangle(cr, kWinX, kWinY, kWinW, kWinH);
+    cairo_clip(cr);
+    LoadingScene(cr, colour);
+    cairo_restore(cr);
+    LoadingFrame(cr);
+    if (colour) LoadingGauge(cr);
     cairo_restore(cr);
   }
-  Label(cr, "Loading...", 400, 555, 28, 0xFF3A2E22);
+  Label(cr, "Loading...", 400, 548, 28, 0xFFF4E2B8);
   return c.Png();
 }
