@@ -116,6 +116,13 @@ void RechooseMode(int nMode) {
   SaveProgress();
 }
 
+// The running score counts only in a level: on a picture board the board still holds the last
+// level's score, which its results have already added to the total.
+void ShowHighScoresInGame() {
+  const float fRunning = g_nScreen == SCREEN_LEVEL ? g_Level.m_fScore : 0.0f;
+  OpenHighScoresWindow(BuildHighScoreViewInGame(fRunning));
+}
+
 void ShowMoreGames() {
   g_InterfaceManager.CloseAllWindows(false);
   OpenWindow(g_WndBottomBarDesc, ANIM_QUIET_BAR);
@@ -171,7 +178,7 @@ void OnClick(int nControlId, int nWindowId) {
     case ID_TEXTBOX_OK: g_InterfaceManager.CloseTopWindow(); break;
     case ID_LEAVE_TO_TOWN: LeaveToTown(); break;
     case ID_OK: CloseByWindow(nWindowId); break;
-    case ID_PAUSE_HIGH_SCORES: OpenHighScoresWindow(BuildHighScoreViewInGame(g_Level.m_fScore)); break;
+    case ID_PAUSE_HIGH_SCORES: ShowHighScoresInGame(); break;
     case ID_PAUSE_OPTIONS: OpenOptionsWindow(); break;
     case ID_QUIT: Quit(); break;
     case ID_TIMED: ChooseMode(PLAY_MODE_TIMED); break;

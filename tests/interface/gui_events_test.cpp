@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/level.h"
+#include "interface/high_scores.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "platform/crt.h"
@@ -242,6 +243,29 @@ TEST_F(MenuHandler, OnASmallDesktopInAWindowTheGamesCursorStaysOn) {
     g_InterfaceManager.CloseAllWindows(true);
     g_InterfaceManager.Update(0, 0);
   }
+}
+
+// ---- the pause menu's high scores ----
+
+// The running score of a level counts with the total; on a picture board the last level's score,
+// which the board still holds, was booked already and must not count twice.
+TEST_F(MenuHandler, ThePauseMenusHighScoresCountOnlyTheLevelInPlay) {
+  AddPlayers({"anna"}, 0);
+  g_Progress[PROG_TOTAL_SCORE] = 2000000;  // above every default row
+  g_Level.m_fScore = 500000.5f;
+  struct Case { int screen; uint32_t shown; };
+  for (Case c : {Case{SCREEN_LEVEL, 2500000}, Case{SCREEN_PICTUREBOARD, 2000000}}) {
+    SCOPED_TRACE(c.screen);
+    g_nScreen = c.screen;
+    OpenWindow(g_WndPauseDesc, ANIM_MENU);
+    Click(ID_PAUSE_HIGH_SCORES, WND_PAUSE);
+    ASSERT_EQ(OpenWindows(WND_HIGH_SCORES).size(), 1u);
+    EXPECT_EQ(g_InterfaceManager.GetControl(ID_HIGH_SCORE_ROWS)->m_nTextId, 0) << "the player's row blinks";
+    EXPECT_EQ(g_HighScoreView[0].score, c.shown);
+    g_InterfaceManager.CloseAllWindows(true);
+    g_InterfaceManager.Update(0, 0);
+  }
+  g_Level.m_fScore = 0;
 }
 
 // ---- modes and the credits' bar ----
