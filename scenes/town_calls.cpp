@@ -19,9 +19,13 @@ void TownOpenModeRechoice() { OpenWindow(g_WndModeRechoiceDesc, ANIM_MENU); }
 void TownShowTooltip(int nRow) { g_InterfaceManager.ShowTooltip(nRow); }
 void TownHideTooltip() { g_InterfaceManager.HideTooltip(); }
 
-// TODO(interface drawing): CInterfaceManager::DrawPanel and DrawCallout once they land.
-void TownDrawPanel(int, int, int, int, int, float) {}
-void TownDrawCallout(int, int, int, int, int, int, float) {}
+void TownDrawPanel(int nStyle, int x, int y, int w, int h, float fAlpha) {
+  g_InterfaceManager.DrawPanel(nStyle, x, y, w, h, -1, fAlpha);
+}
+
+void TownDrawCallout(int nStyle, int x, int y, int w, int nTextId, int nFont, float fAlpha) {
+  g_InterfaceManager.DrawCallout(nStyle, x, y, w, nTextId, nFont, fAlpha);
+}
 
 void TownSound(int nId) {
   if (g_pSoundManager) g_pSoundManager->Play(nId, 0);
