@@ -208,8 +208,9 @@ void BannerOverlay(cairo_t* cr, int, int) {
 
 void DriftLayer(cairo_t* cr, int, int) {
   Cloud(cr, 60, 40, 130, 0xD8FFFFFF);
-  Cloud(cr, 300, 70, 110, 0xC8FFFFFF);
-  Cloud(cr, 520, 30, 150, 0xD0FFFFFF);
+  // none over the player's banner at the top centre, which is drawn before this layer
+  Cloud(cr, 330, 112, 110, 0xC8FFFFFF);
+  Cloud(cr, 540, 110, 150, 0xD0FFFFFF);
   Cloud(cr, 740, 60, 120, 0xC0FFFFFF);
   Cloud(cr, 640, 150, 90, 0x90FFFFFF);
   // morning mist over the far hills
