@@ -443,6 +443,59 @@ void Flag(cairo_t* cr, int w, int h) {
   FillCircle(cr, bx, by + 14, 3, 0xFFD0A030);
 }
 
+// The more-games banners: framed posters, one of a puzzle board of gems, one of a sailing map.
+DrawFn Poster(int nKind) {
+  return [nKind](cairo_t* cr, int w, int h) {
+    RoundRect(cr, 4, 4, w - 8, h - 8, 14);
+    FillVertical(cr, 4, h - 4, 0xFFB47A44, 0xFF7A4A26, true);
+    Ink(cr, 2.4);
+    RoundRect(cr, 18, 18, w - 36, h - 36, 8);
+    if (nKind == 0) {
+      FillVertical(cr, 18, h - 18, 0xFF3A4A6A, 0xFF22304A, true);
+      Ink(cr, 1.6);
+      const uint32_t gems[] = {0xFFE8B83A, 0xFFC8543A, 0xFF4A8AC8, 0xFF6AB04A, 0xFFB86AC8};
+      for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 5; ++i) {
+          const double x = 46 + i * 41, y = 48 + j * 42;
+          FillCircle(cr, x, y, 15, gems[(i * 3 + j * 2) % 5]);
+          cairo_new_path(cr);
+          cairo_arc(cr, x, y, 15, 0, 2 * M_PI);
+          Ink(cr, 1.2);
+          FillCircle(cr, x - 5, y - 5, 4, 0xB0FFFFFF);
+        }
+    } else {
+      FillVertical(cr, 18, h - 18, 0xFFF3E2B8, 0xFFD8BE8A, true);
+      Ink(cr, 1.6);
+      cairo_move_to(cr, 40, 150);
+      cairo_curve_to(cr, 80, 110, 120, 170, 160, 120);
+      cairo_curve_to(cr, 180, 96, 200, 110, 216, 80);
+      const double dash[] = {6, 5};
+      cairo_set_dash(cr, dash, 2, 0);
+      Ink(cr, 2.2, 0xFF8A3A2A);
+      cairo_set_dash(cr, nullptr, 0, 0);
+      cairo_move_to(cr, 70, 70);
+      cairo_line_to(cr, 110, 70);
+      cairo_line_to(cr, 100, 84);
+      cairo_line_to(cr, 78, 84);
+      cairo_close_path(cr);
+      SetColour(cr, 0xFF7A4E2D);
+      cairo_fill(cr);
+      cairo_move_to(cr, 90, 70);
+      cairo_line_to(cr, 90, 36);
+      cairo_line_to(cr, 112, 62);
+      cairo_close_path(cr);
+      SetColour(cr, 0xFFF8F0DC);
+      cairo_fill_preserve(cr);
+      Ink(cr, 1.2);
+      cairo_move_to(cr, 206, 70);
+      cairo_line_to(cr, 226, 90);
+      cairo_move_to(cr, 226, 70);
+      cairo_line_to(cr, 206, 90);
+      Ink(cr, 4, 0xFFB0402E);
+    }
+  };
+}
+
 void BuildMenuPictures(BankBuilder& b) {
   b.Anim({b.Single(800, 600, 0, 0, Scene, kPictures),
           b.Single(800, 280, 0, 0, DriftLayer, kSprites),
@@ -483,6 +536,5 @@ void BuildMenuBank(BankBuilder& b) {
             cairo_translate(cr, 0, -440);
             TunnelHill(cr, 0, 0);
           }, kSprites)});  // 6
-  b.Anim({b.Corner(256, 225, Boxed(kLilac, "more games 1"), kSprites),
-          b.Corner(256, 225, Boxed(kTeal, "more games 2"), kSprites)});  // 7
+  b.Anim({b.Corner(256, 225, Poster(0), kSprites), b.Corner(256, 225, Poster(1), kSprites)});  // 7
 }

@@ -342,8 +342,8 @@ void TobinsGarden(cairo_t* cr) {
 
 // What Tobin packs, in a thought bubble that trails down toward him.
 void PackedBag(cairo_t* cr) {
-  FillCircle(cr, 30, 200, 6, 0xF0FFFDF4);
-  FillCircle(cr, 48, 180, 10, 0xF0FFFDF4);
+  FillCircle(cr, 66, 176, 6, 0xF0FFFDF4);
+  FillCircle(cr, 86, 156, 10, 0xF0FFFDF4);
   Cloud(cr, 124, 104, 170, 0xF0FFFDF4);
   cairo_save(cr);
   cairo_translate(cr, 48, 34);
@@ -571,18 +571,20 @@ void DawnOverTheDig(cairo_t* cr) {
   Lantern(cr, 340, 150, 10, true);
 }
 
-// The morning light falling over the town, and the first birds.
+// The morning light from the rising sun (low on the right of the picture behind) falling over
+// the town, and the first birds.
 void Sunrise(cairo_t* cr) {
-  for (int i = 0; i < 7; ++i) {
-    const double a = 0.35 + i * 0.16;
-    cairo_move_to(cr, 40, -20);
-    cairo_line_to(cr, 40 + 520 * std::cos(a - 0.04), -20 + 520 * std::sin(a - 0.04));
-    cairo_line_to(cr, 40 + 520 * std::cos(a + 0.04), -20 + 520 * std::sin(a + 0.04));
+  const double ox = 400, oy = 240;
+  for (int i = 0; i < 8; ++i) {
+    const double a = M_PI - 0.15 + i * 0.18;
+    cairo_move_to(cr, ox, oy);
+    cairo_line_to(cr, ox + 560 * std::cos(a - 0.04), oy + 560 * std::sin(a - 0.04));
+    cairo_line_to(cr, ox + 560 * std::cos(a + 0.04), oy + 560 * std::sin(a + 0.04));
     cairo_close_path(cr);
   }
-  SetColour(cr, 0x28FFE8A0);
+  SetColour(cr, 0x26FFE8A0);
   cairo_fill(cr);
-  SoftDisc(cr, 60, 0, 160, 0x50FFE8B0, 0.1);
+  SoftDisc(cr, ox, oy, 140, 0x50FFE8B0, 0.1);
   Bird(cr, 160, 70, 9);
   Bird(cr, 190, 92, 7);
   Bird(cr, 300, 60, 8);
