@@ -101,3 +101,37 @@ TEST(LevelGen, SpecialsNeedRunsThroughCellsThatHoldItems) {
 }
 
 }  // namespace
+
+// Only a projectile breaks a heavy block: a path blaster must fire along its line and reach it
+// (a projectile samples the cells up to its range less one).
+TEST(LevelGen, HeavyBlocksLieOnAPathBlastersLine) {
+  struct Case {
+    const char* name;
+    uint8_t directions, range;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"no blaster", 0, 0, false},
+      {"firing down, reaching it", 4, 4, true},
+      {"firing down, one cell short", 4, 3, false},
+      {"firing up and sideways", 1 | 2 | 8, 10, false},
+  };
+  for (const Case& c : cases) {
+    GeneratedLevel l = SmallLevel();
+    l.At(4, 4).special = SpecialHeavyBlock;
+    if (c.directions) {
+      GenCell& b = l.At(4, 1);
+      b.special = SpecialBlaster, b.blasterDirections = c.directions, b.blasterRange = c.range;
+    }
+    std::string reason;
+    EXPECT_EQ(ValidateLevel(l, reason), c.valid) << c.name << ": " << reason;
+    if (!c.valid) {
+      EXPECT_TRUE(reason.starts_with("L9")) << c.name << ": " << reason;
+    }
+  }
+  // and the generator keeps its heavy blocks, aiming blasters at them
+  int blocks = 0;
+  for (int i = 30; i < kGeneratedLevelCount; ++i)
+    for (const GenCell& cell : GenerateLevel(i).cells) blocks += cell.special == SpecialHeavyBlock;
+  EXPECT_GE(blocks, 20);
+}

@@ -333,6 +333,43 @@ bool NearStart(const GeneratedLevel& l, int x, int y) {
   return std::max(std::abs(x - l.start.x), std::abs(y - l.start.y)) <= 6;
 }
 
+// The path blaster in line with (x, y) whose line breaks it: k is the way the shot flies.
+bool AimExisting(GeneratedLevel& l, int x, int y) {
+  for (int k = 0; k < 4; ++k)
+    for (int d = 1; d <= 9; ++d) {
+      int bx = x - kSteps[k].x * d, by = y - kSteps[k].y * d;
+      if (!l.Inside(bx, by)) break;
+      GenCell& b = l.At(bx, by);
+      if (b.special != SpecialBlaster || !b.path) continue;
+      b.blasterDirections = static_cast<uint8_t>(b.blasterDirections | (1 << k));
+      b.blasterRange = static_cast<uint8_t>(std::max<int>(b.blasterRange, d + 1));
+      return true;
+    }
+  return false;
+}
+
+// Only a projectile breaks a heavy block, so every heavy block gets a path blaster aimed at it:
+// one already in line turns that way and reaches far enough, or a new one goes on the nearest
+// path cell in line. A block no blaster can be aimed at is left out of the level.
+void AimBlasters(Placement& pl, LevelRandom& rng) {
+  GeneratedLevel& l = pl.level;
+  int blasters = 0;
+  for (const GenCell& c : l.cells) blasters += c.special == SpecialBlaster;
+  for (int y = 0; y < l.height; ++y)
+    for (int x = 0; x < l.width; ++x) {
+      if (l.At(x, y).special != SpecialHeavyBlock || AimExisting(l, x, y)) continue;
+      bool aimed = false;
+      for (int d = 1; d <= 9 && !aimed && blasters < 6; ++d)
+        for (int k = 0; k < 4 && !aimed; ++k) {
+          int bx = x - kSteps[k].x * d, by = y - kSteps[k].y * d;
+          if (!l.Inside(bx, by) || !l.At(bx, by).path || !PlaceSpecial(pl, SpecialBlaster, bx, by, rng)) continue;
+          ++blasters;
+          aimed = AimExisting(l, x, y);
+        }
+      if (!aimed) l.At(x, y).special = SpecialNone;
+    }
+}
+
 bool PlaceSpecials(GeneratedLevel& l, LevelRandom& rng, const LevelParams& p) {
   const GenSpecial kinds[] = {SpecialBlocker,  SpecialLocked,  SpecialChain1,   SpecialHeavyBlocker,
                               SpecialChain2,   SpecialBlaster, SpecialArmoured, SpecialHeavyBlock};
@@ -361,6 +398,7 @@ bool PlaceSpecials(GeneratedLevel& l, LevelRandom& rng, const LevelParams& p) {
     blasters += k == SpecialBlaster;
     --count;
   }
+  AimBlasters(pl, rng);
   return true;
 }
 

@@ -107,6 +107,19 @@ bool InLine(const GeneratedLevel& l, int x, int y) {
          (Plain(l, x + 1, y) && Plain(l, x + 2, y)) || (Plain(l, x, y - 2) && Plain(l, x, y - 1));
 }
 
+// A path blaster fires along (x, y)'s row or column towards it and reaches it.
+bool OnBlasterLine(const GeneratedLevel& l, int x, int y) {
+  for (int k = 0; k < 4; ++k)
+    for (int d = 1; d <= 9; ++d) {
+      int bx = x - kSteps[k].x * d, by = y - kSteps[k].y * d;
+      if (!l.Inside(bx, by)) break;
+      const GenCell& b = l.At(bx, by);
+      if (b.special == SpecialBlaster && b.path && l.Live(bx, by) && (b.blasterDirections & (1 << k)) && d <= b.blasterRange - 1)
+        return true;
+    }
+  return false;
+}
+
 bool CheckSpecial(const GeneratedLevel& l, int x, int y, int& blasters, std::string& reason) {
   const GenCell& c = l.At(x, y);
   bool raisedPath = c.path && c.layers > 1;
@@ -114,6 +127,7 @@ bool CheckSpecial(const GeneratedLevel& l, int x, int y, int& blasters, std::str
     case SpecialHeavyBlock:
       if (raisedPath) return Fail(reason, "L8", "heavy block on a raised path cell", x, y);
       if (SupportsHold(l, x, y, true, true)) return Fail(reason, "L9", "heavy block over needed ground", x, y);
+      if (!OnBlasterLine(l, x, y)) return Fail(reason, "L9", "heavy block on no path blaster's line", x, y);
       break;
     case SpecialArmoured:
       if (raisedPath || SupportsHold(l, x, y, true, false))
