@@ -23,10 +23,10 @@ CSpriteAnim PanelInstance(int nStyle, uint32_t colour) {
 // put the frame outside. The tail (callout) is drawn between the bottom edge and the last corner.
 void DrawNineSlice(CSpriteAnim& a, int nStyle, int x, int y, int w, int h, const int* pTailX) {
   DrawInterfaceStep(a, nStyle, 0, x, y);
-  DrawInterfaceTiled(a, nStyle, 1, x, y, w, -1);
+  DrawInterfaceRow(a, nStyle, 1, x, y, w);
   DrawInterfaceColumn(a, nStyle, 3, x, y, h);
   DrawInterfaceStep(a, nStyle, 6, x, y + h);
-  DrawInterfaceTiled(a, nStyle, 7, x, y + h, w, -1);
+  DrawInterfaceRow(a, nStyle, 7, x, y + h, w);
   if (pTailX) DrawInterfaceStep(a, nStyle, 9, *pTailX, y + h);
   DrawInterfaceStep(a, nStyle, 8, x + w, y + h);
   DrawInterfaceStep(a, nStyle, 2, x + w, y);
@@ -53,9 +53,9 @@ void CInterfaceManager::DrawTitledPanel(int nStyle, int x, int y, int w, int h, 
   const SpriteHitBox corner = InterfaceHitBox(nStyle, 0);
   const int cw = corner.w, ch = corner.h, iw = w - 2 * cw, ih = h - 2 * ch;
   const int h1 = InterfaceHitBox(nStyle, 1).h, w2 = InterfaceHitBox(nStyle, 2).w;
-  DrawInterfaceTiled(a, nStyle, 1, x + cw, y, iw, -1);
+  DrawInterfaceRow(a, nStyle, 1, x + cw, y, iw);
   DrawInterfaceTiled(a, nStyle, 2, x, y + ch, w2, ih);
-  DrawInterfaceTiled(a, nStyle, 1, x + cw, y + h - ch, iw, -1);
+  DrawInterfaceRow(a, nStyle, 1, x + cw, y + h - ch, iw);
   DrawInterfaceTiled(a, nStyle, 2, x + w - cw, y + ch, w2, ih);
   for (int k = 0; k < 4; ++k) DrawInterfaceStep(a, nStyle, 0, x + (k % 2) * (w - cw), y + (k / 2) * (h - ch));
   DrawInterfaceTiled(a, nStyle, 3, x + w2, y + ch, w - 2 * w2, ih);

@@ -16,26 +16,34 @@
 const uint32_t g_DialogueSpeakerColours[SPEAKER_COUNT] = {
     0xFFFFD1ED, 0xFFC9EAFF, 0xFFFAFFC9, 0xFFFAFFC9, 0xFFFAFFC9, 0xFFFAFFC9, 0xFFFAFFC9};
 
-void DrawInterfaceStep(CSpriteAnim& a, int anim, int step, int x, int y) {
+namespace {
+
+void Place(CSpriteAnim& a, int anim, int step, int x, int y) {
   a.m_nAnimation = anim;
   a.m_nStep = step;
   a.m_fX = static_cast<float>(x);
   a.m_fY = static_cast<float>(y);
+}
+
+}  // namespace
+
+void DrawInterfaceStep(CSpriteAnim& a, int anim, int step, int x, int y) {
+  Place(a, anim, step, x, y);
   a.Draw(g_InterfaceManager.m_Sprites);
 }
 
 void DrawInterfaceTiled(CSpriteAnim& a, int anim, int step, int x, int y, int w, int h) {
-  a.m_nAnimation = anim;
-  a.m_nStep = step;
-  a.m_fX = static_cast<float>(x);
-  a.m_fY = static_cast<float>(y);
-  if (w <= 0 || h == 0 || h < -1) return;
-  a.DrawTiled(g_InterfaceManager.m_Sprites, w, h);
+  Place(a, anim, step, x, y);
+  if (w > 0 && h > 0) a.DrawTiled(g_InterfaceManager.m_Sprites, w, h);
+}
+
+void DrawInterfaceRow(CSpriteAnim& a, int anim, int step, int x, int y, int w) {
+  Place(a, anim, step, x, y);
+  if (w > 0) a.DrawTiled(g_InterfaceManager.m_Sprites, w, -1);
 }
 
 void DrawInterfaceColumn(CSpriteAnim& a, int anim, int step, int x, int y, int h) {
-  a.m_nAnimation = anim;
-  a.m_nStep = step;
+  Place(a, anim, step, x, y);
   DrawInterfaceTiled(a, anim, step, x, y, a.GetWidth(g_InterfaceManager.m_Sprites), h);
 }
 

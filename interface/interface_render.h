@@ -8,9 +8,10 @@
 
 // Step `step` of animation `anim` of the interface bank at (x, y) in the instance's colour.
 void DrawInterfaceStep(CSpriteAnim& a, int anim, int step, int x, int y);
-// The same step repeated over w x h (h -1: one row), the last tiles cut.
+// The same step repeated over w x h, the last tiles cut (nothing for an empty area); one row of
+// it across w; one column of it down over h.
 void DrawInterfaceTiled(CSpriteAnim& a, int anim, int step, int x, int y, int w, int h);
-// One column of the step repeated down over h.
+void DrawInterfaceRow(CSpriteAnim& a, int anim, int step, int x, int y, int w);
 void DrawInterfaceColumn(CSpriteAnim& a, int anim, int step, int x, int y, int h);
 // Flushes the batch and switches stage 0's filtering.
 void SetInterfaceFilter(bool bLinear);

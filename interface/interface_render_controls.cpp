@@ -24,7 +24,7 @@ bool Hovered(const Control& c) { return (c.m_wHot & HOT_HOVER_MASK) != 0; }
 
 // Left cap, tiled middle and right cap of a three-piece row (steps first, first + 1, first + 2).
 void DrawThreePieces(CSpriteAnim& a, const Control& c, int anim, int first, int tileStep) {
-  DrawInterfaceTiled(a, anim, tileStep, c.m_nX + c.m_nPartAW, c.m_nY, c.m_nW - c.m_nPartAW - c.m_nPartBW, -1);
+  DrawInterfaceRow(a, anim, tileStep, c.m_nX + c.m_nPartAW, c.m_nY, c.m_nW - c.m_nPartAW - c.m_nPartBW);
   DrawInterfaceStep(a, anim, first, c.m_nX, c.m_nY);
   DrawInterfaceStep(a, anim, first + 2, c.m_nX + c.m_nW - c.m_nPartBW, c.m_nY);
 }
@@ -83,7 +83,7 @@ void RenderSlider(CInterfaceWindow& w, Control& c) {
   const int anim = IFA_SLIDER;
   DrawInterfaceStep(a, anim, ArrowStep(c, HOT_FIRST_ARROW, 0, thumbHovered, c.m_nX, c.m_nY, c.m_nPartAW, c.m_nPartAH),
                     c.m_nX, c.m_nY);
-  DrawInterfaceTiled(a, anim, 3, c.m_nX + c.m_nPartAW, c.m_nY, c.m_nW - c.m_nPartAW - c.m_nPartBW, -1);
+  DrawInterfaceRow(a, anim, 3, c.m_nX + c.m_nPartAW, c.m_nY, c.m_nW - c.m_nPartAW - c.m_nPartBW);
   DrawInterfaceStep(a, anim, ArrowStep(c, HOT_LAST_ARROW, 7, thumbHovered, rightX, c.m_nY, c.m_nPartBW, c.m_nPartBH),
                     rightX, c.m_nY);
   DrawInterfaceStep(a, anim, ThumbStep(c, thumbHovered), thumbX, c.m_nY);
