@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -262,4 +263,37 @@ TEST_F(InterfaceFrame, WideCalloutAndTheTooltipShowTheirPanelAndText) {
   Render();
   EXPECT_GT(Count(r.left, r.top, r.right, r.bottom, Glyph), 20) << "the tooltip's text";
   EXPECT_GT(Share(r.left, r.top - 10, r.right, r.top - 8, [](Rgb c) { return !Background(c); }), 0.9) << "its frame";
+}
+
+// A menu-like window over the dimmed screen: the backdrop with its title at 70 %, a text box with
+// its green OK button, a message with its icon and the gilt pointer at its start point.
+TEST_F(InterfaceFrame, DimBackdropScaledTitleOkButtonMessageAndArrow) {
+  SetText(kCaption, u"Options");
+  SetText(kLongText, u"Read this, then click OK.");
+  CInterfaceWindow* w = Open({1, 220, 80, CT_DIM, 0, 0, 0, 0, 0, -1, CT_BACKDROP, 0, 0, 0, 0, -1, -1,
+                              CT_TEXT, 0, 175, 0, 0, 0, kCaption, 0, FONT_ALIGN_CENTER, 70,
+                              CT_TEXTBOX, 0, 30, 100, 290, -2, kLongText, 1,
+                              CT_MESSAGE, 0, -200, 300, 100, -1, kLongText, 2,
+                              CT_ARROW, 0, -150, 450, 0, 20, -1, 0});
+  ASSERT_TRUE(w);
+  const CInterfaceControl* ok = g_InterfaceManager.GetControl(ID_AUTO_OK);
+  ASSERT_TRUE(ok);
+  Render();
+  const Rgb dimmed = At(5, 595);
+  EXPECT_LT(dimmed.b, 0x30 * 0.5) << "the dimming";
+  EXPECT_GT(dimmed.b, 0) << "and the screen under it";
+  EXPECT_GT(Share(300, 330, 500, 380, Walnut), 0.8) << "the backdrop's board";
+  EXPECT_GT(Count(320, 80, 480, 110, Glyph), 20) << "the title on its banner";
+  EXPECT_GT(Count(ok->m_nX, ok->m_nY, ok->m_nX + ok->m_nW, ok->m_nY + ok->m_nH, Green), 200) << "the OK button";
+  EXPECT_GT(Count(20, 380, 120, 400, Glyph), 10) << "the message's text";
+  EXPECT_GT(Share(20 + 100 + 60, 360, 20 + 100 + 110, 420, [](Rgb c) { return !Dark(c); }), 0.5) << "its icon";
+  // At the frame's clock of 1 s the arrow's tip is |sin 4| of the way from its start (70, 530)
+  // to its end (220, 100) and points at the start; its body lies towards the end.
+  const float a = std::fabs(std::sin(4.0f));
+  const int tx = int(70 + a * 150), ty = int(530 - a * 430);
+  int gilt = 0;
+  for (int y = ty - 45; y < ty + 5; ++y)
+    for (int x = tx - 15; x < tx + 30; ++x) gilt += Gilt(At(x, y)) ? 1 : 0;
+  EXPECT_EQ(Count(tx - 60, ty + 10, tx - 20, ty + 60, Gilt), 0) << "nothing beyond its tip";
+  EXPECT_GT(gilt, 100) << "the pointer";
 }
