@@ -55,7 +55,7 @@ void Pine(cairo_t* cr, double x, double base, double size, uint32_t leaves);
 void Bush(cairo_t* cr, double x, double base, double size, uint32_t leaves);
 void Flowers(cairo_t* cr, double x0, double x1, double y, int count, uint32_t seed);
 void GrassTufts(cairo_t* cr, double x0, double x1, double y, int count, uint32_t colour, uint32_t seed);
-// A hanging lantern: its glow, when lit, spreads r px.
+// A hanging lantern of size s whose hook is at (x, y); a lit one glows about three times its size.
 void Lantern(cairo_t* cr, double x, double y, double s, bool lit);
 void LampPost(cairo_t* cr, double x, double base, double h, bool lit);
 void Rocks(cairo_t* cr, double x0, double x1, double y, int count, double size, uint32_t seed);
@@ -80,5 +80,6 @@ void Shovel(cairo_t* cr, double x0, double y0, double x1, double y1, double s);
 // Draws `draw` into a w x h picture of its own, grades it warm and faded like old film (with a
 // little paper grain) and paints it onto cr at (0, 0).
 void OldFilm(cairo_t* cr, int w, int h, uint32_t seed, const std::function<void(cairo_t*)>& draw);
-// The same picture without the grade (transparent cut-outs keep their alpha either way).
+// Light and dark specks of paper grain over a w x h area (transparent cut-outs keep their alpha
+// in OldFilm, which lays the grain only over what was drawn).
 void Grain(cairo_t* cr, int w, int h, uint32_t seed, double strength);
