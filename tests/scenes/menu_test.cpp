@@ -27,13 +27,15 @@ bool SkyBlue(int r, int g, int b) { return b > r + 30 && b > 150; }
 
 TEST(MainMenu, LoadingZoomsToADrawnMenuWithItsPictureBannerAndFiveItems) {
   SceneRun run;
-  ASSERT_EQ(run.Run(kMenuFrame + 30, "", {}, {{kMenuFrame + 20, run.Path("menu.png")}}), 0);
+  // Frame 385: the zoom to the menu and its own opening zoom are over, and the chimney's soft
+  // smoke, which drifts over the banner later, has had no time to thicken.
+  ASSERT_EQ(run.Run(390, "", {}, {{385, run.Path("menu.png")}}), 0);
   EXPECT_EQ(run.Entered(SCREEN_MAINMENU), 365);
   EXPECT_EQ(run.log, "");
   image::Pixels p;
   ASSERT_TRUE(LoadCapture(run.Path("menu.png"), &p));
   EXPECT_GT(Share(p, 300, 120, 440, 180, SkyBlue), 0.8) << "the sky of the town picture";
-  EXPECT_GT(Share(p, 195, 62, 245, 100, Red), 0.5) << "the waving banner";
+  EXPECT_GT(Share(p, 205, 70, 245, 105, Red), 0.5) << "the waving banner";
   for (const auto& c : kItemCentre)  // the boards' left ends, clear of the labels
     EXPECT_GT(Share(p, c[0] - 90, c[1] - 6, c[0] - 60, c[1] + 6, Wood), 0.8) << "the item at " << c[1];
 }
