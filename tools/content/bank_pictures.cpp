@@ -3,7 +3,8 @@
 // backdrop. Item steps carry the item's attribute word:
 //   bits 0-1 kind (0 piece, 1 target, 3 group member), 2-5 column, 6-9 bit, 10-11 visible,
 //   12-15 member group, 16-19 trigger group.
-// Column boards list members, then targets, then pieces, so pieces draw on top. Every board is
+// Column boards list targets, then members, then pieces, so pieces draw on top and a hidden
+// repair is never "covered" by its own broken thing (the hint would never show a ready tool). Every board is
 // laid out so it can be won: collect-all boards hold pieces only; each column has its five
 // fragments (bits 0-4 once each) and one target whose group of repairs no other target uses;
 // pieces never touch each other, a target, the panel or the screen's edge.
@@ -133,17 +134,17 @@ void ColumnItems(BankBuilder& b, int group, int stage) {
   std::vector<int> s;
   std::vector<Box> targets;
   for (int c = 0; c < 4; ++c) targets.push_back(TargetBox(group, stage, c));
+  for (int c = 0; c < 4; ++c) {  // the broken things
+    Repair k = TargetKind(group, stage, c);
+    s.push_back(Item(b, targets[static_cast<size_t>(c)], [k](cairo_t* cr, int w, int h) { DrawBroken(cr, k, w, h); },
+                     Attr(1, c, 0, 1, 0, c + 1)));
+  }
   for (int c = 0; c < 4; ++c) {  // the repairs, hidden until their target is used: the mended thing and its accent
     Box t = targets[static_cast<size_t>(c)];
     Repair k = TargetKind(group, stage, c);
     s.push_back(Item(b, t, [k](cairo_t* cr, int w, int h) { DrawRepaired(cr, k, w, h); }, Attr(3, c, 0, 0, c + 1, 0)));
     Box a{std::min(t.x + t.w - 16, 790 - 40), std::max(t.y - 24, 130), 40, 36};
     s.push_back(Item(b, a, [c](cairo_t* cr, int w, int h) { DrawAccent(cr, c, w, h); }, Attr(3, c, 0, 0, c + 1, 0)));
-  }
-  for (int c = 0; c < 4; ++c) {  // the broken things
-    Repair k = TargetKind(group, stage, c);
-    s.push_back(Item(b, targets[static_cast<size_t>(c)], [k](cairo_t* cr, int w, int h) { DrawBroken(cr, k, w, h); },
-                     Attr(1, c, 0, 1, 0, c + 1)));
   }
   std::vector<std::pair<int, int>> sizes;
   for (int c = 0; c < 4; ++c)
