@@ -47,7 +47,7 @@ int CBack::SetState(int nState, int a, int b) {
     case BS_MENU: hr = EnterMenu(); break;
     case BS_INTRO_COMIC:
     case BS_ENDING_COMIC: return EnterComic(nState == BS_ENDING_COMIC);
-    // TODO: BS_PICTUREBOARD loads set 20 + group and its stage with the picture board.
+    case BS_PICTUREBOARD: hr = EnterPictureBoard(a, b); break;
     default: break;
   }
   if (hr != 0) return hr;
@@ -104,7 +104,7 @@ void CBack::Update(float dt, float t) {
     case BS_MENU: UpdateMenu(dt, t); break;
     case BS_INTRO_COMIC:
     case BS_ENDING_COMIC: UpdateComic(dt); break;
-    // TODO: the picture board's update.
+    case BS_PICTUREBOARD: UpdatePictureBoard(dt, t); break;
     default: break;
   }
 }
@@ -144,7 +144,7 @@ void CBack::Render(float t) {
     case BS_MENU: RenderMenu(t); break;
     case BS_INTRO_COMIC:
     case BS_ENDING_COMIC: RenderComic(t); break;
-    // TODO: the picture board's drawing.
+    case BS_PICTUREBOARD: RenderPictureBoard(t); break;
     default: break;
   }
   FlushSprites();

@@ -3,7 +3,8 @@
 // Render and Cleanup; the board drives the backdrop's zoom through SetZoom and writes its pan.
 //
 // Files: back.cpp (life, state switch, zoom, dispatch), back_splash.cpp (the publisher pictures
-// from "Publishers/publishers.dat"), back_backdrop.cpp (the level backdrop), back_menu.cpp and
+// from "Publishers/publishers.dat"), back_backdrop.cpp (the level backdrop),
+// back_pictureboard*.cpp (the picture board's rules, calls and drawing), back_menu.cpp and
 // back_menu_render.cpp (the main menu), back_comic.cpp (the comics' set-up, script and film look).
 #pragma once
 #include <cstdint>
@@ -49,6 +50,11 @@ class CBack {
   bool OnClick(int x, int y);  // true when the click was used
   // Chimney smoke of the menu picture (the other scenes that call it have no chimney).
   void SpawnAmbientSmoke(float dt, float t);
+  // Picture board: its panel at the top of the screen (back_pictureboard_draw.cpp).
+  void RenderPictureBoardHud(float t);
+  // Picture board: each item's state, opacity, centre and column bit from m_nItemAttr, then the
+  // columns' check (also for a test's hand-written words).
+  void SetUpPictureItems();
 
   gfx::Device* m_pDevice = nullptr;
   CSpriteBank m_Bank;                // menu set 28, level and board set 20 + group
@@ -78,6 +84,8 @@ class CBack {
   float m_fIntroTimer = 0.0f;
   uint32_t m_nColumnMask[4] = {};
   float m_fColumnGlow[4] = {};
+  // Picture board: pieces a collect-all board can be won with, counted at its set-up.
+  int m_nPieceCount = 0;
 
   float m_fZoomTarget = 1.0f;
   float m_fZoom = 1.0f;
@@ -121,6 +129,19 @@ class CBack {
   void RenderFilmLook();
   void ReleaseBannerMeshes();
   int LoadSplash(int nFirst);  // from nFirst on, skipping pictures that fail; -1 when none loads
+  // Picture board (back_pictureboard.cpp, back_pictureboard_draw.cpp).
+  int EnterPictureBoard(int nBank, int nStage);
+  void ValidatePictureColumns();
+  void UpdatePictureBoard(float dt, float t);
+  void UpdatePictureItem(int i, float dt);
+  void ArrivePicturePiece(int i);
+  bool OnPictureBoardClick(int x, int y);
+  bool FindPictureHint();
+  void UsePictureTarget(int i);
+  void LeavePictureBoard();
+  void RenderPictureBoard(float t);
+  void RenderPictureHint(float t);
+  void RenderPictureColumns();
 };
 
 // The splash list's rules, shared with the tests: whether a line (as read, line break included)

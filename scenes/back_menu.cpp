@@ -152,6 +152,7 @@ bool CBack::UpdateMenuItems(float dt) {
 bool CBack::OnClick(int x, int y) {
   switch (m_nState) {
     case BS_MENU: return OnMenuClick(x, y);
+    case BS_PICTUREBOARD: return OnPictureBoardClick(x, y);
     default: return false;
   }
 }

@@ -1,0 +1,69 @@
+// The picture board drawn by the real device: its panel slides down during the first second and
+// the hint button's charge shows from the bottom up as the gauge fills.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "board/level.h"
+#include "interface/interface_manager.h"
+#include "platform/crt.h"
+#include "platform/sprite.h"
+#include "scenes/back.h"
+#include "shell/device_hooks.h"
+#include "shell/folders.h"
+#include "shell/frame_move.h"
+#include "tests/support/game_device.h"
+
+namespace {
+
+std::vector<uint8_t> RenderBoard(float intro, float gauge) {
+  g_Back.m_fIntroTimer = intro;
+  g_Back.m_fHintGauge = gauge;
+  g_Back.m_fZoom = 1.0f;
+  g_Back.m_fOffsetX = g_Back.m_fOffsetY = 0.0f;
+  gfx::Clear(0xFF000000u, 1.0f);
+  gfx::BeginScene();
+  gfx::SetTransform(gfx::Matrix::World, g_mIdentity);
+  gfx::SetTransform(gfx::Matrix::View, g_mIdentity);
+  gfx::SetTransform(gfx::Matrix::Projection, g_mOrtho);
+  gfx::Begin(g_pSprite, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
+  g_Back.Render(1.0f);
+  gfx::End(g_pSprite);
+  gfx::EndScene();
+  std::vector<uint8_t> frame;
+  gfx::ReadFrame(frame);
+  return frame;
+}
+
+bool Same(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) {
+  const size_t at = (size_t(y) * 800 + size_t(x)) * 4;
+  return std::memcmp(&a[at], &b[at], 3) == 0;
+}
+
+}  // namespace
+
+TEST(PictureBoardFrame, ThePanelSlidesInAndTheGaugeFillsFromTheBottom) {
+  g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
+  ASSERT_TRUE(StartGameDevice());
+  ASSERT_EQ(g_InterfaceManager.LoadSprites(42), 0);
+  ASSERT_EQ(g_InterfaceManager.LoadIngameSprites(37), 0);
+  ASSERT_EQ(g_Back.SetState(BS_PICTUREBOARD, 20, 1), 0);
+  g_Level.ClearObjects();  // no captions over the probes
+  g_nMouseX = 700, g_nMouseY = 500;
+  const std::vector<uint8_t> away = RenderBoard(1.0f, 0), half = RenderBoard(0.5f, 0), in = RenderBoard(0, 0);
+  const std::vector<uint8_t> charged = RenderBoard(0, 10.0f), almost = RenderBoard(0, 19.99f);
+  g_Back.Cleanup();
+  app::Shutdown();
+  ASSERT_EQ(in.size(), size_t(800) * 600 * 4);
+  // The panel is 120 px tall: half-way through the intro it stands 65 px higher.
+  EXPECT_FALSE(Same(in, away, 200, 100)) << "the panel in place";
+  EXPECT_TRUE(Same(half, away, 200, 100)) << "half-way, the picture still shows there";
+  EXPECT_FALSE(Same(half, away, 200, 20)) << "half-way, the panel's lower part is in view";
+  // The charge picture (40 px tall, at x 345) shows its lower half at a gauge of 10.
+  EXPECT_TRUE(Same(charged, in, 370, 8)) << "the upper half is not charged";
+  EXPECT_FALSE(Same(charged, in, 370, 32)) << "the lower half is charged";
+  EXPECT_TRUE(Same(charged, almost, 370, 32));
+  EXPECT_FALSE(Same(almost, in, 370, 8));
+}
