@@ -67,7 +67,14 @@ void StartChosenScreen(RunState& run) {
     g_Progress[PROG_LEVELS_WON] = options.startLevel;
     a = options.startLevel;
   }
-  SetScreen(options.startScreen, a, 0);
+  int b = 0;
+  if (options.startScreen == SCREEN_PICTUREBOARD) {
+    // The board's set and stage, as the town would start it after that many boards.
+    g_Progress[PROG_BOARDS_DONE] = options.startBoard;
+    a = 20 + options.startBoard / 4;
+    b = options.startBoard % 4;
+  }
+  SetScreen(options.startScreen, a, b);
 }
 
 bool AfterFrame(int frame, void* user) {

@@ -4,7 +4,7 @@
 //
 //   orvandel-harness [--frames N] [--dt SECONDS] [--app-dir DIR] [--userdata DIR]
 //                    [--script FILE] [--capture FRAME=FILE.png]... [--log-screens]
-//                    [--level N | --screen NAME]
+//                    [--level N | --board N | --screen NAME]
 //
 // Frames count from 0. A script line is "<frame> <event> [args]": move X Y, down left|right,
 // up left|right, key NAME (escape, enter, backspace, f4, pause, a letter or a digit; alt+NAME
@@ -15,7 +15,8 @@
 // --level N and --screen NAME skip the menu: once the loading screen has loaded everything, the run
 // goes straight to level N (as the current player, with N levels won; a player "Player" is made
 // when there is none) or to the named screen (mainmenu, town, credits, pictureboard, comics,
-// level), without a transition.
+// level), without a transition. --board N goes to picture board N (0-19: group N / 4, stage
+// N % 4) with N boards done; --screen pictureboard is board 0.
 #pragma once
 #include <functional>
 #include <iosfwd>
@@ -47,6 +48,7 @@ struct Options {
   std::function<void(int frame)> onFrame;  // after every frame (tests)
   int startScreen = -1;  // Screen to go to after loading, -1: the game's own way (the menu)
   int startLevel = 0;    // the level for SCREEN_LEVEL
+  int startBoard = 0;    // --board N: picture board N (0-19), with N boards done
 };
 
 // Exit codes of Run besides the game's own.

@@ -176,6 +176,10 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
     } else if (arg == "--level") {
       if (!ParseInt(value, options.startLevel) || options.startLevel < 0) return error = "bad --level", false;
       options.startScreen = SCREEN_LEVEL;
+    } else if (arg == "--board") {
+      if (!ParseInt(value, options.startBoard) || options.startBoard < 0 || options.startBoard > 19)
+        return error = "bad --board (0-19)", false;
+      options.startScreen = SCREEN_PICTUREBOARD;
     } else if (arg == "--screen") {
       options.startScreen = ScreenFromName(value);
       if (options.startScreen < 0) return error = "bad --screen " + value, false;
