@@ -52,15 +52,15 @@ TEST(PictureBoardFrame, ThePanelSlidesInAndTheGaugeFillsFromTheBottom) {
   ASSERT_EQ(g_Back.SetState(BS_PICTUREBOARD, 20, 1), 0);
   g_Level.ClearObjects();  // no captions over the probes
   g_nMouseX = 700, g_nMouseY = 500;
-  const std::vector<uint8_t> away = RenderBoard(1.0f, 0), half = RenderBoard(0.5f, 0), in = RenderBoard(0, 0);
+  const std::vector<uint8_t> away = RenderBoard(1.0f, 0), late = RenderBoard(0.25f, 0), in = RenderBoard(0, 0);
   const std::vector<uint8_t> charged = RenderBoard(0, 10.0f), almost = RenderBoard(0, 19.99f);
   g_Back.Cleanup();
   app::Shutdown();
   ASSERT_EQ(in.size(), size_t(800) * 600 * 4);
-  // The panel is 120 px tall: half-way through the intro it stands 65 px higher.
-  EXPECT_FALSE(Same(in, away, 200, 100)) << "the panel in place";
-  EXPECT_TRUE(Same(half, away, 200, 100)) << "half-way, the picture still shows there";
-  EXPECT_FALSE(Same(half, away, 200, 20)) << "half-way, the panel's lower part is in view";
+  // Three quarters through the intro the panel (about 90 px tall) stands 32 px higher.
+  EXPECT_FALSE(Same(in, away, 200, 70)) << "the panel in place";
+  EXPECT_TRUE(Same(late, away, 200, 70)) << "late in the intro the picture still shows there";
+  EXPECT_FALSE(Same(late, away, 200, 40)) << "late in the intro the panel's lower part is in view";
   // The charge picture (40 px tall, at x 345) shows its lower half at a gauge of 10.
   EXPECT_TRUE(Same(charged, in, 370, 8)) << "the upper half is not charged";
   EXPECT_FALSE(Same(charged, in, 370, 32)) << "the lower half is charged";
