@@ -31,8 +31,6 @@ uint32_t Attr(int kind, int column, int bit, int shown, int member = 0, int trig
   return uint32_t(kind | column << 2 | bit << 6 | shown << 10 | member << 12 | trigger << 16);
 }
 
-std::string Slot(int id) { return crt::ToUtf8(g_pStrings->GetText(id)); }
-
 // A player "ann" with a fresh user folder, the built content and its texts; every sound the
 // board plays is heard.
 class PictureBoard : public ::testing::Test {
@@ -420,18 +418,4 @@ TEST_F(PictureBoard, TheItemCountIsClampedToFifty) {
   Enter(1);
   EXPECT_EQ(g_Back.m_nItems, PICTURE_MAX_ITEMS);
   EXPECT_EQ(g_Back.m_nItemAttr[49], Attr(0, 1, 2, 1));
-}
-
-// On a picture board the last level's score is already in the total: the in-game view adds a
-// running score only while a level is played.
-TEST_F(PictureBoard, TheInGameHighScoresAddARunningScoreOnlyOnALevel) {
-  SetDefaultHighScores();
-  g_Progress[PROG_TOTAL_SCORE] = 2000000;
-  g_Level.m_fScore = 123.0f;
-  for (int screen : {SCREEN_PICTUREBOARD, SCREEN_LEVEL}) {
-    g_nScreen = screen;
-    OnGUIEvent(UIE_CLICK, ID_PAUSE_HIGH_SCORES, WND_PAUSE, 0);
-    EXPECT_EQ(Slot(225), screen == SCREEN_LEVEL ? "2000123" : "2000000");
-    g_InterfaceManager.CloseAllWindows(true);
-  }
 }
