@@ -103,7 +103,14 @@ void Roads(cairo_t* cr) {
     SetColour(cr, a == 0 ? 0xFFD8C7A0 : 0xFFDCC494);
     cairo_fill(cr);
   }
-  // the square's cobbles
+  // worn patches and pebbles on the small squares, the square's cobbles
+  for (int a = 1; a < 7; ++a) {
+    const double* z = kAreas[a];
+    for (int i = 0; i < 10; ++i)
+      FillCircle(cr, d.Range(z[0] - 4, z[2] + 4), d.Range(z[1] - 4, z[3] + 4), d.Range(0.8, 1.6), 0x66806040);
+    SoftDisc(cr, (z[0] + z[2]) / 2, (z[1] + z[3]) / 2, (z[2] - z[0]) * 0.45, 0x18FFFFFF);
+  }
+
   for (double y = 306; y < 414; y += 7)
     for (double x = 391 + (int(y) % 2) * 4; x < 538; x += 8) {
       RoundRect(cr, x + d.Range(-0.6, 0.6), y + d.Range(-0.6, 0.6), 6.2, 5, 1.8);
@@ -289,22 +296,54 @@ void Arch(cairo_t* cr, double cx, double cy, double r, double bottom, uint32_t c
 }
 
 void TunnelHill(cairo_t* cr, int w, int h) {
-  // in the picture's own coordinates, which start at (744, 200) on the map
-  const double ox = 744, oy = 200;
+  // in the picture's own coordinates, which start at (740, 196) on the map; its foot fades into
+  // the grass well below the rails, so nothing the tram covers shows through
+  const double ox = 740, oy = 196;
+  cairo_push_group(cr);
   cairo_new_path(cr);
-  cairo_move_to(cr, 8, h);
-  cairo_curve_to(cr, 2, 70, 10, 20, 36, 12);
-  cairo_curve_to(cr, 44, 6, 52, 4, w, 2);
+  cairo_move_to(cr, 22, h);
+  cairo_curve_to(cr, 8, 80, 10, 30, 34, 16);
+  cairo_curve_to(cr, 44, 9, 54, 6, w, 5);
   cairo_line_to(cr, w, h);
   cairo_close_path(cr);
-  Fill(cr, 0xFF6BA04A);
-  SoftDisc(cr, 40, 30, 30, 0x40FFFFD0);
-  // the stone portal round the rails
-  const double px = 766 - ox, py = RailY(766) - oy;
-  Arch(cr, px, py - 20, 16, py + 10, 0xFFA8A090);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.66, 0.82, 0.46);
+  cairo_pattern_add_color_stop_rgb(g, 0.5, 0.47, 0.68, 0.32);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.36, 0.55, 0.25);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  cairo_set_line_width(cr, 1.2);
+  SetColour(cr, kInk);
+  cairo_stroke(cr);
+  Dice d(740);
+  for (int i = 0; i < 14; ++i) FillCircle(cr, d.Range(26, w - 2), d.Range(26, h - 30), d.Range(1, 2.2), 0x30203010);
+  // the stone portal round the rails, its stones picked out
+  const double px = 768 - ox, py = RailY(768) - oy;
+  Arch(cr, px, py - 20, 17, py + 10, 0xFFB0A894);
+  cairo_set_line_width(cr, 0.8);
+  SetColour(cr, 0xFF7A7264);
+  for (int i = 0; i <= 6; ++i) {
+    const double a = M_PI + i * M_PI / 6;
+    cairo_move_to(cr, px + 10 * std::cos(a), py - 20 + 10 * std::sin(a));
+    cairo_line_to(cr, px + 17 * std::cos(a), py - 20 + 17 * std::sin(a));
+  }
+  for (double y = py - 14; y < py + 10; y += 6) {
+    cairo_move_to(cr, px - 17, y);
+    cairo_line_to(cr, px - 10, y);
+    cairo_move_to(cr, px + 10, y);
+    cairo_line_to(cr, px + 17, y);
+  }
+  cairo_stroke(cr);
   Arch(cr, px, py - 20, 10, py + 8, 0xFF1E1A18);
-  Tree(cr, 40, 30, 28, 501);
-  Bush(cr, 20, h - 4.0, 18, 502);
+  Tree(cr, 44, 34, 30, 501);
+  Bush(cr, 30, h - 26.0, 18, 502);
+  cairo_pop_group_to_source(cr);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, h - 30, 0, h);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+  cairo_mask(cr, fade);
+  cairo_pattern_destroy(fade);
 }
 
 // ---- the bars and buttons --------------------------------------------------------------------
@@ -543,7 +582,7 @@ void BuildTownMapBank(BankBuilder& b) {
   MapPictures(b);                                // 1
   // 2: the tram, its chimney top 58 px right of and 9 px above its point; the foreground
   b.Anim({b.Single(84, 64, -16, -48, [](cairo_t* cr, int, int) { DrawTram(cr, 16, 48); }),
-          b.Single(56, 116, 744, 200, TunnelHill)});
+          b.Single(60, 130, 740, 196, TunnelHill)});
   b.Anim({b.Centred(72, 72, DrawSails)});  // 3: the sails, turned about (452, 471)
   BuildVisitorAnims(b, false);             // 4-30
   BuildVisitorAnims(b, true);              // 31-57
