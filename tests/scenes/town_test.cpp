@@ -388,3 +388,32 @@ TEST_F(Town, StepFlagWordsOutsideTheBuildingsShowNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A map bank of 70 pictures: buildings 0 to 19, one naming building 40, then scenery. Only the
+// first 64 steps are handled, and the step naming no building never shows.
+TEST_F(Town, StepsPast64AndBuildingNumbersPast19AreIgnored) {
+  CSpriteBank& bank = g_Town.m_MapBank;
+  bank.m_Frames.resize(1);
+  bank.m_Frames[0].m_nHitW = bank.m_Frames[0].m_nHitH = 10;
+  bank.m_Animations.resize(2);
+  for (int j = 0; j < 70; ++j) {
+    CSpriteBank::Step s{};
+    s.m_nValue = j < 20 ? j : j == 20 ? 40 : STEP_ALWAYS;
+    s.m_nDuration = 10;
+    bank.m_Steps.push_back(s);
+    bank.m_Animations[1].m_Steps.push_back(j);
+  }
+  bank.m_bLoaded = 1;
+  g_Town.UpdateStepAlphas(1.0f);
+  g_Town.BuildDrawList();
+  EXPECT_EQ(g_nTownDrawItems, 64 - 21);
+  for (int i = 0; i < g_nTownDrawItems; ++i) {
+    EXPECT_GE(g_TownDrawList[i].index, 21);
+    EXPECT_LT(g_TownDrawList[i].index, 64);
+  }
+  bank.Unload();
+}
+
+}  // namespace
