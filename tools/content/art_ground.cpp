@@ -191,15 +191,21 @@ void VoidTexture(cairo_t* cr, int theme, int v) {
       SetColour(cr, 0xE0FFFFFF);
       cairo_fill(cr);
     }
-  } else if (theme == 1) {  // chasm: a deep dark drop with faint rocks far below
-    SetColour(cr, 0xFF1E1B26);
+  } else if (theme == 1) {  // chasm: a deep dark drop, ledges and mist far below
+    SetColour(cr, 0xFF221E24);
     cairo_paint(cr);
-    for (int i = 0; i < 3; ++i) SoftDisc(cr, Inside(seed, i, 0, 10), Inside(seed, i, 1, 10), 8, 0x18A090C0);
-    for (int i = 0; i < 6; ++i) FillCircle(cr, Inside(seed, i + 9, 0, 3), Inside(seed, i + 9, 1, 3), 0.8, 0x50B0A0C0);
-    if (v >= 3) {  // a faint crystal far down
+    for (int i = 0; i < 3; ++i) SoftDisc(cr, Inside(seed, i, 0, 10), Inside(seed, i, 1, 10), 9, 0x14C8B8A8);
+    for (int i = 0; i < 2; ++i) {  // a ledge of rock far down, lit on its top
+      double x = Inside(seed, i + 9, 0, 9), y = Inside(seed, i + 9, 1, 9);
+      OvalPath(cr, x, y, 5 + (seed + i) % 3, 1.6);
+      SetColour(cr, 0xA0504440);
+      cairo_fill(cr);
+      StrokeLine(cr, x - 4, y - 1.2, x + 3, y - 1.2, 0.9, 0x80A89888);
+    }
+    if (v >= 3) {  // a faint crystal glinting in the dark
       double x = Inside(seed, 20, 0, 10), y = Inside(seed, 20, 1, 10);
-      SoftDisc(cr, x, y, 5, 0x6070C8FF);
-      FillCircle(cr, x, y, 1, 0xC0C0F0FF);
+      SoftDisc(cr, x, y, 5, 0x5070C8FF);
+      FillCircle(cr, x, y, 0.9, 0xB0C0F0FF);
     }
   } else {  // meadow: tall grass, clover and a few flowers
     SetColour(cr, 0xFF4E8A3A);
