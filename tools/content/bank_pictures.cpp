@@ -43,7 +43,11 @@ int Item(BankBuilder& b, Box at, DrawFn fn, uint32_t value) {
 Box TargetBox(int group, int stage, int column) {
   if (group == 1 && stage == 1 && column == 1) return {430, 300, 100, 60};  // paddles by the race
   if (group == 1 && stage == 1 && column == 2) return {680, 296, 72, 72};   // the wheel's gear
+  if (group == 1 && stage == 1 && column == 3) return {600, 500, 130, 70};  // flowers on the bank
+  if (group == 1 && stage == 3 && column == 1) return {330, 500, 130, 60};  // a boat on the brook
+  if (group == 1 && stage == 3 && column == 3) return {690, 350, 80, 100};  // a tree on the bank
   if (group == 2 && stage == 3 && column == 1) return {430, 372, 130, 60};  // a boat in the harbour
+  if (group == 2 && stage == 3 && column == 3) return {360, 480, 80, 100};  // a tree on the quay
   static const Box kStage1[4] = {{50, 420, 120, 80}, {220, 505, 130, 70}, {610, 380, 70, 110}, {440, 505, 130, 70}};
   static const Box kStage3[4] = {{70, 470, 130, 90}, {300, 400, 130, 60}, {650, 430, 70, 110}, {520, 330, 80, 100}};
   return (stage == 1 ? kStage1 : kStage3)[column];
