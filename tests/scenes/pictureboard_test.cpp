@@ -12,6 +12,7 @@
 #include "interface/high_scores.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
+#include "interface/tutorials.h"
 #include "interface/window_catalogue.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
@@ -369,6 +370,29 @@ TEST_F(PictureBoard, TheGroupsFirstBoardOpensItsDialogue) {
   EXPECT_NE(g_InterfaceManager.GetWindow(WND_DIALOGUE), nullptr);
 }
 
+// The first board opens dialogue 73 after its intro second and queues tutorial 62 for two seconds
+// later; on the group's stage-1 board the first complete column queues tutorial 59.
+TEST_F(PictureBoard, TheFirstBoardsTutorials) {
+  g_Progress[73] = g_Progress[62] = 0;
+  Enter(0);
+  Run(1.1f);
+  EXPECT_NE(g_InterfaceManager.GetWindow(WND_DIALOGUE), nullptr);
+  EXPECT_EQ(g_nQueuedTutorial, 62);
+  EXPECT_FLOAT_EQ(g_fQueuedTutorialDelay, 2.0f);
+  g_Back.Cleanup();
+  g_InterfaceManager.CloseAllWindows(true);
+  g_InterfaceManager.Update(0, 0);
+  ClearQueuedTutorial();
+  g_Progress[59] = 0;
+  Enter(1);
+  Run(1.1f);
+  for (int i : Items(0, 2)) ClickItem(i);
+  Run(1.2f);
+  EXPECT_EQ(g_nQueuedTutorial, -1) << "not before the column's glow is full";
+  Run(0.5f);
+  EXPECT_EQ(g_nQueuedTutorial, 59);
+}
+
 TEST_F(PictureBoard, ABoardThatDoesNotExistIsRefused) {
   std::vector<std::string> log;
   crt::SetLogSink(&log);
@@ -418,4 +442,35 @@ TEST_F(PictureBoard, TheItemCountIsClampedToFifty) {
   Enter(1);
   EXPECT_EQ(g_Back.m_nItems, PICTURE_MAX_ITEMS);
   EXPECT_EQ(g_Back.m_nItemAttr[49], Attr(0, 1, 2, 1));
+}
+
+// Each of the twenty boards played with the mouse as a player would: every piece clicked where
+// it shows, each completed column's tool picked up and clicked on its column's target; the board
+// is won and leaves for the town with one more board booked.
+TEST_F(PictureBoard, EveryBoardIsWonWithTheMouse) {
+  for (int board = 0; board < 20; ++board) {
+    SCOPED_TRACE("board " + std::to_string(board));
+    g_Progress[PROG_BOARDS_DONE] = board;
+    g_Progress[PROG_LEVELS_WON] = 4 * board + 4;
+    g_Transition = ScreenTransition{};
+    Enter(board);
+    Run(1.0f);
+    for (int i : Items(0)) ClickItem(i);
+    Run(1.2f);
+    if (g_Back.m_nMode == PBM_COLUMNS)
+      for (int c = 0; c < 4; ++c) {
+        ASSERT_EQ(g_Back.m_nColumnMask[c], COLUMN_COMPLETE) << "column " << c;
+        Click(PictureSlotX(c), PICTURE_SLOT_Y);
+        ASSERT_EQ(g_Back.m_nCarried, c);
+        const std::vector<int> targets = Items(1, c);
+        ASSERT_FALSE(targets.empty());
+        ClickItem(targets.front());
+        ASSERT_EQ(g_Back.m_nColumnMask[c], COLUMN_COMPLETE | COLUMN_USED);
+      }
+    Run(8.0f);
+    ASSERT_TRUE(g_Transition.bRunning);
+    EXPECT_EQ(g_Transition.nTargetScreen, SCREEN_TOWN);
+    EXPECT_EQ(g_Progress[PROG_BOARDS_DONE], board + 1);
+    g_Back.Cleanup();
+  }
 }
