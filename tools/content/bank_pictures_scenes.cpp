@@ -477,13 +477,15 @@ void MillHouse(cairo_t* cr, int stage) {
   cairo_rectangle(cr, 530, 262, 72, 30);
   SetColour(cr, stage == 0 ? 0xFF4E5444 : 0xFF3E6A86);
   cairo_fill(cr);
-  for (int k = 0; k < 3; ++k) {
-    double x = 482 + k * 36;
-    cairo_move_to(cr, x, 140 + k * 3);
-    cairo_line_to(cr, x - 6, 262);
-    cairo_move_to(cr, x, 140 + k * 3);
-    cairo_line_to(cr, x + 8, 262);
+  // two stout posts with a cross brace carry the flume
+  for (double x : {486.0, 540.0}) {
+    cairo_rectangle(cr, x - 4, 140, 8, 124);
+    FillV(cr, 140, 264, 0xFF7A5A3C, 0xFF5A4028);
   }
+  cairo_move_to(cr, 486, 170);
+  cairo_line_to(cr, 540, 240);
+  cairo_move_to(cr, 540, 170);
+  cairo_line_to(cr, 486, 240);
   cairo_set_line_width(cr, 4);
   SetColour(cr, 0xFF6A4A30);
   cairo_stroke(cr);
@@ -491,16 +493,23 @@ void MillHouse(cairo_t* cr, int stage) {
   SetColour(cr, 0xFF5C4030);
   cairo_fill(cr);
   FillCircle(cr, kWheelX, kWheelY, 9, 0xFF3E2E22);
-  cairo_move_to(cr, 470, 128);
-  cairo_line_to(cr, 590, 140);
-  cairo_line_to(cr, 590, 152);
-  cairo_line_to(cr, 470, 142);
+  cairo_move_to(cr, 462, 124);
+  cairo_line_to(cr, 590, 136);
+  cairo_line_to(cr, 590, 154);
+  cairo_line_to(cr, 462, 142);
   cairo_close_path(cr);
   SetColour(cr, 0xFF7A5A3C);
   cairo_fill(cr);
+  cairo_set_line_width(cr, 1.2);
+  SetColour(cr, 0xFF4A3422);
+  for (double x = 474; x < 590; x += 16) {  // the flume's boards
+    cairo_move_to(cr, x, 125 + (x - 462) * 0.094);
+    cairo_line_to(cr, x, 143 + (x - 462) * 0.094);
+  }
+  cairo_stroke(cr);
   if (stage >= 2) {  // water runs along the mended chute
-    cairo_move_to(cr, 474, 130);
-    cairo_line_to(cr, 588, 141);
+    cairo_move_to(cr, 466, 126);
+    cairo_line_to(cr, 588, 138);
     cairo_set_line_width(cr, 4);
     SetColour(cr, 0xFF8ED0F0);
     cairo_stroke(cr);
