@@ -9,6 +9,7 @@
 #include "board/level.h"
 #include "interface/interface_manager.h"
 #include "platform/crt.h"
+#include "platform/record.h"
 #include "platform/sprite.h"
 #include "scenes/back.h"
 #include "shell/device_hooks.h"
@@ -66,4 +67,50 @@ TEST(PictureBoardFrame, ThePanelSlidesInAndTheGaugeFillsFromTheBottom) {
   EXPECT_FALSE(Same(charged, in, 370, 32)) << "the lower half is charged";
   EXPECT_TRUE(Same(charged, almost, 370, 32));
   EXPECT_FALSE(Same(almost, in, 370, 8));
+}
+
+namespace {
+
+// Sprites drawn by one picture-board frame on the null device.
+size_t DrawsOfAFrame() {
+  record::Start();
+  g_Back.Render(1.0f);
+  record::Stop();
+  return record::Of(record::Op::SpriteDraw).size();
+}
+
+}  // namespace
+
+// The hint ring is drawn only for an item the board has, and a column's missing fragment only
+// when the slot icon's frame has that part.
+TEST(PictureBoardDraw, OnlyWhatExistsIsDrawn) {
+  g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
+  ASSERT_EQ(gfx::CreateDevice(gfx::Backend::Null), 0);
+  ASSERT_EQ(g_Back.OnResetDevice(), 0);
+  ASSERT_EQ(g_InterfaceManager.OnResetDevice(), 0);
+  ASSERT_EQ(g_InterfaceManager.LoadIngameSprites(37), 0);
+  ASSERT_EQ(gfx::CreateSpriteBatch(&g_pSprite), 0);
+  ASSERT_EQ(gfx::Begin(g_pSprite, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace), 0);
+  ASSERT_EQ(g_Back.SetState(BS_PICTUREBOARD, 20, 1), 0);
+  g_Level.ClearObjects();
+  g_Back.m_fIntroTimer = 0;
+  g_Back.m_fHintTimer = 1.5f;
+  g_Back.m_nHintItem = -1;
+  const size_t none = DrawsOfAFrame();
+  g_Back.m_nHintItem = 10;
+  EXPECT_GT(DrawsOfAFrame(), none);
+  g_Back.m_nHintItem = 60;  // past the items
+  EXPECT_EQ(DrawsOfAFrame(), none);
+  g_Back.m_fHintTimer = 0;
+  const size_t tools = DrawsOfAFrame();  // every fragment missing: icon and five parts per column
+  g_Back.m_nSlotAnim = 4;  // the basket in their place: one step of one part
+  // A tool icon is five parts, and each missing fragment one more; the basket shows on column 0
+  // only, its one part whole and once alone.
+  EXPECT_EQ(tools - DrawsOfAFrame(), size_t(4 * (5 + 5) - (1 + 1)));
+  g_Back.Cleanup();
+  gfx::End(g_pSprite);
+  gfx::ReleaseSpriteBatch(g_pSprite);
+  g_pSprite = nullptr;
+  g_InterfaceManager.OnDestroyDevice();
+  gfx::DestroyDevice();
 }
