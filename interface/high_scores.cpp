@@ -41,7 +41,10 @@ std::u16string CopyName(std::u16string_view name)
 {
     size_t n = std::min(name.find(u'\0'), size_t(HIGH_SCORE_NAME_LENGTH));
     n = std::min(n, name.size());
-    if (n < name.size() && n > 0 && name[n - 1] >= 0xD800 && name[n - 1] <= 0xDBFF)
+    // Never end on a high surrogate: either its pair was cut off, or it never had one. Dropping every
+    // such unit (not only one before a cut) keeps the rule the same for a name read back from the
+    // file, where zeros follow it, and for the name in memory, so a saved table reads back the same.
+    while (n > 0 && name[n - 1] >= 0xD800 && name[n - 1] <= 0xDBFF)
         --n;
     return std::u16string(name.substr(0, n));
 }

@@ -145,6 +145,23 @@ TEST_F(HighScoresTest, LongerFileKeepsTheTableOfItsFirst280Bytes)
     EXPECT_TRUE(log.empty());
 }
 
+// A name whose tenth unit is a high surrogate (its pair cut off, or none ever) reads back from its
+// own save the same as it was saved: the table is stable however often it is written and read.
+TEST_F(HighScoresTest, ANameEndingInAHalfPairReadsBackAsSaved)
+{
+    std::vector<std::pair<std::u16string, uint32_t>> rows = DefaultRows();
+    rows[0].first = u"ABCDEFGHI\xD83D";       // ten units, the last a lone high surrogate
+    rows[1].first = u"ABCDEFGH\xD83D\xD83D";  // two of them
+    folder.Write("user/hs.dat", File(rows));
+    ASSERT_TRUE(LoadHighScores());
+    const std::vector<std::pair<std::u16string, uint32_t>> loaded = Rows(g_HighScores);
+    EXPECT_EQ(loaded[0].first, u"ABCDEFGHI");
+    EXPECT_EQ(loaded[1].first, u"ABCDEFGH");
+    SaveHighScores();
+    ASSERT_TRUE(LoadHighScores());
+    EXPECT_EQ(Rows(g_HighScores), loaded);
+}
+
 // Names that fill all 12 units (no terminator) are cut by the copy rule, units after a terminator
 // are ignored, and a table out of order is put best first, equal scores keeping their file order.
 TEST_F(HighScoresTest, LoadedRowsKeepTenUnitsAndComeBestFirst)
