@@ -567,7 +567,9 @@ void BuildTownUiBank(BankBuilder& b) {
   }
   {
     std::vector<int> s;
-    for (int r = 0; r < 3; ++r) s.push_back(b.Corner(20, 20, [r](cairo_t* cr, int, int) { DrawResourceIcon(cr, r, 20); }));
+    // drawn 15 px below the top of their cost row's text: lifted so each sits beside its number
+    for (int r = 0; r < 3; ++r)
+      s.push_back(b.Single(20, 20, 0, -13, [r](cairo_t* cr, int, int) { DrawResourceIcon(cr, r, 20); }));
     b.Anim(s);  // 5
   }
   {
