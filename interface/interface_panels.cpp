@@ -44,23 +44,15 @@ void CInterfaceManager::DrawPanel(int nStyle, int x, int y, int w, int h, int nT
   DrawWrappedText(1, nTextId, x, y - 5, w, colour, nullptr);
 }
 
-// The frame lies inside the rectangle: corners of the first step's hit box, edges of the second
-// (across) and third (down) steps, the fill in three pieces between them, the ornament on top.
+// The frame lies inside the rectangle, unlike a plain panel's: the style's nine pieces, which sit
+// outside their inner rectangle by the corner size (the first step's hit box), are drawn around
+// the rectangle shrunk by that size. The ornament and the title sit on the top edge.
 void CInterfaceManager::DrawTitledPanel(int nStyle, int x, int y, int w, int h, int nTextId, float fAlpha) {
   const uint32_t colour = White(fAlpha);
   const uint32_t title = (colour & 0xFF000000u) | 0x00FFAAAAu;
   CSpriteAnim a = PanelInstance(nStyle, colour);
   const SpriteHitBox corner = InterfaceHitBox(nStyle, 0);
-  const int cw = corner.w, ch = corner.h, iw = w - 2 * cw, ih = h - 2 * ch;
-  const int h1 = InterfaceHitBox(nStyle, 1).h, w2 = InterfaceHitBox(nStyle, 2).w;
-  DrawInterfaceRow(a, nStyle, 1, x + cw, y, iw);
-  DrawInterfaceTiled(a, nStyle, 2, x, y + ch, w2, ih);
-  DrawInterfaceRow(a, nStyle, 1, x + cw, y + h - ch, iw);
-  DrawInterfaceTiled(a, nStyle, 2, x + w - cw, y + ch, w2, ih);
-  for (int k = 0; k < 4; ++k) DrawInterfaceStep(a, nStyle, 0, x + (k % 2) * (w - cw), y + (k / 2) * (h - ch));
-  DrawInterfaceTiled(a, nStyle, 3, x + w2, y + ch, w - 2 * w2, ih);
-  DrawInterfaceTiled(a, nStyle, 3, x + cw, y + h1, iw, ch - h1);
-  DrawInterfaceTiled(a, nStyle, 3, x + cw, y + h - ch, iw, ch - h1);
+  DrawNineSlice(a, nStyle, x + corner.w, y + corner.h, w - 2 * corner.w, h - 2 * corner.h, nullptr);
   DrawInterfaceStep(a, nStyle, 9, x + w / 2, y);
   if (nTextId >= 0)
     g_Fonts[1].DrawGlyphs(x + w / 2, y, TextGlyphs(nTextId), TextLength(nTextId), title,

@@ -172,6 +172,22 @@ TEST_F(InterfaceFrame, PanelsFrameTheirInnerRectangleAndTextBoxesShowTheirText) 
   EXPECT_GT(Share(410, 60 + th + 2 + 9, 640, 60 + th + 2 + 11, Gilt), 0.9) << "the text box's frame";
 }
 
+// A titled panel keeps its whole frame inside its rectangle: the gilt moulding just inside each
+// edge, the walnut fill within, nothing outside, the title on the top edge.
+TEST_F(InterfaceFrame, ATitledPanelsFrameLiesInsideItsRectangle) {
+  SetText(kCaption, u"Options");
+  ASSERT_TRUE(Open({1, 0, 0, CT_TITLED_PANEL, 0, 100, 100, 300, 200, kCaption}));
+  Render();
+  EXPECT_GT(Share(130, 140, 370, 270, Walnut), 0.9) << "the fill";
+  EXPECT_GT(Share(130, 300 - 7, 370, 300 - 4, Gilt), 0.9) << "the moulding inside the bottom edge";
+  EXPECT_GT(Share(100 + 4, 140, 100 + 7, 260, Gilt), 0.9) << "and inside the left edge";
+  EXPECT_GT(Share(400 - 7, 140, 400 - 4, 260, Gilt), 0.9) << "and the right edge";
+  for (int x : {95, 405}) EXPECT_EQ(Count(x, 90, x + 1, 310, [](Rgb c) { return !Background(c); }), 0) << x;
+  EXPECT_EQ(Count(100, 302, 400, 310, [](Rgb c) { return !Background(c); }), 0) << "nothing below";
+  EXPECT_GT(Count(200, 90, 300, 110, [](Rgb c) { return c.r > 225 && c.g > 140 && c.r > c.g + 40; }), 20)
+      << "the title in its rose colour";
+}
+
 // A slider's gilt thumb sits at its value over the groove; a tall list gets its scrollbar with
 // the thumb at the top and its selected row tinted.
 TEST_F(InterfaceFrame, SliderThumbAtItsValueListWithScrollbarAndSelection) {
