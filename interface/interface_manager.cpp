@@ -33,9 +33,8 @@ int FirstFailure(int a, int b) { return a < 0 ? a : (b < 0 ? b : 0); }
 
 int CInterfaceManager::OnResetDevice() {
   m_pDevice = gfx::GetDevice();
-  int hr = m_Sprites.OnCreateDevice(m_pDevice);
-  if (hr < 0) return hr;
-  return m_IngameSprites.OnCreateDevice(m_pDevice);
+  int a = m_Sprites.OnCreateDevice(m_pDevice);
+  return FirstFailure(a, m_IngameSprites.OnCreateDevice(m_pDevice));
 }
 
 int CInterfaceManager::OnLostDevice() {
