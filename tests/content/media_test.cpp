@@ -310,6 +310,19 @@ TEST(BuiltMedia, TownMapPicturesCarryValidFlagWords) {
   for (int k = 0; k < 20; ++k) EXPECT_TRUE(built[static_cast<size_t>(k)]) << "building " << k;
 }
 
+// Visitors stand in seven areas; no building, plot or scenery picture may cover one.
+TEST(BuiltMedia, TownPicturesStayOffTheVisitorAreas) {
+  Bank b = BankAt(34);
+  const int areas[7][4] = {{397, 312, 531, 406}, {558, 457, 616, 497}, {195, 404, 272, 465}, {684, 257, 720, 287},
+                           {651, 508, 722, 533}, {92, 504, 157, 531},  {122, 366, 161, 401}};
+  for (size_t s = 0; s < b.anims[1].steps.size(); ++s) {
+    const Frame& f = b.FrameOf(1, static_cast<int>(s));
+    for (const auto& a : areas)
+      EXPECT_FALSE(f.hx < a[2] && a[0] < f.hx + f.hw && f.hy < a[3] && a[1] < f.hy + f.hh)
+          << "step " << s << " covers the area at " << a[0] << "," << a[1];
+  }
+}
+
 namespace {
 
 struct Box { int x, y, w, h; };

@@ -29,7 +29,7 @@ const int kSites[20][4] = {
 // Scenery that visitors pass behind (trees and lamps by the roads): x, y, w, h, kind.
 const int kScenery[][5] = {
     {345, 370, 40, 52, 0}, {154, 416, 38, 52, 0}, {644, 222, 38, 52, 0},
-    {393, 408, 50, 18, 1}, {386, 286, 12, 42, 2}, {536, 290, 12, 42, 2},
+    {393, 408, 50, 18, 1}, {383, 286, 12, 42, 2}, {536, 290, 12, 42, 2},
 };
 
 // The visitor areas and the roads that carry each pair of one-way paths.
