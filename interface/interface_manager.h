@@ -258,6 +258,7 @@ class CInterfaceManager {
   // The panels, also drawn by the scenes, the board's HUD and the town. A panel's rectangle is
   // its inner area; with a text id of 0 or more the height comes from the text.
   void DrawPanel(int nStyle, int x, int y, int w, int h, int nTextId, float fAlpha);
+  // The same style's frame inside the rectangle instead, the title on its top edge.
   void DrawTitledPanel(int nStyle, int x, int y, int w, int h, int nTextId, float fAlpha);
   // A bubble whose tail points down at (ax, ay), kept on the screen.
   void DrawCallout(int nStyle, int ax, int ay, int w, int nTextId, int nFont, float fAlpha);
