@@ -346,13 +346,13 @@ DrawFn Arrow(int dir) {
 }
 
 DrawFn Glow(uint32_t c) {
-  return [c](cairo_t* cr, int w, int h) { SoftDisc(cr, w / 2.0, h / 2.0, w / 2.0, c); };
+  return [c](cairo_t* cr, int w, int h) { GlowDisc(cr, w / 2.0, h / 2.0, w / 2.0, c, 0.15); };
 }
 
 // The exit: a ring of light on the ground with a pennant-post gate on each side of it.
 void ExitMarker(cairo_t* cr, int w, int h) {
   const double c = w / 2.0;
-  SoftDisc(cr, c, c, c, 0xB0FFE68A, 0.45);
+  GlowDisc(cr, c, c, c, 0xB0FFE68A, 0.45);
   cairo_new_path(cr);
   cairo_arc(cr, c, c, 23, 0, 2 * M_PI);
   cairo_set_line_width(cr, 5);
