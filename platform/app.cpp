@@ -1,10 +1,13 @@
 // The app service: SDL video, the window, the GL context and device, the pauses, the render step,
 // the main loop and shutdown. Events are translated in app_events.cpp, headless runs driven in
 // app_headless.cpp, the pure rules kept in app_rules.cpp.
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/app_sdl.h"
 #include "platform/crt.h"
@@ -25,13 +28,39 @@ Letterbox CurrentLetterbox() {
   return ComputeLetterbox(w, h);
 }
 
+double Seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+// The window's display rate, read afresh: the window may have moved to another display.
+double DisplayPeriod() {
+  SDL_DisplayMode mode{};
+  int rate = 0;
+  if (SDL_GetWindowDisplayMode(S().window, &mode) == 0) rate = mode.refresh_rate;
+  if (rate <= 0 && SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(S().window)), &mode) == 0)
+    rate = mode.refresh_rate;
+  return RefreshPeriod(rate);
+}
+
+void SwapAndPace() {
+  State& s = S();
+  double before = Seconds();
+  SDL_GL_SwapWindow(s.window);
+  double after = Seconds();
+  double sleep = PaceAfterSwap(s.pacer, after, after - before, DisplayPeriod());
+  if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+}
+
+// Headless runs neither swap nor pace: their frames run as fast as they can at the fixed frame
+// time. Every run fences, so the driver's queue stays bounded.
 void PresentFrame() {
   State& s = S();
-  if (s.headless || !s.window || !s.context || !gfx::HasDevice()) return;
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(s.window, &w, &h);
-  gfx::Present(w, h);
-  SDL_GL_SwapWindow(s.window);
+  if (!gfx::HasDevice()) return;
+  if (!s.headless && s.window && s.context) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(s.window, &w, &h);
+    gfx::Present(w, h);
+    SwapAndPace();
+  }
+  gfx::FenceFrame();
 }
 
 void RenderStep() {

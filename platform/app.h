@@ -169,6 +169,23 @@ struct FrameTime {
 FrameTime StepClock(Clock& clock, uint64_t counter, uint64_t frequency, bool timePaused,
                     double constantFrameTime);  // constantFrameTime 0: real time
 
+// Paced presentation: where the swap does not wait for the display (no vsync, a virtual display,
+// the offscreen driver) the loop would run as fast as it can on every core. A swap that returns
+// within a quarter of the refresh period counts as not waiting; from the third such swap in a
+// row each frame is held until one period after the previous one. A swap that waits resets it.
+struct Pacer {
+  int quickSwaps = 0;
+  bool started = false;
+  double lastPresent = 0.0;  // seconds, on the caller's clock
+};
+constexpr int kQuickSwapsBeforePacing = 3;
+// Called after each swap (now: the clock after it; swapSeconds: how long it took; period: the
+// display's refresh period): the seconds to sleep before the next frame. The pacer then counts
+// the frame as presented at now + the result.
+double PaceAfterSwap(Pacer& pacer, double now, double swapSeconds, double period);
+// The refresh period of a display rate in Hz; 60 Hz where the rate is unknown (0) or absurd.
+double RefreshPeriod(int refreshRateHz);
+
 // Names of keys as scripts and tests write them ("escape", "enter", "backspace", "f4", "pause",
 // "a".."z", "0".."9"); Unknown when the name is not one of them.
 Key KeyFromName(std::string_view name);

@@ -54,6 +54,24 @@ FrameTime StepClock(Clock& clock, uint64_t counter, uint64_t frequency, bool tim
   return {clock.time, float(elapsed)};
 }
 
+double PaceAfterSwap(Pacer& pacer, double now, double swapSeconds, double period) {
+  pacer.quickSwaps = swapSeconds < period / 4 ? pacer.quickSwaps + 1 : 0;
+  double sleep = 0.0;
+  if (pacer.started && pacer.quickSwaps >= kQuickSwapsBeforePacing) {
+    double target = pacer.lastPresent + period;
+    // A frame that ran late starts a new beat instead of hurrying to catch up.
+    if (now < target) sleep = target - now;
+  }
+  pacer.started = true;
+  pacer.lastPresent = now + sleep;
+  return sleep;
+}
+
+double RefreshPeriod(int refreshRateHz) {
+  if (refreshRateHz < 20 || refreshRateHz > 1000) refreshRateHz = 60;
+  return 1.0 / refreshRateHz;
+}
+
 Key KeyFromName(std::string_view name) {
   static const std::pair<std::string_view, Key> kNames[] = {
       {"escape", Key::Escape}, {"enter", Key::Enter},   {"backspace", Key::Backspace},

@@ -34,6 +34,7 @@ struct State {
   float windowX = 0, windowY = 0;   // last pointer position in window units
   int mouseX = 0, mouseY = 0;       // the same in picture pixels
   Clock clock;
+  Pacer pacer;
   double constantFrameTime = 0.0;   // 0: real time
   bool headless = false;
   HeadlessConfig headlessConfig;
@@ -49,7 +50,7 @@ SDL_Keycode SdlFromKey(Key key);
 
 Letterbox CurrentLetterbox();  // in window units
 void RenderStep();
-void PresentFrame();  // the frame target into the window, then swap (nothing headless)
+void PresentFrame();  // the frame target into the window, then swap (headless: no swap); fenced
 int RunHeadless();
 
 }  // namespace app::detail

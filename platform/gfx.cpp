@@ -578,6 +578,10 @@ void Present(int drawableWidth, int drawableHeight) {
     if (UsesGl()) gl::Present(drawableWidth, drawableHeight);
 }
 
+void FenceFrame() {
+    if (UsesGl()) gl::FenceFrame();
+}
+
 bool ReadFrame(std::vector<uint8_t>& rgba) {
     if (!d.live) return false;
     LogPlain(record::Op::ReadFrame);

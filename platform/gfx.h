@@ -163,6 +163,11 @@ int  EndScene();
 // Blits the frame target into the window's default framebuffer, scaled to fit and centred with
 // black bars (nearest at scale 1, linear otherwise). The frame target is left untouched.
 void Present(int drawableWidth, int drawableHeight);
+// Keeps the driver's queue short: ends the frame with a fence and waits for the fence of the
+// frame before, so at most two frames are ever pending. A software rasterizer that is never
+// waited on queues frames (and their buffers) without bound. The app's present step calls it
+// once per frame, headless runs included; nothing on the null backend.
+void FenceFrame();
 // The frame target as 800x600 RGBA bytes, top row first, alpha 255. False without a device.
 bool ReadFrame(std::vector<uint8_t>& rgba);
 // The screen capture: the whole frame target, scaled with linear filtering, into rectangle

@@ -113,6 +113,8 @@ struct GlState {
     GLuint white = 0;
     GLuint samplers[2][3][3] = {};  // filter, address u, address v
     GLuint frameTexture = 0, frameDepth = 0, frameFbo = 0, scratchFbo = 0;
+    GLsync fences[2] = {};  // the last two frames' ends, the older at fences[older]
+    int older = 0;
 };
 
 GlState g;
@@ -363,6 +365,8 @@ bool Init() {
 }
 
 void Shutdown() {
+    for (GLsync& f : g.fences)
+        if (f) glDeleteSync(f);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     glUseProgram(0);
@@ -533,6 +537,22 @@ void Present(int drawableWidth, int drawableHeight) {
                       filter);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     BindFrame();
+}
+
+// The fence of two frames ago is replaced by this frame's; the one of the frame before is waited
+// for (flushed first, so the wait cannot stall on commands never sent), in slices of a second so
+// a lost context cannot hang the game.
+void FenceFrame() {
+    GLsync& slot = g.fences[g.older];
+    if (slot) glDeleteSync(slot);
+    slot = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    g.older ^= 1;
+    GLsync wait = g.fences[g.older];
+    if (!wait) return;
+    for (int i = 0; i < 5; ++i) {
+        GLenum r = glClientWaitSync(wait, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+        if (r != GL_TIMEOUT_EXPIRED) break;
+    }
 }
 
 void ReadFrame(std::vector<uint8_t>& rgba) {

@@ -34,6 +34,7 @@ void DrawMesh(const DeviceState& s, Bound b, unsigned vertexBuffer, unsigned ind
 void Clear(uint32_t argb, float depth);
 void BindFrame();
 void Present(int drawableWidth, int drawableHeight);
+void FenceFrame();
 void ReadFrame(std::vector<uint8_t>& rgba);
 void CopyFrame(unsigned texture, Rect destination);
 

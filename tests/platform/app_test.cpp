@@ -285,6 +285,45 @@ TEST(Clock, RealConstantAndPausedTime) {
   EXPECT_FLOAT_EQ(app::StepClock(constant, 0, 0, true, 0.02).elapsed, 0.0f);
 }
 
+// A frame takes 2 ms of work; the display's period is 1/60 s.
+TEST(Pacer, QuickSwapsArePacedToTheRefreshRateAndBlockingSwapsLeftAlone) {
+  const double period = 1.0 / 60;
+  app::Pacer quick;
+  double now = 0.0;
+  std::vector<double> sleeps;
+  for (int i = 0; i < 6; ++i) {
+    now += 0.002;
+    double sleep = app::PaceAfterSwap(quick, now, 0.0001, period);
+    sleeps.push_back(sleep);
+    now += sleep;
+  }
+  EXPECT_EQ(sleeps[0], 0.0);
+  EXPECT_EQ(sleeps[1], 0.0) << "two quick swaps could still be chance";
+  for (int i = 2; i < 6; ++i) EXPECT_NEAR(sleeps[i], period - 0.002, 1e-9) << i;
+
+  // A swap that waits for the display resets the count; the next quick ones start over.
+  now += 0.002;
+  EXPECT_EQ(app::PaceAfterSwap(quick, now, period * 0.9, period), 0.0);
+  now += 0.002;
+  EXPECT_EQ(app::PaceAfterSwap(quick, now, 0.0001, period), 0.0);
+
+  app::Pacer blocking;
+  now = 0.0;
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(app::PaceAfterSwap(blocking, now += period, period * 0.8, period), 0.0);
+
+  // A late frame is not followed by a hurried one: the beat starts again from it.
+  app::Pacer late;
+  now = 0.0;
+  for (int i = 0; i < 3; ++i) now += 0.002 + app::PaceAfterSwap(late, now + 0.002, 0.0001, period);
+  now += 0.050;
+  EXPECT_EQ(app::PaceAfterSwap(late, now, 0.0001, period), 0.0);
+  EXPECT_NEAR(app::PaceAfterSwap(late, now + 0.002, 0.0001, period), period - 0.002, 1e-9);
+
+  EXPECT_DOUBLE_EQ(app::RefreshPeriod(0), 1.0 / 60) << "unknown rate";
+  EXPECT_DOUBLE_EQ(app::RefreshPeriod(144), 1.0 / 144);
+  EXPECT_DOUBLE_EQ(app::RefreshPeriod(100000), 1.0 / 60);
+}
+
 TEST(KeyNames, ScriptNamesAndSdlCodesRoundTrip) {
   for (const char* name : {"escape", "enter", "backspace", "f4", "pause", "a", "z", "0", "9"}) {
     app::Key key = app::KeyFromName(name);
