@@ -2,6 +2,7 @@
 // fixed tick seed, folders), then the game's own entry point runs unchanged.
 #include "tools/harness/harness.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 
@@ -81,6 +82,11 @@ bool AfterFrame(int frame, void* user) {
   RunState& run = *static_cast<RunState*>(user);
   const Options& options = *run.options;
   StartChosenScreen(run);
+  if (options.printFirstFrameClock && frame == 0) {
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    *(options.out ? options.out : &std::cout)
+        << "first-frame-ns " << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << std::endl;
+  }
   if (options.logScreens && g_nScreen != run.lastScreen) {
     run.lastScreen = g_nScreen;
     *(options.out ? options.out : &std::cout) << "screen " << frame << " " << g_nScreen << "\n";

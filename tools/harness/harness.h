@@ -4,7 +4,7 @@
 //
 //   orvandel-harness [--frames N] [--dt SECONDS] [--app-dir DIR] [--userdata DIR]
 //                    [--script FILE] [--capture FRAME=FILE.png]... [--log-screens]
-//                    [--level N | --board N | --screen NAME]
+//                    [--level N | --board N | --screen NAME] [--first-frame-clock]
 //
 // Frames count from 0. A script line is "<frame> <event> [args]": move X Y, down left|right,
 // up left|right, key NAME (escape, enter, backspace, f4, pause, a letter or a digit; alt+NAME
@@ -16,7 +16,9 @@
 // goes straight to level N (as the current player, with N levels won; a player "Player" is made
 // when there is none) or to the named screen (mainmenu, town, credits, pictureboard, comics,
 // level), without a transition. --board N goes to picture board N (0-19: group N / 4, stage
-// N % 4) with N boards done; --screen pictureboard is board 0.
+// N % 4) with N boards done; --screen pictureboard is board 0. --first-frame-clock prints
+// "first-frame-ns N", the wall clock (nanoseconds since the epoch) when the first frame had been
+// drawn: scripts/bench's start-up figure subtracts the moment it started the process.
 #pragma once
 #include <functional>
 #include <iosfwd>
@@ -49,6 +51,7 @@ struct Options {
   int startScreen = -1;  // Screen to go to after loading, -1: the game's own way (the menu)
   int startLevel = 0;    // the level for SCREEN_LEVEL
   int startBoard = 0;    // --board N: picture board N (0-19), with N boards done
+  bool printFirstFrameClock = false;  // "first-frame-ns N": the wall clock when frame 0 was drawn
 };
 
 // Exit codes of Run besides the game's own.

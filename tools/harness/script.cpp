@@ -147,6 +147,10 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
       options.logScreens = true;
       continue;
     }
+    if (arg == "--first-frame-clock" && !hasValue) {
+      options.printFirstFrameClock = true;
+      continue;
+    }
     if (!hasValue) {
       if (i + 1 >= argc) return error = arg + " needs a value", false;
       value = argv[++i];
