@@ -9,6 +9,7 @@
 
 #include "platform/gfx_gl.h"
 #include "platform/gfx_internal.h"
+#include "platform/gfx_prefix.h"
 #include "platform/image.h"
 #include "platform/os.h"
 #include "platform/record.h"
@@ -95,6 +96,7 @@ struct Dev {
     int queuedSprites = 0;
     bool textureSetSinceFlush = false;
     std::vector<unsigned> runNames;  // kept between flushes: no allocation in steady state
+    std::vector<Size> runSizes;
     Failures fail;
 };
 
@@ -162,6 +164,7 @@ int CreateDevice(Backend backend) {
     if (d.live) return kFail;
     if (backend == Backend::OpenGL && !gl::Init()) return kUnsupported;
     d = Dev{};
+    prefix::Reset();
     d.live = true;
     d.backend = backend;
     d.state = InitialState();
@@ -176,6 +179,7 @@ void DestroyDevice() {
         d.indexBuffers.ForEach([](Buffer& b) { gl::DeleteBuffer(b.gl); });
         gl::Shutdown();
     }
+    prefix::Reset();
     d = Dev{};
 }
 
@@ -207,6 +211,7 @@ int AddTexture(int width, int height, const uint8_t* rgba, TextureId* id, int im
     if (result == kOk && UsesGl()) {
         t.gl = gl::CreateTexture(width, height, rgba);
         if (!t.gl) result = kOutOfMemory;
+        prefix::TexturesChanged();  // the name may be one a released texture had
     }
     if (result == kOk) {
         *id = d.textures.Add(t);
@@ -259,6 +264,10 @@ int CreateTexture(int width, int height, TextureId* id) {
 void ReleaseTexture(TextureId id) {
     Texture t;
     bool live = d.textures.Remove(id, &t);
+    if (live && UsesGl()) {
+        prefix::Resolve();  // held-back draws may still sample it
+        prefix::TexturesChanged();
+    }
     if (live) gl::DeleteTexture(t.gl);
     LogRelease(record::Op::ReleaseTexture, id, live);
 }
@@ -413,7 +422,7 @@ int DrawScreen(Primitive p, const ScreenVertex* v, int n) {
     if (!v || !VertexCountFits(p, n)) return kInvalidArg;
     LogDraw(record::Op::DrawScreen, int(p), n, v, size_t(n) * sizeof *v, nullptr, 0);
     if (UsesGl() && !BoundTexturesStale())
-        gl::DrawScreen(d.state, Resolve(), p, false, v, n, nullptr, 0);
+        prefix::Screen(d.state, Resolve(), p, false, v, n, nullptr, 0);
     return kOk;
 }
 
@@ -424,7 +433,7 @@ int DrawScreenIndexed(const ScreenVertex* v, int n, const uint16_t* indices, int
     LogDraw(record::Op::DrawScreenIndexed, int(Primitive::TriangleList), n, v,
             size_t(n) * sizeof *v, indices, size_t(triangles) * 6);
     if (UsesGl() && !BoundTexturesStale())
-        gl::DrawScreen(d.state, Resolve(), Primitive::TriangleList, false, v, n, indices,
+        prefix::Screen(d.state, Resolve(), Primitive::TriangleList, false, v, n, indices,
                        triangles * 3);
     return kOk;
 }
@@ -435,7 +444,7 @@ int DrawScreen2(const ScreenVertex2* v, int n) {
     LogDraw(record::Op::DrawScreen2, int(Primitive::TriangleList), n, v, size_t(n) * sizeof *v,
             nullptr, 0);
     if (UsesGl() && !BoundTexturesStale())
-        gl::DrawScreen(d.state, Resolve(), Primitive::TriangleList, true, v, n, nullptr, 0);
+        prefix::Screen(d.state, Resolve(), Primitive::TriangleList, true, v, n, nullptr, 0);
     return kOk;
 }
 
@@ -537,7 +546,7 @@ int DrawMesh(VertexBufferId vbId, IndexBufferId ibId, int vertexCount, int trian
         record::Log(std::move(c));
     }
     if (result == kOk && UsesGl() && !BoundTexturesStale())
-        gl::DrawMesh(d.state, Resolve(), vb->gl, ib->gl, triangleCount * 3);
+        prefix::Mesh(d.state, Resolve(), vb->gl, ib->gl, triangleCount * 3);
     return result;
 }
 
@@ -557,7 +566,7 @@ void LogPlain(record::Op op, uint32_t argb = 0) {
 int Clear(uint32_t argb, float depth) {
     if (!d.live) return kFail;
     LogPlain(record::Op::Clear, argb);
-    if (UsesGl()) gl::Clear(argb, depth);
+    if (UsesGl()) prefix::Clear(argb, depth);
     return kOk;
 }
 
@@ -575,17 +584,22 @@ int EndScene() {
 }
 
 void Present(int drawableWidth, int drawableHeight) {
-    if (UsesGl()) gl::Present(drawableWidth, drawableHeight);
+    if (!UsesGl()) return;
+    prefix::Resolve();
+    gl::Present(drawableWidth, drawableHeight);
 }
 
 void FenceFrame() {
-    if (UsesGl()) gl::FenceFrame();
+    if (!UsesGl()) return;
+    prefix::EndFrame();
+    gl::FenceFrame();
 }
 
 bool ReadFrame(std::vector<uint8_t>& rgba) {
     if (!d.live) return false;
     LogPlain(record::Op::ReadFrame);
     if (UsesGl()) {
+        prefix::Resolve();
         gl::ReadFrame(rgba);
         return true;
     }
@@ -612,7 +626,11 @@ int CopyFrameToTexture(TextureId id, Rect r) {
         c.staleId = !t && id != 0;
         record::Log(std::move(c));
     }
-    if (result == kOk && UsesGl()) gl::CopyFrame(t->gl, r);
+    if (result == kOk && UsesGl()) {
+        prefix::Resolve();
+        gl::CopyFrame(t->gl, r);
+        prefix::TexturesChanged();
+    }
     return result;
 }
 
@@ -624,8 +642,12 @@ void DrawSprites(const SpriteVertex* vertices, int quadCount, const SpriteRun* r
     d.textureSetSinceFlush = false;
     if (!UsesGl() || quadCount <= 0) return;
     d.runNames.resize(size_t(runCount));
-    for (int i = 0; i < runCount; ++i) d.runNames[size_t(i)] = GlTexture(runs[i].texture);
-    gl::DrawSprites(d.state, vertices, quadCount, d.runNames.data(), runs, runCount);
+    d.runSizes.resize(size_t(runCount));
+    for (int i = 0; i < runCount; ++i) {
+        d.runNames[size_t(i)] = GlTexture(runs[i].texture);
+        d.runSizes[size_t(i)] = TextureSize(runs[i].texture);
+    }
+    prefix::Sprites(d.state, vertices, d.runNames.data(), d.runSizes.data(), runs, runCount);
 }
 
 void SetQueuedSprites(int count) { d.queuedSprites = count; }
@@ -641,6 +663,7 @@ void FailCapture(bool on) { d.fail.capture = on; }
 void FailSpriteBatchCreation(bool on) { d.fail.spriteBatch = on; }
 void FailBufferLock(bool on) { d.fail.bufferLock = on; }
 bool SpriteBatchCreationFails() { return d.fail.spriteBatch; }
+int CachedFrameStart() { return prefix::CachedDraws(); }
 }  // namespace test
 
 }  // namespace gfx

@@ -183,6 +183,7 @@ void FailCapture(bool on);
 void FailSpriteBatchCreation(bool on);
 void FailBufferLock(bool on);
 bool SpriteBatchCreationFails();       // read by the sprite batch
+int CachedFrameStart();                // draws whose picture the frame's start cache holds, 0: none
 }  // namespace test
 
 }  // namespace gfx

@@ -96,6 +96,20 @@ out vec4 o_color;
 void main() { o_color = texture(u_tex0, v_uv0) * v_color; }
 )";
 
+// The cache target back into the frame: one triangle over the screen, texel for pixel, no
+// sampler, no varyings, no blend.
+const char* kCopyVertexShader = R"(
+void main() {
+    gl_Position = vec4(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1), 0.0, 1.0);
+}
+)";
+
+const char* kCopyFragmentShader = R"(#version 330 core
+uniform sampler2D u_tex0;
+out vec4 o_color;
+void main() { o_color = texelFetch(u_tex0, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 struct Uniforms {
     GLint pretransformed, wvp, world, lighting, lightOn, lightDir, lightDiffuse, ambient,
         matDiffuse, matAmbient, stage1, tex0, tex1;
@@ -104,7 +118,7 @@ struct Uniforms {
 enum Layout { kScreen, kScreen2, kSprite, kMesh, kLayouts };
 
 struct GlState {
-    GLuint program = 0, spriteProgram = 0;
+    GLuint program = 0, spriteProgram = 0, copyProgram = 0, copyVao = 0;
     Uniforms u{};
     GLint spriteWvp = -1;
     GLuint vao[kLayouts] = {};
@@ -113,6 +127,7 @@ struct GlState {
     GLuint white = 0;
     GLuint samplers[2][3][3] = {};  // filter, address u, address v
     GLuint frameTexture = 0, frameDepth = 0, frameFbo = 0, scratchFbo = 0;
+    GLuint cacheTexture = 0, cacheFbo = 0;  // the frame's stable start (gfx_prefix.h), made on first use
     GLsync fences[2] = {};  // the last two frames' ends, the older at fences[older]
     int older = 0;
 };
@@ -166,7 +181,10 @@ GLuint Link(const char* vertexSource, const char* fragmentSource) {
 bool MakePrograms() {
     g.program = Link(kVertexShader, kFragmentShader);
     g.spriteProgram = Link(kSpriteVertexShader, kSpriteFragmentShader);
-    if (!g.program || !g.spriteProgram) return false;
+    g.copyProgram = Link(kCopyVertexShader, kCopyFragmentShader);
+    if (!g.program || !g.spriteProgram || !g.copyProgram) return false;
+    glUseProgram(g.copyProgram);
+    glUniform1i(glGetUniformLocation(g.copyProgram, "u_tex0"), 0);
     auto loc = [](const char* n) { return glGetUniformLocation(g.program, n); };
     g.u = {loc("u_pretransformed"), loc("u_wvp"),          loc("u_world"),   loc("u_lighting"),
            loc("u_lightOn"),        loc("u_lightDir"),     loc("u_lightDiffuse"),
@@ -373,6 +391,8 @@ void Shutdown() {
     for (auto& a : g.samplers)
         for (auto& b : a) glDeleteSamplers(3, b);
     if (g.frameFbo) glDeleteFramebuffers(1, &g.frameFbo);
+    if (g.cacheFbo) glDeleteFramebuffers(1, &g.cacheFbo);
+    DeleteTexture(g.cacheTexture);
     if (g.scratchFbo) glDeleteFramebuffers(1, &g.scratchFbo);
     if (g.frameDepth) glDeleteRenderbuffers(1, &g.frameDepth);
     DeleteTexture(g.frameTexture);
@@ -382,6 +402,8 @@ void Shutdown() {
     glDeleteBuffers(3, buffers);
     if (g.program) glDeleteProgram(g.program);
     if (g.spriteProgram) glDeleteProgram(g.spriteProgram);
+    if (g.copyProgram) glDeleteProgram(g.copyProgram);
+    if (g.copyVao) glDeleteVertexArrays(1, &g.copyVao);
     g = GlState{};
 }
 
@@ -507,15 +529,70 @@ void BindFrame() {
 // The frame's alpha must read 255 (captures are drawn with their alpha modulating), so alpha is
 // written only here and in the blits; draws keep it masked.
 void Clear(uint32_t argb, float depth) {
+    ClearDepth(depth);
+    ClearColour(argb);
+}
+
+void ClearDepth(float depth) {
+    BindFrame();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glClearDepth(depth);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ClearColour(uint32_t argb) {
     BindFrame();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
                  (argb & 0xFF) / 255.0f, 1.0f);
-    glClearDepth(depth);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+}
+
+namespace {
+
+// A 1:1 copy of every channel between the frame target and the cache target.
+void CopyWhole(GLuint from, GLuint to) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, 0, 0, kFrameWidth, kFrameHeight,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    BindFrame();
+}
+
+}  // namespace
+
+void SaveFrame() {
+    if (!g.cacheFbo) {
+        g.cacheTexture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
+        glGenFramebuffers(1, &g.cacheFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, g.cacheFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.cacheTexture, 0);
+        BindFrame();
+    }
+    CopyWhole(g.frameFbo, g.cacheFbo);
+}
+
+// Drawn, not blitted: a blit into the frame would make the rasterizer finish every frame still
+// queued first. The copy program writes texel for pixel: an exact copy.
+void RestoreFrame() {
+    if (!g.copyVao) glGenVertexArrays(1, &g.copyVao);
+    glUseProgram(g.copyProgram);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, g.cacheTexture);
+    glBindSampler(0, 0);
+    glBindVertexArray(g.copyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 // The frame is stored top row first and the window's framebuffer bottom row first: the blit

@@ -32,6 +32,11 @@ void DrawMesh(const DeviceState& s, Bound b, unsigned vertexBuffer, unsigned ind
               int indexCount);
 
 void Clear(uint32_t argb, float depth);
+void ClearDepth(float depth);
+void ClearColour(uint32_t argb);  // alpha written as 255
+// The frame's stable start (gfx_prefix.h): the frame target into the cache target and back.
+void SaveFrame();
+void RestoreFrame();
 void BindFrame();
 void Present(int drawableWidth, int drawableHeight);
 void FenceFrame();

@@ -1,0 +1,44 @@
+// The frame's stable start, drawn once. Most screens begin every frame with the same draws (the
+// clear, a backdrop, an overlay, the ground under the board) and only then draw what moves. On a
+// software rasterizer those full-screen blends are most of the frame's cost.
+//
+// Every draw the device sends to GL passes through here with a hash of everything it depends on
+// (its vertices, textures, states and the texture epoch). When the first draws of a frame, from
+// its clear on, are the same as those of the frame before and cover at least half a screen, the
+// frame target is saved into a cache target just after them. From then on, while a frame's draws
+// match the cached ones they are held back; at the first draw that differs (or when the frame is
+// read, presented or ends) either the cached picture is copied into the frame in one blit (every
+// held-back draw matched) or the held-back draws are drawn after all (they stopped matching
+// early). Either way the frame holds exactly the pixels it would have without the cache.
+//
+// Depth is never cached: a clear's depth part is done at once, and a draw that writes depth ends
+// the stable start. Any texture being made, released or written bumps the epoch, so a changed
+// texture can never be mistaken for an old one.
+#pragma once
+#include <cstdint>
+
+#include "platform/gfx.h"
+#include "platform/gfx_gl.h"
+#include "platform/gfx_internal.h"
+
+namespace gfx::prefix {
+
+void Reset();             // a new or destroyed device: nothing cached
+void TexturesChanged();   // a texture was made, released or written
+
+void Clear(uint32_t argb, float depth);
+// Runs whose every quad lands texel for pixel (unscaled, unrotated, on whole pixels) are drawn
+// point-sampled: a linear filter there reads exactly the one texel anyway, at twice the cost.
+void Sprites(const DeviceState& s, const internal::SpriteVertex* vertices, const unsigned* runTextures,
+             const Size* runSizes, const internal::SpriteRun* runs, int runCount);
+void Screen(const DeviceState& s, gl::Bound b, Primitive p, bool twoStage, const void* vertices,
+            int vertexCount, const uint16_t* indices, int indexCount);
+void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned indexBuffer, int indexCount);
+
+// Brings the frame target up to date: before it is read, copied or presented.
+void Resolve();
+// The frame is over: resolves and decides what the next frame may take from the cache.
+void EndFrame();
+int CachedDraws();  // tests: the draws the cache target holds, 0 for none
+
+}  // namespace gfx::prefix
