@@ -1,11 +1,13 @@
 #include "media/sound.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "media/pack_file.h"
@@ -111,15 +113,17 @@ bool CSoundManager::Init(int nChannels, int nSamplesPerSec, int nBitsPerSample) 
 }
 
 int CSoundManager::AddSound(int nEntry) {
-  int nSlot = m_nSoundCount++;
-  if (!ValidId(nSlot)) return -1;
-  CSound& sound = m_Sounds[nSlot];
-
   // A failed read or decode leaves an empty sound, which the buffer creation refuses.
   audio::Pcm pcm;
   DecodeOggEntry(u"sounds.sfp", nEntry, &pcm);
-  const audio::PcmFormat format = pcm.format;
+  return AddDecodedSound(pcm);
+}
 
+int CSoundManager::AddDecodedSound(audio::Pcm& pcm) {
+  int nSlot = m_nSoundCount++;
+  if (!ValidId(nSlot)) return -1;
+  CSound& sound = m_Sounds[nSlot];
+  const audio::PcmFormat format = pcm.format;
   audio::BufferId buffer = 0;
   int hr = audio::CreateBuffer(m_pDS, format, pcm.bytes.size(), &buffer);
   if (hr != audio::kOk) {
@@ -192,6 +196,7 @@ void CSoundManager::SetVolume(int nId, float fVolume) {
 // The last step of a fade leaves the sound stopped at its last faded volume, until the next
 // ApplySoundVolumes or SetVolume: a play right after a fade is quieter, as the game expects.
 void CSoundManager::Update(float dt) {
+  if (m_pLoading && FinishLoading(false) && g_bSoundEnabled) ApplySoundVolumes(m_fSoundVolume, m_fMusicVolume);
   for (int nId = 0; nId < SOUND_COUNT; ++nId) {
     CSound& sound = m_Sounds[nId];
     if (!sound.m_bFading) continue;
@@ -203,8 +208,62 @@ void CSoundManager::Update(float dt) {
   }
 }
 
+// --- loading on worker threads --------------------------------------------------------------------
+
+// The entries' bytes are read on the calling thread (the archive reader is not shared); only the
+// decoding, which is most of the time, runs on the workers. Each worker takes the next entry
+// until none is left or loading is cancelled.
+struct CSoundLoading {
+  std::vector<std::vector<uint8_t>> files;
+  std::vector<audio::Pcm> pcm;
+  std::atomic<int> next{0}, done{0};
+  std::atomic<bool> cancel{false};
+  std::vector<std::thread> workers;
+
+  CSoundLoading() : files(SOUND_COUNT), pcm(SOUND_COUNT) {
+    for (int nEntry = 0; nEntry < SOUND_COUNT; ++nEntry) {
+      int nSize = 0;
+      std::unique_ptr<uint8_t[]> data(g_PackFile.ReadEntry(u"sounds.sfp", nEntry, nSize));
+      if (data && nSize > 0) files[nEntry].assign(data.get(), data.get() + nSize);
+    }
+    unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    for (unsigned i = 0; i < n; ++i) workers.emplace_back([this] { Work(); });
+  }
+  ~CSoundLoading() {
+    cancel = true;
+    for (std::thread& t : workers) t.join();
+  }
+  void Work() {
+    for (int i; !cancel && (i = next++) < SOUND_COUNT; ++done) {
+      if (!files[i].empty()) audio::DecodeOgg(files[i], &pcm[i]);
+      files[i] = {};
+    }
+  }
+  bool Done() const { return done.load() >= SOUND_COUNT; }
+};
+
+void CSoundManager::StartLoading() {
+  delete m_pLoading;
+  m_pLoading = new CSoundLoading;
+}
+
+bool CSoundManager::FinishLoading(bool bWait) {
+  if (!m_pLoading) return true;
+  if (!bWait && !m_pLoading->Done()) return false;
+  std::unique_ptr<CSoundLoading> loading(m_pLoading);
+  m_pLoading = nullptr;
+  for (std::thread& t : loading->workers) t.join();
+  loading->workers.clear();
+  for (audio::Pcm& pcm : loading->pcm)
+    if (AddDecodedSound(pcm) != 0) return true;
+  g_bSoundEnabled = true;
+  return true;
+}
+
 // Voices first, then the device; every slot forgets its voices, so no later call can reach one.
 void CSoundManager::Release() {
+  delete m_pLoading;
+  m_pLoading = nullptr;
   for (CSound& sound : m_Sounds) {
     for (audio::VoiceId& voice : sound.m_Voices) {
       audio::Stop(m_pDS, voice);
@@ -224,6 +283,11 @@ CSound* CSoundManager::GetSound(int nId) { return ValidId(nId) ? &m_Sounds[nId] 
 // --- set-up and volumes ------------------------------------------------------------------------
 
 void INITSOUND() {
+  StartSoundLoading();
+  if (g_pSoundManager) g_pSoundManager->FinishLoading(true);
+}
+
+void StartSoundLoading() {
   g_bSoundEnabled = false;
   delete g_pSoundManager;
   g_pSoundManager = new CSoundManager;
@@ -231,9 +295,7 @@ void INITSOUND() {
     LogError("Failed INITSOUND->g_pSoundManager->Init()\nSOUNDS WILL BE DISABLED!!!\n");
     return;
   }
-  for (int nEntry = 0; nEntry < SOUND_COUNT; ++nEntry)
-    if (g_pSoundManager->AddSound(nEntry) != 0) return;
-  g_bSoundEnabled = true;
+  g_pSoundManager->StartLoading();
 }
 
 void ApplySoundVolumes(float fSoundVolume, float fMusicVolume) {

@@ -5,7 +5,7 @@
 // stops it. While g_bSoundEnabled is false (no device, or any sound failed to load) every play,
 // stop, fade, status and volume call does nothing.
 //
-// Call order: INITSOUND once at start-up (it creates g_pSoundManager), ApplySoundVolumes, then
+// Call order: INITSOUND (or StartSoundLoading) once at start-up (it creates g_pSoundManager), ApplySoundVolumes, then
 // Play / Stop / FadeOut / IsPlaying from the screens and Update every frame; deleting the manager
 // stops and releases every voice, then the device.
 #pragma once
@@ -50,6 +50,8 @@ class CSound {
   audio::Device* m_pDevice;   // the device the voices live on
 };
 
+struct CSoundLoading;  // the decodes still running on worker threads (media/sound.cpp)
+
 class CSoundManager {
  public:
   CSoundManager();
@@ -61,6 +63,13 @@ class CSoundManager {
   bool Init(int nChannels, int nSamplesPerSec, int nBitsPerSample);
   // Loads entry nEntry of "sounds.sfp" into the next slot: 0, or -1 after a log line.
   int AddSound(int nEntry);
+  // The same with the entry already decoded (empty when it could not be read or decoded).
+  int AddDecodedSound(audio::Pcm& pcm);
+  // Starts decoding every entry on worker threads; FinishLoading takes them in, in entry order,
+  // as AddSound would, and turns sound on when all 38 loaded. Without bWait it does nothing
+  // until every decode is done. True once loading is over.
+  void StartLoading();
+  bool FinishLoading(bool bWait);
   void Play(int nId, int nFlags);
   void Stop(int nId);        // every voice stopped and rewound
   void FadeOut(int nId);     // one second; ignored while already fading
@@ -76,12 +85,17 @@ class CSoundManager {
   float m_fSoundVolume;      // effects volume 0..1
   float m_fMusicVolume;      // music volume 0..1
   CSound m_Sounds[SOUND_COUNT];
+  CSoundLoading* m_pLoading = nullptr;  // non-null while decodes run
 };
 
 extern CSoundManager* g_pSoundManager;
 extern bool g_bSoundEnabled;
 
 void INITSOUND();  // creates g_pSoundManager and sets up sound; g_bSoundEnabled only when all loaded
+// INITSOUND without waiting: the first frame need not wait for 38 decodes. Sound stays off (every
+// play skipped, silently) until the manager's Update finds every decode done and takes them in;
+// then the volumes last given to ApplySoundVolumes are applied.
+void StartSoundLoading();
 void ApplySoundVolumes(float fSoundVolume, float fMusicVolume);
 void FadeOutMusic();  // fades out whichever of 9, 10, 8 and 11 plays
 

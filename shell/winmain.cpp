@@ -124,7 +124,9 @@ int WinMain(int argc, char** argv) {
   LoadProgress();
   LoadSettings();
   ApplyDisplaySettings();
-  INITSOUND();
+  // The sounds decode on worker threads while the first screens show; they are taken in by the
+  // frame move once all are done.
+  StartSoundLoading();
   ApplySoundVolumes(g_fSoundVolume, g_fMusicVolume);
   SetScreen(SCREEN_PUBLISHERS, 0, 0);
   int nExitCode = RunMainLoop();

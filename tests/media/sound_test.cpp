@@ -1,6 +1,9 @@
 // The sound manager over the mixer's loopback device: loading, the four voices, volumes, fades,
 // pitch, the disabled state and shutdown; and the built sounds.sfp, every one of which must load.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 
 #include <cmath>
@@ -110,6 +113,48 @@ TEST_F(SoundTest, ABadArchiveOrEntryDisablesSoundWithTheLogLine) {
     EXPECT_FALSE(Voice(0, 0).playing) << c.what;
     EXPECT_FALSE(g_pSoundManager->IsPlaying(0)) << c.what;
   }
+}
+
+// Start-up does not wait for the decodes: until the frame move has taken them all in, sound is
+// off and a play is skipped without a word; then the volumes given meanwhile apply.
+TEST_F(SoundTest, SoundsLoadedOnWorkerThreadsTurnSoundOnFromTheFrameMove) {
+  InstallSounds(GoodSounds());
+  StartSoundLoading();
+  ApplySoundVolumes(0.5f, 0.0f);
+  EXPECT_FALSE(g_bSoundEnabled);
+  g_pSoundManager->Play(3, 0);
+  EXPECT_FALSE(g_pSoundManager->IsPlaying(3));
+  for (int frame = 0; frame < 5000 && !g_bSoundEnabled; ++frame) {
+    g_pSoundManager->Update(0.02f);
+    if (!g_bSoundEnabled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(g_bSoundEnabled);
+  EXPECT_EQ(g_pSoundManager->m_nSoundCount, SOUND_COUNT);
+  EXPECT_FLOAT_EQ(g_pSoundManager->m_Sounds[7].m_fVolume, -1750);
+  EXPECT_FLOAT_EQ(g_pSoundManager->m_Sounds[SND_MUSIC_MENU].m_fVolume, -10000);
+  g_pSoundManager->Play(3, 0);
+  EXPECT_TRUE(Voice(3, 0).playing);
+  EXPECT_TRUE(log_.empty());
+
+  // A bad entry still turns sound off, with the same line, once the decodes are done.
+  std::vector<std::vector<uint8_t>> corrupt = GoodSounds();
+  corrupt[5] = std::vector<uint8_t>(300, 0x4F);
+  InstallSounds(corrupt);
+  StartSoundLoading();
+  for (int frame = 0; frame < 5000 && g_pSoundManager->m_pLoading; ++frame) {
+    g_pSoundManager->Update(0.02f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_FALSE(g_bSoundEnabled);
+  EXPECT_EQ(g_pSoundManager->m_nSoundCount, 6);
+  EXPECT_TRUE(Logged("AddSound->Failed creating SoundBuffer!\nHR="));
+
+  // Quitting while the decodes run waits for none of the sounds not yet started.
+  InstallSounds(GoodSounds());
+  StartSoundLoading();
+  delete g_pSoundManager;
+  g_pSoundManager = nullptr;
+  EXPECT_FALSE(g_bSoundEnabled);
 }
 
 TEST_F(SoundTest, NoDeviceTurnsSoundOffAndEveryCallIsANoOp) {
