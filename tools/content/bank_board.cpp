@@ -246,14 +246,14 @@ void ChainLink(cairo_t* cr, double x, double y, double a, bool front, bool side)
   cairo_rotate(cr, a);
   const uint32_t steel = front ? 0xFFC6D0DA : 0xFF76808C;
   if (side) {  // a link seen edge-on: a flat bar
-    Volume(cr, [](cairo_t* c) { RoundRect(c, -5.5, -1.8, 11, 3.6, 1.8); }, steel, {1.2, 0, 0.4, front ? 0.7 : 0, 0});
+    Volume(cr, [](cairo_t* c) { RoundRect(c, -6, -2.2, 12, 4.4, 2.2); }, steel, {1.2, 0, 0.4, front ? 0.7 : 0, 0});
   } else {
     cairo_new_path(cr);
-    RoundRect(cr, -6, -3.6, 12, 7.2, 3.6);
-    cairo_set_line_width(cr, 4.4);
+    RoundRect(cr, -6.5, -4, 13, 8, 4);
+    cairo_set_line_width(cr, 5.2);
     SetColour(cr, Shade(steel, 0.35));
     cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 2.8);
+    cairo_set_line_width(cr, 3.4);
     SetColour(cr, steel);
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, 1);
