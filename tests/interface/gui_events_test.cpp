@@ -211,6 +211,29 @@ TEST_F(MenuHandler, DeletingKeepsTheCurrentPlayerAndHisProgressTogether) {
 
 // ---- options ----
 
+// The pause menu's options open as the main menu's do: each thumb at its volume of the slider's
+// travel rounded up, the boxes showing full screen and the game's cursor.
+TEST_F(MenuHandler, OptionsFromThePauseMenuOpenAtTheVolumesRoundedUpAndTheSettings) {
+  g_fSoundVolume = 0.75f;
+  g_fMusicVolume = 0.5f;
+  g_bFullScreen = 1;
+  g_bCustomCursor = 0;
+  OpenWindow(g_WndPauseDesc, ANIM_MENU);
+  Click(ID_PAUSE_OPTIONS, WND_PAUSE);
+  ASSERT_EQ(OpenWindows(WND_OPTIONS).size(), 1u);
+  CInterfaceControl* pSound = g_InterfaceManager.GetControl(ID_SOUND_VOLUME);
+  CInterfaceControl* pMusic = g_InterfaceManager.GetControl(ID_MUSIC_VOLUME);
+  const int nMax = pSound->m_nMax;
+  ASSERT_GT(nMax, 0);
+  ASSERT_NE(nMax % 4, 0) << "a travel whose three quarters must round";
+  EXPECT_EQ(pSound->m_nValue, (3 * nMax + 3) / 4) << "three quarters, rounded up";
+  EXPECT_EQ(pMusic->m_nValue, (nMax + 1) / 2);
+  EXPECT_TRUE(g_InterfaceManager.GetControl(ID_FULL_SCREEN)->m_bChecked);
+  EXPECT_FALSE(g_InterfaceManager.GetControl(ID_CUSTOM_CURSOR)->m_bChecked);
+  g_bFullScreen = 0;
+  g_bCustomCursor = 1;
+}
+
 TEST_F(MenuHandler, AVolumeSliderWithoutTravelLeavesTheVolume) {
   g_fSoundVolume = 0.5f;
   OpenOptionsWindow();
