@@ -28,7 +28,7 @@ DrawFn PlainTile(int links) {
     const double ex[4] = {c, kCell, c, 0}, ey[4] = {0, c, kCell, c};
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int pass = 0; pass < 3; ++pass) {
-      const double width[3] = {28, 25, 19};
+      const double width[3] = {36, 32, 25};
       const uint32_t colour[3] = {0x50304018, 0xFFB89868, 0xFFEAD8AA};
       for (int k = 0; k < 4; ++k)
         if (links & (1 << k)) {
