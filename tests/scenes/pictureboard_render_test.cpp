@@ -2,6 +2,8 @@
 // the hint button's charge shows from the bottom up as the gauge fills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -67,6 +69,35 @@ TEST(PictureBoardFrame, ThePanelSlidesInAndTheGaugeFillsFromTheBottom) {
   EXPECT_FALSE(Same(charged, in, 370, 32)) << "the lower half is charged";
   EXPECT_TRUE(Same(charged, almost, 370, 32));
   EXPECT_FALSE(Same(almost, in, 370, 8));
+}
+
+// The menu button lights where it is clicked: the light the mouse brings up sits on the click
+// circle around (18, 99), not beside it.
+TEST(PictureBoardFrame, TheMenuButtonLightsWhereItIsClicked) {
+  g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
+  ASSERT_TRUE(StartGameDevice());
+  ASSERT_EQ(g_InterfaceManager.LoadSprites(42), 0);
+  ASSERT_EQ(g_InterfaceManager.LoadIngameSprites(37), 0);
+  for (int stage : {0, 1}) {  // the collect-all panel and the columns panel
+    ASSERT_EQ(g_Back.SetState(BS_PICTUREBOARD, 20, stage), 0);
+    g_Level.ClearObjects();
+    g_nMouseX = 700, g_nMouseY = 500;
+    const std::vector<uint8_t> away = RenderBoard(0, 0);
+    g_nMouseX = 18, g_nMouseY = 99;
+    const std::vector<uint8_t> over = RenderBoard(0, 0);
+    int x0 = 800, y0 = 600, x1 = -1, y1 = -1;
+    for (int y = 60; y < 140; ++y)
+      for (int x = 0; x < 120; ++x)
+        if (!Same(over, away, x, y)) {
+          x0 = std::min(x0, x), x1 = std::max(x1, x);
+          y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    ASSERT_GE(x1, 0) << "stage " << stage << ": the button lights";
+    EXPECT_NEAR((x0 + x1) / 2.0, 18.0, 4.0) << "stage " << stage;
+    EXPECT_NEAR((y0 + y1) / 2.0, 99.0, 4.0) << "stage " << stage;
+    g_Back.Cleanup();
+  }
+  app::Shutdown();
 }
 
 namespace {

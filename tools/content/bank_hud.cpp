@@ -344,13 +344,15 @@ void ToolButton(BankBuilder& b, int tool) {  // 3-6
 // round sockets, the hint button's place and the menu tab below.
 DrawFn BoardPanel(int slots, int hintX) {
   return [=](cairo_t* cr, int w, int) {
-    RoundRect(cr, 18, 92, 40, 26, 8);  // the menu tab
+    // The menu tab hangs from the panel at the screen's left edge, centred on the button's
+    // click circle at (18, 99), so the whole tab can be clicked.
+    RoundRect(cr, -8, 76, 46, 36, 8);
     SetColour(cr, Shade(kWood, 0.9));
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.5);
     SetColour(cr, kBrass);
     cairo_stroke(cr);
-    for (int i = -1; i <= 1; ++i) StrokeLine(cr, 30, 106 + i * 4, 46, 106 + i * 4, 1.6, 0xFFFFF0D0);
+    for (int i = -1; i <= 1; ++i) StrokeLine(cr, 10, 101 + i * 4, 26, 101 + i * 4, 1.6, 0xFFFFF0D0);
     RoundRect(cr, 0, -20, w, 110, 22);
     cairo_pattern_t* g = Vertical(0, 90, Shade(kWood, 1.2), Shade(kWood, 0.8));
     cairo_set_source(cr, g);
@@ -532,8 +534,8 @@ void BuildHudBank(BankBuilder& b) {
   b.Anim({b.Single(110, 110, 689, 0, StreakRing(false)), b.Single(110, 110, 689, 0, StreakRing(true))});  // 1
   TimeGauge(b);                                                                                    // 2
   for (int t = 0; t < 4; ++t) ToolButton(b, t);                                                    // 3-6
-  b.Anim({b.Single(420, 120, 0, 0, BoardPanel(4, 345)), b.Single(40, 20, 18, 99, LitTab)});        // 7
-  b.Anim({b.Single(180, 120, 0, 0, BoardPanel(1, 86)), b.Single(40, 20, 18, 99, LitTab)});         // 8
+  b.Anim({b.Single(420, 120, 0, 0, BoardPanel(4, 345)), b.Single(36, 24, 0, 89, LitTab)});        // 7
+  b.Anim({b.Single(180, 120, 0, 0, BoardPanel(1, 86)), b.Single(36, 24, 0, 89, LitTab)});         // 8
   b.Anim({b.Corner(50, 40, HintButton), b.Corner(50, 40, HintCharge)});                            // 9
   b.Anim({b.Centred(60, 60, HintRing()), b.Corner(24, 24, [](cairo_t* cr, int, int) { PictureSign(cr, 24); }),
           b.Corner(24, 24, UnlockSign), b.Corner(32, 32, [](cairo_t* cr, int, int) { PictureSign(cr, 32); })});  // 10
