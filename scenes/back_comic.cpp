@@ -117,9 +117,7 @@ void CBack::RenderComic(float t) {
   for (int i = 0; i < m_Comic.m_nCaptions; ++i) {
     if (!(m_Comic.m_fCaptionStart[i] <= m_Comic.m_fCaptionClock && m_Comic.m_fCaptionClock <= m_Comic.m_fCaptionEnd[i]))
       continue;
-    const float* c = m_Comic.m_fCaptionColour[i];
-    const uint32_t argb = ArgbWithAlpha(0, m_Comic.CaptionAlpha(i)) | uint32_t(TruncToInt(c[0] * 255.0f)) << 16 |
-                          uint32_t(TruncToInt(c[1] * 255.0f)) << 8 | uint32_t(TruncToInt(c[2] * 255.0f));
+    const uint32_t argb = m_Comic.CaptionColour(i);
     const int nId = m_Comic.m_nCaptionText[i];
     font.DrawWrapped(400, 500, 600, font.m_nLineHeight, g_pStrings->GetGlyphs(nId), g_pStrings->GetLength(nId), argb,
                      nullptr, FONT_ALIGN_CENTER);

@@ -79,6 +79,12 @@ float CComicScene::CaptionAlpha(int n) const {
   return 1.0f;
 }
 
+uint32_t CComicScene::CaptionColour(int n) const {
+  if (n < 0 || n >= m_nCaptions) return 0;
+  const float* c = m_fCaptionColour[n];
+  return ChannelByte(CaptionAlpha(n)) << 24 | ChannelByte(c[0]) << 16 | ChannelByte(c[1]) << 8 | ChannelByte(c[2]);
+}
+
 void CComicScene::Render(float) {
   for (const CTrack& k : m_Tracks) {
     if (k.m_nAnimation < 0 || k.m_nStep < 0) continue;

@@ -38,6 +38,9 @@ class CComicScene {
   static float Progress(float fClock, float fStart, float fEnd);
   // The caption's strength at the caption clock: fades in over its first tenth, out over its last.
   float CaptionAlpha(int nCaption) const;
+  // The caption's ARGB at the caption clock: its own red, green and blue, its strength as alpha,
+  // each channel rounded to a byte as the tracks' colours are.
+  uint32_t CaptionColour(int nCaption) const;
 
   CSpriteBank m_Bank;  // the slide set loaded
   CTrack m_Tracks[COMIC_TRACKS];

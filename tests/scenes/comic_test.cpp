@@ -36,7 +36,13 @@ TEST(ComicClock, ASpanOfNoLengthIsAtItsEndAndCaptionsFadeOverATenth) {
     const float a = comic.CaptionAlpha(1);
     EXPECT_TRUE(a >= 0.0f && a <= 1.0f) << a;
   }
-  for (int i = 2; i < 5; ++i) EXPECT_EQ(comic.AddCaption(270 + i, 0xFFFFFFFFu, 0, 1), i);
+  // Drawn in its own colour (its alpha unused) at its strength, each channel rounded to a byte.
+  ASSERT_EQ(comic.AddCaption(268, 0x11804020u, 0.0f, 4.0f), 2);
+  comic.m_fCaptionClock = 2.0f;
+  EXPECT_EQ(comic.CaptionColour(2), 0xFF804020u);
+  comic.m_fCaptionClock = 0.2f;
+  EXPECT_EQ(comic.CaptionColour(2), 0x80804020u);
+  for (int i = 3; i < 5; ++i) EXPECT_EQ(comic.AddCaption(270 + i, 0xFFFFFFFFu, 0, 1), i);
   EXPECT_EQ(comic.AddCaption(280, 0xFFFFFFFFu, 0, 1), -1);  // a sixth is dropped
   EXPECT_EQ(comic.m_nCaptions, 5);
 }
