@@ -4,7 +4,7 @@
 #include "interface/records.h"
 #include "platform/crt.h"
 #include "shell/folders.h"
-#include "tests/board/board_bot.h"
+#include "tools/harness/board_bot.h"
 
 static void BM_BotPlaysAllLevels(benchmark::State& state) {
   g_szAppPath = crt::FromUtf8(ORVANDEL_BIN_DIR "/");

@@ -97,9 +97,27 @@ void Deliver(const ScriptEvent& se) {
   }
 }
 
+// Queued events are few at a time (a bot's next click): a plain scan keeps their order.
+void DeliverQueued(int frame) {
+  std::vector<ScriptEvent>& queued = S().queuedEvents;
+  std::vector<ScriptEvent> due;
+  for (size_t i = 0; i < queued.size();) {
+    if (queued[i].frame <= frame) {
+      due.push_back(queued[i]);
+      queued.erase(queued.begin() + long(i));
+    } else {
+      ++i;
+    }
+  }
+  std::stable_sort(due.begin(), due.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  for (const ScriptEvent& e : due)
+    if (!S().quit) Deliver(e);
+}
+
 }  // namespace
 
 int RunHeadless() {
+  S().queuedEvents.clear();
   HeadlessConfig& config = S().headlessConfig;
   std::vector<ScriptEvent> script = config.script;
   std::stable_sort(script.begin(), script.end(),
@@ -110,6 +128,7 @@ int RunHeadless() {
     SDL_Event e;
     while (!S().quit && SDL_PollEvent(&e)) DispatchEvent(e);
     while (!S().quit && next < script.size() && script[next].frame <= frame) Deliver(script[next++]);
+    DeliverQueued(frame);
     if (S().quit) break;
     RenderStep();
     audio::Advance(audio::CurrentDevice(), config.frameTime);
@@ -119,3 +138,7 @@ int RunHeadless() {
 }
 
 }  // namespace app::detail
+
+namespace app {
+void QueueScriptEvent(const ScriptEvent& event) { detail::S().queuedEvents.push_back(event); }
+}  // namespace app

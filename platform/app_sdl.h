@@ -38,6 +38,7 @@ struct State {
   double constantFrameTime = 0.0;   // 0: real time
   bool headless = false;
   HeadlessConfig headlessConfig;
+  std::vector<ScriptEvent> queuedEvents;  // QueueScriptEvent's, not yet delivered
 };
 
 State& S();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board_bot.h"
+#include "tools/harness/board_bot.h"
 #include "interface/records.h"
 #include "platform/crt.h"
 #include "shell/folders.h"

@@ -4,7 +4,7 @@
 
 #include "board/board_driver.h"
 #include "board/rules.h"
-#include "board_bot.h"
+#include "tools/harness/board_bot.h"
 #include "interface/interface_manager.h"
 #include "platform/crt.h"
 #include "shell/folders.h"
@@ -312,11 +312,7 @@ TEST_F(Input, HoveredIdleItemShinesOnce) {
 
 // ---- a bot that plays through the mouse ----
 
-bool Clickable(const MouseDriver& mouse, CellPos p) {
-  float sx = mouse.ScreenX(p.x), sy = mouse.ScreenY(p.y);
-  auto outside = [&](float cx, float cy, float r) { return (sx - cx) * (sx - cx) + (sy - cy) * (sy - cy) >= r * r; };
-  return sx >= 0 && sx < 800 && sy >= 45 && sy < 600 && outside(61, 68, 100) && outside(777, 125, 20);
-}
+bool Clickable(const MouseDriver& mouse, CellPos p) { return BoardPointClickable(mouse.ScreenX(p.x), mouse.ScreenY(p.y)); }
 
 // The bot's choice among the moves whose cells the mouse can reach on screen.
 BotMove ChooseVisibleMove(const MouseDriver& mouse) {

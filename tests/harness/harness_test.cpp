@@ -177,4 +177,30 @@ TEST(HarnessRun, LevelStartsTheLevelAsANewPlayerWithoutTheMenu) {
   EXPECT_FALSE(ReadNative(folder.native() + "users.dat").empty());
 }
 
+// Headless frames are never shown, yet their drawing must not pile up in the driver: over a
+// level's first five hundred frames of play the resident memory stays where it was.
+long ResidentKb() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * 4;
+}
+
+TEST(HarnessRun, ALongRunOnTheGpuKeepsItsMemory) {
+  TempFolder folder;
+  harness::Options options;
+  options.frames = 1300;
+  options.appDir = ORVANDEL_BIN_DIR;
+  options.userData = folder.native();
+  options.startScreen = SCREEN_LEVEL;
+  long atStart = 0, atEnd = 0;  // loading ends near frame 720
+  options.onFrame = [&](int frame) {
+    if (frame == 800) atStart = ResidentKb();
+    if (frame == 1299) atEnd = ResidentKb();
+  };
+  std::ostringstream out;
+  options.out = &out;
+  ASSERT_EQ(harness::Run(options), 0);
+  EXPECT_LT(atEnd - atStart, 30 * 1024) << "from " << atStart / 1024 << " MB to " << atEnd / 1024 << " MB";
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
-// A bot that plays a level through the headless driver: of every legal swap it takes the one
-// whose runs reach the walker's next raised path cell (or break what stands on it), else one that
-// digs anywhere, else the hint move, else the first legal swap. Used by the bot test and the
-// board benchmark.
+// A bot that plays a level: of every legal swap it takes the one whose runs reach the walker's next
+// raised path cell (or break what stands on it), else one that digs anywhere, else the hint move,
+// else the first legal swap. Used by the board's bot tests and benchmark (through the headless
+// board driver) and by the playthrough bot (through the mouse).
 #pragma once
 
 #include <cstdlib>
@@ -13,6 +13,13 @@ struct BotMove {
   CellPos a, b;
   int value = -1;
 };
+
+// Whether a press at the screen point reaches the board: inside the picture, below the HUD's top
+// strip and off the tool panel and the menu button.
+inline bool BoardPointClickable(float sx, float sy) {
+  auto outside = [&](float cx, float cy, float r) { return (sx - cx) * (sx - cx) + (sy - cy) * (sy - cy) >= r * r; };
+  return sx >= 0 && sx < 800 && sy >= 45 && sy < 600 && outside(61, 68, 100) && outside(777, 125, 20);
+}
 
 // The first unvisited raised path cell ahead of the walker, or (-1, -1).
 inline CellPos NextRaisedPathCell() {
@@ -67,14 +74,17 @@ inline int MoveValue(const BoardGrid& g, CellPos a, CellPos b, CellPos target) {
   return value;
 }
 
-// The best move among those whose two cells `reachable` accepts (every cell by default), else the
-// hint move when both its cells are reachable.
+// The best move among those whose two cells `reachable` accepts (every cell by default). A run
+// that reaches the walker's next raised cell wins; failing that, a run on raised ground and then
+// any run, the one nearest that cell first (its cascades stir the items around it, where a run
+// far off changes nothing that matters). Without a target the hint move comes before a plain run.
 template <class Reachable>
 BotMove ChooseMove(Reachable reachable) {
   CLevel& l = g_Level;
   BoardGrid g = l.Grid();
   CellPos target = NextRaisedPathCell();
   BotMove best;
+  int bestDistance = 1 << 30;
   for (int y = 1; y < l.m_nRows - 1; ++y)
     for (int x = 1; x < l.m_nColumns - 1; ++x)
       for (Offset d : {Offset{1, 0}, Offset{0, 1}}) {
@@ -85,9 +95,14 @@ BotMove ChooseMove(Reachable reachable) {
             !CBoardDriver::Swappable(ib, g.Cell(b.x, b.y)) || ia->m_nType == ib->m_nType)
           continue;
         int v = MoveValue(g, a, b, target);
-        if (v > best.value && v > 0) best = {a, b, v};
+        if (v <= 0) continue;
+        int distance = target.x < 0 ? 0 : std::abs(target.x - a.x) + std::abs(target.y - a.y);
+        if (v > best.value || (v == best.value && v < 3 && distance < bestDistance)) {
+          best = {a, b, v};
+          bestDistance = distance;
+        }
       }
-  if (best.value >= 2) return best;
+  if (best.value >= 2 || (best.value >= 1 && target.x >= 0)) return best;
   CellPos from, to;
   if (FindHintMove(g, l.Window(), from, to) && reachable(from) && reachable(to)) return {from, to, 1};
   return best;

@@ -1,0 +1,109 @@
+// The playthrough bot on the real game, by mouse and keyboard alone: a first start through the
+// name entry, the mode, the intro comic and the town to the first won level, back in the town,
+// a purchase and the next level, with the screens in order and the saves on disk at each step.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+#include "interface/progress.h"
+#include "interface/records.h"
+#include "platform/app.h"
+#include "shell/screens.h"
+#include "tests/platform/temp_folder.h"
+#include "tools/harness/harness.h"
+#include "tools/harness/playthrough.h"
+
+namespace {
+
+// The player's save as it is on disk: 200 little-endian integers, or none.
+std::vector<int32_t> SaveOnDisk(const std::string& path) {
+  std::string bytes = ReadNative(path);
+  if (bytes.size() != PROGRESS_SIZE * 4) return {};
+  std::vector<int32_t> values(PROGRESS_SIZE);
+  std::memcpy(values.data(), bytes.data(), bytes.size());
+  return values;
+}
+
+struct Step {
+  int frame, screen;
+  std::vector<int32_t> save;  // the save on disk when the screen had just changed
+  bool usersListed;           // users.dat is written
+};
+
+class Playthrough : public ::testing::TestWithParam<int> {};
+
+TEST_P(Playthrough, FirstStartToTheSecondLevelWithAPurchaseBetween) {
+  TempFolder folder;
+  const std::string save = folder.native() + "Bot.sav";
+  harness::PlaythroughOptions botOptions;
+  botOptions.mode = GetParam();
+  std::ostringstream log;
+  botOptions.out = &log;
+  harness::CPlaythrough bot(botOptions);
+
+  harness::Options options;
+  options.frames = 120000;
+  options.appDir = ORVANDEL_BIN_DIR;
+  options.userData = folder.native();
+  options.realGpu = false;
+  std::ostringstream out;
+  options.out = &out;
+  std::vector<Step> steps;
+  int screen = -1;
+  bool bought = false;
+  options.onFrame = [&](int frame) {
+    bot.OnFrame(frame);
+    if (g_nScreen != screen) {
+      screen = g_nScreen;
+      steps.push_back({frame, screen, SaveOnDisk(save), !ReadNative(folder.native() + "users.dat").empty()});
+      // Done once a level starts after a building was bought.
+      if (screen == SCREEN_LEVEL && bought) app::RequestQuit(0);
+    }
+    for (int b = 0; b < BUILDING_COUNT; ++b) bought |= g_Progress[PROG_BUILDING_FIRST + b] != 0;
+  };
+  ASSERT_EQ(harness::Run(options), 0) << log.str();
+  ASSERT_TRUE(bot.Fault().empty()) << bot.Fault();
+  ASSERT_TRUE(bought) << log.str();
+
+  // Splashes, logo, loading, the menu (name entry, mode), the intro comic, the town, a level.
+  const std::vector<int> start = {SCREEN_PUBLISHERS, SCREEN_SEPPIA,  SCREEN_LOADING, SCREEN_MAINMENU,
+                                  SCREEN_COMICS,     SCREEN_TOWN,    SCREEN_LEVEL,   SCREEN_TOWN};
+  ASSERT_GE(steps.size(), start.size() + 1) << log.str();
+  for (size_t i = 0; i < start.size(); ++i) EXPECT_EQ(steps[i].screen, start[i]) << "step " << i;
+  // After that the town and the levels take turns, and the run ends on a level.
+  for (size_t i = start.size(); i < steps.size(); ++i)
+    EXPECT_EQ(steps[i].screen, i % 2 ? SCREEN_TOWN : SCREEN_LEVEL) << "step " << i;
+  EXPECT_EQ(steps.back().screen, SCREEN_LEVEL);
+
+  // The name entry made the player and its save before the comic; the comic's end saved the
+  // intro as seen, with the chosen mode, before the town.
+  const Step& comic = steps[4];
+  EXPECT_TRUE(comic.usersListed);
+  ASSERT_FALSE(comic.save.empty());
+  EXPECT_EQ(comic.save[PROG_LEVELS_WON], 0);
+  const Step& town = steps[5];
+  ASSERT_FALSE(town.save.empty());
+  EXPECT_EQ(town.save[PROG_INTRO_SEEN], 1);
+  EXPECT_EQ(town.save[PROG_PLAY_MODE], GetParam());
+  // Each level won was saved before the town came back; the last town's purchase is on disk by
+  // the time the next level starts.
+  int won = 0;
+  for (size_t i = 7; i < steps.size(); i += 2) {
+    ASSERT_FALSE(steps[i].save.empty());
+    EXPECT_EQ(steps[i].save[PROG_LEVELS_WON], ++won) << "the visit of step " << i;
+  }
+  const std::vector<int32_t>& last = steps.back().save;
+  ASSERT_FALSE(last.empty());
+  int boughtOnDisk = 0;
+  for (int b = 0; b < BUILDING_COUNT; ++b) boughtOnDisk += last[PROG_BUILDING_FIRST + b];
+  EXPECT_GE(boughtOnDisk, 1);
+  EXPECT_EQ(bot.Records().size(), size_t(won)) << "every level played to its end was won";
+  EXPECT_TRUE(ReadNative(folder.native() + "error.log").empty()) << ReadNative(folder.native() + "error.log");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, Playthrough, ::testing::Values(PLAY_MODE_TIMED, PLAY_MODE_UNTIMED),
+                         [](const auto& info) { return info.param == PLAY_MODE_TIMED ? "Timed" : "Untimed"; });
+
+}  // namespace

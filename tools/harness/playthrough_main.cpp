@@ -1,0 +1,116 @@
+// orvandel-playthrough: the whole game played headlessly by the playthrough bot, from the first
+// start to the high scores after the ending.
+//
+//   orvandel-playthrough [--mode timed|untimed] [--captures DIR] [--userdata DIR] [--app-dir DIR]
+//                        [--dt SECONDS] [--max-frames N] [--gpu]
+//
+// The game draws with the null graphics backend (no pixels, the fastest) unless --captures or --gpu
+// asks for real frames. Prints a line per level and picture board (moves, tools, frames, seconds, resident memory), then
+// the run's totals: frames, wall-clock and CPU seconds, peak memory and the error log's length.
+// Exits 0 when the high scores showed after the ending with an empty error log.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "tools/harness/harness.h"
+#include "tools/harness/playthrough.h"
+
+namespace {
+
+int Usage(const std::string& error) {
+  std::cerr << "orvandel-playthrough: " << error << "\n"
+            << "usage: orvandel-playthrough [--mode timed|untimed] [--captures DIR] [--userdata DIR]\n"
+               "                            [--app-dir DIR] [--dt SECONDS] [--max-frames N] [--gpu]\n";
+  return harness::kUsageError;
+}
+
+int ErrorLogLines(const std::string& folder) {
+  std::ifstream log(folder + "/error.log");
+  int lines = 0;
+  for (std::string line; std::getline(log, line);) {
+    std::cout << "error.log: " << line << "\n";
+    ++lines;
+  }
+  return lines;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  harness::PlaythroughOptions bot;
+  harness::Options run;
+  run.frames = 0;  // until the bot quits
+  run.realGpu = false;
+  std::string userData;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--gpu") {
+      run.realGpu = true;
+      continue;
+    }
+    if (i + 1 >= argc) return Usage(arg + " needs a value");
+    const std::string value = argv[++i];
+    if (arg == "--mode" && (value == "timed" || value == "untimed")) {
+      bot.mode = value == "timed" ? PLAY_MODE_TIMED : PLAY_MODE_UNTIMED;
+    } else if (arg == "--captures") {
+      bot.capturesDir = value;
+      run.realGpu = true;  // captures need pixels
+    } else if (arg == "--userdata") {
+      userData = value;
+    } else if (arg == "--app-dir") {
+      run.appDir = value;
+    } else if (arg == "--dt") {
+      run.dt = std::strtod(value.c_str(), nullptr);
+      if (!(run.dt > 0 && run.dt <= 0.04)) return Usage("bad --dt");
+    } else if (arg == "--max-frames") {
+      run.frames = std::atoi(value.c_str());
+    } else {
+      return Usage("bad argument " + arg + " " + value);
+    }
+  }
+  std::error_code error;
+  if (userData.empty()) {
+    userData = (std::filesystem::temp_directory_path() / ("orvandel-playthrough-" + std::to_string(getpid()))).string();
+    std::filesystem::remove_all(userData, error);
+  }
+  if (!bot.capturesDir.empty()) std::filesystem::create_directories(bot.capturesDir, error);
+  run.userData = userData;
+  bot.dt = run.dt;
+  bot.out = &std::cout;
+  harness::CPlaythrough player(bot);
+  int frames = 0;
+  run.onFrame = [&](int frame) {
+    frames = frame + 1;
+    player.OnFrame(frame);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  const int exitCode = harness::Run(run);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  int won = 0, boards = 0, timeOuts = 0, moves = 0;
+  for (const harness::PlayRecord& r : player.Records()) {
+    (r.board ? boards : won) += r.won ? 1 : 0;
+    timeOuts += !r.board && !r.won;
+    moves += r.moves;
+  }
+  const int logLines = ErrorLogLines(userData);
+  std::printf("mode %s: %s; %d levels won, %d timed out, %d picture boards won, %d buildings bought, %d moves\n",
+              bot.mode == PLAY_MODE_TIMED ? "timed" : "untimed",
+              player.Finished() ? "reached the high scores after the ending" : "did not finish", won, timeOuts, boards,
+              player.Purchases(), moves);
+  std::printf("%d frames (%.0f s of play), %.1f s wall clock, %.1f s CPU, peak memory %ld MB, error log %d lines\n",
+              frames, frames * run.dt, wall, cpu, long(usage.ru_maxrss) / 1024, logLines);
+  if (!player.Fault().empty()) std::printf("fault: %s\n", player.Fault().c_str());
+  if (exitCode != 0 && player.Finished()) return exitCode;
+  return player.Finished() && logLines == 0 ? 0 : 1;
+}

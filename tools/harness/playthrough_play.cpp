@@ -1,0 +1,205 @@
+// The playthrough bot's decisions, screen by screen: what an open window needs, the main menu's
+// play item, the comics' skip, the town's purchases and play button, and a level's swaps, tools
+// and results.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "board/board_driver.h"
+#include "board/level.h"
+#include "interface/interface_manager.h"
+#include "interface/records.h"
+#include "platform/app.h"
+#include "scenes/back.h"
+#include "scenes/back_menu.h"
+#include "scenes/town.h"
+#include "shell/screens.h"
+#include "shell/transition.h"
+#include "tools/harness/board_bot.h"
+#include "tools/harness/playthrough.h"
+
+namespace harness {
+namespace {
+
+// A press here reaches no button of any screen: it closes a tutorial's message and moves a
+// dialogue on without touching what lies beneath.
+constexpr int kQuietX = 400, kQuietY = 8;
+
+bool Settled(const CInterfaceWindow& w) { return w.IsFullyOpen() && !w.m_bSliding; }
+
+float CellScreenX(int x) { return g_Level.m_fOriginX + 40.0f * x + 20; }
+float CellScreenY(int y) { return g_Level.m_fOriginY + 40.0f * y + 20; }
+bool CellClickable(CellPos p) { return BoardPointClickable(CellScreenX(p.x), CellScreenY(p.y)); }
+
+}  // namespace
+
+// Every window the game opens on the way has one answer: the bot's name, its mode, OK, close.
+bool CPlaythrough::HandleWindow() {
+  CInterfaceWindow* w = g_InterfaceManager.GetFocusWindow();
+  if (!w || w->m_bClosing) return false;
+  if (!Settled(*w)) return true;
+  const int id = w->m_nId;
+  if (id >= WND_TUTORIAL_FIRST && id <= WND_TUTORIAL_LAST) {
+    Click(kQuietX, kQuietY, 30);  // closed by any press; it fades out for half a second
+    return true;
+  }
+  switch (id) {
+    case WND_ENTER_NAME:
+      for (const CInterfaceControl* c : w->m_Controls)
+        if (c->m_nType == CT_EDIT && c->m_nLength == 0) {
+          Type(m_Options.name);
+          return true;
+        }
+      Key(int(app::Key::Enter));  // Enter in the name field is its OK
+      m_nBusyUntil = m_nFrame + 30;
+      return true;
+    case WND_DIALOGUE:
+      // A line takes half a second to show; a press before that does nothing.
+      Click(kQuietX, kQuietY, 30);
+      return true;
+    case WND_MODE_CHOICE: ClickControl(*w, m_Options.mode == PLAY_MODE_TIMED ? 36 : 37); return true;
+    case WND_MODE_RECHOICE: ClickControl(*w, m_Options.mode == PLAY_MODE_TIMED ? 38 : 39); return true;
+    case WND_MESSAGE:
+    case WND_LEAVE_LEVEL: ClickControl(*w, 27); return true;
+    case WND_HIGH_SCORES:
+      if (m_bSawEnding && g_nScreen == SCREEN_MAINMENU) {
+        m_bFinished = true;
+        if (m_Options.out) *m_Options.out << "high scores shown after the ending\n";
+        if (m_Options.quitAtEnd) app::RequestQuit(0);
+        return true;
+      }
+      ClickControl(*w, 30);
+      return true;
+    case WND_PAUSE:  // resume; the bot never pauses, but a lost focus may
+    case WND_BOTTOM_BAR:  // the credits' way back to the menu
+    case WND_OPTIONS:
+    case WND_QUIT:
+    case WND_DELETE_PLAYER:
+    case WND_CHOOSE_PLAYER: ClickControl(*w, id == WND_CHOOSE_PLAYER ? 4 : 30); return true;
+    default: Fail("no answer for window " + std::to_string(id)); return true;
+  }
+}
+
+void CPlaythrough::PlayMenu() {
+  if (g_nCurrentUser < 0) return;  // the name entry opens first
+  const SpriteHitBox box = MenuItemBox(g_Back.m_Bank, 0);
+  if (box.w <= 0 || box.h <= 0) return;
+  Click(box.x + box.w / 2, box.y + box.h / 2, 40);
+}
+
+// A press skips to a slide's last half second; the next slide comes a moment later.
+void CPlaythrough::PlayComic() { Click(400, 300, 40); }
+
+void CPlaythrough::PlayTown() {
+  CTown& t = g_Town;
+  if (t.m_nIntro) return;
+  for (int k = 0; k < TB_COUNT; ++k)
+    if (t.m_fPress[k] != 0 || t.m_bPending[k]) return;  // a press still runs its course
+  const int page = g_Progress[PROG_BUILD_PAGE];
+  for (int k = TB_SLOT_FIRST; k <= TB_SLOT_LAST; ++k) {
+    const int b = 5 * page + k - 1;
+    if (b >= BUILDING_COUNT || IsBuildingBought(b) || !CanAfford(b) || (b == 18 && !IsBuildingBought(15))) continue;
+    ++m_nPurchases;
+    Click(145 + 127 * (k - 1) + 17, 536 + 27, 30);
+    return;
+  }
+  Click(754, 554, 60);
+}
+
+// A charged tool is armed and fired at the walker's next raised cell (or, when that cannot take
+// it, at the next visible item in order of distance); true while a tool is being used.
+bool CPlaythrough::UseTool() {
+  CLevel& l = g_Level;
+  if (l.m_nSelectedTool < 0) {
+    for (int k = 0; k < 4; ++k)
+      if (l.m_nCharges[k] > 0) {
+        if (l.m_nSelected) {
+          RightClick(400, 300);  // a half-made swap is dropped first
+          return true;
+        }
+        Click(g_ToolIconPositions[k].dx + 20, g_ToolIconPositions[k].dy + 20, 4);
+        m_nToolAttempt = 0;
+        return true;
+      }
+    return false;
+  }
+  CellPos target = NextRaisedPathCell();
+  if (target.x < 0) target = {l.m_nWalkerX, l.m_nWalkerY};
+  std::vector<std::pair<int, CellPos>> cells;
+  BoardGrid g = l.Grid();
+  for (int x = 0; x < l.m_nColumns; ++x)
+    for (int y = 0; y < l.m_nRows; ++y) {
+      const CCell* c = g.Cell(x, y);
+      if (!c->m_bLive || !c->m_pItem || c->m_pItem->m_nState != Idle || !CellClickable({x, y})) continue;
+      cells.push_back({std::abs(x - target.x) + std::abs(y - target.y), {x, y}});
+    }
+  std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (m_nToolAttempt >= int(cells.size())) {
+    RightClick(400, 300);  // nothing takes it: disarmed, and tried again after the next swap
+    m_nToolAttempt = 0;
+    return false;
+  }
+  const CellPos p = cells[size_t(m_nToolAttempt++)].second;
+  ++m_Current.tools;
+  Click(int(CellScreenX(p.x)), int(CellScreenY(p.y)), 4);
+  return true;
+}
+
+void CPlaythrough::PlayLevel() {
+  CLevel& l = g_Level;
+  if (l.m_nState == Results) {
+    // A press skips the count-up; the next one books the level.
+    Click(400, 300, 20);
+    return;
+  }
+  CBoardDriver board;
+  if (!board.Ready()) return;
+  if (m_nToolAttempt > 0 && l.m_nSelectedTool < 0) m_nToolAttempt = 0;  // the last shot was taken
+  if (UseTool()) return;
+  if (l.m_nSelected == 1) {
+    const CItem* first = l.m_pSelected[0];
+    if (first && first->m_nCellX == m_nPlanAX && first->m_nCellY == m_nPlanAY && CellClickable({m_nPlanBX, m_nPlanBY})) {
+      ++m_Current.moves;
+      Click(int(CellScreenX(m_nPlanBX)), int(CellScreenY(m_nPlanBY)), 4);
+      m_nPlanAX = -1;
+      return;
+    }
+    RightClick(400, 300);  // not the item meant: dropped
+    return;
+  }
+  const BotMove m = ChooseMove(CellClickable);
+  if (m.value < 0) return;  // no move in reach: the board scatters its items when the hint runs out
+  m_nPlanAX = m.a.x, m_nPlanAY = m.a.y, m_nPlanBX = m.b.x, m_nPlanBY = m.b.y;
+  Click(int(CellScreenX(m.a.x)), int(CellScreenY(m.a.y)), 2);
+}
+
+std::string CPlaythrough::DescribeLevel() const {
+  const CLevel& l = g_Level;
+  const CellPos target = NextRaisedPathCell();
+  int busyItems = 0, busyX = -1, busyY = -1, busyState = -1;
+  BoardGrid g = l.Grid();
+  for (int x = 0; x < l.m_nColumns; ++x)
+    for (int y = 0; y < l.m_nRows; ++y)
+      if (const CItem* item = g.Item(x, y); item && item->m_nState != Idle && busyItems++ == 0)
+        busyX = x, busyY = y, busyState = item->m_nState;
+  char text[400];
+  std::snprintf(text, sizeof text,
+                "level %d state %d.%d, busy %d, settled %d, idle %d, tool %d/%d, selected %d, walker (%d, %d), next raised "
+                "cell (%d, %d), layers left %d, best move %d, %d items not idle (first (%d, %d) in state %d)",
+                g_Progress[PROG_LEVELS_WON] + 1, l.m_nState, l.m_nSubState, l.m_nBusy, l.m_bSettled, l.m_bAllIdle,
+                l.m_nSelectedTool, l.m_nToolKind, l.m_nSelected, l.m_nWalkerX, l.m_nWalkerY, target.x, target.y,
+                l.m_nLayersLeft, ChooseMove(CellClickable).value, busyItems, busyX, busyY, busyState);
+  std::string out = text;
+  out += std::string("; modal ") + (g_InterfaceManager.m_bModal ? "1" : "0") + " transition " + (g_Transition.bRunning ? "1" : "0") + " time paused " + (app::IsTimePaused() ? "1" : "0");
+  for (const CInterfaceWindow* w : g_InterfaceManager.m_Windows)
+    out += "; window " + std::to_string(w->m_nId) + (w->m_bClosing ? " closing" : "") +
+           " fading " + std::to_string(w->m_fFading) + " alpha " + std::to_string(w->m_fDrawAlpha) + (w->m_bFocusable ? " focusable" : "");
+  return out;
+}
+
+// STEP NOT FINISHED: the picture board's play is not on main yet. Until it lands the bot waits here
+// and the run ends as a fault once the screen has stayed too long.
+void CPlaythrough::PlayPictureBoard() {}
+
+}  // namespace harness
