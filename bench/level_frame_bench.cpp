@@ -30,7 +30,7 @@
 #include "platform/gfx.h"
 #include "platform/record.h"
 #include "shell/screens.h"
-#include "tests/board/board_bot.h"
+#include "tools/harness/board_bot.h"
 #include "tests/platform/gl_context.h"
 #include "tests/platform/temp_folder.h"
 #include "tools/harness/harness.h"
