@@ -253,6 +253,26 @@ TEST_F(Town, UnlockersOpenTheBoardsAndBuildingsEnableTools) {
   g_Level.FreeLevel();
 }
 
+// An unlocker bought while regular levels are still owed leaves a level next, named by its number
+// alone; buying the last building of a page keeps that page until the next entry.
+TEST_F(Town, AnUnlockerWithLevelsOwedNamesTheLevelAloneAndThePageStays) {
+  Rich();
+  g_Progress[PROG_LEVELS_WON] = 12;
+  g_Progress[PROG_LEVELS_TO_BOARD] = 2;
+  Buy({0, 1, 2, 3, 4, 6, 7, 8, 9});
+  ASSERT_EQ(g_Town.Enter(31), 0);
+  EXPECT_EQ(Slot(78), "13/100");
+  ASSERT_EQ(g_Progress[PROG_BUILD_PAGE], 1);
+  Frames(30);
+  Frame(SlotX(1), 560, BTN_PRESSED);
+  Frames(20, SlotX(1), 560);
+  ASSERT_TRUE(IsBuildingBought(5));
+  EXPECT_EQ(g_Town.m_bBoardNext, 0);
+  EXPECT_EQ(Slot(78), "13");
+  EXPECT_EQ(g_Progress[PROG_BUILD_PAGE], 1);
+  EXPECT_EQ(g_Town.SlotBuilding(1), 5);
+}
+
 // The play button starts the level or board that the caption names, and clamps what the save
 // holds: a negative level count starts level 0, shown as level 1.
 TEST_F(Town, PlayStartsWhatTheCaptionNames) {
