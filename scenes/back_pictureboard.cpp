@@ -63,6 +63,11 @@ int CBack::EnterPictureBoard(int nBank, int nStage) {
   m_fZoomTarget = 1.0f;
   m_fOffsetX = -80.0f;
   m_fOffsetY = -60.0f;
+  // A bank that does not load whole (missing, cut or inconsistent) leaves nothing to play. It
+  // loads before the captions, so a failed board leaves none behind: they would never run out
+  // and would keep the pause menu, the way out, shut.
+  const int hr = m_Bank.Load(nBank);
+  if (hr != 0) return hr;
   // The board's own group names the captions: the town started it from the same rule.
   const int nGroup = nBank - 20;
   PictureSetString(77, crt::Format(u"%s %d", PictureText(106), nGroup + 1).c_str());
@@ -81,9 +86,6 @@ int CBack::EnterPictureBoard(int nBank, int nStage) {
   m_nItemAnim = nStage + 8;
   m_nSlotAnim = nStage + 4;
   m_bPauseOpened = 0;
-  // A bank that does not load whole (missing, cut or inconsistent) leaves nothing to play.
-  const int hr = m_Bank.Load(nBank);
-  if (hr != 0) return hr;
   m_nItems = std::clamp(m_Bank.GetAnimationLength(m_nItemAnim), 0, PICTURE_MAX_ITEMS);
   for (int i = 0; i < m_nItems; ++i) {
     const CSpriteBank::Step* pStep = m_Bank.GetStep(m_nItemAnim, i);

@@ -404,6 +404,8 @@ TEST_F(PictureBoard, ABoardThatDoesNotExistIsRefused) {
   EXPECT_NE(g_Back.SetState(BS_PICTUREBOARD, 20, 0), 0);
   crt::SetLogSink(nullptr);
   EXPECT_EQ(g_Back.m_nState, BS_NONE);
+  // No caption is left behind to keep the pause menu (the way back to the town) shut.
+  EXPECT_TRUE(g_Level.m_Objects.empty());
   EXPECT_GE(log.size(), 5u);
 }
 
