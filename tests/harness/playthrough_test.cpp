@@ -7,8 +7,11 @@
 #include <sstream>
 #include <vector>
 
+#include "interface/high_scores.h"
 #include "interface/progress.h"
 #include "interface/records.h"
+#include "platform/crt.h"
+#include "shell/folders.h"
 #include "platform/app.h"
 #include "shell/screens.h"
 #include "tests/platform/temp_folder.h"
@@ -32,6 +35,17 @@ struct Step {
   bool usersListed;           // users.dat is written
 };
 
+// A headless run of at most `frames` frames without pixels, in the test's own folder.
+harness::Options BotRun(const TempFolder& folder, int frames, std::ostringstream& out) {
+  harness::Options options;
+  options.frames = frames;
+  options.appDir = ORVANDEL_BIN_DIR;
+  options.userData = folder.native();
+  options.realGpu = false;
+  options.out = &out;
+  return options;
+}
+
 class Playthrough : public ::testing::TestWithParam<int> {};
 
 TEST_P(Playthrough, FirstStartToTheSecondLevelWithAPurchaseBetween) {
@@ -42,14 +56,8 @@ TEST_P(Playthrough, FirstStartToTheSecondLevelWithAPurchaseBetween) {
   std::ostringstream log;
   botOptions.out = &log;
   harness::CPlaythrough bot(botOptions);
-
-  harness::Options options;
-  options.frames = 120000;
-  options.appDir = ORVANDEL_BIN_DIR;
-  options.userData = folder.native();
-  options.realGpu = false;
   std::ostringstream out;
-  options.out = &out;
+  harness::Options options = BotRun(folder, 120000, out);
   std::vector<Step> steps;
   int screen = -1;
   bool bought = false;
@@ -105,5 +113,63 @@ TEST_P(Playthrough, FirstStartToTheSecondLevelWithAPurchaseBetween) {
 
 INSTANTIATE_TEST_SUITE_P(BothModes, Playthrough, ::testing::Values(PLAY_MODE_TIMED, PLAY_MODE_UNTIMED),
                          [](const auto& info) { return info.param == PLAY_MODE_TIMED ? "Timed" : "Untimed"; });
+
+// A player who has won every regular level and nineteen picture boards: the town's play starts
+// the last board, whose win leads to the ending comic, the credits and the high scores.
+void PrepareLastBoard(const TempFolder& folder) {
+  g_szUserDataPath = crt::FromUtf8(folder.native());
+  ASSERT_TRUE(CreateUser(u"Bot"));
+  g_Progress[PROG_PLAY_MODE] = PLAY_MODE_UNTIMED;
+  g_Progress[PROG_INTRO_SEEN] = 1;
+  g_Progress[PROG_TOTAL_SCORE] = 2000000;  // above the whole first-start table
+  g_Progress[PROG_LEVELS_WON] = MAX_LEVELS_WON;
+  g_Progress[PROG_BOARDS_DONE] = MAX_BOARDS_DONE - 1;
+  g_Progress[PROG_LEVELS_TO_BOARD] = 0;
+  g_Progress[PROG_BUILD_PAGE] = MAX_BUILD_PAGE;
+  for (int b = 0; b < BUILDING_COUNT; ++b) g_Progress[PROG_BUILDING_FIRST + b] = 1;
+  SaveProgress();
+  ReleaseUsers();
+}
+
+TEST(PlaythroughFromASave, TheLastPictureBoardToTheEndingAndTheHighScores) {
+  TempFolder folder;
+  PrepareLastBoard(folder);
+  harness::PlaythroughOptions botOptions;
+  std::ostringstream log;
+  botOptions.out = &log;
+  harness::CPlaythrough bot(botOptions);
+  std::ostringstream out;
+  harness::Options options = BotRun(folder, 40000, out);
+  std::vector<int32_t> saveAtEnding;
+  std::string scoresAtEnding;
+  int screen = -1;
+  options.onFrame = [&](int frame) {
+    bot.OnFrame(frame);
+    if (g_nScreen == screen) return;
+    screen = g_nScreen;
+    if (screen == SCREEN_COMICS) {
+      saveAtEnding = SaveOnDisk(folder.native() + "Bot.sav");
+      scoresAtEnding = ReadNative(folder.native() + "hs.dat");
+    }
+  };
+  ASSERT_EQ(harness::Run(options), 0) << log.str() << bot.Fault();
+  ASSERT_TRUE(bot.Finished()) << log.str();
+  const std::vector<int> expected = {SCREEN_PUBLISHERS, SCREEN_SEPPIA, SCREEN_LOADING, SCREEN_MAINMENU,
+                                     SCREEN_TOWN,       SCREEN_PICTUREBOARD, SCREEN_COMICS, SCREEN_CREDITS,
+                                     SCREEN_MAINMENU};
+  EXPECT_EQ(bot.Screens(), expected);
+  ASSERT_EQ(bot.Records().size(), 1u);
+  EXPECT_TRUE(bot.Records()[0].board && bot.Records()[0].won);
+  EXPECT_TRUE(bot.SawEnding());
+  // The win put the player at the top of the table on disk and started a new game in the save,
+  // before the ending comic began.
+  EXPECT_NE(scoresAtEnding.find(std::string("B\0o\0t\0", 6)), std::string::npos);
+  ASSERT_FALSE(saveAtEnding.empty());
+  EXPECT_EQ(saveAtEnding[PROG_LEVELS_WON], 0);
+  EXPECT_EQ(saveAtEnding[PROG_BOARDS_DONE], 0);
+  EXPECT_EQ(saveAtEnding[PROG_TOTAL_SCORE], 0);
+  EXPECT_EQ(g_HighScores[0].name, u"Bot");
+  EXPECT_TRUE(ReadNative(folder.native() + "error.log").empty()) << ReadNative(folder.native() + "error.log");
+}
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "interface/records.h"
 #include "platform/app.h"
 #include "scenes/back.h"
+#include "scenes/back_pictureboard.h"
 #include "scenes/back_menu.h"
 #include "scenes/town.h"
 #include "shell/screens.h"
@@ -198,8 +199,61 @@ std::string CPlaythrough::DescribeLevel() const {
   return out;
 }
 
-// STEP NOT FINISHED: the picture board's play is not on main yet. Until it lands the bot waits here
-// and the run ends as a fault once the screen has stayed too long.
-void CPlaythrough::PlayPictureBoard() {}
+namespace {
+
+SpriteHitBox PictureItemBox(int i) {
+  CSpriteAnim item;
+  item.Init(g_Back.m_nItemAnim, 0, 0);
+  item.m_nStep = i;
+  return item.GetHitBox(g_Back.m_Bank);
+}
+
+bool PictureItemLive(int i) { return g_Back.m_nItemState[i] == PIS_IDLE && g_Back.m_fItemAlpha[i] != 0; }
+
+// Whether a click at item i's centre reaches it: the board takes the last live item there.
+bool PictureItemClickable(int i) {
+  const int x = int(g_Back.m_vItemCentre[i].x), y = int(g_Back.m_vItemCentre[i].y);
+  for (int k = g_Back.m_nItems - 1; k >= 0; --k) {
+    if (!PictureItemLive(k)) continue;
+    const SpriteHitBox box = PictureItemBox(k);
+    if (x >= box.x && y >= box.y && x <= box.x + box.w && y <= box.y + box.h) return k == i;
+  }
+  return false;
+}
+
+// An item to click: a target of the carried column, or (carrying nothing) a piece; -1 none.
+int PictureItemToClick() {
+  const CBack& b = g_Back;
+  for (int i = 0; i < b.m_nItems; ++i) {
+    const uint32_t attr = b.m_nItemAttr[i];
+    const bool wanted = b.m_nCarried >= 0 ? PictureKind(attr) != 0 && PictureColumn(attr) == b.m_nCarried
+                                          : PictureKind(attr) == 0;
+    if (wanted && PictureItemLive(i) && PictureItemClickable(i)) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// Pieces are clicked where they show; a completed column's tool is picked up from its slot and
+// clicked on that column's target, which mends it (and may show more pieces).
+void CPlaythrough::PlayPictureBoard() {
+  const CBack& b = g_Back;
+  if (b.m_nState != BS_PICTUREBOARD || b.m_fIntroTimer > 0 || b.m_nFinish != 0) return;
+  if (b.m_nCarried < 0 && b.m_nMode == PBM_COLUMNS)
+    for (int c = 0; c < 4; ++c)
+      if (b.m_nColumnMask[c] == COLUMN_COMPLETE) {
+        ++m_Current.tools;
+        Click(int(PictureSlotX(c)), int(PICTURE_SLOT_Y), 6);
+        return;
+      }
+  const int i = PictureItemToClick();
+  if (i < 0) {
+    if (b.m_nCarried >= 0) RightClick(400, 300);  // no target for it in reach: put back
+    return;  // pieces still on their way, or repairs fading in
+  }
+  ++m_Current.moves;
+  Click(int(b.m_vItemCentre[i].x), int(b.m_vItemCentre[i].y), 6);
+}
 
 }  // namespace harness
