@@ -89,7 +89,8 @@ void CLevel::ThrowScore(const CItem& item, float points, const char16_t* fixedTe
          fixedText ? (dug ? 0.7f : 0.5f) : 0.6f, 1, -0.2f, 0.2f, 0xFFFFFFFF, 1);
 }
 
-bool CLevel::UpdateCells(float dt) {
+// The pass runs over every cell of the board each frame: UpdateCell is folded into it.
+__attribute__((flatten)) bool CLevel::UpdateCells(float dt) {
   g_fTutorialHintDelay -= dt;
   bool refillNeeded = false;
   if (!m_ppCells) return false;
@@ -125,7 +126,7 @@ void CLevel::UpdateCell(int x, int y, float dt, bool& refillNeeded, bool& column
   if (item.m_fGlint > 0) item.m_fGlint -= 1.5f * dt;
   if (item.m_nType <= 16 && item.m_fAppear < 1) item.m_fAppear = std::fmin(item.m_fAppear + 4 * dt, 1.0f);
   if (g_fTutorialHintDelay <= 0 && !BoardModalOpen()) ItemTutorials(item);
-  if (FxTick50ms() && (item.m_nType == ItemBomb || item.m_nType == ItemBlaster)) Sparkle(item);
+  if ((item.m_nType == ItemBomb || item.m_nType == ItemBlaster) && FxTick50ms()) Sparkle(item);
   if (item.m_nState != Idle) m_bAllIdle = 0;
   if (item.m_nState == Falling) refillNeeded = true;
   if (item.m_nFlags & IF_REPASS) {
@@ -146,7 +147,8 @@ void CLevel::UpdateCell(int x, int y, float dt, bool& refillNeeded, bool& column
         item.m_nState = Falling;
         item.m_fFallSpeed = 0;
       }
-      if (AdvanceBounce(item, dt)) BoardSoundUnlessPlaying(24);
+      // Most items rest: the call is made only for one that bounces.
+      if ((item.m_fBounceSpeed != 0 || item.m_fBounce != 0) && AdvanceBounce(item, dt)) BoardSoundUnlessPlaying(24);
       break;
     case Hit: HandleHit(cell, item, dt); break;
     case Falling:
