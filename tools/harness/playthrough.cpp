@@ -180,6 +180,7 @@ void CPlaythrough::NoteScreen(int frame) {
   m_nScreenFrame = frame;
   m_Screens.push_back(g_nScreen);
   m_bCapturePending = !m_Options.capturesDir.empty();
+  m_nSettledFrames = 0;  // a screen entered without a transition counts from here
   m_nPlanAX = -1;
   m_nToolAttempt = 0;
   if (g_nScreen == SCREEN_LEVEL || g_nScreen == SCREEN_PICTUREBOARD) BeginRecord();
