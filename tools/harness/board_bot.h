@@ -74,17 +74,39 @@ inline int MoveValue(const BoardGrid& g, CellPos a, CellPos b, CellPos target) {
   return value;
 }
 
+// The resources a swap's own runs bring, weighted by how much the town's buildings ask of each
+// (gold most): a run of n items of kind t gives n x t of gold for kinds 1-4, of the second
+// resource for kinds 11-13 and of the third for kinds 6-8.
+inline int MoveResources(const BoardGrid& g, CellPos a, CellPos b) {
+  CItem* ia = g.Item(a.x, a.y);
+  CItem* ib = g.Item(b.x, b.y);
+  std::swap(ia->m_nType, ib->m_nType);
+  int total = 0;
+  for (CellPos p : {a, b}) {
+    const int t = g.Item(p.x, p.y)->m_nType;
+    if (!IsMatchable(t)) continue;
+    RunExtent e = FindRunExtent(g, p.x, p.y);
+    const int n = (e.Width() >= 3 ? e.Width() : 0) + (e.Height() >= 3 ? e.Height() : 0);
+    if (t >= 1 && t <= 4) total += 3 * n * t;
+    else if (t >= 11 && t <= 13) total += 2 * n * (t - 10);
+    else if (t >= 6 && t <= 8) total += 2 * n * (t - 5);
+  }
+  std::swap(ia->m_nType, ib->m_nType);
+  return total;
+}
+
 // The best move among those whose two cells `reachable` accepts (every cell by default). A run
-// that reaches the walker's next raised cell wins; failing that, a run on raised ground and then
-// any run, the one nearest that cell first (its cascades stir the items around it, where a run
-// far off changes nothing that matters). Without a target the hint move comes before a plain run.
+// that reaches the walker's next raised cell wins; failing that, with `resources` the run that
+// brings the most resources for the town, then a run on raised ground and then any run, the one
+// nearest that cell first (its cascades stir the items around it, where a run far off changes
+// nothing that matters). Without a target the hint move comes before a plain run.
 template <class Reachable>
-BotMove ChooseMove(Reachable reachable) {
+BotMove ChooseMove(Reachable reachable, bool resources = false) {
   CLevel& l = g_Level;
   BoardGrid g = l.Grid();
   CellPos target = NextRaisedPathCell();
-  BotMove best;
-  int bestDistance = 1 << 30;
+  BotMove best, richest;
+  int bestDistance = 1 << 30, bestResources = 0, richestDistance = 1 << 30;
   for (int y = 1; y < l.m_nRows - 1; ++y)
     for (int x = 1; x < l.m_nColumns - 1; ++x)
       for (Offset d : {Offset{1, 0}, Offset{0, 1}}) {
@@ -101,7 +123,14 @@ BotMove ChooseMove(Reachable reachable) {
           best = {a, b, v};
           bestDistance = distance;
         }
+        int r = resources && v < 3 ? MoveResources(g, a, b) : 0;
+        if (r > bestResources || (r > 0 && r == bestResources && distance < richestDistance)) {
+          richest = {a, b, v};
+          bestResources = r;
+          richestDistance = distance;
+        }
       }
+  if (best.value < 3 && bestResources > 0) return richest;
   if (best.value >= 2 || (best.value >= 1 && target.x >= 0)) return best;
   CellPos from, to;
   if (FindHintMove(g, l.Window(), from, to) && reachable(from) && reachable(to)) return {from, to, 1};

@@ -102,6 +102,8 @@ class CPlaythrough {
   // The swap being made: its first cell is selected, its second comes next.
   int m_nPlanAX = -1, m_nPlanAY = -1, m_nPlanBX = -1, m_nPlanBY = -1;
   int m_nToolAttempt = 0;     // targets tried for the armed tool
+  int m_nLastProgress = -1;   // layers left and the walker's cell at the last move
+  int m_nIdleMoves = 0;       // moves since either changed
   int m_nLastDialogueClick = 0;
 };
 

@@ -105,6 +105,15 @@ void CPlaythrough::PlayTown() {
     Click(145 + 127 * (k - 1) + 17, 536 + 27, 30);
     return;
   }
+  // The town shows the page of the first building not bought, chosen as it is entered: with this
+  // page bought out and one more affordable, a visit to the menu and back turns the page.
+  bool pageDone = true;
+  for (int b = 5 * page; b < 5 * page + 5 && b < BUILDING_COUNT; ++b) pageDone &= IsBuildingBought(b);
+  for (int b = 5 * page + 5; pageDone && b < BUILDING_COUNT; ++b)
+    if (!IsBuildingBought(b) && CanAfford(b) && (b != 18 || IsBuildingBought(15))) {
+      Click(25, 564, 60);
+      return;
+    }
   Click(754, 554, 60);
 }
 
@@ -169,7 +178,12 @@ void CPlaythrough::PlayLevel() {
     RightClick(400, 300);  // not the item meant: dropped
     return;
   }
-  const BotMove m = ChooseMove(CellClickable);
+  // Runs that bring resources come first while the walker keeps moving; after three moves that
+  // dug nothing and moved him not, the runs nearest his next cell.
+  const int progress = l.m_nLayersLeft * 1000 + l.m_nWalkerX * 100 + l.m_nWalkerY;
+  m_nIdleMoves = progress == m_nLastProgress ? m_nIdleMoves + 1 : 0;
+  m_nLastProgress = progress;
+  const BotMove m = ChooseMove(CellClickable, m_nIdleMoves < 3);
   if (m.value < 0) return;  // no move in reach: the board scatters its items when the hint runs out
   m_nPlanAX = m.a.x, m_nPlanAY = m.a.y, m_nPlanBX = m.b.x, m_nPlanBY = m.b.y;
   Click(int(CellScreenX(m.a.x)), int(CellScreenY(m.a.y)), 2);
