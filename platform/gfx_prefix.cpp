@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -59,11 +58,27 @@ void HashState(Hash& h, const DeviceState& s) {
     h.Matrix(s.projection);
 }
 
+// A matched draw not drawn yet. The slots keep their buffers from frame to frame: a steady frame
+// allocates nothing.
+struct Held {
+    enum Kind { ClearColour, Sprites, Screen } kind = ClearColour;
+    uint32_t argb = 0;
+    DeviceState s{};
+    gl::Bound b{};
+    Primitive prim = Primitive::TriangleList;
+    bool twoStage = false, hasIndices = false;
+    unsigned texture = 0;
+    int count = 0;  // quads or vertices
+    std::vector<uint8_t> bytes;
+    std::vector<uint16_t> indices;
+};
+
 struct State {
     std::vector<uint64_t> prev, cur;   // the draws' hashes of the frame before and of this one
     std::vector<double> area;          // this frame's draws' covered pixels, roughly
     std::vector<uint64_t> cached;      // the draws whose picture the cache target holds
-    std::vector<std::function<void()>> held;  // matched draws not yet drawn
+    std::vector<Held> held;            // slots for matched draws not yet drawn
+    size_t heldCount = 0;
     bool holding = false;     // this frame's draws so far match `cached` and are held back
     bool matchesPrev = true;  // this frame's draws so far equal the frame before's
     bool startedWithClear = false;
@@ -80,7 +95,7 @@ void StartFrame() {
     p.inFrame = true;
     p.cur.clear();
     p.area.clear();
-    p.held.clear();
+    p.heldCount = 0;
     p.holding = !p.cached.empty();
     p.matchesPrev = true;
     p.startedWithClear = false;
@@ -92,6 +107,22 @@ void Save() {
     p.saveAt = kNone;
 }
 
+void Draw(const Held& h) {
+    switch (h.kind) {
+    case Held::ClearColour: gl::ClearColour(h.argb); break;
+    case Held::Sprites: {
+        internal::SpriteRun run{0, 0, h.count};
+        gl::DrawSprites(h.s, reinterpret_cast<const internal::SpriteVertex*>(h.bytes.data()), h.count, &h.texture,
+                        &run, 1);
+        break;
+    }
+    case Held::Screen:
+        gl::DrawScreen(h.s, h.b, h.prim, h.twoStage, h.bytes.data(), h.count, h.hasIndices ? h.indices.data() : nullptr,
+                       int(h.indices.size()));
+        break;
+    }
+}
+
 // The cached picture when every cached draw came again, else the held-back draws themselves
 // (and the cache is no longer the frame's start).
 void StopHolding() {
@@ -100,13 +131,15 @@ void StopHolding() {
     if (p.cur.size() == p.cached.size()) {
         gl::RestoreFrame();
     } else {
-        for (auto& draw : p.held) draw();
+        for (size_t i = 0; i < p.heldCount; ++i) Draw(p.held[i]);
         p.cached.clear();
     }
-    p.held.clear();
+    p.heldCount = 0;
 }
 
-void Op(uint64_t hash, double area, bool cacheable, bool isClear, std::function<void()> draw) {
+// Counts a draw into the frame: a slot to fill when it is held back, null when the caller must
+// draw it now (everything held before it has been dealt with).
+Held* Op(uint64_t hash, double area, bool cacheable, bool isClear) {
     StartFrame();
     size_t i = p.cur.size();
     if (i == 0) p.startedWithClear = isClear;
@@ -115,16 +148,18 @@ void Op(uint64_t hash, double area, bool cacheable, bool isClear, std::function<
     h.Word(p.epoch);
     hash = cacheable ? h.h : ~0ull - ++p.unique;
     bool samePrev = i < p.prev.size() && p.prev[i] == hash;
+    Held* slot = nullptr;
     if (p.holding && i < p.cached.size() && p.cached[i] == hash) {
-        p.held.push_back(std::move(draw));
+        if (p.heldCount == p.held.size()) p.held.emplace_back();
+        slot = &p.held[p.heldCount++];
     } else {
         StopHolding();
         if (p.saveAt == i && p.matchesPrev) Save();
-        draw();
     }
     p.matchesPrev = p.matchesPrev && samePrev;
     p.cur.push_back(hash);
     p.area.push_back(area);
+    return slot;
 }
 
 double QuadArea(const internal::SpriteVertex* v) {
@@ -186,7 +221,12 @@ void Clear(uint32_t argb, float depth) {
     Hash h;
     h.Value(0xC1EA5);
     h.Value(argb);
-    Op(h.h, 0, true, true, [argb] { gl::ClearColour(argb); });
+    if (Held* held = Op(h.h, 0, true, true)) {
+        held->kind = Held::ClearColour;
+        held->argb = argb;
+    } else {
+        gl::ClearColour(argb);
+    }
 }
 
 // Each run of the batch is a draw of its own: the ground's run stays the same while the items'
@@ -211,13 +251,18 @@ void Sprites(const DeviceState& state, const internal::SpriteVertex* vertices, c
         }
         DeviceState s = state;
         if (exact) s.filter[0] = Filter::Point;
-        std::vector<internal::SpriteVertex> copy(first, first + count);
-        unsigned texture = runTextures[r];
-        int quads = runs[r].quadCount;
-        Op(h.h, area, true, false, [s, copy = std::move(copy), texture, quads] {
-            internal::SpriteRun run{0, 0, quads};
-            gl::DrawSprites(s, copy.data(), quads, &texture, &run, 1);
-        });
+        Held* held = Op(h.h, area, true, false);
+        if (!held) {
+            internal::SpriteRun run{0, 0, runs[r].quadCount};
+            gl::DrawSprites(s, first, runs[r].quadCount, &runTextures[r], &run, 1);
+            continue;
+        }
+        held->kind = Held::Sprites;
+        held->s = s;
+        held->texture = runTextures[r];
+        held->count = runs[r].quadCount;
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(first);
+        held->bytes.assign(bytes, bytes + count * sizeof *first);
     }
 }
 
@@ -225,9 +270,7 @@ void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, co
             int vertexCount, const uint16_t* indices, int indexCount) {
     int stride = twoStage ? int(sizeof(ScreenVertex2)) : int(sizeof(ScreenVertex));
     const uint8_t* v = static_cast<const uint8_t*>(vertices);
-    std::vector<uint8_t> vcopy(v, v + size_t(vertexCount) * stride);
-    std::vector<uint16_t> icopy;
-    if (indices) icopy.assign(indices, indices + indexCount);
+    size_t vertexBytes = size_t(vertexCount) * stride;
     Hash h;
     h.Value(0x5C4E);
     HashState(h, s);
@@ -235,24 +278,29 @@ void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, co
     h.Value(b.texture[1]);
     h.Value(int(prim));
     h.Value(twoStage);
-    h.Bytes(vcopy.data(), vcopy.size());
+    h.Bytes(v, vertexBytes);
     h.Value(indices != nullptr);
-    h.Bytes(icopy.data(), icopy.size() * 2);
+    if (indices) h.Bytes(indices, size_t(indexCount) * 2);
     bool writesDepth = s.depthTest && s.depthWrite;
-    Op(h.h, BoxArea(vertices, vertexCount, stride), !writesDepth, false,
-       [s, b, prim, twoStage, vcopy = std::move(vcopy), icopy = std::move(icopy), hasIndices = indices != nullptr,
-        vertexCount] {
-           gl::DrawScreen(s, b, prim, twoStage, vcopy.data(), vertexCount, hasIndices ? icopy.data() : nullptr,
-                          int(icopy.size()));
-       });
+    Held* held = Op(h.h, BoxArea(vertices, vertexCount, stride), !writesDepth, false);
+    if (!held) return gl::DrawScreen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
+    held->kind = Held::Screen;
+    held->s = s;
+    held->b = b;
+    held->prim = prim;
+    held->twoStage = twoStage;
+    held->count = vertexCount;
+    held->bytes.assign(v, v + vertexBytes);
+    held->hasIndices = indices != nullptr;
+    if (indices) held->indices.assign(indices, indices + indexCount);
+    else held->indices.clear();
 }
 
 // Meshes are few (the transitions' card) and their buffers are the device's own: never held back,
 // only counted, so the draws before them can still be cached.
 void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned indexBuffer, int indexCount) {
-    Op(0, 0, false, false, [s, b, vertexBuffer, indexBuffer, indexCount] {
-        gl::DrawMesh(s, b, vertexBuffer, indexBuffer, indexCount);
-    });
+    Op(0, 0, false, false);
+    gl::DrawMesh(s, b, vertexBuffer, indexBuffer, indexCount);
 }
 
 void Resolve() {
