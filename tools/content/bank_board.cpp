@@ -108,6 +108,7 @@ DrawFn VoidRim(int side) {
       cairo_rectangle(cr, 0, 0, w, h);
       cairo_set_source(cr, g);
       cairo_fill(cr);
+      cairo_pattern_destroy(g);
     } else {  // ground at the side: a narrow bank with its shadow
       bool right = side == 1;
       cairo_pattern_t* g = cairo_pattern_create_linear(right ? w : 0, 0, right ? 0 : w, 0);
@@ -117,6 +118,7 @@ DrawFn VoidRim(int side) {
       cairo_rectangle(cr, 0, 0, w, h);
       cairo_set_source(cr, g);
       cairo_fill(cr);
+      cairo_pattern_destroy(g);
     }
   };
 }
