@@ -98,9 +98,15 @@ void CPlaythrough::PlayTown() {
   for (int k = 0; k < TB_COUNT; ++k)
     if (t.m_fPress[k] != 0 || t.m_bPending[k]) return;  // a press still runs its course
   const int page = g_Progress[PROG_BUILD_PAGE];
+  // From the second page on, the page's buildings that open picture-board groups come first: the
+  // others wait until they are bought, so the resources go where the boards need them.
+  bool unlockerOwed = false;
+  for (int b = 5 * page; page > 0 && b < 5 * page + 5 && b < BUILDING_COUNT; ++b)
+    unlockerOwed |= IsUnlocker(b) && !IsBuildingBought(b) && (b != 18 || IsBuildingBought(15));
   for (int k = TB_SLOT_FIRST; k <= TB_SLOT_LAST; ++k) {
     const int b = 5 * page + k - 1;
     if (b >= BUILDING_COUNT || IsBuildingBought(b) || !CanAfford(b) || (b == 18 && !IsBuildingBought(15))) continue;
+    if (unlockerOwed && !IsUnlocker(b)) continue;
     ++m_nPurchases;
     Click(145 + 127 * (k - 1) + 17, 536 + 27, 30);
     return;
