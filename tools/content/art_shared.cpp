@@ -162,12 +162,12 @@ void Volume(cairo_t* cr, const PathFn& path, uint32_t base, const VolumeLook& lo
     cairo_stroke(cr);
     cairo_pattern_destroy(r);
   }
-  if (look.spec > 0) {  // the specular highlight: a soft white oval near the lit corner
+  if (look.specular > 0) {  // the specular highlight: a soft white oval near the lit corner
     cairo_save(cr);
     cairo_translate(cr, x0 + w * 0.32, y0 + h * 0.25);
     cairo_rotate(cr, -0.6);
     cairo_scale(cr, 1, 0.6);
-    SoftDisc(cr, 0, 0, size * 0.2, WithAlpha(0xFFFFFFFF, static_cast<uint8_t>(255 * look.spec)), 0.25);
+    SoftDisc(cr, 0, 0, size * 0.2, WithAlpha(0xFFFFFFFF, static_cast<uint8_t>(255 * look.specular)), 0.25);
     cairo_restore(cr);
   }
   cairo_restore(cr);

@@ -17,7 +17,7 @@ struct VolumeLook {
   double outline = 2.2;  // width of the soft dark outline (half of it falls outside the shape)
   double shadow = 0.28;  // alpha of the contact shadow below and right of the shape (0: none)
   double rim = 0.5;      // alpha of the rim light
-  double spec = 0.85;    // alpha of the specular highlight (0: none)
+  double specular = 0.85;   // alpha of the specular highlight (0: none)
   double glow = 0;       // > 0: a white halo of that width around the shape (the lit look)
 };
 
