@@ -26,17 +26,8 @@ std::vector<uint8_t> RenderBoard(float intro, float gauge) {
   g_Back.m_fHintGauge = gauge;
   g_Back.m_fZoom = 1.0f;
   g_Back.m_fOffsetX = g_Back.m_fOffsetY = 0.0f;
-  gfx::Clear(0xFF000000u, 1.0f);
-  gfx::BeginScene();
-  gfx::SetTransform(gfx::Matrix::World, g_mIdentity);
-  gfx::SetTransform(gfx::Matrix::View, g_mIdentity);
-  gfx::SetTransform(gfx::Matrix::Projection, g_mOrtho);
-  gfx::Begin(g_pSprite, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
-  g_Back.Render(1.0f);
-  gfx::End(g_pSprite);
-  gfx::EndScene();
   std::vector<uint8_t> frame;
-  gfx::ReadFrame(frame);
+  RenderGameFrame(0xFF000000u, [] { g_Back.Render(1.0f); }, frame);
   return frame;
 }
 

@@ -16,17 +16,8 @@
 namespace {
 
 std::vector<uint8_t> RenderTown() {
-  gfx::Clear(0xFF000000u, 1.0f);
-  gfx::BeginScene();
-  gfx::SetTransform(gfx::Matrix::World, g_mIdentity);
-  gfx::SetTransform(gfx::Matrix::View, g_mIdentity);
-  gfx::SetTransform(gfx::Matrix::Projection, g_mOrtho);
-  gfx::Begin(g_pSprite, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
-  g_Town.Render(1.0f);
-  gfx::End(g_pSprite);
-  gfx::EndScene();
   std::vector<uint8_t> frame;
-  gfx::ReadFrame(frame);
+  RenderGameFrame(0xFF000000u, [] { g_Town.Render(1.0f); }, frame);
   return frame;
 }
 
