@@ -6,6 +6,7 @@
 // empty, so a walk along a row or column from an item cell stops at the border by itself.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 constexpr int kCellSize = 40;
@@ -67,26 +68,33 @@ constexpr int kDecorationCount = 16;
 constexpr uint8_t kNoDecoration = 0xFF;
 
 struct CItem {
+  // The fields the per-cell pass reads of every resting item come first, so they share one cache
+  // line (the pool aligns each item to one).
   int32_t m_nType = 0;
   int32_t m_nState = Idle;
-  uint8_t m_bSelected = 0;
   float m_fHighlight = 0;
   float m_fSelectedTime = 0;
+  float m_fGlint = 0;
+  float m_fAppear = 1;
+  float m_fY = 0, m_fHomeY = 0;
+  float m_fBounce = 0, m_fBounceSpeed = 0;
+  uint8_t m_bSelected = 0;
   uint8_t m_nFlags = 0;
+  uint8_t m_nChains = 0;
+  uint8_t m_bLocked = 0;
+  float m_fX = 0, m_fHomeX = 0;
   float m_fFallSpeed = 0;
-  float m_fX = 0, m_fY = 0;
-  float m_fHomeX = 0, m_fHomeY = 0;
   int32_t m_nCellX = 0, m_nCellY = 0;
   float m_fTimer = 0;
   float m_fAlpha = 1;
-  float m_fAppear = 1;
-  float m_fBounce = 0, m_fBounceSpeed = 0;
-  uint8_t m_nChains = 0;
-  uint8_t m_bLocked = 0;
   // Matchable: palette index; bomb: 0..2; armoured blocker: look 0..2; blaster: direction bits
   // in bits 0..7 (up, right, down, left) and the range in cells in bits 8..15.
   int32_t m_nVariant = 0;
-  float m_fGlint = 0;
+
+  // Items come from one pool of slabs, so a board's items lie close together and the per-cell
+  // pass walking them every frame stays in cache (item_pool.cpp).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p) noexcept;
 };
 
 // A cell owns its item: deleting the cell deletes the item, so cells are never copied.

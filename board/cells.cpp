@@ -1,6 +1,9 @@
 // The per-cell pass: every item advanced through its states once per frame (idle glow and bounce,
 // hit effects, falling, vanishing), and each column refilled right after its cells were done.
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "board/board_effects.h"
 #include "board/level.h"
@@ -75,6 +78,28 @@ void Sparkle(const CItem& item) {
   FxParticle(p);
 }
 
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+
+// An item at rest: nothing to grow, glow, bounce, fall, sparkle or teach, so the pass would change
+// nothing in it but the glint's fade, which the caller does. Most items of a board rest, so the
+// test is made cheap: each field read once, joined without branching (a branch per field on the
+// mixed items in between costs more than the reads), the four flag bytes read as one word.
+inline bool ItemAtRest(const CItem& item) {
+  static_assert(offsetof(CItem, m_nFlags) == offsetof(CItem, m_bSelected) + 1 &&
+                offsetof(CItem, m_nChains) == offsetof(CItem, m_bSelected) + 2 &&
+                offsetof(CItem, m_bLocked) == offsetof(CItem, m_bSelected) + 3);
+  uint32_t bytes;  // selected, flags, chains, locked: any but the flags' lower bits wakes the item
+  std::memcpy(&bytes, &item.m_bSelected, sizeof bytes);
+  const uint32_t wake = std::endian::native == std::endian::little ? 0xFFFF80FFu : 0xFF80FFFFu;
+  const int type = item.m_nType;
+  const bool special = (type == ItemBomb) | (static_cast<unsigned>(type - ItemBlocker) <= ItemBlaster - ItemBlocker);
+  const bool moving = (item.m_nState != Idle) | (item.m_fHomeY > item.m_fY) |
+                      (((Bits(item.m_fBounce) | Bits(item.m_fBounceSpeed)) << 1) != 0);
+  const bool lit = (item.m_fHighlight > 0) | ((Bits(item.m_fSelectedTime) << 1) != 0) |
+                   ((type <= 16) & (item.m_fAppear < 1));
+  return !((bytes & wake) | special | moving | lit);
+}
+
 bool HoldsSupports(const CItem& item) {
   return item.m_nType == ItemHeavyBlocker || item.m_nType == ItemHeavyBlock || item.m_nChains > 0;
 }
@@ -89,14 +114,27 @@ void CLevel::ThrowScore(const CItem& item, float points, const char16_t* fixedTe
          fixedText ? (dug ? 0.7f : 0.5f) : 0.6f, 1, -0.2f, 0.2f, 0xFFFFFFFF, 1);
 }
 
-// The pass runs over every cell of the board each frame: UpdateCell is folded into it.
-__attribute__((flatten)) bool CLevel::UpdateCells(float dt) {
+// The pass runs over every cell of the board each frame; the resting ones are passed over.
+bool CLevel::UpdateCells(float dt) {
   g_fTutorialHintDelay -= dt;
   bool refillNeeded = false;
   if (!m_ppCells) return false;
   for (int x = 0; x < m_nColumns; ++x) {
     bool columnGap = false;
-    for (int y = m_nRows - 1; y >= 0; --y) UpdateCell(x, y, dt, refillNeeded, columnGap);
+    CCell* column = m_ppCells[x];
+    for (int y = m_nRows - 1; y >= 0; --y) {
+      // The items lie in cache but not the nearest one: asking a few cells ahead hides the wait.
+      if (y >= 3) __builtin_prefetch(column[y - 3].m_pItem);
+      CCell& cell = column[y];
+      if (cell.m_fPreviewTimer > 0 || (cell.m_bLive && (!cell.m_pItem || !ItemAtRest(*cell.m_pItem)))) {
+        UpdateCell(x, y, dt, refillNeeded, columnGap);
+      } else if (cell.m_bLive) {
+        // The glint sweeps across a good part of the board at a time: faded without a branch.
+        CItem& item = *cell.m_pItem;
+        const float glint = item.m_fGlint;
+        item.m_fGlint = glint > 0 ? glint - 1.5f * dt : glint;
+      }
+    }
     if (columnGap) m_pColumnFlags[x] |= COL_REFILL;
     if ((m_pColumnFlags[x] & COL_REFILL) && !(m_pColumnFlags[x] & COL_FROZEN)) RefillColumn(x);
   }

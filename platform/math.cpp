@@ -88,12 +88,3 @@ Vec3 Normalize(Vec3 v) {
     return {v.x / len, v.y / len, v.z / len};
 }
 
-uint8_t AlphaByte(float a) {
-    if (!(a > 0.0f)) return 0;  // NaN lands here too
-    if (a >= 1.0f) return 255;
-    return static_cast<uint8_t>(a * 255.0f);
-}
-
-uint32_t ArgbWithAlpha(uint32_t rgb, float a) {
-    return (rgb & 0x00FFFFFFu) | (static_cast<uint32_t>(AlphaByte(a)) << 24);
-}

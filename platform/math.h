@@ -38,5 +38,12 @@ float Length(Vec3 v);
 // The game's "colour rgb at alpha a": alpha byte = trunc(clamp(a, 0, 1) · 255). Every alpha of
 // the game goes through here, so a fade formula that strays below 0 or above 1 (or is NaN)
 // gives 0 or 255 instead of wrapping to a nearly opaque 0xFE.
-uint8_t AlphaByte(float a);
-uint32_t ArgbWithAlpha(uint32_t rgb, float a);
+// Inline: every particle's colour goes through it every frame.
+inline uint8_t AlphaByte(float a) {
+    if (!(a > 0.0f)) return 0;  // NaN lands here too
+    if (a >= 1.0f) return 255;
+    return static_cast<uint8_t>(a * 255.0f);
+}
+inline uint32_t ArgbWithAlpha(uint32_t rgb, float a) {
+    return (rgb & 0x00FFFFFFu) | (static_cast<uint32_t>(AlphaByte(a)) << 24);
+}
