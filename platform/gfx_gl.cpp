@@ -9,6 +9,9 @@
 #include <epoxy/gl.h>
 
 namespace gfx::gl {
+
+void UseFrame(bool depth);  // frame and blits, below
+
 namespace {
 
 // Every vertex stage starts with the coordinate rule: the game's screen coordinate + 0.5 is GL's
@@ -88,6 +91,17 @@ void main() {
 }
 )";
 
+// Pre-transformed draws with one stage (the screen's fades and panels): the sprites' fragment
+// stage, which a software rasterizer runs on its fast path and the general one's branch keeps off.
+const char* kScreenVertexShader = R"(
+void main() {
+    gl_Position = Pretransformed();
+    v_color = a_color;
+    v_uv0 = a_uv0;
+    v_uv1 = a_uv1;
+}
+)";
+
 const char* kSpriteFragmentShader = R"(#version 330 core
 in vec4 v_color;
 in vec2 v_uv0;
@@ -110,6 +124,27 @@ out vec4 o_color;
 void main() { o_color = texelFetch(u_tex0, ivec2(gl_FragCoord.xy), 0); }
 )";
 
+// The frame into the window: two triangles over the letterboxed viewport, rows inverted (the
+// frame is stored top row first, the window bottom row first), the sampler scaling it. A quad
+// whose texture coordinates come from the vertices is what a software rasterizer draws on its
+// fast path.
+const char* kPresentVertexShader = R"(
+out vec2 v_present;
+void main() {
+    const vec2 corners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(1, 0), vec2(1, 1), vec2(0, 1));
+    vec2 c = corners[gl_VertexID];
+    v_present = vec2(c.x, 1.0 - c.y);
+    gl_Position = vec4(c * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kPresentFragmentShader = R"(#version 330 core
+in vec2 v_present;
+uniform sampler2D u_tex0;
+out vec4 o_color;
+void main() { o_color = texture(u_tex0, v_present); }
+)";
+
 struct Uniforms {
     GLint pretransformed, wvp, world, lighting, lightOn, lightDir, lightDiffuse, ambient,
         matDiffuse, matAmbient, stage1, tex0, tex1;
@@ -118,7 +153,7 @@ struct Uniforms {
 enum Layout { kScreen, kScreen2, kSprite, kMesh, kLayouts };
 
 struct GlState {
-    GLuint program = 0, spriteProgram = 0, copyProgram = 0, copyVao = 0;
+    GLuint program = 0, spriteProgram = 0, screenProgram = 0, copyProgram = 0, copyVao = 0, presentProgram = 0;
     Uniforms u{};
     GLint spriteWvp = -1;
     GLuint vao[kLayouts] = {};
@@ -126,7 +161,12 @@ struct GlState {
     int quadIndexCapacity = 0;  // quads the static index buffer covers
     GLuint white = 0;
     GLuint samplers[2][3][3] = {};  // filter, address u, address v
-    GLuint frameTexture = 0, frameDepth = 0, frameFbo = 0, scratchFbo = 0;
+    // The frame as two framebuffers over one colour texture: without depth for the 2D draws and
+    // with it for the draws that test depth (see UseFrame).
+    GLuint frameTexture = 0, frameDepth = 0, frameFbo = 0, frameDepthFbo = 0, scratchFbo = 0;
+    bool depthBound = false;         // frameDepthFbo is the frame's framebuffer now
+    bool depthClearPending = false;  // a depth clear not made yet, of pendingDepth
+    float pendingDepth = 1.0f;
     GLuint cacheTexture = 0, cacheFbo = 0;  // the frame's stable start (gfx_prefix.h), made on first use
     GLsync fences[2] = {};  // the last two frames' ends, the older at fences[older]
     int older = 0;
@@ -182,9 +222,15 @@ bool MakePrograms() {
     g.program = Link(kVertexShader, kFragmentShader);
     g.spriteProgram = Link(kSpriteVertexShader, kSpriteFragmentShader);
     g.copyProgram = Link(kCopyVertexShader, kCopyFragmentShader);
-    if (!g.program || !g.spriteProgram || !g.copyProgram) return false;
+    g.screenProgram = Link(kScreenVertexShader, kSpriteFragmentShader);
+    g.presentProgram = Link(kPresentVertexShader, kPresentFragmentShader);
+    if (!g.program || !g.spriteProgram || !g.screenProgram || !g.copyProgram || !g.presentProgram) return false;
+    glUseProgram(g.screenProgram);
+    glUniform1i(glGetUniformLocation(g.screenProgram, "u_tex0"), 0);
     glUseProgram(g.copyProgram);
     glUniform1i(glGetUniformLocation(g.copyProgram, "u_tex0"), 0);
+    glUseProgram(g.presentProgram);
+    glUniform1i(glGetUniformLocation(g.presentProgram, "u_tex0"), 0);
     auto loc = [](const char* n) { return glGetUniformLocation(g.program, n); };
     g.u = {loc("u_pretransformed"), loc("u_wvp"),          loc("u_world"),   loc("u_lighting"),
            loc("u_lightOn"),        loc("u_lightDir"),     loc("u_lightDiffuse"),
@@ -261,11 +307,16 @@ bool MakeFrameTarget() {
     glGenRenderbuffers(1, &g.frameDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, g.frameDepth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kFrameWidth, kFrameHeight);
-    glGenFramebuffers(1, &g.frameFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
+    glGenFramebuffers(1, &g.frameDepthFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.frameDepthFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.frameTexture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.frameDepth);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glGenFramebuffers(1, &g.frameFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.frameTexture, 0);
+    ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    g.depthBound = false;
     glGenFramebuffers(1, &g.scratchFbo);
     return ok;
 }
@@ -308,6 +359,7 @@ void DrainErrors() {
 // depth-tested. Depth clamp is on whenever the depth test is off: sprites sit at z = 0, exactly
 // on the 2D projection's near plane, and rounding must never clip them.
 void ApplyRaster(const DeviceState& s, bool sprites) {
+    UseFrame(!sprites && s.depthTest);
     Enable(GL_BLEND, s.blend);
     glBlendFunc(ToGl(s.source), ToGl(s.destination));
     bool cull = !sprites && s.cull == Cull::CounterClockwise;
@@ -391,6 +443,7 @@ void Shutdown() {
     for (auto& a : g.samplers)
         for (auto& b : a) glDeleteSamplers(3, b);
     if (g.frameFbo) glDeleteFramebuffers(1, &g.frameFbo);
+    if (g.frameDepthFbo) glDeleteFramebuffers(1, &g.frameDepthFbo);
     if (g.cacheFbo) glDeleteFramebuffers(1, &g.cacheFbo);
     DeleteTexture(g.cacheTexture);
     if (g.scratchFbo) glDeleteFramebuffers(1, &g.scratchFbo);
@@ -403,6 +456,8 @@ void Shutdown() {
     if (g.program) glDeleteProgram(g.program);
     if (g.spriteProgram) glDeleteProgram(g.spriteProgram);
     if (g.copyProgram) glDeleteProgram(g.copyProgram);
+    if (g.presentProgram) glDeleteProgram(g.presentProgram);
+    if (g.screenProgram) glDeleteProgram(g.screenProgram);
     if (g.copyVao) glDeleteVertexArrays(1, &g.copyVao);
     g = GlState{};
 }
@@ -427,7 +482,11 @@ unsigned CreateTexture(int width, int height, const uint8_t* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // Stored blue first: a software rasterizer draws 2D runs from and into such textures on its
+    // fast path. The unsized format lets the driver keep the bytes in the order they are given.
+    std::vector<uint8_t> bgra(rgba, rgba + size_t(width) * height * 4);
+    for (size_t i = 0; i < bgra.size(); i += 4) std::swap(bgra[i], bgra[i + 2]);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &t);
         return 0;
@@ -460,11 +519,16 @@ void DeleteBuffer(unsigned name) {
 
 void DrawScreen(const DeviceState& s, Bound b, Primitive p, bool twoStage, const void* vertices,
                 int vertexCount, const uint16_t* indices, int indexCount) {
-    glUseProgram(g.program);
     ApplyRaster(s, false);
-    BindStages(s, b, s.stage1Modulate);
-    glUniform1i(g.u.pretransformed, 1);
-    glUniform1i(g.u.lighting, 0);
+    if (s.stage1Modulate) {
+        glUseProgram(g.program);
+        BindStages(s, b, true);
+        glUniform1i(g.u.pretransformed, 1);
+        glUniform1i(g.u.lighting, 0);
+    } else {
+        glUseProgram(g.screenProgram);
+        BindStage(0, b.texture[0], s.filter[0], s.addressU[0], s.addressV[0]);
+    }
     glBindVertexArray(g.vao[twoStage ? kScreen2 : kScreen]);
     glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount) * (twoStage ? 32 : 28), vertices,
@@ -522,8 +586,24 @@ void DrawMesh(const DeviceState& s, Bound b, unsigned vertexBuffer, unsigned ind
 // ---- frame and blits ----------------------------------------------------------------------------
 
 void BindFrame() {
-    glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.depthBound ? g.frameDepthFbo : g.frameFbo);
     glViewport(0, 0, kFrameWidth, kFrameHeight);
+}
+
+// Only a draw that tests depth draws with the depth buffer attached: a frame without one is what
+// lets a software rasterizer take its fast path for the 2D draws, which are nearly all. The depth
+// clear waits for the first such draw; until then nothing reads or writes depth.
+void UseFrame(bool depth) {
+    if (depth != g.depthBound) {
+        g.depthBound = depth;
+        BindFrame();
+    }
+    if (!depth || !g.depthClearPending) return;
+    g.depthClearPending = false;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glClearDepth(g.pendingDepth);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 // The frame's alpha must read 255 (captures are drawn with their alpha modulating), so alpha is
@@ -534,11 +614,8 @@ void Clear(uint32_t argb, float depth) {
 }
 
 void ClearDepth(float depth) {
-    BindFrame();
-    glDepthMask(GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
-    glClearDepth(depth);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    g.depthClearPending = true;
+    g.pendingDepth = depth;
 }
 
 void ClearColour(uint32_t argb) {
@@ -595,8 +672,8 @@ void RestoreFrame() {
     glBindVertexArray(0);
 }
 
-// The frame is stored top row first and the window's framebuffer bottom row first: the blit
-// inverts the rows. Scale s = min(dw / 800, dh / 600), centred, black bars.
+// The frame drawn into the window by the present program (which inverts the rows), at scale
+// s = min(dw / 800, dh / 600), centred, black bars; point-sampled at 1:1, filtered otherwise.
 void Present(int drawableWidth, int drawableHeight) {
     if (drawableWidth <= 0 || drawableHeight <= 0) return;
     float s = std::min(drawableWidth / float(kFrameWidth), drawableHeight / float(kFrameHeight));
@@ -605,13 +682,26 @@ void Present(int drawableWidth, int drawableHeight) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, drawableWidth, drawableHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
-    GLenum filter = (w == kFrameWidth && h == kFrameHeight) ? GL_NEAREST : GL_LINEAR;
-    glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, ox, oy + h, ox + w, oy, GL_COLOR_BUFFER_BIT,
-                      filter);
+    // Bars only where the picture leaves some: a window of the frame's shape is covered whole.
+    if (w != drawableWidth || h != drawableHeight) {
+        glViewport(0, 0, drawableWidth, drawableHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (!g.copyVao) glGenVertexArrays(1, &g.copyVao);
+    glViewport(ox, oy, w, h);
+    glUseProgram(g.presentProgram);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, g.frameTexture);
+    bool exact = w == kFrameWidth && h == kFrameHeight;
+    glBindSampler(0, g.samplers[int(exact ? Filter::Point : Filter::Linear)][int(Address::Clamp)][int(Address::Clamp)]);
+    glBindVertexArray(g.copyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     BindFrame();
 }
