@@ -117,6 +117,13 @@ bool NoDisplay() {
   return !(x11 && *x11) && !(wayland && *wayland);
 }
 
+// Mesa's software rasterizer starts a drawing thread per processor. For the game's 800x600 2D
+// frame, two finish a frame as soon as sixteen do on a machine of sixteen and at about half the
+// processor time (the rest goes to waking them); see the README's "Without a GPU". The player's
+// own LP_NUM_THREADS is kept, and no other driver reads it.
+constexpr const char* kSoftwareRasterizerThreads = "2";
+void TuneSoftwareRasterizer() { setenv("LP_NUM_THREADS", kSoftwareRasterizerThreads, 0); }
+
 void UseOffscreenDriver() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); }
 
 void SetGlAttributes() {
@@ -181,6 +188,7 @@ bool IsHeadless() { return S().headless; }
 int Init(int argc, char** argv) {
   State& s = S();
   ParseSwitches(argc, argv);
+  TuneSoftwareRasterizer();
   if (s.headless || NoDisplay()) UseOffscreenDriver();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::string first = SDL_GetError();
