@@ -110,39 +110,27 @@ out vec4 o_color;
 void main() { o_color = texture(u_tex0, v_uv0) * v_color; }
 )";
 
-// The cache target back into the frame: one triangle over the screen, texel for pixel, no
-// sampler, no varyings, no blend.
-const char* kCopyVertexShader = R"(
-void main() {
-    gl_Position = vec4(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1), 0.0, 1.0);
-}
-)";
-
-const char* kCopyFragmentShader = R"(#version 330 core
-uniform sampler2D u_tex0;
-out vec4 o_color;
-void main() { o_color = texelFetch(u_tex0, ivec2(gl_FragCoord.xy), 0); }
-)";
-
-// The frame into the window: two triangles over the letterboxed viewport, rows inverted (the
-// frame is stored top row first, the window bottom row first), the sampler scaling it. A quad
-// whose texture coordinates come from the vertices is what a software rasterizer draws on its
-// fast path.
-const char* kPresentVertexShader = R"(
-out vec2 v_present;
+// A whole picture into the viewport: two triangles over it, the texture coordinates from the
+// vertices (what a software rasterizer draws on its fast path; a copy texel for pixel becomes a
+// plain copy there). The cache target back into the frame keeps the rows (u_flip 0, point-sampled,
+// texel for pixel); the frame into the window inverts them (u_flip 1: the frame is stored top row
+// first, the window bottom row first), the sampler scaling it.
+const char* kQuadVertexShader = R"(
+uniform int u_flip;
+out vec2 v_quad;
 void main() {
     const vec2 corners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(1, 0), vec2(1, 1), vec2(0, 1));
     vec2 c = corners[gl_VertexID];
-    v_present = vec2(c.x, 1.0 - c.y);
+    v_quad = vec2(c.x, u_flip != 0 ? 1.0 - c.y : c.y);
     gl_Position = vec4(c * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-const char* kPresentFragmentShader = R"(#version 330 core
-in vec2 v_present;
+const char* kQuadFragmentShader = R"(#version 330 core
+in vec2 v_quad;
 uniform sampler2D u_tex0;
 out vec4 o_color;
-void main() { o_color = texture(u_tex0, v_present); }
+void main() { o_color = texture(u_tex0, v_quad); }
 )";
 
 struct Uniforms {
@@ -153,7 +141,8 @@ struct Uniforms {
 enum Layout { kScreen, kScreen2, kSprite, kMesh, kLayouts };
 
 struct GlState {
-    GLuint program = 0, spriteProgram = 0, screenProgram = 0, copyProgram = 0, copyVao = 0, presentProgram = 0;
+    GLuint program = 0, spriteProgram = 0, screenProgram = 0, quadProgram = 0, quadVao = 0;
+    GLint quadFlip = -1;
     Uniforms u{};
     GLint spriteWvp = -1;
     GLuint vao[kLayouts] = {};
@@ -221,16 +210,14 @@ GLuint Link(const char* vertexSource, const char* fragmentSource) {
 bool MakePrograms() {
     g.program = Link(kVertexShader, kFragmentShader);
     g.spriteProgram = Link(kSpriteVertexShader, kSpriteFragmentShader);
-    g.copyProgram = Link(kCopyVertexShader, kCopyFragmentShader);
     g.screenProgram = Link(kScreenVertexShader, kSpriteFragmentShader);
-    g.presentProgram = Link(kPresentVertexShader, kPresentFragmentShader);
-    if (!g.program || !g.spriteProgram || !g.screenProgram || !g.copyProgram || !g.presentProgram) return false;
+    g.quadProgram = Link(kQuadVertexShader, kQuadFragmentShader);
+    if (!g.program || !g.spriteProgram || !g.screenProgram || !g.quadProgram) return false;
     glUseProgram(g.screenProgram);
     glUniform1i(glGetUniformLocation(g.screenProgram, "u_tex0"), 0);
-    glUseProgram(g.copyProgram);
-    glUniform1i(glGetUniformLocation(g.copyProgram, "u_tex0"), 0);
-    glUseProgram(g.presentProgram);
-    glUniform1i(glGetUniformLocation(g.presentProgram, "u_tex0"), 0);
+    glUseProgram(g.quadProgram);
+    glUniform1i(glGetUniformLocation(g.quadProgram, "u_tex0"), 0);
+    g.quadFlip = glGetUniformLocation(g.quadProgram, "u_flip");
     auto loc = [](const char* n) { return glGetUniformLocation(g.program, n); };
     g.u = {loc("u_pretransformed"), loc("u_wvp"),          loc("u_world"),   loc("u_lighting"),
            loc("u_lightOn"),        loc("u_lightDir"),     loc("u_lightDiffuse"),
@@ -455,10 +442,9 @@ void Shutdown() {
     glDeleteBuffers(3, buffers);
     if (g.program) glDeleteProgram(g.program);
     if (g.spriteProgram) glDeleteProgram(g.spriteProgram);
-    if (g.copyProgram) glDeleteProgram(g.copyProgram);
-    if (g.presentProgram) glDeleteProgram(g.presentProgram);
     if (g.screenProgram) glDeleteProgram(g.screenProgram);
-    if (g.copyVao) glDeleteVertexArrays(1, &g.copyVao);
+    if (g.quadProgram) glDeleteProgram(g.quadProgram);
+    if (g.quadVao) glDeleteVertexArrays(1, &g.quadVao);
     g = GlState{};
 }
 
@@ -630,6 +616,23 @@ void ClearColour(uint32_t argb) {
 
 namespace {
 
+// A picture over the whole viewport through the quad program, unblended.
+void DrawQuad(unsigned texture, bool flip, Filter filter) {
+    if (!g.quadVao) glGenVertexArrays(1, &g.quadVao);
+    glUseProgram(g.quadProgram);
+    glUniform1i(g.quadFlip, flip ? 1 : 0);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindSampler(0, g.samplers[int(filter)][int(Address::Clamp)][int(Address::Clamp)]);
+    glBindVertexArray(g.quadVao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+}
+
 // A 1:1 copy of every channel between the frame target and the cache target.
 void CopyWhole(GLuint from, GLuint to) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
@@ -656,23 +659,13 @@ void SaveFrame() {
 }
 
 // Drawn, not blitted: a blit into the frame would make the rasterizer finish every frame still
-// queued first. The copy program writes texel for pixel: an exact copy.
+// queued first. The quad program, point-sampled at the texels' centres, copies texel for pixel.
 void RestoreFrame() {
-    if (!g.copyVao) glGenVertexArrays(1, &g.copyVao);
-    glUseProgram(g.copyProgram);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, g.cacheTexture);
-    glBindSampler(0, 0);
-    glBindVertexArray(g.copyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
+    UseFrame(false);
+    DrawQuad(g.cacheTexture, false, Filter::Point);
 }
 
-// The frame drawn into the window by the present program (which inverts the rows), at scale
+// The frame drawn into the window by the quad program (which inverts the rows), at scale
 // s = min(dw / 800, dh / 600), centred, black bars; point-sampled at 1:1, filtered otherwise.
 void Present(int drawableWidth, int drawableHeight) {
     if (drawableWidth <= 0 || drawableHeight <= 0) return;
@@ -688,20 +681,9 @@ void Present(int drawableWidth, int drawableHeight) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (!g.copyVao) glGenVertexArrays(1, &g.copyVao);
     glViewport(ox, oy, w, h);
-    glUseProgram(g.presentProgram);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, g.frameTexture);
     bool exact = w == kFrameWidth && h == kFrameHeight;
-    glBindSampler(0, g.samplers[int(exact ? Filter::Point : Filter::Linear)][int(Address::Clamp)][int(Address::Clamp)]);
-    glBindVertexArray(g.copyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
-    glBindVertexArray(0);
+    DrawQuad(g.frameTexture, true, exact ? Filter::Point : Filter::Linear);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     BindFrame();
 }
