@@ -289,20 +289,25 @@ void MakeSamplers() {
             }
 }
 
+// A framebuffer over the frame's colour texture, with its depth buffer or without.
+GLuint FrameFramebuffer(bool depth, bool& ok) {
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.frameTexture, 0);
+    if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.frameDepth);
+    ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    return fbo;
+}
+
 bool MakeFrameTarget() {
     g.frameTexture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
     glGenRenderbuffers(1, &g.frameDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, g.frameDepth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kFrameWidth, kFrameHeight);
-    glGenFramebuffers(1, &g.frameDepthFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, g.frameDepthFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.frameTexture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.frameDepth);
-    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glGenFramebuffers(1, &g.frameFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, g.frameFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.frameTexture, 0);
-    ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bool ok = true;
+    g.frameDepthFbo = FrameFramebuffer(true, ok);
+    g.frameFbo = FrameFramebuffer(false, ok);
     g.depthBound = false;
     glGenFramebuffers(1, &g.scratchFbo);
     return ok;
@@ -456,11 +461,14 @@ int MaxTextureSize() {
 
 unsigned CreateTexture(int width, int height, const uint8_t* rgba) {
     DrainErrors();
-    std::vector<uint8_t> zeros;
-    if (!rgba) {
-        zeros.assign(size_t(width) * height * 4, 0);
-        rgba = zeros.data();
-    }
+    // Stored blue first: a software rasterizer draws 2D runs from and into such textures on its
+    // fast path. The unsized format lets the driver keep the bytes in the order they are given.
+    // No pixels: zeros, which read the same in either order.
+    std::vector<uint8_t> bgra(size_t(width) * height * 4, 0);
+    if (rgba)
+        for (size_t i = 0; i < bgra.size(); i += 4) {
+            bgra[i] = rgba[i + 2], bgra[i + 1] = rgba[i + 1], bgra[i + 2] = rgba[i], bgra[i + 3] = rgba[i + 3];
+        }
     GLuint t = 0;
     glGenTextures(1, &t);
     glActiveTexture(GL_TEXTURE0);
@@ -468,10 +476,6 @@ unsigned CreateTexture(int width, int height, const uint8_t* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    // Stored blue first: a software rasterizer draws 2D runs from and into such textures on its
-    // fast path. The unsized format lets the driver keep the bytes in the order they are given.
-    std::vector<uint8_t> bgra(rgba, rgba + size_t(width) * height * 4);
-    for (size_t i = 0; i < bgra.size(); i += 4) std::swap(bgra[i], bgra[i + 2]);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &t);
