@@ -420,15 +420,25 @@ void UnlockSign(cairo_t* cr, int w, int) {
   Volume(cr, [w](cairo_t* c) { StarPath(c, w / 2.0, w / 2.0, w / 2.0 - 1, w / 4.5, 5); }, 0xFFF2B83C, {1.2, 0.3, 0.5, 0.8, 0});
 }
 
+// A used tool or an emptied basket: a green seal with a tick, the mark of a job done.
 void UsedStamp(cairo_t* cr, int w, int h) {
+  const double c = w / 2.0, m = h / 2.0;
+  Volume(cr, [c, m](cairo_t* p) { cairo_new_sub_path(p); cairo_arc(p, c, m, 19, 0, 2 * M_PI); }, 0xF0489E44,
+         {1.8, 0.3, 0.45, 0.6, 0});
   cairo_new_path(cr);
-  cairo_arc(cr, w / 2.0, h / 2.0, 20, 0, 2 * M_PI);
-  cairo_set_line_width(cr, 4);
-  SetColour(cr, 0xC0C8322A);
+  cairo_arc(cr, c, m, 15.5, 0, 2 * M_PI);
+  cairo_set_line_width(cr, 1.2);
+  SetColour(cr, 0x90E8F5D0);
   cairo_stroke(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  StrokeLine(cr, w / 2.0 - 10, h / 2.0 - 10, w / 2.0 + 10, h / 2.0 + 10, 4.5, 0xC0C8322A);
-  StrokeLine(cr, w / 2.0 + 10, h / 2.0 - 10, w / 2.0 - 10, h / 2.0 + 10, 4.5, 0xC0C8322A);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  PolyPath(cr, {c - 9, m + 0.5, c - 2.5, m + 7, c + 10, m - 7.5}, false);
+  cairo_set_line_width(cr, 7);
+  SetColour(cr, 0x802A5A20);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 4.5);
+  SetColour(cr, 0xFFFFFFFF);
+  cairo_stroke(cr);
 }
 
 void DoneBadge(cairo_t* cr, int w, int h) {
