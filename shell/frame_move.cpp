@@ -1,5 +1,8 @@
 #include "shell/frame_move.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "interface/interface_manager.h"
 #include "media/sound.h"
 #include "platform/app.h"
@@ -31,12 +34,35 @@ const Tick kTicks[] = {
     {0.05f, &g_bTick50ms, &g_fTickAcc50ms},  {0.25f, &g_bTick250ms, &g_fTickAcc250ms},
 };
 
+// The button's ups and downs reported since the frame last looked, oldest first. A frame takes
+// one of them, so a tap that goes down and up between two frames is still pressed in one frame and
+// released in the next; a frame with none left takes the button as it is now.
+struct PendingEdges {
+  bool aDown[8] = {};
+  int nCount = 0;
+
+  void Push(bool bDown) {
+    if (nCount < int(std::size(aDown))) aDown[nCount++] = bDown;
+  }
+  bool Take(bool bNow) {
+    if (nCount == 0) return bNow;
+    const bool bDown = aDown[0];
+    std::copy(aDown + 1, aDown + nCount, aDown);
+    --nCount;
+    return bDown;
+  }
+};
+
+PendingEdges g_LeftEdges, g_RightEdges;
+
+// Every press is seen: it is pressed for one frame and always ends in a released frame, also
+// when it lasted a single frame or began in the frame right after a release.
 int NextButtonState(int nState, bool bDown) {
   switch (nState) {
     case BTN_UP: return bDown ? BTN_PRESSED : BTN_UP;
-    case BTN_PRESSED: return bDown ? BTN_HELD : BTN_UP;
+    case BTN_PRESSED: return bDown ? BTN_HELD : BTN_RELEASED;
     case BTN_HELD: return bDown ? BTN_HELD : BTN_RELEASED;
-    default: return bDown ? BTN_RELEASED : BTN_UP;
+    default: return bDown ? BTN_PRESSED : BTN_UP;
   }
 }
 
@@ -73,9 +99,21 @@ void ClearTickFlags() {
   for (const Tick& tick : kTicks) *tick.pFlag = false;
 }
 
+void ReportMouseButtons(bool bLeft, bool bRight) {
+  if (bLeft != g_bLeftDown) g_LeftEdges.Push(bLeft);
+  if (bRight != g_bRightDown) g_RightEdges.Push(bRight);
+  g_bLeftDown = bLeft;
+  g_bRightDown = bRight;
+}
+
+void ResetMouseButtons() {
+  g_nLeftButton = g_nRightButton = BTN_UP;
+  g_LeftEdges = g_RightEdges = PendingEdges{};
+}
+
 void UpdateMouseButtons() {
-  g_nLeftButton = NextButtonState(g_nLeftButton, g_bLeftDown);
-  g_nRightButton = NextButtonState(g_nRightButton, g_bRightDown);
+  g_nLeftButton = NextButtonState(g_nLeftButton, g_LeftEdges.Take(g_bLeftDown));
+  g_nRightButton = NextButtonState(g_nRightButton, g_RightEdges.Take(g_bRightDown));
 }
 
 void OnFrameMove(double fTime, float fElapsedTime) {

@@ -4,12 +4,13 @@
 #pragma once
 #include "interface/tutorials.h"  // the queued tutorial
 
-// Edge state of a mouse button for one frame.
+// Edge state of a mouse button for one frame. Every press shows as pressed in one frame and ends
+// in one released frame, however short it was.
 enum ButtonState {
-  BTN_UP = 0,        // up, and was up or only briefly down
+  BTN_UP = 0,        // up
   BTN_PRESSED = 1,   // went down: exactly one frame
   BTN_HELD = 2,      // still down
-  BTN_RELEASED = 3,  // came up after being held: exactly one frame
+  BTN_RELEASED = 3,  // came up: exactly one frame
 };
 
 extern int g_nLeftButton, g_nRightButton;  // ButtonState
@@ -33,5 +34,10 @@ float ClampFrameTime(float fElapsed);
 // Adds dt to the six accumulators in their fixed order and raises the flags that passed.
 void AdvanceTickFlags(float dt);
 void ClearTickFlags();
-// Turns the raw button flags into this frame's edge states; runs at the end of every frame move.
+// A mouse message's buttons: sets the raw flags and remembers each up and down for the frames.
+void ReportMouseButtons(bool bLeft, bool bRight);
+// Both buttons up, nothing remembered (start-up).
+void ResetMouseButtons();
+// Turns the raw button flags, one remembered up or down at a time, into this frame's edge
+// states; runs at the end of every frame move.
 void UpdateMouseButtons();

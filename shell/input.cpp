@@ -16,8 +16,7 @@ bool g_bQuitting = false;
 void OnMouse(const app::MouseReport& report) {
   g_nMouseX = report.x;
   g_nMouseY = report.y;
-  g_bLeftDown = report.left;
-  g_bRightDown = report.right;
+  ReportMouseButtons(report.left, report.right);
 }
 
 // Pause and Alt+Enter never arrive here: the platform layer keeps them.

@@ -83,7 +83,7 @@ void InitGlobals() {
   // No window from an earlier run in the same process (the tests) holds the new one still.
   g_InterfaceManager.CloseAllWindows(true);
   g_InterfaceManager.Update(0.0f, 0.0f);
-  g_nLeftButton = g_nRightButton = BTN_UP;
+  ResetMouseButtons();
   g_fTickAcc25ms = g_fTickAcc50ms = g_fTickAcc100ms = 0.0f;
   g_fTickAcc250ms = g_fTickAcc500ms = g_fTickAcc1s = 0.0f;
   ClearTickFlags();

@@ -24,7 +24,7 @@
 #include "shell/screens.h"
 #include "shell/transition.h"
 #include "shell/window.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/shell/run_game.h"
 #include "tests/support/game_folders.h"
 #include "tools/harness/harness.h"
 
@@ -340,40 +340,7 @@ TEST_F(MenuHandler, TheCreditsBarOffersMoreGamesOnceAndHandsItsArgumentBack) {
 
 // ---- the real frame loop ----
 
-// Runs the game headlessly; onFrame may queue input for later frames through Later().
-class GameRun {
- public:
-  explicit GameRun(const TempFolder& userData) : m_UserData(userData) {}
-  int Run(int frames, const std::string& script, int startScreen = -1) {
-    harness::Options options;
-    options.frames = frames;
-    options.appDir = ORVANDEL_BIN_DIR;
-    options.userData = m_UserData.native();
-    options.realGpu = false;
-    options.startScreen = startScreen;
-    options.onFrame = [this](int frame) {
-      m_nFrame = frame;
-      if (onFrame) onFrame(frame);
-      auto range = m_Later.equal_range(frame);
-      for (auto it = range.first; it != range.second; ++it) it->second();
-    };
-    std::string error;
-    if (!harness::ParseScript(script, options, error)) return -100;
-    return harness::Run(options);
-  }
-  void Later(int frames, std::function<void()> action) { m_Later.emplace(m_nFrame + frames, std::move(action)); }
-  // A left click at (x, y): down now, up three frames later (a press needs a held frame).
-  void ClickAt(int x, int y, int after = 1) {
-    Later(after, [x, y] { OnMouse({.left = true, .x = x, .y = y}); });
-    Later(after + 3, [x, y] { OnMouse({.left = false, .x = x, .y = y}); });
-  }
-  std::function<void(int)> onFrame;
-
- private:
-  const TempFolder& m_UserData;
-  int m_nFrame = 0;
-  std::multimap<int, std::function<void()>> m_Later;
-};
+using GameRun = ScheduledRun;
 
 void WriteNative(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);

@@ -69,24 +69,30 @@ std::vector<int> LeftStates(const std::string& script, int frames) {
   return states;
 }
 
-TEST(MouseButtons, APressIsSeenInTheSecondFrameAndReleasedOnlyAfterBeingHeld) {
-  EXPECT_EQ(LeftStates("1 down left\n4 up left\n", 7),
-            (std::vector<int>{BTN_UP, BTN_PRESSED, BTN_HELD, BTN_HELD, BTN_RELEASED, BTN_UP, BTN_UP}));
+// Each press shows as pressed in one frame and ends in one released frame, however short it was:
+// a tap between two frames (a touchpad, a quick click) is never lost.
+TEST(MouseButtons, EveryPressIsPressedForOneFrameAndEndsInAReleasedFrame) {
+  const int U = BTN_UP, P = BTN_PRESSED, H = BTN_HELD, R = BTN_RELEASED;
+  struct Case {
+    const char* script;
+    std::vector<int> states;
+  } cases[] = {
+      {"1 down left\n4 up left\n", {U, P, H, H, R, U, U}},  // held: seen in the second frame
+      {"1 down left\n1 up left\n", {U, P, R, U}},           // down and up between two frames
+      {"1 down left\n2 up left\n", {U, P, R, U}},           // released after one frame
+      {"1 down left\n1 up left\n1 down left\n1 up left\n", {U, P, R, P, R, U}},  // a double tap
+      {"0 down left\n3 up left\n4 down left\n6 up left\n", {P, H, H, R, P, H, R, U}},  // right after a release
+      {"1 down right\n1 up right\n", {U, U, U}},  // the right button is its own
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LeftStates(c.script, int(c.states.size())), c.states) << c.script;
 }
 
-TEST(MouseButtons, APressAndReleaseBetweenTwoFramesIsNeverSeen) {
-  EXPECT_EQ(LeftStates("1 down left\n1 up left\n", 4), (std::vector<int>{BTN_UP, BTN_UP, BTN_UP, BTN_UP}));
-}
-
-TEST(MouseButtons, APressReleasedAfterOneFrameSkipsReleased) {
-  EXPECT_EQ(LeftStates("1 down left\n2 up left\n", 4),
-            (std::vector<int>{BTN_UP, BTN_PRESSED, BTN_UP, BTN_UP}));
-}
-
-TEST(MouseButtons, APressRightAfterAReleaseKeepsReleasedUntilLetGoAndIsNeverReported) {
-  EXPECT_EQ(LeftStates("0 down left\n3 up left\n4 down left\n6 up left\n", 8),
-            (std::vector<int>{BTN_PRESSED, BTN_HELD, BTN_HELD, BTN_RELEASED, BTN_RELEASED, BTN_RELEASED,
-                              BTN_UP, BTN_UP}));
+TEST(MouseButtons, AQuickRightClickIsSeenToo) {
+  TempFolder userData;
+  std::vector<int> states;
+  EXPECT_EQ(RunGame(userData, 4, "1 down right\n1 up right\n", [&](int) { states.push_back(g_nRightButton); }), 0);
+  EXPECT_EQ(states, (std::vector<int>{BTN_UP, BTN_PRESSED, BTN_RELEASED, BTN_UP}));
 }
 
 TEST(MouseButtons, PauseFreezesTheButtonStatesAndTheTicks) {
