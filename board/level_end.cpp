@@ -10,6 +10,7 @@
 #include "board/level.h"
 #include "board/level_end.h"
 #include "interface/records.h"
+#include "interface/saturating.h"
 #include "platform/crt.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
@@ -177,7 +178,7 @@ void CLevel::UpdateTimeOut(float dt) {
   if (!FadeOut(dt)) return;
   // Nothing of the level is booked or saved: entering the town saves.
   LeaveBoard();
-  g_Progress[PROG_TIMEOUTS_LEFT] -= 1;
+  g_Progress[PROG_TIMEOUTS_LEFT] = AddSaturating(g_Progress[PROG_TIMEOUTS_LEFT], -1);
   ChangeScreen(SCREEN_TOWN, 1, 0, TRANSITION_FLIP);
   g_Transition.nPhase = 1;
   EndCloseAllWindows();

@@ -8,6 +8,7 @@
 #include "board/board_effects.h"
 #include "board/level.h"
 #include "interface/records.h"
+#include "interface/saturating.h"
 #include "platform/crt.h"
 
 namespace {
@@ -71,7 +72,7 @@ void CLevel::UpdateHud(float dt) {
   UpdateBubbles(dt);
   if (FxTick50ms() && m_fShownScore < m_fScore) {
     m_fShownScore = std::fmin(m_fShownScore + (m_fScore - m_fShownScore + 10) * dt * 10, m_fScore);
-    BoardSetString(50, crt::Format(u"%d", static_cast<int>(m_fShownScore) + g_Progress[0]).c_str());
+    BoardSetString(50, crt::Format(u"%d", AddSaturating(g_Progress[PROG_TOTAL_SCORE], m_fShownScore)).c_str());
   }
   // A level without raised cells counts as fully dug rather than 0 / 0.
   float f = m_nLayersTotal > 0

@@ -5,6 +5,7 @@
 #include "board/board_effects.h"
 #include "board/level.h"
 #include "interface/records.h"
+#include "interface/saturating.h"
 #include "media/hit_tests.h"
 #include "platform/crt.h"
 
@@ -270,18 +271,17 @@ void CLevel::AddTextLine(int type, float x, float y, int stringId, int font, flo
 
 void CLevel::AddScore(float points) {
   m_fScore += points;
-  int whole = static_cast<int>(std::floor(m_fScore));
-  BoardSetString(42, crt::Format(u"%d", whole).c_str());
-  BoardSetString(43, crt::Format(u"%d", whole + g_Progress[0]).c_str());
+  BoardSetString(42, crt::Format(u"%d", SaturatingInt(m_fScore)).c_str());
+  BoardSetString(43, crt::Format(u"%d", AddSaturating(g_Progress[PROG_TOTAL_SCORE], m_fScore)).c_str());
 }
 
 void CLevel::AddResources(float a, float b, float c) {
   const float add[3] = {a, b, c};
   for (int i = 0; i < 3; ++i) {
     m_fResources[i] += add[i];
-    int whole = static_cast<int>(std::floor(m_fResources[i]));
-    BoardSetString(44 + 2 * i, crt::Format(u"%d", whole).c_str());
-    BoardSetString(45 + 2 * i, crt::Format(u"%d", whole + g_Progress[11 + i]).c_str());
+    BoardSetString(44 + 2 * i, crt::Format(u"%d", SaturatingInt(m_fResources[i])).c_str());
+    BoardSetString(45 + 2 * i,
+                   crt::Format(u"%d", AddSaturating(g_Progress[PROG_RESOURCE_A + i], m_fResources[i])).c_str());
   }
 }
 

@@ -1,16 +1,15 @@
 // The results table after a completed level: its rows revealed one by one, the new total counted
 // up, and the click that books the level into the player's progress, saves it and leaves for the
 // town or, after the hundredth regular level, for the ending comic.
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "board/board_effects.h"
 #include "board/level.h"
 #include "board/level_end.h"
 #include "interface/high_scores.h"
 #include "interface/records.h"
+#include "interface/saturating.h"
 #include "platform/crt.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
@@ -29,13 +28,6 @@ constexpr ResultRowDesc kResultRows[] = {
 };
 
 void SetNumber(int id, int64_t n) { BoardSetString(id, crt::Format(u"%d", n).c_str()); }
-
-// A save entry never wraps: a total beyond the 32-bit range stays at its largest value.
-int32_t AddSaturating(int32_t entry, double points) {
-  const double sum = static_cast<double>(entry) + std::floor(points);
-  return static_cast<int32_t>(std::clamp(sum, static_cast<double>(std::numeric_limits<int32_t>::min()),
-                                         static_cast<double>(std::numeric_limits<int32_t>::max())));
-}
 
 }  // namespace
 
@@ -78,7 +70,8 @@ void CLevel::FillResultRows() {
 // The new total counts up from 0 over 1 / 0.6 seconds.
 void CLevel::CountResults(float dt) {
   m_fStateTimer += 0.6f * dt;
-  const double total = static_cast<double>(g_Progress[PROG_TOTAL_SCORE]) + m_fScore;
+  // The total the click will book, which never goes past the ends of int.
+  const double total = AddSaturating(g_Progress[PROG_TOTAL_SCORE], m_fScore);
   SetNumber(89, static_cast<int64_t>(std::floor(total * m_fStateTimer)));
   if (FxTick50ms()) BoardSound(14);
   if (m_fStateTimer < 1) return;
@@ -107,7 +100,7 @@ void CLevel::ResultsClick() {
 // updated while it runs.
 void CLevel::BookLevel() {
   int32_t* p = g_Progress;
-  p[PROG_LEVELS_WON] += 1;
+  p[PROG_LEVELS_WON] = AddSaturating(p[PROG_LEVELS_WON], 1);
   p[PROG_TOTAL_SCORE] = AddSaturating(p[PROG_TOTAL_SCORE], m_fScore);
   for (int i = 0; i < 3; ++i) p[PROG_RESOURCE_A + i] = AddSaturating(p[PROG_RESOURCE_A + i], m_fResources[i]);
   if (p[PROG_LEVELS_TO_BOARD] > 0) p[PROG_LEVELS_TO_BOARD] -= 1;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "interface/records.h"
+#include "interface/saturating.h"
 #include "media/particles.h"
 #include "media/sprite_anim.h"
 #include "media/string_table.h"
@@ -168,9 +169,11 @@ void CTown::TopUpResources() {
   for (int r = 0; r < 3; ++r) {
     int& held = g_Progress[PROG_RESOURCE_A + r];
     if (held >= need[r]) continue;
-    const int amount = (need[r] - held) + 10 + crt::Random() % 20;
-    held += amount;
-    CounterFeedback(r, u"+%d", amount, 0xFFC9EAFF);
+    // A save may hold anything down to the bottom of int: the gap is reckoned in 64 bits.
+    const int64_t amount = int64_t(need[r]) - held + 10 + crt::Random() % 20;
+    const int before = held;
+    held = AddSaturating(held, double(amount));
+    CounterFeedback(r, u"+%d", SaturatingInt(double(held) - before), 0xFFC9EAFF);
     added = true;
   }
   if (!added) return;

@@ -2,6 +2,8 @@
 // into the player's progress, and the time-out that goes back to the town with nothing booked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,9 +55,9 @@ class LevelEnd : public ::testing::Test {
   }
   std::vector<uint8_t> SaveFile() const { return m_Folder.Read("user/Tester.sav"); }
   static int32_t SavedEntry(const std::vector<uint8_t>& save, int i) {
-    int32_t v = 0;
+    uint32_t v = 0;  // built unsigned: a negative entry would overflow a signed sum
     for (int k = 3; k >= 0; --k) v = v * 256 + save[static_cast<size_t>(4 * i + k)];
-    return v;
+    return static_cast<int32_t>(v);
   }
   static std::u16string Text(int id) { return BoardStringText(id); }
 
@@ -285,6 +287,76 @@ TEST_F(LevelEnd, AFailedLoadAfterAWonLevelBooksNothingOnAClick) {
   UpdateScreen(CBoardDriver::kFrameTime, 0);
   EXPECT_TRUE(g_Transition.bRunning);
   EXPECT_EQ(g_Transition.nTargetScreen, SCREEN_TOWN);
+}
+
+// A save may hold anything, so the total, the resources and the time-outs counter can stand at
+// either end of int: a cascade, a resource, the completion's payout of the held resources (ten
+// points each) and a time-out then stay at the end of the range, on the HUD as in the save.
+TEST_F(LevelEnd, SavedValuesAtTheEndsOfIntStayThereInsteadOfWrapping) {
+  struct Case {
+    const char* name;
+    int32_t held, timeOuts;  // the saved total and resources; the saved time-outs counter
+    const char16_t *total, *resource, *levelScore;  // the HUD after a cascade, a resource, the payout
+    int32_t bookedResource, timeOutsAfter;
+  };
+  const Case cases[] = {
+      {"top", INT_MAX, INT_MIN, u"2147483647", u"2147483647", u"2147483647", INT_MAX, INT_MIN},
+      {"bottom", INT_MIN, INT_MAX, nullptr, u"-2147483638", u"-2147483648", INT_MIN + 10, INT_MAX - 1},
+  };
+  const std::vector<std::string> stuck = {"cffggc", "gcdgef", "efdfee", "egefdc", "fgcedd"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+    CLevel& l = g_Level;
+    l.m_nLayersLeft = l.m_nLayersTotal;
+    ResetProgress(true);
+    g_Progress[PROG_PLAY_MODE] = PLAY_MODE_UNTIMED;
+    g_Progress[PROG_TOTAL_SCORE] = c.held;
+    for (int i = 0; i < 3; ++i) g_Progress[PROG_RESOURCE_A + i] = c.held;
+    // A run lands on the bottom row and scores as a cascade.
+    PaintTypes(stuck);
+    for (int x = 1; x <= 3; ++x) {
+      l.m_ppCells[x][5].m_pItem->m_nType = 0;
+      l.m_ppCells[x][5].m_pItem->m_nFlags |= IF_LANDED;
+    }
+    l.m_bSettled = 0;
+    l.SettleBoard(false);
+    ASSERT_GT(l.m_fScore, 0);
+    if (c.total) {
+      EXPECT_EQ(Text(43), c.total);
+      ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return Text(50) == c.total; }, 120));
+    }
+    l.AddResources(10.9f, 10.9f, 10.9f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Text(45 + 2 * i), c.resource) << i;
+    ASSERT_TRUE(CompleteToResults());
+    // The level's own score is small here: only the top saturates.
+    const int32_t booked = int32_t(std::min<int64_t>(int64_t(c.held) + int64_t(l.m_fScore), INT_MAX));
+    EXPECT_EQ(Text(89), crt::FromUtf8(std::to_string(booked)));
+    Click();
+    EXPECT_EQ(g_Progress[PROG_TOTAL_SCORE], booked);
+    const std::vector<uint8_t> save = SaveFile();
+    ASSERT_EQ(save.size(), 4u * PROGRESS_SIZE);
+    EXPECT_EQ(SavedEntry(save, PROG_TOTAL_SCORE), booked);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(SavedEntry(save, PROG_RESOURCE_A + i), c.bookedResource) << i;
+
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+    g_Progress[PROG_TIMEOUTS_LEFT] = c.timeOuts;
+    g_Transition = ScreenTransition{};
+    g_Level.EnterTimeOut();
+    ASSERT_TRUE(m_Driver.AdvanceUntil([] { return g_Transition.bRunning; }, 60 * 10));
+    EXPECT_EQ(g_Progress[PROG_TIMEOUTS_LEFT], c.timeOutsAfter);
+
+    // The final level pays ten points for every resource held.
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+    g_Level.m_nLayersLeft = g_Level.m_nLayersTotal;
+    g_Progress[PROG_TOTAL_SCORE] = c.held;
+    for (int i = 0; i < 3; ++i) g_Progress[PROG_RESOURCE_A + i] = c.held;
+    g_Progress[PROG_LEVELS_WON] = MAX_LEVELS_WON - 1;
+    g_Progress[PROG_BOARDS_DONE] = MAX_BOARDS_DONE;
+    ASSERT_TRUE(CompleteToResults());
+    EXPECT_EQ(Text(42), c.levelScore);
+    EXPECT_EQ(Text(89), crt::FromUtf8(std::to_string(c.held)));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the visitors' walking and the draw list's order.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -109,6 +110,7 @@ TEST_F(Town, TopUpBeforeTheLastLevelCoversEveryRemainingBuilding) {
   Buy({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
   g_Progress[PROG_RESOURCE_A] = 100;
   g_Progress[PROG_RESOURCE_B] = 999999;
+  g_Progress[PROG_RESOURCE_C] = INT_MIN;  // a save at the bottom of int: the gap is wider than int
   int need[3] = {};
   for (int b = 10; b < BUILDING_COUNT; ++b)
     need[0] += g_BuildingCosts[b].a, need[1] += g_BuildingCosts[b].b, need[2] += g_BuildingCosts[b].c;
