@@ -1,4 +1,6 @@
-// orvandel-content --out <folder>: writes Resources/ and Publishers/ into <folder>.
+// orvandel-content [--out <folder>]: writes Resources/ and Publishers/ into <folder>, by default
+// the build's bin/ folder beside the game (never the folder it is started from, so a run by hand
+// from the top of the checkout leaves the tree clean).
 // One call per archive or file, so a stage can be added or swapped with one line.
 #include <cstdio>
 #include <cstring>
@@ -9,7 +11,7 @@
 #include "stages.h"
 
 int main(int argc, char** argv) {
-  std::filesystem::path out = ".";
+  std::filesystem::path out = ORVANDEL_CONTENT_DEFAULT_OUT;
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--out") == 0) out = argv[i + 1];
 
