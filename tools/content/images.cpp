@@ -1,5 +1,6 @@
 #include "images.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas.h"
@@ -78,28 +79,87 @@ void FilmEdge(cairo_t* cr, double x, double w, bool darkOnLeft) {
   cairo_pattern_destroy(p);
 }
 
-// Rolling hills with a little town on top, used by the logo and the loading picture.
+// Rolling hills with a little town on top, used by the logo and the loading picture: a 500 x 330
+// box at (ox, oy) scaled by s. The houses stand on the crest of the far hill, their feet behind
+// the fold of ground in front of them, and a nearer meadow with a lane closes the picture off.
+double Crest(double u) { return 232 - 78 * std::exp(-std::pow((u - 250) / 190, 2)); }
+
+void HillShape(cairo_t* cr, double ox, double oy, double s, double lift, double depth) {
+  cairo_move_to(cr, ox - 40 * s, oy + (Crest(-40) + lift) * s);
+  for (double u = -40; u <= 540; u += 10) cairo_line_to(cr, ox + u * s, oy + (Crest(u) + lift) * s);
+  cairo_line_to(cr, ox + 540 * s, oy + depth * s);
+  cairo_line_to(cr, ox - 40 * s, oy + depth * s);
+  cairo_close_path(cr);
+}
+
+void House(cairo_t* cr, double x, double base, double w, double h, double s, uint32_t wall, uint32_t roof, uint32_t dark) {
+  const double y = base - h * s;
+  cairo_rectangle(cr, x, y, w * s, h * s);
+  SetColour(cr, wall);
+  cairo_fill(cr);
+  cairo_move_to(cr, x - 5 * s, y + 1 * s);
+  cairo_line_to(cr, x + w * s / 2, y - 0.62 * w * s);
+  cairo_line_to(cr, x + (w + 5) * s, y + 1 * s);
+  cairo_close_path(cr);
+  SetColour(cr, roof);
+  cairo_fill(cr);
+  cairo_rectangle(cr, x + w * s * 0.2, y + h * s * 0.3, w * s * 0.22, h * s * 0.22);  // a window and a door
+  cairo_rectangle(cr, x + w * s * 0.58, y + h * s * 0.45, w * s * 0.24, h * s * 0.55);
+  SetColour(cr, dark);
+  cairo_fill(cr);
+}
+
 void Town(cairo_t* cr, double ox, double oy, double s, bool colour) {
   auto c = [colour](uint32_t col, uint32_t sepia) { return colour ? col : sepia; };
-  cairo_move_to(cr, ox, oy + 260 * s);
-  cairo_curve_to(cr, ox + 150 * s, oy + 150 * s, ox + 350 * s, oy + 170 * s, ox + 500 * s, oy + 230 * s);
-  cairo_line_to(cr, ox + 500 * s, oy + 330 * s);
-  cairo_line_to(cr, ox, oy + 330 * s);
-  cairo_close_path(cr);
+  HillShape(cr, ox, oy, s, 0, 420);
   SetColour(cr, c(0xFF6FA85A, 0xFF8A6F4A));
   cairo_fill(cr);
+  const double u0[6] = {112, 168, 222, 276, 330, 384}, hw[6] = {38, 42, 34, 44, 38, 40}, hh[6] = {34, 40, 46, 36, 40, 32};
   for (int i = 0; i < 6; ++i) {
-    double x = ox + (90 + i * 55) * s, y = oy + (175 - (i % 3) * 12) * s;
-    cairo_rectangle(cr, x, y, 40 * s, 36 * s);
-    SetColour(cr, c(i % 2 ? 0xFFF4E9D0 : 0xFFE3C58F, 0xFFD8C29A));
+    double foot = std::max(Crest(u0[i]), Crest(u0[i] + hw[i])) + 10;
+    if (i == 2) {  // the church's tower rises behind its neighbours
+      cairo_rectangle(cr, ox + (u0[i] + 10) * s, oy + (foot - hh[i] - 30) * s, 14 * s, 32 * s);
+      SetColour(cr, c(0xFFD9C9A8, 0xFFC9B28A));
+      cairo_fill(cr);
+      const double top = foot - hh[i] - 30;
+      cairo_move_to(cr, ox + (u0[i] + 7) * s, oy + top * s);
+      cairo_line_to(cr, ox + (u0[i] + 17) * s, oy + (top - 20) * s);
+      cairo_line_to(cr, ox + (u0[i] + 27) * s, oy + top * s);
+      cairo_close_path(cr);
+      SetColour(cr, c(0xFF5E6E86, 0xFF6B5236));
+      cairo_fill(cr);
+    }
+    House(cr, ox + u0[i] * s, oy + foot * s, hw[i], hh[i], s, c(i % 2 ? 0xFFF4E9D0 : 0xFFE3C58F, 0xFFD8C29A),
+          c(i % 2 ? 0xFFC8664E : 0xFF9B6B43, 0xFF6B5236), c(0xFF6A4A30, 0xFF7A6040));
+  }
+  HillShape(cr, ox, oy, s, 8, 420);  // the fold in front of the houses' feet
+  SetColour(cr, c(0xFF7DB464, 0xFF957A52));
+  cairo_fill(cr);
+  for (int k = 0; k < 2; ++k) {  // two round trees at the ends of the crest
+    double u = k ? 436 : 70, y = Crest(u) + 10;
+    cairo_rectangle(cr, ox + (u - 2.5) * s, oy + (y - 16) * s, 5 * s, 17 * s);
+    SetColour(cr, c(0xFF6A4A30, 0xFF5E4A30));
     cairo_fill(cr);
-    cairo_move_to(cr, x - 6 * s, y);
-    cairo_line_to(cr, x + 20 * s, y - 24 * s);
-    cairo_line_to(cr, x + 46 * s, y);
-    cairo_close_path(cr);
-    SetColour(cr, c(i % 2 ? 0xFFC8664E : 0xFF9B6B43, 0xFF6B5236));
+    SetColour(cr, c(0xFF4E8A44, 0xFF6E5838));
+    cairo_new_path(cr);
+    cairo_arc(cr, ox + u * s, oy + (y - 26) * s, 14 * s, 0, 2 * M_PI);
+    cairo_arc(cr, ox + (u + 8) * s, oy + (y - 18) * s, 9 * s, 0, 2 * M_PI);
     cairo_fill(cr);
   }
+  cairo_move_to(cr, ox - 40 * s, oy + 300 * s);  // the near meadow, and the lane up to the town
+  cairo_curve_to(cr, ox + 120 * s, oy + 262 * s, ox + 360 * s, oy + 270 * s, ox + 540 * s, oy + 288 * s);
+  cairo_line_to(cr, ox + 540 * s, oy + 420 * s);
+  cairo_line_to(cr, ox - 40 * s, oy + 420 * s);
+  cairo_close_path(cr);
+  SetColour(cr, c(0xFF5C9A4C, 0xFF7E6442));
+  cairo_fill(cr);
+  cairo_move_to(cr, ox + 232 * s, oy + 420 * s);
+  cairo_curve_to(cr, ox + 250 * s, oy + 330 * s, ox + 300 * s, oy + 300 * s, ox + 262 * s, oy + 240 * s);
+  cairo_line_to(cr, ox + 272 * s, oy + 240 * s);
+  cairo_curve_to(cr, ox + 330 * s, oy + 300 * s, ox + 300 * s, oy + 340 * s, ox + 318 * s, oy + 420 * s);
+  cairo_close_path(cr);
+  SetColour(cr, c(0xFFD8C08A, 0xFFB09670));
+  cairo_fill(cr);
 }
 
 }  // namespace
@@ -145,9 +205,19 @@ std::vector<uint8_t> LogoPng() {
   cairo_set_line_width(cr, 8);
   SetColour(cr, 0xFF4A3520);
   cairo_stroke(cr);
-  Town(cr, 86, 60, 0.68, false);
-  Label(cr, "ORVANDEL", 256, 330, 64, 0xFF3A2816);
-  Label(cr, "dig the town back", 256, 380, 22, 0xFF6B5236);
+  cairo_save(cr);  // the town in a window of its own, well inside the badge's edge
+  RoundRect(cr, 82, 120, 348, 176, 22);
+  cairo_clip(cr);
+  SetColour(cr, 0xFFD9C19A);
+  cairo_paint(cr);
+  Town(cr, 101, 84, 0.62, false);
+  cairo_restore(cr);
+  RoundRect(cr, 82, 120, 348, 176, 22);
+  cairo_set_line_width(cr, 3);
+  SetColour(cr, 0xFF6B5236);
+  cairo_stroke(cr);
+  Label(cr, "ORVANDEL", 256, 338, 50, 0xFF3A2816);
+  Label(cr, "dig the town back", 256, 384, 20, 0xFF6B5236);
   return c.Png();
 }
 
