@@ -4,6 +4,7 @@
 // is alone on a power-of-two image because its mesh takes UVs from the image size.
 #include <cmath>
 
+#include "art_shared.h"
 #include "banks.h"
 #include "scenery.h"
 
@@ -443,56 +444,145 @@ void Flag(cairo_t* cr, int w, int h) {
   FillCircle(cr, bx, by + 14, 3, 0xFFD0A030);
 }
 
-// The more-games banners: framed posters, one of a puzzle board of gems, one of a sailing map.
+// The more-games banners: framed posters, each with its game's title on a plaque at the foot,
+// showing what its caption tells: a lighthouse kept burning through a stormy night with a cat
+// in the lamp room, and a tiny garden on an island floating under a rain cloud.
+void LighthousePoster(cairo_t* cr, int w, int h) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  FillVertical(cr, 18, h - 18, 0xFF1C2440, 0xFF35456A);
+  Lcg r(7);
+  cairo_set_line_width(cr, 1);
+  for (int i = 0; i < 40; ++i) {  // the rain, slanting in the wind
+    double x = r.Range(10, w), y = r.Range(10, h - 60);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x - 6, y + 14);
+  }
+  SetColour(cr, 0x60C8D8F0);
+  cairo_stroke(cr);
+  Cloud(cr, 70, 40, 110, 0xFF3A4866);
+  Cloud(cr, 190, 52, 100, 0xFF44536F);
+  cairo_move_to(cr, 150, 84);  // the beam over the sea
+  cairo_line_to(cr, 238, 52);
+  cairo_line_to(cr, 238, 112);
+  cairo_close_path(cr);
+  FillVertical(cr, 52, 112, 0x70FFF0B0, 0x30FFF0B0);
+  SoftDisc(cr, 146, 86, 34, 0xB0FFE9A0, 0.25);
+  cairo_move_to(cr, 18, 168);  // the sea and the rock
+  for (int x = 18; x <= w - 18; x += 12) cairo_line_to(cr, x, 164 + 4 * std::sin(x * 0.2));
+  cairo_line_to(cr, w - 18, h - 18);
+  cairo_line_to(cr, 18, h - 18);
+  cairo_close_path(cr);
+  FillVertical(cr, 160, h - 18, 0xFF2E5A78, 0xFF1A3048);
+  SmoothPath(cr, {{96, 178}, {112, 150}, {140, 138}, {172, 146}, {196, 178}}, true);
+  FillVertical(cr, 138, 178, 0xFF6A6058, 0xFF3E3630, true);
+  Ink(cr, 1.4);
+  cairo_move_to(cr, 132, 142);  // the tower, striped, and its lamp room
+  cairo_line_to(cr, 138, 96);
+  cairo_line_to(cr, 154, 96);
+  cairo_line_to(cr, 160, 142);
+  cairo_close_path(cr);
+  FillVertical(cr, 96, 142, 0xFFF4ECDC, 0xFFC8BCA8, true);
+  Ink(cr, 1.4);
+  for (int k = 0; k < 2; ++k) {
+    double y = 106 + k * 18;
+    cairo_rectangle(cr, 131 + (y - 96) * 0.1, y, 31 - (y - 96) * 0.2, 7);
+  }
+  SetColour(cr, 0xFFC0483A);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 137, 76, 18, 20);
+  SetColour(cr, 0xFFFFE08A);
+  cairo_fill_preserve(cr);
+  Ink(cr, 1.4);
+  cairo_move_to(cr, 134, 76);
+  cairo_line_to(cr, 146, 64);
+  cairo_line_to(cr, 158, 76);
+  cairo_close_path(cr);
+  SetColour(cr, 0xFF8A2E26);
+  cairo_fill_preserve(cr);
+  Ink(cr, 1.4);
+  cairo_new_path(cr);  // the cat on the lamp room's sill, in silhouette
+  Ellipse(cr, 149, 91, 4, 3);
+  Ellipse(cr, 149, 86, 2.6, 2.4);
+  SetColour(cr, 0xFF2A1E18);
+  cairo_fill(cr);
+  PolyPath(cr, {147, 84.5, 147.6, 82, 148.6, 84.2});
+  PolyPath(cr, {149.6, 84.2, 150.6, 82, 151.2, 84.5});
+  cairo_fill(cr);
+  cairo_move_to(cr, 153, 92);
+  cairo_curve_to(cr, 157, 92, 157, 88, 156, 86);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
+void IslandPoster(cairo_t* cr, int w, int h) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  FillVertical(cr, 18, h - 18, 0xFF8CC4EC, 0xFFE2F0F4);
+  Cloud(cr, 60, 150, 70, 0xFFF8FBFF);
+  Cloud(cr, 206, 132, 60, 0xFFF8FBFF);
+  Cloud(cr, 132, 40, 90, 0xFFD4DCE6);  // the rain cloud and its drops
+  for (int i = 0; i < 6; ++i) {
+    double x = 104 + i * 11, y = 62 + (i % 2) * 9;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + 3, y + 5, x + 3, y + 8, x, y + 8);
+    cairo_curve_to(cr, x - 3, y + 8, x - 3, y + 5, x, y);
+    SetColour(cr, 0xFF4A8AD0);
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, 64, 112);  // the island: turf on top, earth and roots hanging below
+  cairo_curve_to(cr, 90, 104, 170, 104, 196, 112);
+  cairo_curve_to(cr, 186, 130, 160, 148, 134, 172);
+  cairo_curve_to(cr, 110, 148, 76, 132, 64, 112);
+  cairo_close_path(cr);
+  FillVertical(cr, 104, 172, 0xFF9A6A40, 0xFF5E3E24, true);
+  Ink(cr, 1.6);
+  cairo_move_to(cr, 64, 112);
+  cairo_curve_to(cr, 90, 102, 170, 102, 196, 112);
+  cairo_curve_to(cr, 170, 118, 90, 118, 64, 112);
+  cairo_close_path(cr);
+  SetColour(cr, 0xFF6AB04A);
+  cairo_fill_preserve(cr);
+  Ink(cr, 1.4);
+  cairo_move_to(cr, 134, 172);
+  cairo_curve_to(cr, 132, 180, 138, 184, 134, 190);
+  Ink(cr, 1.2, 0xFF5E3E24);
+  const uint32_t petals[] = {0xFFE8607A, 0xFFF2C94C, 0xFFB86AC8, 0xFFF29A4C};
+  for (int i = 0; i < 7; ++i) {  // the garden: sprouts and flowers in a row
+    double x = 82 + i * 16, y = 110;
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x, y - 10 - (i % 3) * 4);
+    Ink(cr, 1.6, 0xFF3E7A34);
+    cairo_new_path(cr);
+    Ellipse(cr, x - 4, y - 8, 3.5, 2);
+    Ellipse(cr, x + 4, y - 10, 3.5, 2);
+    SetColour(cr, 0xFF5CA044);
+    cairo_fill(cr);
+    if (i % 2 == 0) {
+      cairo_new_path(cr);
+      cairo_arc(cr, x, y - 12 - (i % 3) * 4, 3.6, 0, 2 * M_PI);
+      SetColour(cr, petals[i / 2 % 4]);
+      cairo_fill(cr);
+    }
+  }
+}
+
 DrawFn Poster(int nKind) {
   return [nKind](cairo_t* cr, int w, int h) {
     RoundRect(cr, 4, 4, w - 8, h - 8, 14);
     FillVertical(cr, 4, h - 4, 0xFFB47A44, 0xFF7A4A26, true);
     Ink(cr, 2.4);
+    cairo_save(cr);
     RoundRect(cr, 18, 18, w - 36, h - 36, 8);
-    if (nKind == 0) {
-      FillVertical(cr, 18, h - 18, 0xFF3A4A6A, 0xFF22304A, true);
-      Ink(cr, 1.6);
-      const uint32_t gems[] = {0xFFE8B83A, 0xFFC8543A, 0xFF4A8AC8, 0xFF6AB04A, 0xFFB86AC8};
-      for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 5; ++i) {
-          const double x = 46 + i * 41, y = 48 + j * 42;
-          FillCircle(cr, x, y, 15, gems[(i * 3 + j * 2) % 5]);
-          cairo_new_path(cr);
-          cairo_arc(cr, x, y, 15, 0, 2 * M_PI);
-          Ink(cr, 1.2);
-          FillCircle(cr, x - 5, y - 5, 4, 0xB0FFFFFF);
-        }
-    } else {
-      FillVertical(cr, 18, h - 18, 0xFFF3E2B8, 0xFFD8BE8A, true);
-      Ink(cr, 1.6);
-      cairo_move_to(cr, 40, 150);
-      cairo_curve_to(cr, 80, 110, 120, 170, 160, 120);
-      cairo_curve_to(cr, 180, 96, 200, 110, 216, 80);
-      const double dash[] = {6, 5};
-      cairo_set_dash(cr, dash, 2, 0);
-      Ink(cr, 2.2, 0xFF8A3A2A);
-      cairo_set_dash(cr, nullptr, 0, 0);
-      cairo_move_to(cr, 70, 70);
-      cairo_line_to(cr, 110, 70);
-      cairo_line_to(cr, 100, 84);
-      cairo_line_to(cr, 78, 84);
-      cairo_close_path(cr);
-      SetColour(cr, 0xFF7A4E2D);
-      cairo_fill(cr);
-      cairo_move_to(cr, 90, 70);
-      cairo_line_to(cr, 90, 36);
-      cairo_line_to(cr, 112, 62);
-      cairo_close_path(cr);
-      SetColour(cr, 0xFFF8F0DC);
-      cairo_fill_preserve(cr);
-      Ink(cr, 1.2);
-      cairo_move_to(cr, 206, 70);
-      cairo_line_to(cr, 226, 90);
-      cairo_move_to(cr, 226, 70);
-      cairo_line_to(cr, 206, 90);
-      Ink(cr, 4, 0xFFB0402E);
-    }
+    cairo_clip(cr);
+    if (nKind == 0) LighthousePoster(cr, w, h);
+    else IslandPoster(cr, w, h);
+    cairo_restore(cr);
+    RoundRect(cr, 18, 18, w - 36, h - 36, 8);
+    Ink(cr, 1.6);
+    RoundRect(cr, 30, h - 52, w - 60, 30, 6);  // the title plaque
+    FillVertical(cr, h - 52, h - 22, 0xFFF4E2B8, 0xFFD8BE8A, true);
+    Ink(cr, 1.6);
+    Label(cr, nKind == 0 ? "Lamplight Keeper" : "Cloud Garden", w / 2.0, h - 37, 17, 0xFF3A2816);
   };
 }
 
