@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "interface/record_files.h"
 #include "interface/records_internal.h"
 #include "platform/os.h"
 #include "shell/folders.h"
@@ -94,7 +95,11 @@ void LoadProgress()
         return;
     const UserRecord& user = g_Users[g_nCurrentUser];
     std::vector<uint8_t> bytes;
-    if (!IsValidUserName(user.name) || !os::ReadWholeFile(SavePath(user), bytes, kSaveBytes)) {
+    // A save that is there but cannot be read is not a new player's missing save: the fresh game
+    // he plays then is never written over it.
+    if (!IsValidUserName(user.name) ||
+        ReadRecordFile(u"Save", SavePath(user), bytes, kSaveBytes,
+                       u"this game starts fresh and is not saved, the file is left as it is") != os::ReadStatus::Read) {
         ResetProgress(true);
         return;
     }
@@ -117,6 +122,8 @@ void SaveProgress()
     if (!HasCurrentUser())
         return;
     const UserRecord& user = g_Users[g_nCurrentUser];
+    if (!MayWriteRecordFile(SavePath(user)))
+        return;
     uint8_t bytes[kSaveBytes];
     for (int i = 0; i < PROGRESS_SIZE; ++i)
         PutLittleEndian32(bytes + 4 * i, uint32_t(g_Progress[i]));
@@ -126,8 +133,11 @@ void SaveProgress()
 
 void DeleteCurrentUserSave()
 {
-    if (HasCurrentUser() && IsValidUserName(g_Users[g_nCurrentUser].name))
-        os::DeleteFile(SavePath(g_Users[g_nCurrentUser]));
+    if (!HasCurrentUser() || !IsValidUserName(g_Users[g_nCurrentUser].name))
+        return;
+    const std::u16string path = SavePath(g_Users[g_nCurrentUser]);
+    if (os::DeleteFile(path))
+        ForgetUnreadableRecordFile(path);
 }
 
 void LoadSettings()

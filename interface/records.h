@@ -6,7 +6,9 @@
 //                   screen (one byte each).
 // Start-up calls LoadUsers, LoadProgress, LoadSettings in that order; ReleaseGlobals calls
 // ReleaseUsers. Every save replaces its file atomically (a crash mid-write keeps the old file
-// whole) and logs one line when it fails; nothing else here logs or reports errors.
+// whole) and logs one line when it fails. A file that is there but cannot be read is never
+// written over (interface/record_files.h): a player whose save cannot be read plays a fresh game
+// that is not saved.
 //
 // Nothing read from disk is trusted: a name is kept only when it has 1 to MAX_NAME_LENGTH letters
 // or digits (names become file names, so "../x" never leaves the user-data folder), the list is

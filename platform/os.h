@@ -102,6 +102,14 @@ private:
 // so a huge or endless file (a link to /dev/zero, a sparse file) costs no more than that. False,
 // with `out` empty, when it cannot be read.
 bool ReadWholeFile(std::u16string_view path, std::vector<uint8_t>& out, size_t maxBytes);
+// What a read found. Missing: nothing of that name (a first start). Unreadable: something is there
+// that could not be read (no permission, a folder, a FIFO, a read that failed part-way): it may
+// hold what a player made, so the game must not write over it.
+enum class ReadStatus { Read, Missing, Unreadable };
+// ReadWholeFile telling those apart; `why` gets the reason of an Unreadable one ("Permission
+// denied", "is a folder"). Nothing goes to the refusal handler: the caller says what it does.
+ReadStatus ReadWholeFileStatus(std::u16string_view path, std::vector<uint8_t>& out, size_t maxBytes,
+                               std::string& why);
 // Writes a temporary of its own beside `path` ("<path>.tmp.<pid>.<n>"), flushes and fsyncs it and
 // renames it over `path`, keeping the replaced file's mode. On failure the temporary is removed and
 // the old file is left as it was. A relative path (no user-data folder) is refused.
@@ -172,6 +180,9 @@ struct OsTestHooks {
   std::vector<Answer> scriptedAnswers;             // taken in order, then defaultAnswer
   Answer defaultAnswer = Answer::Yes;
   Rect workArea{0, 0, 1920, 1080};
+  // Files (whole paths) that cannot be opened for reading, as a file without read permission
+  // cannot: root reads every file whatever its mode, so tests run as root need this to meet one.
+  std::vector<std::u16string> unreadableFiles;
 };
 struct ShownBox {
   bool question = false;  // AskYesNo, else ShowError

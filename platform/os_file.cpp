@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/crt.h"
@@ -59,23 +60,43 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
   return true;
 }
 
+// A file the test hooks say cannot be read.
+bool MadeUnreadable(std::u16string_view path) {
+  if (!TestHooksActive()) return false;
+  const std::vector<std::u16string>& files = TestHooks().unreadableFiles;
+  return std::find(files.begin(), files.end(), path) != files.end();
+}
+
 // Opens without blocking (a FIFO would otherwise wait for a writer for ever) and never through
 // a link when writing (a linked log or scratch file would write wherever the link points), then
-// keeps only regular files. Returns the descriptor in blocking mode, or -1.
-int OpenRegular(std::u16string_view path, const std::string& native, FileMode mode) {
+// keeps only regular files. Returns the descriptor in blocking mode, or -1. A refusal goes to the
+// refusal handler, or into `why` when the caller asks for it: then `why` also says why anything
+// but a missing file failed (and stays empty for a missing one).
+int OpenRegular(std::u16string_view path, const std::string& native, FileMode mode, std::string* why = nullptr) {
+  const auto refuse = [&](const char* reason) {
+    if (why != nullptr) *why = reason;
+    else ReportRefusal(path, reason);
+  };
+  if (mode == FileMode::Read && MadeUnreadable(path)) {
+    if (why != nullptr) *why = std::strerror(EACCES);
+    return -1;
+  }
   int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   if (mode == FileMode::Read) flags |= O_RDONLY;
   else flags |= O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == FileMode::Append ? O_APPEND : 0);
   int fd = open(native.c_str(), flags, 0666);
   if (fd < 0) {
-    if (errno == ELOOP) ReportRefusal(path, "is a link, not followed");
-    else if (errno == ENXIO) ReportRefusal(path, "is not a regular file");
+    const int error = errno;
+    if (error == ELOOP) refuse("is a link, not followed");
+    else if (error == ENXIO) refuse("is not a regular file");
+    else if (why != nullptr && error != ENOENT) *why = std::strerror(error);
     return -1;
   }
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     // A folder is simply not a file to read; anything else (a FIFO, a device) is worth a line.
-    if (!S_ISDIR(info.st_mode)) ReportRefusal(path, "is not a regular file");
+    if (!S_ISDIR(info.st_mode)) refuse("is not a regular file");
+    else if (why != nullptr) *why = "is a folder";
     close(fd);
     return -1;
   }
@@ -83,10 +104,34 @@ int OpenRegular(std::u16string_view path, const std::string& native, FileMode mo
   bool ok = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 &&
             (mode != FileMode::Write || ftruncate(fd, 0) == 0);
   if (!ok) {
+    if (why != nullptr) *why = std::strerror(errno);
     close(fd);
     return -1;
   }
   return fd;
+}
+
+// Reads to the end or the cap rather than trusting the file's size: it may change while we read.
+// False, with the reason in `why`, when a read fails part-way; the descriptor is closed either way.
+bool ReadAll(int fd, std::vector<uint8_t>& out, size_t maxBytes, std::string& why) {
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && info.st_size > 0)
+    out.reserve(static_cast<size_t>(std::min<int64_t>(info.st_size, int64_t(maxBytes))));
+  uint8_t chunk[65536];
+  while (out.size() < maxBytes) {
+    ssize_t got = read(fd, chunk, std::min(sizeof chunk, maxBytes - out.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      why = std::strerror(errno);
+      out.clear();
+      close(fd);
+      return false;
+    }
+    if (got == 0) break;
+    out.insert(out.end(), chunk, chunk + got);
+  }
+  close(fd);
+  return true;
 }
 
 // The rename is only durable once the folder's entry is on disk as well; a failure here changes
@@ -208,18 +253,22 @@ void SetRefusalHandler(RefusalHandler handler) { g_pRefusalHandler = handler; }
 
 bool ReadWholeFile(std::u16string_view path, std::vector<uint8_t>& out, size_t maxBytes) {
   out.clear();
-  File file;
-  if (!file.Open(path, FileMode::Read)) return false;
-  int64_t size = file.Size();
-  if (size > 0) out.reserve(static_cast<size_t>(std::min<int64_t>(size, int64_t(maxBytes))));
-  // Read to the end or the cap rather than trusting the size: it may change while we read.
-  uint8_t chunk[65536];
-  while (out.size() < maxBytes) {
-    size_t got = file.Read(chunk, std::min(sizeof chunk, maxBytes - out.size()));
-    if (got == 0) break;
-    out.insert(out.end(), chunk, chunk + got);
-  }
-  return true;
+  std::string native, why;
+  if (!ToNative(path, native)) return false;
+  int fd = OpenRegular(path, native, FileMode::Read);
+  return fd >= 0 && ReadAll(fd, out, maxBytes, why);
+}
+
+ReadStatus ReadWholeFileStatus(std::u16string_view path, std::vector<uint8_t>& out, size_t maxBytes,
+                               std::string& why) {
+  out.clear();
+  why.clear();
+  std::string native;
+  // Such a name cannot be on disk at all.
+  if (!ToNative(path, native)) return ReadStatus::Missing;
+  int fd = OpenRegular(path, native, FileMode::Read, &why);
+  if (fd < 0) return why.empty() ? ReadStatus::Missing : ReadStatus::Unreadable;
+  return ReadAll(fd, out, maxBytes, why) ? ReadStatus::Read : ReadStatus::Unreadable;
 }
 
 namespace {

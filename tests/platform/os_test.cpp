@@ -184,6 +184,53 @@ TEST(File, MissingEmptyAndFolderInputs) {
   EXPECT_TRUE(out.empty());
 }
 
+// A read tells "nothing there" (a first start may write the file) from "something there that
+// could not be read" (which must be left alone), with the reason, and reports no refusal itself.
+TEST(File, ReadStatusTellsAMissingFileFromOneThatCannotBeRead) {
+  TempFolder temp;
+  static int s_nRefusals = 0;
+  s_nRefusals = 0;
+  os::SetRefusalHandler([](std::u16string_view, const char*) { ++s_nRefusals; });
+  std::ofstream(temp.native() + "good.sav") << "abc";
+  std::ofstream(temp.native() + "locked.sav") << "abc";
+  std::ofstream(temp.native() + "hooked.sav") << "abc";
+  ASSERT_EQ(chmod((temp.native() + "locked.sav").c_str(), 0), 0);
+  ASSERT_EQ(mkfifo((temp.native() + "fifo.sav").c_str(), 0600), 0);
+  std::filesystem::create_directory(temp.native() + "folder.sav");
+  ASSERT_EQ(symlink("nowhere", (temp.native() + "dangling.sav").c_str()), 0);
+  os::OsTestHooks hooks;
+  hooks.unreadableFiles = {temp / u"hooked.sav"};
+  os::SetTestHooks(hooks);
+  struct Case {
+    const char16_t* name;
+    os::ReadStatus status;
+    const char* why;
+  } cases[] = {
+      {u"good.sav", os::ReadStatus::Read, ""},
+      {u"missing.sav", os::ReadStatus::Missing, ""},
+      {u"dangling.sav", os::ReadStatus::Missing, ""},
+      {u"locked.sav", os::ReadStatus::Unreadable, "Permission denied"},
+      {u"hooked.sav", os::ReadStatus::Unreadable, "Permission denied"},
+      {u"fifo.sav", os::ReadStatus::Unreadable, "is not a regular file"},
+      {u"folder.sav", os::ReadStatus::Unreadable, "is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(crt::ToUtf8(c.name));
+    // Root reads a file whatever its mode: the hooked file stands in for it then.
+    if (geteuid() == 0 && std::u16string_view(c.name) == u"locked.sav") continue;
+    std::vector<uint8_t> out{1};
+    std::string why = "stale";
+    EXPECT_EQ(os::ReadWholeFileStatus(temp / c.name, out, 800, why), c.status);
+    EXPECT_EQ(why, c.why);
+    EXPECT_EQ(out.size(), c.status == os::ReadStatus::Read ? 3u : 0u);
+    EXPECT_EQ(os::ReadWholeFile(temp / c.name, out, 800), c.status == os::ReadStatus::Read);
+  }
+  // Only the plain reads reported the FIFO; the status read left that to its caller.
+  EXPECT_EQ(s_nRefusals, 1);
+  os::ClearTestHooks();
+  os::SetRefusalHandler(nullptr);
+}
+
 // Files that are not plain files, or that never end, cost nothing and hang nothing: each is refused
 // at once with one report (a FIFO would block an ordinary open for ever), or read only up to what
 // its format can hold.

@@ -52,6 +52,9 @@ struct Options {
   int startLevel = 0;    // the level for SCREEN_LEVEL
   int startBoard = 0;    // --board N: picture board N (0-19), with N boards done
   bool printFirstFrameClock = false;  // "first-frame-ns N": the wall clock when frame 0 was drawn
+  // Files of the user-data folder (by name) that cannot be read, as if the player lacked the
+  // right to read them: tests meet such a file this way even when they run as root.
+  std::vector<std::string> unreadableFiles;
 };
 
 // Exit codes of Run besides the game's own.

@@ -1,0 +1,22 @@
+// Reading the player's own files (the player list, the saves, the settings, the high scores)
+// without ever losing one: a file that is there but cannot be read (no permission, a folder in
+// its place, a read that failed) is left exactly as it is for the rest of the run. The game then
+// goes on with what it would use for a missing file, in memory only, and never writes over it: the
+// file may hold a player's progress that a mended permission brings back.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/os.h"
+
+// Reads the file into `bytes` (at most maxBytes). A file that cannot be read gets one log line,
+// "<what> <path> cannot be read (<reason>): <outcome>", and is kept from every later write until
+// a read of it succeeds or it is deleted.
+os::ReadStatus ReadRecordFile(std::u16string_view what, const std::u16string& path, std::vector<uint8_t>& bytes,
+                              size_t maxBytes, std::u16string_view outcome);
+// False for a file that ReadRecordFile found unreadable: its writer leaves it alone (the load said so).
+bool MayWriteRecordFile(const std::u16string& path);
+// The file is gone (a deleted player's save): a new one of that name may be written.
+void ForgetUnreadableRecordFile(const std::u16string& path);
