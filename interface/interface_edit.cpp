@@ -1,11 +1,15 @@
 // Typing into edit fields: letters and digits of the game's alphabet, at most ten; Backspace
-// takes the last one back and Enter clicks the window's OK (control 22). Keys reach only the
-// edits of the fully open focus window while no screen transition runs, so a key repeat cannot
-// click again on the window that opens after the first click.
+// takes the last one back and Enter clicks the window's OK (control 22). Typing and keys reach
+// every edit of every window, whatever has the focus and however far it has faded, so letters
+// typed while the name box fades in are kept and a message over the name box does not stop the
+// next letter. Only Enter's click waits for the end of a screen transition, like every other
+// event: the click that creates a player starts one, so a key repeat cannot click twice.
 #include <locale>
+#include <vector>
 
 #include "interface/interface_internal.h"
 #include "media/string_table.h"
+#include "shell/transition.h"
 
 namespace {
 
@@ -38,29 +42,33 @@ void TakeBack(CInterfaceControl& c) {
   c.m_pGlyphs[c.m_nLength] = GLYPH_NONE;
 }
 
+template <typename Visit>
+void ForEachEdit(const std::vector<CInterfaceWindow*>& windows, Visit visit) {
+  for (CInterfaceWindow* pWindow : windows)
+    for (CInterfaceControl* pControl : pWindow->m_Controls)
+      if (pControl->m_nType == CT_EDIT) visit(*pWindow, *pControl);
+}
+
 }  // namespace
 
 void CInterfaceManager::OnChar(char16_t ch) {
-  CInterfaceWindow* pFocus = GetFocusWindow();
-  if (!TakesKeys(pFocus) || !g_pStrings) return;
+  if (!g_pStrings) return;
   if (ch < 0x30 || !IsAlphanumeric(ch)) return;  // spaces and punctuation never
   const uint16_t glyph = g_pStrings->CharToGlyph(ch);
   if (glyph == GLYPH_NONE) return;
-  for (CInterfaceControl* pControl : pFocus->m_Controls)
-    if (pControl->m_nType == CT_EDIT) TypeInto(*pControl, ch, glyph);
+  ForEachEdit(m_Windows, [&](CInterfaceWindow&, CInterfaceControl& c) { TypeInto(c, ch, glyph); });
 }
 
 void CInterfaceManager::OnKeyDown(app::Key key) {
-  CInterfaceWindow* pFocus = GetFocusWindow();
-  if (!TakesKeys(pFocus)) return;
-  bool bHasEdit = false;
-  for (CInterfaceControl* pControl : pFocus->m_Controls) {
-    if (pControl->m_nType != CT_EDIT) continue;
-    bHasEdit = true;
-    if (key == app::Key::Backspace) TakeBack(*pControl);
-  }
-  if (key == app::Key::Enter && bHasEdit) {
-    QueueGuiEvent(UIE_CLICK, ID_ENTER_CLICK, pFocus->m_nId, 0);
+  if (key == app::Key::Backspace) ForEachEdit(m_Windows, [](CInterfaceWindow&, CInterfaceControl& c) { TakeBack(c); });
+  if (key != app::Key::Enter) return;
+  // One click per edit, each from the edit's window. The ids are taken first: a click may close
+  // or open windows.
+  std::vector<int> clickFrom;
+  ForEachEdit(m_Windows, [&](CInterfaceWindow& w, CInterfaceControl&) { clickFrom.push_back(w.m_nId); });
+  for (int nWindowId : clickFrom) {
+    if (g_Transition.bRunning) return;
+    QueueGuiEvent(UIE_CLICK, ID_ENTER_CLICK, nWindowId, 0);
     DispatchGuiEvents();
   }
 }

@@ -254,7 +254,7 @@ void DispatchGuiEvents() {
   }
 }
 
-bool TakesKeys(const CInterfaceWindow* pWindow) {
+bool TakesInput(const CInterfaceWindow* pWindow) {
   return pWindow && pWindow->IsFullyOpen() && !g_Transition.bRunning;
 }
 

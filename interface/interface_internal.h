@@ -30,6 +30,6 @@ void DispatchGuiEvents();
 
 // The input pass of the focus window; true when it ended early (the tooltip step is skipped).
 bool RunInputPass(CInterfaceWindow& focus, float dt);
-// The window takes keys and typing: the focus window, fully open, and no screen transition.
-bool TakesKeys(const CInterfaceWindow* pWindow);
+// The window takes the mouse: the focus window, fully open, and no screen transition.
+bool TakesInput(const CInterfaceWindow* pWindow);
 void PlayInterfaceSound(int nId, bool bUnlessPlaying);

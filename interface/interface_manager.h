@@ -247,8 +247,8 @@ class CInterfaceManager {
   void CloseTopWindow();                   // the topmost window not already closing
   void CloseAllWindows(bool bInstant);     // instant: no fade or slide out
   void CloseWindow(int nId, bool bFadeOut);  // the topmost with that id, never sliding out
-  void OnKeyDown(app::Key key);  // Backspace and Enter of the focus window's edits
-  void OnChar(char16_t ch);      // letters and digits into the focus window's edits
+  void OnKeyDown(app::Key key);  // Backspace and Enter of every window's edits
+  void OnChar(char16_t ch);      // letters and digits into every window's edits
   void ShowTooltip(int nRow);    // -1: let the tooltip fade out
   void HideTooltip();            // at once
   // Opens dialogue nId (71 to 77) unless it was seen, marking it seen first; the window, or null

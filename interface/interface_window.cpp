@@ -116,7 +116,7 @@ void CInterfaceManager::Update(float dt, float t) {
   CInterfaceWindow* pFocus = GetFocusWindow();
   m_pFocus = pFocus;
   bool bEnded = false;
-  if (TakesKeys(pFocus)) {
+  if (TakesInput(pFocus)) {
     bEnded = RunInputPass(*pFocus, dt);
     DispatchGuiEvents();  // pFocus may be gone from here on
   }

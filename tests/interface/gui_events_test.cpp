@@ -402,6 +402,104 @@ TEST(MenuFrames, TooShortAndTakenNamesShowTheirMessage) {
   EXPECT_EQ(nUsers, 1u);
 }
 
+// The edit of the name entry, as typed so far ("<none>" without the window).
+std::u16string NameTyped() {
+  std::vector<CInterfaceWindow*> open = OpenWindows(WND_ENTER_NAME);
+  if (open.empty()) return u"<none>";
+  for (CInterfaceControl* c : open[0]->m_Controls)
+    if (c->m_nType == CT_EDIT) return std::u16string(c->m_pChars, size_t(c->m_nLength));
+  return u"<no edit>";
+}
+
+// The players' names and the current index, as the game holds them.
+std::vector<std::u16string> Players() {
+  std::vector<std::u16string> players;
+  for (const UserRecord& u : g_Users) players.push_back(u.name);
+  players.push_back(u"current " + crt::FromUtf8(std::to_string(g_nCurrentUser)));
+  return players;
+}
+
+void QueueText(const std::string& text, int frame) {
+  app::ScriptEvent e;
+  e.frame = frame;
+  e.kind = app::ScriptEvent::Text;
+  e.text = text;
+  app::QueueScriptEvent(e);
+}
+
+void QueueEnter(int frame) {
+  app::ScriptEvent e;
+  e.frame = frame;
+  e.kind = app::ScriptEvent::KeyDown;
+  e.key = app::Key::Enter;
+  app::QueueScriptEvent(e);
+}
+
+// "New player" in the player list opens the name entry with a half-second fade; a name typed at
+// once, before it has faded in, is the name, and Enter creates the player.
+TEST(MenuFrames, ANameTypedWhileTheNameEntryFadesInIsKept) {
+  TempFolder user;
+  WriteNative(user.native() + "users.dat", UsersFile({"mira"}, 0));
+  GameRun run(user);
+  int nOpened = -1;
+  float fFadingWhenTyped = 0;
+  std::u16string typed;
+  std::vector<std::u16string> players;
+  run.onFrame = [&](int frame) {
+    if (frame == kMenuFrame) {
+      OpenChoosePlayerWindow();
+      run.Later(40, [&] {
+        const CInterfaceControl* pNew = g_InterfaceManager.GetControl(ID_NEW_PLAYER);
+        if (pNew) run.ClickAt(pNew->m_nX + pNew->m_nW / 2, pNew->m_nY + pNew->m_nH / 2);
+      });
+    }
+    if (nOpened < 0 && !OpenWindows(WND_ENTER_NAME).empty()) {
+      nOpened = frame;
+      QueueText("Ann", frame + 1);
+      QueueEnter(frame + 3);
+    }
+    if (nOpened >= 0 && frame == nOpened + 2) {
+      typed = NameTyped();
+      fFadingWhenTyped = OpenWindows(WND_ENTER_NAME).empty() ? 0 : OpenWindows(WND_ENTER_NAME)[0]->m_fFading;
+    }
+    if (frame == kMenuFrame + 119) players = Players();
+  };
+  run.Run(kMenuFrame + 120, "");
+  ASSERT_GT(nOpened, 0) << "the name entry opened";
+  EXPECT_GT(fFadingWhenTyped, 0.0f) << "typed before it had faded in";
+  EXPECT_EQ(typed, u"Ann");
+  EXPECT_EQ(players, (std::vector<std::u16string>{u"mira", u"Ann", u"current 1"}));
+  EXPECT_TRUE(std::filesystem::exists(user.native() + "Ann.sav"));
+}
+
+// Two letters and Enter bring up "name too short"; with the message still up, a third letter
+// goes into the name beneath it and Enter creates the player.
+TEST(MenuFrames, AThirdLetterAndEnterUnderTheTooShortMessageCreateThePlayer) {
+  TempFolder user;
+  WriteNative(user.native() + "users.dat", UsersFile({"mira"}, -1));
+  GameRun run(user);
+  int shortText = 0;
+  std::u16string typed;
+  std::vector<std::u16string> players;
+  bool bWindowsGone = false;
+  const int f = kMenuFrame;
+  run.onFrame = [&](int frame) {
+    if (frame == f + 30) shortText = MessageText();
+    if (frame == f + 31) typed = NameTyped();
+    if (frame == f + 119) {
+      players = Players();
+      bWindowsGone = OpenWindows(WND_ENTER_NAME).empty() && OpenWindows(WND_MESSAGE).empty();
+    }
+  };
+  run.Run(f + 120, std::to_string(f + 5) + " text ab\n" + std::to_string(f + 10) + " key enter\n" +
+                       std::to_string(f + 31) + " text c\n" + std::to_string(f + 32) + " key enter\n");
+  EXPECT_EQ(shortText, 41);
+  EXPECT_EQ(typed, u"abc");
+  EXPECT_EQ(players, (std::vector<std::u16string>{u"mira", u"abc", u"current 1"}));
+  EXPECT_TRUE(std::filesystem::exists(user.native() + "abc.sav"));
+  EXPECT_TRUE(bWindowsGone);
+}
+
 // The options change both volumes while the sliders move; "settings.dat" is written on OK.
 TEST(MenuFrames, OptionsChangeTheVolumesLiveAndSaveThemOnOK) {
   TempFolder user;

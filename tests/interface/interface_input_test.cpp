@@ -1,6 +1,7 @@
 // The focus window's mouse input: one click per press and release, nothing while a window fades,
 // list rows, held arrows, thumb drags (a bar without travel included), check boxes, tutorials'
-// and dialogues' presses, and handlers that close every window from inside the pass.
+// and dialogues' presses, handlers that close every window from inside the pass, and the keys,
+// which reach every edit whatever has the focus.
 #include "tests/interface/interface_fixture.h"
 
 namespace {
@@ -238,25 +239,42 @@ TEST_F(Input, ADialogueShowsALinePerPressAndClosesWhenAllAreShown) {
   EXPECT_TRUE(w->m_bClosing);
 }
 
-// With key repeat, Enter must not click again on the window the first click opened, nor reach an
-// edit that is fading or below another window.
-TEST_F(Input, KeysReachOnlyTheEditsOfTheFullyOpenFocusWindow) {
-  const std::vector<int> name = {2, 220, 80, CT_EDIT, 31, 35, 220, 285, -1, -1};
-  CInterfaceWindow* w = Open(name, true);
-  g_InterfaceManager.OnChar(u'a');
+// Typing and keys reach every edit of every window, faded in or not, under another window or
+// not; Enter clicks once per edit, from the edit's window, but never while a screen transition
+// runs.
+TEST_F(Input, KeysReachEveryEditButEnterWaitsForTheTransition) {
+  CInterfaceWindow* name = Open({2, 220, 80, CT_EDIT, 31, 35, 220, 285, -1, -1}, true);
+  g_InterfaceManager.OnChar(u'a');  // still fading in
+  ASSERT_GT(name->m_fFading, 0.0f);
+  EXPECT_EQ(Control(name, 0)->m_nLength, 1);
   g_InterfaceManager.OnKeyDown(app::Key::Enter);
-  EXPECT_EQ(Control(w, 0)->m_nLength, 0);
-  Frames(25);
-  g_InterfaceManager.OnChar(u'a');
-  g_InterfaceManager.OnKeyDown(app::Key::Enter);
-  EXPECT_EQ(Control(w, 0)->m_nLength, 1);
   EXPECT_EQ(g_TestEvents, (std::vector<GuiEvent>{{UIE_CLICK, ID_ENTER_CLICK, 2, 0}}));
-  Open({17, 0, 0, CT_PANEL, 0, 0, 0, 10, 10, 3});
+
+  CInterfaceWindow* other = Open({17, 0, 0, CT_PANEL, 0, 0, 0, 10, 10, 3, CT_EDIT, 32, 35, 320, 285, -1, -1});
   g_InterfaceManager.OnChar(u'b');
-  g_InterfaceManager.OnKeyDown(app::Key::Enter);
+  EXPECT_EQ(Control(name, 0)->m_nLength, 2);
+  EXPECT_EQ(Control(other, 1)->m_nLength, 1);
   g_InterfaceManager.OnKeyDown(app::Key::Backspace);
-  EXPECT_EQ(Control(w, 0)->m_nLength, 1);
+  EXPECT_EQ(Control(name, 0)->m_nLength, 1);
+  EXPECT_EQ(Control(other, 1)->m_nLength, 0);
+  g_TestEvents.clear();
+  g_InterfaceManager.OnKeyDown(app::Key::Enter);
+  EXPECT_EQ(g_TestEvents,
+            (std::vector<GuiEvent>{{UIE_CLICK, ID_ENTER_CLICK, 2, 0}, {UIE_CLICK, ID_ENTER_CLICK, 17, 0}}));
+
+  // A click that starts a transition is the last: the second edit's waits, as does every Enter
+  // until the transition ends, while typing and Backspace go on.
+  g_TestEvents.clear();
+  g_pTestEventAction = [](const GuiEvent&) { g_Transition.bRunning = true; };
+  g_InterfaceManager.OnKeyDown(app::Key::Enter);
+  g_InterfaceManager.OnKeyDown(app::Key::Enter);
+  g_InterfaceManager.OnChar(u'c');
+  g_InterfaceManager.OnChar(u'd');
+  g_InterfaceManager.OnKeyDown(app::Key::Backspace);
+  g_Transition.bRunning = false;
   EXPECT_EQ(g_TestEvents.size(), 1u);
+  EXPECT_EQ(Control(name, 0)->m_nLength, 2);
+  EXPECT_EQ(Control(other, 1)->m_nLength, 1);
 }
 
 // A handler that leaves the screen closes every window and runs the interface once more from

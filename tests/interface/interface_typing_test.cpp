@@ -1,6 +1,6 @@
 // Typing the first player's name through the headless driver's text and key events: letters and
-// digits of the game's alphabet, at most ten, Backspace, and Enter clicking OK only once the
-// window is fully open and the screen's transition is over.
+// digits of the game's alphabet, at most ten, Backspace, typing taken while the menu still zooms
+// in, and Enter clicking OK only once the screen's transition is over.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,13 +32,13 @@ std::u16string EditText() {
   return u"<no edit>";
 }
 
-TEST(Typing, TheFirstPlayersNameTakesLettersAndDigitsUpToTenAndEnterClicksOk) {
+TEST(Typing, TheFirstPlayersNameTakesLettersAndDigitsUpToTenAndEnterClicksOkAfterTheTransition) {
   TempFolder user;
   g_pGuiEventHandler = &RecordClicks;
   int nOpenFrame = -1, nTransitionEnd = -1;
   std::vector<std::u16string> texts(1000);
   const std::string script =
-      "731 text q\n"            // the menu's transition still runs: nothing taken
+      "731 text q\n"            // the menu's transition still runs: taken, but Enter clicks nothing
       "731 key enter\n"
       "800 text ab1 -c!\n"      // space, hyphen and ! never
       "801 key backspace\n"
@@ -56,11 +56,11 @@ TEST(Typing, TheFirstPlayersNameTakesLettersAndDigitsUpToTenAndEnterClicksOk) {
   ASSERT_LT(nOpenFrame, 731);
   ASSERT_GT(nTransitionEnd, 731);
   ASSERT_LT(nTransitionEnd, 800);
-  EXPECT_EQ(texts[799], u"");
-  EXPECT_EQ(texts[800], u"ab1c");
-  EXPECT_EQ(texts[801], u"ab1");
-  EXPECT_EQ(texts[802], u"ab1xyz0123");
-  EXPECT_EQ(texts[803], u"ab1xyz012");
+  EXPECT_EQ(texts[799], u"q");
+  EXPECT_EQ(texts[800], u"qab1c");
+  EXPECT_EQ(texts[801], u"qab1");
+  EXPECT_EQ(texts[802], u"qab1xyz012");
+  EXPECT_EQ(texts[803], u"qab1xyz01");
   ASSERT_EQ(g_Clicks.size(), 1u);
   EXPECT_EQ(g_Clicks[0].nControlId, ID_ENTER_CLICK);
   EXPECT_EQ(g_Clicks[0].nWindowId, WND_ENTER_NAME);
