@@ -202,8 +202,8 @@ void Building7(cairo_t* cr, int w, int h) {  // windmill tower; its sails turn o
   Fill(cr, 0xFFF1E8D6);
   Path(cr, {cx + 4, h - 2.0, cx + 17, h - 2.0, cx + 11, 34, cx + 4, 34});
   Fill(cr, 0xFFD9CCB0, 0);
-  Door(cr, cx - 5, h - 18.0, 10, 16, 0xFF8A5E3A);
-  Window(cr, cx - 3, 46, 6, 7);
+  Door(cr, cx - 5, h - 15.0, 10, 13, 0xFF8A5E3A);
+  Window(cr, cx - 3, 37, 6, 6);
   cairo_new_path(cr);
   cairo_arc(cr, cx, 36, 14, M_PI, 2 * M_PI);
   cairo_close_path(cr);
@@ -520,8 +520,8 @@ void DrawPlot(cairo_t* cr, int k, int w, int h) {
   FillCircle(cr, w - 24.0, h - 6.0, 1.8, 0xFFB0B0B0);
 }
 
-void DrawSails(cairo_t* cr, int w, int h) {
-  const double cx = w / 2.0, cy = h / 2.0, len = std::min(w, h) / 2.0 - 1;
+void DrawSails(cairo_t* cr, int w, int h) {  // short enough to clear the ground below the hub
+  const double cx = w / 2.0, cy = h / 2.0, len = std::min(w, h) / 2.0 - 9;
   for (int i = 0; i < 4; ++i) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
