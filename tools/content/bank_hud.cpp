@@ -547,7 +547,9 @@ void BuildHudBank(BankBuilder& b) {
   b.Anim({b.Single(420, 120, 0, 0, BoardPanel(4, 345)), b.Single(36, 24, 0, 89, LitTab)});        // 7
   b.Anim({b.Single(180, 120, 0, 0, BoardPanel(1, 86)), b.Single(36, 24, 0, 89, LitTab)});         // 8
   b.Anim({b.Corner(50, 40, HintButton), b.Corner(50, 40, HintCharge)});                            // 9
-  b.Anim({b.Centred(60, 60, HintRing()), b.Corner(24, 24, [](cairo_t* cr, int, int) { PictureSign(cr, 24); }),
+  // step 1 marks the town's play button (drawn at 747, 538) when a picture board is next: inside
+  // the button left of its play triangle, clear of the triangle and of the rim
+  b.Anim({b.Centred(60, 60, HintRing()), b.Single(23, 23, -28, -10, [](cairo_t* cr, int, int) { PictureSign(cr, 23); }),
           b.Corner(24, 24, UnlockSign), b.Corner(32, 32, [](cairo_t* cr, int, int) { PictureSign(cr, 32); })});  // 10
   for (int t = 0; t < 3; ++t)
     b.Anim({b.Centred(40, 40, CursorIcon(t, 1)), b.Centred(40, 40, CursorIcon(t, 2)), b.Centred(40, 40, CursorIcon(t, 3))});  // 11-13
