@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "interface/record_files.h"
 #include "interface/records.h"
 #include "media/bitmap_font.h"
 #include "media/string_table.h"
@@ -114,7 +115,8 @@ bool LoadHighScores()
 {
     std::vector<uint8_t> bytes;
     // The table is the file's first 280 bytes: whatever follows them is not read.
-    if (!os::ReadWholeFile(HighScoresPath(), bytes, HIGH_SCORE_FILE_BYTES))
+    if (ReadRecordFile(u"High scores", HighScoresPath(), bytes, HIGH_SCORE_FILE_BYTES,
+                       u"the default table is used and the file is left as it is") != os::ReadStatus::Read)
         return false;
     // A short file would otherwise keep stale rows under a table that looks whole.
     if (bytes.size() != HIGH_SCORE_FILE_BYTES) {
@@ -143,6 +145,8 @@ bool LoadHighScores()
 
 void SaveHighScores()
 {
+    if (!MayWriteRecordFile(HighScoresPath()))
+        return;
     std::vector<uint8_t> bytes(HIGH_SCORE_FILE_BYTES, 0);
     for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
         uint8_t* p = bytes.data() + kRowBytes * size_t(i);

@@ -13,7 +13,8 @@
 // (above INT32_MAX, which "%d" would show as negative), loads as a failure so the loading screen
 // builds the defaults; rows out of order are put in order. A total that is negative (a damaged
 // save) counts as 0, which never enters. The save replaces the file atomically and logs one line
-// when it fails.
+// when it fails; a file that is there but could not be read is never written over (the game then
+// plays with the default table in memory).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -32,8 +33,8 @@ struct HighScoreEntry
 extern HighScoreEntry g_HighScores[HIGH_SCORE_ROWS];     // the stored table, best first
 extern HighScoreEntry g_HighScoreView[HIGH_SCORE_ROWS];  // the table shown
 
-// Reads "hs.dat" into g_HighScores. False, with the table unchanged, when the file is missing or
-// is not a table the game wrote (logged).
+// Reads "hs.dat" into g_HighScores. False, with the table unchanged, when the file is missing,
+// cannot be read or is not a table the game wrote (the last two logged).
 bool LoadHighScores();
 // Writes g_HighScores to "hs.dat".
 void SaveHighScores();

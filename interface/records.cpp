@@ -143,8 +143,10 @@ void DeleteCurrentUserSave()
 void LoadSettings()
 {
     std::vector<uint8_t> bytes;
-    if (!os::ReadWholeFile(SettingsPath(), bytes, kSettingsBytes)) {
+    if (ReadRecordFile(u"Settings", SettingsPath(), bytes, kSettingsBytes,
+                       u"the defaults are used and the file is left as it is") != os::ReadStatus::Read) {
         // First start: full screen with the game's cursor, full effects, music at three quarters.
+        // They are written only where no file was (SaveSettings leaves one it could not read).
         g_bCustomCursorSetting = 1;
         g_fSoundVolume = kDefaultSoundVolume;
         g_bFullScreen = 1;
@@ -161,6 +163,8 @@ void LoadSettings()
 
 void SaveSettings()
 {
+    if (!MayWriteRecordFile(SettingsPath()))
+        return;
     uint8_t bytes[kSettingsBytes];
     uint32_t bits;
     std::memcpy(&bits, &g_fSoundVolume, 4);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "interface/high_scores.h"
 #include "interface/progress.h"
 #include "interface/records.h"
 #include "shell/screens.h"
@@ -138,6 +139,47 @@ TEST(DamagedRecords, ASaveThatCannotBeReadIsNeverWrittenOver) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("cannot be read ("), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("not saved"), std::string::npos) << lines[0];
+  }
+}
+
+// The high scores and the settings cannot be read: the game starts on their defaults, which it
+// would write at once for missing files (the table on loading, the settings on the switch to full
+// screen), and leaves both files as they were.
+TEST(DamagedRecords, HighScoresAndSettingsThatCannotBeReadAreNeverWrittenOver) {
+  for (const Unreadable& way : kUnreadable) {
+    SCOPED_TRACE(way.what);
+    if (SkippedAsRoot(way)) continue;
+    TempFolder user;
+    // A table and settings the defaults differ from: every row 7, music off, windowed.
+    std::string table(HIGH_SCORE_FILE_BYTES, '\0');
+    for (size_t row = 0; row < 10; ++row) table[28 * row] = 'Z', table[28 * row + 24] = 7;
+    const std::string files[] = {user.native() + "hs.dat", user.native() + "settings.dat"};
+    WriteBytes(files[0], table);
+    WriteBytes(files[1], std::string("\0\0\x80\x3F\0\0\0\0\0\0", 10));
+    std::string before[2];
+    mode_t modes[2];
+    for (int i = 0; i < 2; ++i) {
+      way.make(files[i]);
+      before[i] = Contents(files[i]);
+      modes[i] = ModeOf(files[i]);
+    }
+    harness::Options options = GameOptions(user, 800);
+    if (way.refusedRead) options.unreadableFiles = {"hs.dat", "settings.dat"};
+    bool sawMenu = false;
+    options.onFrame = [&](int) { sawMenu = sawMenu || g_nScreen == SCREEN_MAINMENU; };
+    EXPECT_EQ(harness::Run(options), 0);
+    EXPECT_TRUE(sawMenu);
+    EXPECT_EQ(g_HighScores[0].score, 1000000u) << "the default table is in use";
+    EXPECT_EQ(g_fMusicVolume, 0.75f) << "the default settings are in use";
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(files[i]);
+      EXPECT_TRUE(Contents(files[i]) == before[i]) << "written over";
+      EXPECT_EQ(ModeOf(files[i]), modes[i]);
+      const std::vector<std::string> lines = LogLinesWith(user, files[i]);
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].find("cannot be read ("), std::string::npos) << lines[0];
+      EXPECT_NE(lines[0].find("left as it is"), std::string::npos) << lines[0];
+    }
   }
 }
 
