@@ -6,6 +6,8 @@
 #include <langinfo.h>
 #include <wctype.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace crt {
@@ -227,6 +229,33 @@ bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b) {
 // ---- log lines --------------------------------------------------------------------------------------
 namespace {
 std::vector<std::string>* g_pLogSink = nullptr;
+
+// Lines a full disk kept out of their log, oldest first; each went to stderr when it failed.
+struct KeptLine {
+  std::u16string path;
+  std::string line;
+};
+constexpr size_t kMaxKeptLines = 64;
+std::vector<KeptLine> g_KeptLines;
+// A write that meets a refused file reports it through the log: that inner line is not kept, and
+// does not retry the kept ones in the middle of writing them.
+bool g_bWritingLog = false;
+
+bool WriteLine(std::u16string_view path, std::string_view line) {
+  return os::AppendWhole(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
+}
+
+// The kept lines of `path`, in order, up to the first that still fails; true when none is left.
+bool WriteKeptLines(std::u16string_view path) {
+  bool blocked = false;
+  std::erase_if(g_KeptLines, [&](const KeptLine& kept) {
+    if (kept.path != path || blocked) return false;
+    blocked = !WriteLine(path, kept.line);
+    return !blocked;
+  });
+  return !blocked;
+}
+
 }  // namespace
 
 void SetLogSink(std::vector<std::string>* messages) { g_pLogSink = messages; }
@@ -240,13 +269,26 @@ void AppendLogLine(std::u16string_view logPath, std::string_view utf8Message) {
   line.reserve(9 + utf8Message.size());
   line.append(time, 8).push_back('\t');
   line.append(utf8Message);
-  os::File file;
-  if (!file.Open(logPath, os::FileMode::Append)) {
-    // A log that cannot be opened (a link, not followed; a full disk) does not swallow the line.
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    return;
-  }
-  file.Write(line.data(), line.size());
+  const bool inner = g_bWritingLog;
+  g_bWritingLog = true;
+  // Kept lines first, so the file keeps the order in which things happened.
+  const bool written = (inner || WriteKeptLines(logPath)) && WriteLine(logPath, line);
+  g_bWritingLog = inner;
+  if (written) return;
+  // A log that cannot be written (a full disk; a link, not followed) does not swallow the line.
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+  if (!inner && g_KeptLines.size() < kMaxKeptLines) g_KeptLines.push_back({std::u16string(logPath), std::move(line)});
+}
+
+void RetryLogLines() {
+  if (g_bWritingLog) return;
+  g_bWritingLog = true;
+  std::vector<std::u16string> paths;
+  for (const KeptLine& kept : g_KeptLines)
+    if (std::find(paths.begin(), paths.end(), kept.path) == paths.end()) paths.push_back(kept.path);
+  for (const std::u16string& path : paths) WriteKeptLines(path);
+  g_bWritingLog = false;
 }
 
 }  // namespace crt

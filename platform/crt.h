@@ -177,9 +177,14 @@ bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b);
 bool UseLocale(const char* name);
 
 // ---- log lines --------------------------------------------------------------------------------------
-// Appends "hh:mm:ss\t" + the message (no newline added) to the file, opened and closed per message;
-// silent on any failure. An empty path writes no file (the folder is not known yet).
+// Appends "hh:mm:ss\t" + the message (no newline added) to the file, opened and closed per message,
+// whole or not at all. An empty path writes no file (the folder is not known yet). A line that
+// cannot be written (a full disk) goes to stderr at once and is kept, up to 64 of them: the kept
+// lines go into their file, in order, before the next line that can be written there, or at
+// RetryLogLines.
 void AppendLogLine(std::u16string_view logPath, std::string_view utf8Message);
+// Writes the kept lines that can be written now (a save just succeeded, the game ends).
+void RetryLogLines();
 // Tests collect every message passed to AppendLogLine (without its time) here; nullptr stops it.
 void SetLogSink(std::vector<std::string>* messages);
 

@@ -114,6 +114,10 @@ ReadStatus ReadWholeFileStatus(std::u16string_view path, std::vector<uint8_t>& o
 // renames it over `path`, keeping the replaced file's mode. On failure the temporary is removed and
 // the old file is left as it was. A relative path (no user-data folder) is refused.
 bool WriteFileAtomic(std::u16string_view path, std::span<const uint8_t> bytes);
+// Appends the bytes whole or not at all: a write cut short (a full disk, a file-size limit) is cut
+// back off, so a later try never follows half a line. Opened as File::Open opens for appending.
+// False when the bytes are not in the file.
+bool AppendWhole(std::u16string_view path, std::span<const uint8_t> bytes);
 
 // Files are opened without blocking and only when they are regular files (never a FIFO, device or
 // folder); files opened for writing are never reached through a link, and never by a relative path.

@@ -309,7 +309,26 @@ bool WriteFileAtomic(std::u16string_view path, std::span<const uint8_t> bytes) {
     return false;
   }
   SyncFolderOf(target);
+  // A save that went through finds room on the disk again: the log lines kept out go in now.
+  crt::RetryLogLines();
   return true;
+}
+
+bool AppendWhole(std::u16string_view path, std::span<const uint8_t> bytes) {
+  std::string native;
+  if (!ToNative(path, native)) return false;
+  if (native.front() != '/') {
+    ReportNoFolder(path);
+    return false;
+  }
+  int fd = OpenRegular(path, native, FileMode::Append);
+  if (fd < 0) return false;
+  struct stat before {};
+  const bool sized = fstat(fd, &before) == 0;
+  bool ok = sized && WriteAll(fd, bytes.data(), bytes.size());
+  if (!ok && sized) (void)!ftruncate(fd, before.st_size);
+  ok = close(fd) == 0 && ok;
+  return ok;
 }
 
 // ---- one copy of the game per folder ----------------------------------------------------------------

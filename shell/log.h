@@ -1,7 +1,8 @@
 // The error log: "error.log" in the user-data folder. Every message is appended as
 // "hh:mm:ss<TAB>message" in UTF-8 (no newline added: callers end their messages with "\n"); the
-// file is opened per message and the log never reports its own failure. Before the user-data
-// folder is known (g_szUserDataPath empty) no file is written.
+// file is opened per message. A line the disk has no room for goes to stderr and into the file
+// later, once there is room (crt::AppendLogLine). Before the user-data folder is known
+// (g_szUserDataPath empty) no file is written.
 //
 // LogError takes a narrow printf format (checked by the compiler); LogErrorW a UTF-16 format of
 // crt::Format, where "%s" takes a UTF-16 string. Tests collect messages with SetLogSink.

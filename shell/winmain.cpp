@@ -91,6 +91,7 @@ void InitGlobals() {
 
 // Sound is switched off before its manager goes, so nothing can reach a deleted manager.
 void ReleaseGlobals() {
+  crt::RetryLogLines();  // the last chance for log lines a full disk kept out
   g_bSoundEnabled = false;
   delete g_pSoundManager;
   g_pSoundManager = nullptr;

@@ -4,6 +4,8 @@
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/stderr_capture.h"
 
 namespace {
 
@@ -306,6 +308,41 @@ TEST(AppendLogLine, TimeTabAndMessageInUtf8WithFixedClock) {
   crt::SetLogSink(nullptr);
   EXPECT_EQ(ReadNative(folder.native() + "error.log"), "07:05:09\tCaf\xC3\xA9 ok\n07:05:09\tsecond\n");
   EXPECT_EQ(sink, (std::vector<std::string>{"Caf\xC3\xA9 ok\n", "second\n", "lost\n"}));
+}
+
+// A full disk (a file-size limit here) keeps a line out of the log: the line goes to stderr, no part
+// of it stays in the file, and it goes in, still before any later line, once there is room again:
+// with the next line that fits, or as soon as a save gets through.
+TEST(AppendLogLine, ALineTheDiskHasNoRoomForGoesToStderrAndInOnceThereIsRoom) {
+  TempFolder folder;
+  os::OsTestHooks hooks;
+  hooks.fixedTimeOfDay = "07:05:09";
+  os::SetTestHooks(hooks);
+  const std::u16string log = folder / u"error.log";
+  const std::string first(200, 'x');
+  crt::AppendLogLine(log, first + "\n");
+  const std::string stamp = "07:05:09\t";
+  std::string expected = stamp + first + "\n";
+  for (const bool bySave : {false, true}) {
+    SCOPED_TRACE(bySave ? "a save gets through" : "the next line fits");
+    StderrCapture err;
+    {
+      FileSizeLimit fullDisk(expected.size() + 10);  // room for a part of the next line only
+      crt::AppendLogLine(log, "Could not save the settings\n");
+      crt::AppendLogLine(log, "Could not save the high scores\n");
+    }
+    EXPECT_EQ(err.Stop(), stamp + "Could not save the settings\n" + stamp + "Could not save the high scores\n");
+    EXPECT_EQ(ReadNative(folder.native() + "error.log"), expected);
+    expected += stamp + "Could not save the settings\n" + stamp + "Could not save the high scores\n";
+    if (bySave) {
+      ASSERT_TRUE(os::WriteFileAtomic(folder / u"settings.dat", Bytes("saved")));
+    } else {
+      crt::AppendLogLine(log, "next\n");
+      expected += stamp + "next\n";
+    }
+    EXPECT_EQ(ReadNative(folder.native() + "error.log"), expected);
+  }
+  os::ClearTestHooks();
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 
 #include "platform/os.h"
 #include "shell/folders.h"
 #include "shell/log.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/shell/run_game.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/stderr_capture.h"
 
 namespace {
 
@@ -55,6 +60,20 @@ TEST_F(ErrorLog, UnwritableOrUnknownFolderIsSilentAndWritesNowhereElse) {
   EXPECT_FALSE(os::Exists(m_folder / u"gone"));
   EXPECT_FALSE(os::Exists(u"error.log"));
   EXPECT_EQ(sink, std::vector<std::string>{"early\n"});
+}
+
+// A disk full from the start: the first saves fail and the log has no room for their lines either.
+// The lines are said on stderr at once, and are in the log by the end, once there is room again.
+TEST(FullDisk, FailedSavesAreSaidOnStderrAndLoggedOnceThereIsRoom) {
+  TempFolder user;
+  std::optional<FileSizeLimit> fullDisk(std::in_place, 2);
+  StderrCapture err;
+  EXPECT_EQ(RunGame(user, 100, "", [&](int frame) {
+              if (frame == 50) fullDisk.reset();
+            }),
+            0);
+  EXPECT_NE(err.Stop().find("\tCould not save the settings\n"), std::string::npos);
+  EXPECT_NE(ReadNative(user.native() + "error.log").find("\tCould not save the settings\n"), std::string::npos);
 }
 
 }  // namespace
