@@ -42,10 +42,8 @@ double DisplayPeriod() {
 
 void SwapAndPace() {
   State& s = S();
-  double before = Seconds();
   SDL_GL_SwapWindow(s.window);
-  double after = Seconds();
-  double sleep = PaceAfterSwap(s.pacer, after, after - before, DisplayPeriod());
+  double sleep = PaceAfterSwap(s.pacer, Seconds(), DisplayPeriod());
   if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
 }
 

@@ -174,19 +174,28 @@ FrameTime StepClock(Clock& clock, uint64_t counter, uint64_t frequency, bool tim
                     double constantFrameTime);  // constantFrameTime 0: real time
 
 // Paced presentation: where the swap does not wait for the display (no vsync, a virtual display,
-// the offscreen driver) the loop would run as fast as it can on every core. A swap that returns
-// within a quarter of the refresh period counts as not waiting; from the third such swap in a
-// row each frame is held until one period after the previous one. A swap that waits resets it.
+// the offscreen driver) the loop would run as fast as it can on every core. A frame that comes
+// sooner than a refresh period (less a 64th) after the one before is held until a period after
+// it. A display with vsync is left alone: once kPunctualForVsync of the last kPacerWindow frames
+// came a period or more after the one before, an early frame now and then is the clock's jitter
+// and is not held. Whatever the window says, no kSteadyFrames frames in a row are let through
+// faster than 62/60 of the refresh rate. The swap's own length is not asked: on a software
+// rasterizer it holds the frame's drawing, and says nothing about the display.
 struct Pacer {
-  int quickSwaps = 0;
+  uint32_t punctual = 0;  // the last kPacerWindow frames, newest lowest: 1 for one a period late
+  int seen = 0;           // frames in that window so far
+  static constexpr int kSteadyFrames = 30;
+  double presents[kSteadyFrames] = {};  // the last presents, a ring from `next`
+  int presented = 0, next = 0;
   bool started = false;
   double lastPresent = 0.0;  // seconds, on the caller's clock
 };
-constexpr int kQuickSwapsBeforePacing = 3;
-// Called after each swap (now: the clock after it; swapSeconds: how long it took; period: the
-// display's refresh period): the seconds to sleep before the next frame. The pacer then counts
-// the frame as presented at now + the result.
-double PaceAfterSwap(Pacer& pacer, double now, double swapSeconds, double period);
+constexpr int kPacerWindow = 32;
+constexpr int kPunctualForVsync = 28;
+// Called after each swap (now: the clock after it; period: the display's refresh period): the
+// seconds to sleep before the next frame. The pacer then counts the frame as presented at
+// now + the result.
+double PaceAfterSwap(Pacer& pacer, double now, double period);
 // The refresh period of a display rate in Hz; 60 Hz where the rate is unknown (0) or absurd.
 double RefreshPeriod(int refreshRateHz);
 

@@ -54,14 +54,32 @@ FrameTime StepClock(Clock& clock, uint64_t counter, uint64_t frequency, bool tim
   return {clock.time, float(elapsed)};
 }
 
-double PaceAfterSwap(Pacer& pacer, double now, double swapSeconds, double period) {
-  pacer.quickSwaps = swapSeconds < period / 4 ? pacer.quickSwaps + 1 : 0;
+namespace {
+
+int Count(uint32_t bits) {
+  int n = 0;
+  for (; bits; bits &= bits - 1) ++n;
+  return n;
+}
+
+}  // namespace
+
+double PaceAfterSwap(Pacer& pacer, double now, double period) {
+  double target = pacer.lastPresent + period;
+  bool early = pacer.started && now < target - period / 64;
+  bool vsync = pacer.seen == kPacerWindow && Count(pacer.punctual) >= kPunctualForVsync;
   double sleep = 0.0;
-  if (pacer.started && pacer.quickSwaps >= kQuickSwapsBeforePacing) {
-    double target = pacer.lastPresent + period;
-    // A frame that ran late starts a new beat instead of hurrying to catch up.
-    if (now < target) sleep = target - now;
+  // A frame that ran late starts a new beat instead of hurrying to catch up.
+  if (early && !vsync) sleep = target - now;
+  if (pacer.presented == Pacer::kSteadyFrames) {
+    double steady = pacer.presents[pacer.next] + Pacer::kSteadyFrames * period * (60.0 / 62.0);
+    sleep = std::max(sleep, steady - now);
   }
+  pacer.punctual = (pacer.punctual << 1) | (pacer.started && !early ? 1u : 0u);
+  pacer.seen = std::min(pacer.seen + 1, kPacerWindow);
+  pacer.presents[pacer.next] = now + sleep;
+  pacer.next = (pacer.next + 1) % Pacer::kSteadyFrames;
+  pacer.presented = std::min(pacer.presented + 1, Pacer::kSteadyFrames);
   pacer.started = true;
   pacer.lastPresent = now + sleep;
   return sleep;

@@ -2,7 +2,10 @@
 // the render step's decisions, pauses, the clock, and one headless run of a tiny callback set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -285,40 +288,86 @@ TEST(Clock, RealConstantAndPausedTime) {
   EXPECT_FLOAT_EQ(app::StepClock(constant, 0, 0, true, 0.02).elapsed, 0.0f);
 }
 
-// A frame takes 2 ms of work; the display's period is 1/60 s.
-TEST(Pacer, QuickSwapsArePacedToTheRefreshRateAndBlockingSwapsLeftAlone) {
+// The pacer's decisions on made-up clocks: each frame has its work and its swap (how long the
+// swap call took), and the pacer's sleep moves the clock on. The display's period is 1/60 s.
+struct PacedRun {
+  std::vector<double> presents, sleeps;
+};
+
+// frame(i) gives frame i's work and swap seconds from the moment the frame starts.
+template <class Frame>
+PacedRun Pace(int frames, Frame frame) {
   const double period = 1.0 / 60;
-  app::Pacer quick;
-  double now = 0.0;
-  std::vector<double> sleeps;
-  for (int i = 0; i < 6; ++i) {
-    now += 0.002;
-    double sleep = app::PaceAfterSwap(quick, now, 0.0001, period);
-    sleeps.push_back(sleep);
-    now += sleep;
+  app::Pacer pacer;
+  PacedRun run;
+  double t = 0.0;
+  for (int i = 0; i < frames; ++i) {
+    auto [work, swap] = frame(i, t);
+    double now = t + work + swap;
+    double sleep = app::PaceAfterSwap(pacer, now, period);
+    run.sleeps.push_back(sleep);
+    run.presents.push_back(t = now + sleep);
   }
-  EXPECT_EQ(sleeps[0], 0.0);
-  EXPECT_EQ(sleeps[1], 0.0) << "two quick swaps could still be chance";
-  for (int i = 2; i < 6; ++i) EXPECT_NEAR(sleeps[i], period - 0.002, 1e-9) << i;
+  return run;
+}
 
-  // A swap that waits for the display resets the count; the next quick ones start over.
-  now += 0.002;
-  EXPECT_EQ(app::PaceAfterSwap(quick, now, period * 0.9, period), 0.0);
-  now += 0.002;
-  EXPECT_EQ(app::PaceAfterSwap(quick, now, 0.0001, period), 0.0);
+double FastestThirtyFrames(const PacedRun& run) {
+  double fastest = 0;
+  for (size_t i = 0; i + 30 < run.presents.size(); ++i)
+    fastest = std::max(fastest, 30 / (run.presents[i + 30] - run.presents[i]));
+  return fastest;
+}
 
-  app::Pacer blocking;
-  now = 0.0;
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(app::PaceAfterSwap(blocking, now += period, period * 0.8, period), 0.0);
+// A fixed sequence in [0, 1).
+double Noise(int i) { return double((uint32_t(i) * 2654435761u) >> 8) / double(1u << 24); }
 
-  // A late frame is not followed by a hurried one: the beat starts again from it.
+TEST(Pacer, WithoutVsyncNoThirtyFramesRunAboveTheRefreshRate) {
+  struct Case {
+    const char* what;
+    std::function<std::pair<double, double>(int)> frame;
+  };
+  const Case cases[] = {
+      {"light frames, quick swaps", [](int) { return std::pair{0.002, 0.0001}; }},
+      // A software rasterizer finishes the frame inside the swap: many swaps take over a quarter
+      // of the period without waiting for anything.
+      {"drawing in the swap", [](int i) { return std::pair{0.001 + 0.004 * Noise(i), 0.009 * Noise(i + 7)}; }},
+      {"heavy then light",
+       [](int i) { return i < 100 ? std::pair{0.006, 0.011} : std::pair{0.002, 0.002 + 0.005 * Noise(i)}; }},
+      {"heavy and light by turns",
+       [](int i) { return (i / 40) % 2 ? std::pair{0.002, 0.005} : std::pair{0.008, 0.009 + 0.002 * Noise(i)}; }},
+  };
+  for (const Case& c : cases) {
+    PacedRun run = Pace(600, [&](int i, double) { return c.frame(i); });
+    EXPECT_LE(FastestThirtyFrames(run), 63.0) << c.what;
+    double average = 599 / (run.presents.back() - run.presents.front());
+    EXPECT_GT(average, 55.0) << c.what << ": paced to the refresh rate, not below it";
+  }
+}
+
+// Swaps wait for the next refresh and return up to 0.2 ms late; once the display is known, now
+// and then one returns 1.5 ms late (the next then comes early).
+TEST(Pacer, AVsyncDisplayIsLeftAlone) {
+  const double period = 1.0 / 60;
+  for (double work : {0.001, 0.008, 0.0135}) {
+    PacedRun run = Pace(600, [&](int i, double t) {
+      double ready = t + work;
+      double refresh = std::ceil(ready / period) * period;
+      double late = i > 2 * app::kPacerWindow && i % 50 == 17 ? 0.0015 : 0.0002 * Noise(i);
+      return std::pair{work, refresh + late - ready};
+    });
+    for (size_t i = app::kPacerWindow; i < run.sleeps.size(); ++i)
+      ASSERT_EQ(run.sleeps[i], 0.0) << "work " << work << ", frame " << i;
+  }
+}
+
+TEST(Pacer, ALateFrameStartsANewBeat) {
+  const double period = 1.0 / 60;
   app::Pacer late;
-  now = 0.0;
-  for (int i = 0; i < 3; ++i) now += 0.002 + app::PaceAfterSwap(late, now + 0.002, 0.0001, period);
+  double now = 0.0;
+  for (int i = 0; i < 3; ++i) now += 0.002 + app::PaceAfterSwap(late, now + 0.002, period);
   now += 0.050;
-  EXPECT_EQ(app::PaceAfterSwap(late, now, 0.0001, period), 0.0);
-  EXPECT_NEAR(app::PaceAfterSwap(late, now + 0.002, 0.0001, period), period - 0.002, 1e-9);
-
+  EXPECT_EQ(app::PaceAfterSwap(late, now, period), 0.0);
+  EXPECT_NEAR(app::PaceAfterSwap(late, now + 0.002, period), period - 0.002, 1e-9);
   EXPECT_DOUBLE_EQ(app::RefreshPeriod(0), 1.0 / 60) << "unknown rate";
   EXPECT_DOUBLE_EQ(app::RefreshPeriod(144), 1.0 / 144);
   EXPECT_DOUBLE_EQ(app::RefreshPeriod(100000), 1.0 / 60);
