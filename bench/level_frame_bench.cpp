@@ -2,23 +2,24 @@
 // move whenever the board is ready (cascades, particles, the HUD): the whole game runs headlessly
 // on the GL device at the harness's fixed frame time, straight into the level (--level).
 //
-//   BM_LevelFrame     CPU ms per level frame over 1000 frames after a warm-up (the process's CPU,
-//                     the rasterizer's threads included), wall ms per frame, and the resident
-//                     memory after 1000 and after 5000 level frames. It fails (an error, no
-//                     timing) when the memory after 5000 frames is more than 10% over the memory
-//                     after 1000: the leak check CI runs.
-//   BM_LevelFrameRaw  the draw list of 50 of those frames, recorded by the recording tap, played
-//                     20 times each through a minimal GL loop (one program per vertex layout, a
-//                     buffer upload and a draw per sprite run, no batch, no device, no game), and
-//                     game_over_raw: the game's CPU per frame over the raw loop's.
+//   BM_LevelFrame/L/threads:T  CPU ms per frame of level L over 1000 frames after a warm-up (the
+//                     process's CPU, the rasterizer's threads included) and wall ms per frame,
+//                     with the game's own rasterizer threads (T default) and with LP_NUM_THREADS=0
+//                     (Mesa's rasterizer on the game's thread alone). Each run is a child process
+//                     of its own. The levels are ORVANDEL_BENCH_LEVELS (see screen_run.h); the
+//                     first level's run with the default threads goes on to 5000 frames and
+//                     reports the resident memory after 1000 and after 5000, and fails (an error,
+//                     no timing) when the memory after 5000 is more than 10% over that after 1000:
+//                     the leak check CI runs.
+//   BM_LevelFrameRaw  the draw list of 50 frames of the first level, recorded by the recording
+//                     tap, played 20 times each through a minimal GL loop (one program per vertex
+//                     layout, a buffer upload and a draw per sprite run, no batch, no device, no
+//                     game), and game_over_raw: the game's CPU per frame over the raw loop's.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <map>
 #include <memory>
@@ -27,57 +28,36 @@
 
 #include <epoxy/gl.h>
 
+#include "bench/screen_run.h"
 #include "platform/gfx.h"
 #include "platform/record.h"
-#include "shell/screens.h"
-#include "tools/harness/board_bot.h"
 #include "tests/platform/gl_context.h"
 #include "tests/platform/temp_folder.h"
 #include "tools/harness/harness.h"
 
 namespace {
 
-constexpr int kLevel = 5;
+using bench::CpuSeconds;
+using bench::RssMegabytes;
+using bench::WallSeconds;
+
 constexpr int kWarmUp = 200;  // level frames before the timing: the intro and its captions
 constexpr int kTimed = 1000;
 constexpr int kLong = 5000;
 constexpr int kRecorded = 50;
 constexpr double kLeakLimit = 1.10;
 
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) + t.tv_nsec * 1e-9;
-}
-
-double WallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double RssMegabytes() {
-  long pages = 0, resident = 0;
-  FILE* f = std::fopen("/proc/self/statm", "r");
-  if (f) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-struct LevelRun {
+// What a child process hands back.
+struct Figures {
   bool ok = false;
   double cpuMs = 0, wallMs = 0, rss1000 = 0, rss5000 = 0;
+};
+
+struct LevelRun {
+  Figures figures;
   std::vector<std::vector<record::Call>> frames;  // the recorded draw lists
   std::map<gfx::TextureId, Size> textures;        // the sizes of the textures they sample
 };
-
-// The bot's move whenever the board waits for one: the board keeps cascading.
-void MoveIfReady() {
-  CBoardDriver driver;
-  if (g_nScreen != SCREEN_LEVEL || !driver.Ready()) return;
-  BotMove m = ChooseMove();
-  if (m.value >= 0) driver.Swap(m.a.x, m.a.y, m.b.x, m.b.y);
-}
 
 void NoteTextures(LevelRun& run, const std::vector<record::Call>& calls) {
   for (const record::Call& c : calls)
@@ -85,14 +65,17 @@ void NoteTextures(LevelRun& run, const std::vector<record::Call>& calls) {
       if (id && !run.textures.count(id)) run.textures[id] = gfx::TextureSize(id);
 }
 
-LevelRun PlayLevel() {
+// Plays `level` for the warm-up and the timed frames, then records the draw lists of `recorded`
+// frames and carries on to `total` level frames.
+LevelRun PlayLevel(int level, int recorded, int total) {
   LevelRun run;
+  Figures& f = run.figures;
   TempFolder userData;
   harness::Options options;
   options.appDir = ORVANDEL_BIN_DIR;
   options.userData = userData.native();
   options.startScreen = SCREEN_LEVEL;
-  options.startLevel = kLevel;
+  options.startLevel = level;
   options.frames = 0;  // until onFrame asks to quit
   int levelFrames = -1;
   double cpu0 = 0, wall0 = 0;
@@ -101,51 +84,75 @@ LevelRun PlayLevel() {
     ++levelFrames;
     if (levelFrames == kWarmUp) cpu0 = CpuSeconds(), wall0 = WallSeconds();
     if (levelFrames == kWarmUp + kTimed) {
-      run.cpuMs = (CpuSeconds() - cpu0) * 1000.0 / kTimed;
-      run.wallMs = (WallSeconds() - wall0) * 1000.0 / kTimed;
-      run.rss1000 = RssMegabytes();
-      record::Start();
-    } else if (levelFrames > kWarmUp + kTimed && levelFrames <= kWarmUp + kTimed + kRecorded) {
+      f.cpuMs = (CpuSeconds() - cpu0) * 1000.0 / kTimed;
+      f.wallMs = (WallSeconds() - wall0) * 1000.0 / kTimed;
+      f.rss1000 = RssMegabytes();
+      if (recorded > 0) record::Start();
+    } else if (levelFrames > kWarmUp + kTimed && levelFrames <= kWarmUp + kTimed + recorded) {
       run.frames.push_back(record::Calls());
       NoteTextures(run, run.frames.back());
       record::Start();
-      if (levelFrames == kWarmUp + kTimed + kRecorded) record::Stop(), record::Reset();
+      if (levelFrames == kWarmUp + kTimed + recorded) record::Stop(), record::Reset();
     }
-    if (levelFrames == kWarmUp + kLong) {
-      run.rss5000 = RssMegabytes();
-      run.ok = true;
+    if (levelFrames == kWarmUp + total) {
+      f.rss5000 = RssMegabytes();
+      f.ok = true;
       app::RequestQuit(0);
     }
-    MoveIfReady();
+    bench::MoveIfReady();
   };
   // ORVANDEL_LEVELFRAME_CAPTURES=DIR: pictures of the run every 100 frames from 800, to compare
   // two builds' pixels.
   if (const char* dir = std::getenv("ORVANDEL_LEVELFRAME_CAPTURES"))
-    for (int f = 800; f <= 2400; f += 100) options.captures.push_back({f, std::string(dir) + "/f" + std::to_string(f) + ".png"});
+    for (int frame = 800; frame <= 2400; frame += 100)
+      options.captures.push_back({frame, std::string(dir) + "/f" + std::to_string(frame) + ".png"});
   std::ostringstream quiet;
   options.out = &quiet;
-  if (harness::Run(options) != 0) run.ok = false;
+  if (harness::Run(options) != 0) f.ok = false;
   return run;
 }
 
-LevelRun& TheRun() {
-  static LevelRun* run = new LevelRun(PlayLevel());
-  return *run;
+Figures PlayInChild(int level, const std::string& threads, int total) {
+  std::string bytes = bench::InChild(threads, [&] {
+    Figures f = PlayLevel(level, 0, total).figures;
+    return std::string(reinterpret_cast<const char*>(&f), sizeof f);
+  });
+  Figures f;
+  if (bytes.size() == sizeof f) std::memcpy(&f, bytes.data(), sizeof f);
+  return f;
 }
 
-void BM_LevelFrame(benchmark::State& state) {
-  LevelRun& run = TheRun();
+void LevelFrame(benchmark::State& state, int level, const std::string& threads, bool leakCheck) {
+  Figures run = PlayInChild(level, threads, leakCheck ? kLong : kTimed);
   for (auto _ : state) state.SetIterationTime(run.cpuMs / 1000.0);
-  if (!run.ok) return state.SkipWithError("the level did not run 5000 frames");
+  if (!run.ok) return state.SkipWithError("the level did not run to its end");
   state.counters["cpu_ms"] = run.cpuMs;
   state.counters["wall_ms"] = run.wallMs;
+  std::fprintf(stderr, "LevelFrame level %d, LP_NUM_THREADS %s: %.2f CPU ms/frame, %.2f wall ms/frame\n", level,
+               threads.empty() ? "(the game's)" : threads.c_str(), run.cpuMs, run.wallMs);
+  if (!leakCheck) return;
   state.counters["rss_1000_MB"] = run.rss1000;
   state.counters["rss_5000_MB"] = run.rss5000;
   state.counters["rss_growth"] = run.rss5000 / run.rss1000;
-  std::fprintf(stderr, "LevelFrame: %.2f CPU ms/frame, %.2f wall ms/frame, RSS %.1f MB after 1000, %.1f MB after 5000\n",
-               run.cpuMs, run.wallMs, run.rss1000, run.rss5000);
+  std::fprintf(stderr, "LevelFrame level %d: RSS %.1f MB after 1000 frames, %.1f MB after 5000\n", level,
+               run.rss1000, run.rss5000);
   if (run.rss5000 > run.rss1000 * kLeakLimit) state.SkipWithError("RSS after 5000 level frames is over 110% of RSS after 1000");
 }
+
+const bool kRegistered = [] {
+  std::vector<int> levels = bench::BenchLevels();
+  for (size_t i = 0; i < levels.size(); ++i)
+    for (const char* threads : {"", "0"}) {
+      int level = levels[i];
+      bool leakCheck = i == 0 && !*threads;
+      std::string name = "BM_LevelFrame/" + std::to_string(level) + "/threads:" + (*threads ? threads : "default");
+      benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) { LevelFrame(s, level, threads, leakCheck); })
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(1)
+          ->UseManualTime();
+    }
+  return true;
+}();
 
 // ---- the minimal GL loop ----------------------------------------------------------------------
 
@@ -347,9 +354,12 @@ class RawLoop {
   std::map<gfx::TextureId, GLuint> m_textures;
 };
 
+// In this process, after the children: the raw loop needs the recorded frames themselves.
 void BM_LevelFrameRaw(benchmark::State& state) {
-  LevelRun& run = TheRun();
-  if (run.frames.empty() || run.cpuMs <= 0) return state.SkipWithError("no level frames were recorded");
+  std::vector<int> levels = bench::BenchLevels();
+  if (levels.empty()) return state.SkipWithError("no level to play");
+  LevelRun run = PlayLevel(levels[0], kRecorded, kTimed + kRecorded);
+  if (run.frames.empty() || run.figures.cpuMs <= 0) return state.SkipWithError("no level frames were recorded");
   TestGlContext gl;
   if (!gl.Ok()) return state.SkipWithError("no GL context");
   RawLoop loop(run);
@@ -364,12 +374,12 @@ void BM_LevelFrameRaw(benchmark::State& state) {
     state.SetIterationTime(cpuMs / 1000.0);
   }
   state.counters["cpu_ms"] = cpuMs;
-  state.counters["game_over_raw"] = run.cpuMs / cpuMs;
-  std::fprintf(stderr, "LevelFrameRaw: %.2f CPU ms/frame; the game's %.2f is %.2fx\n", cpuMs, run.cpuMs,
-               run.cpuMs / cpuMs);
+  double game = run.figures.cpuMs;
+  state.counters["game_over_raw"] = game / cpuMs;
+  std::fprintf(stderr, "LevelFrameRaw level %d: %.2f CPU ms/frame; the game's %.2f is %.2fx\n", levels[0], cpuMs, game,
+               game / cpuMs);
 }
 
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_LevelFrameRaw)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace
