@@ -128,7 +128,7 @@ class CBack {
   void RenderComic(float t);
   void RenderFilmLook();
   void ReleaseBannerMeshes();
-  int LoadSplash(int nFirst);  // from nFirst on, skipping pictures that fail; -1 when none loads
+  bool LoadSplash(int nIndex);  // into m_pTexture; false (logged) when the picture fails
   // Picture board (back_pictureboard.cpp, back_pictureboard_draw.cpp).
   int EnterPictureBoard(int nBank, int nStage);
   void ValidatePictureColumns();

@@ -1,5 +1,6 @@
 // The publisher pictures: names from "Publishers/publishers.dat" beside the executable, each shown
-// 0.5 s fading in, 2 s held (a key or a button cuts the hold) and 0.5 s fading out, then the logo.
+// 0.5 s fading in, 2 s held (a key or a button cuts the hold) and 0.5 s fading out, then the logo;
+// a picture that cannot be loaded ends them early.
 #include "media/pack_file.h"
 #include "platform/crt.h"
 #include "platform/os.h"
@@ -59,9 +60,8 @@ int CBack::EnterPublishers() {
     SetScreen(SCREEN_SEPPIA, 0, 0);
     return 1;
   }
-  m_nSplash = LoadSplash(0);
-  if (m_nSplash < 0) {
-    m_nSplash = 0;
+  m_nSplash = 0;
+  if (!LoadSplash(0)) {
     SetScreen(SCREEN_SEPPIA, 0, 0);
     return E_FAIL;
   }
@@ -70,17 +70,15 @@ int CBack::EnterPublishers() {
   return 0;
 }
 
-// A picture that fails is logged and passed over, so one bad file does not hide the others.
-int CBack::LoadSplash(int nFirst) {
-  for (int i = nFirst; i < m_nSplashCount; ++i) {
-    if (m_pTexture) gfx::ReleaseTexture(m_pTexture);
-    m_pTexture = 0;
-    std::u16string path = g_szAppPath + u"Publishers/" + m_SplashNames[size_t(i)];
-    if (gfx::CreateTextureFromFile(path, &m_pTexture, nullptr) >= 0 && m_pTexture) return i;
-    m_pTexture = 0;
-    LogError(i == 0 ? "failed loading first splash texture\n" : "failed loading splash texture\n");
-  }
-  return -1;
+// A picture that fails is logged and ends the splashes: the logo follows at once.
+bool CBack::LoadSplash(int nIndex) {
+  if (m_pTexture) gfx::ReleaseTexture(m_pTexture);
+  m_pTexture = 0;
+  std::u16string path = g_szAppPath + u"Publishers/" + m_SplashNames[size_t(nIndex)];
+  if (gfx::CreateTextureFromFile(path, &m_pTexture, nullptr) >= 0 && m_pTexture) return true;
+  m_pTexture = 0;
+  LogError(nIndex == 0 ? "failed loading first splash texture\n" : "failed loading splash texture\n");
+  return false;
 }
 
 void CBack::UpdatePublishers(float dt) {
@@ -105,11 +103,8 @@ void CBack::UpdatePublishers(float dt) {
       if (m_fSplashTimer > 0.0f) break;
       m_fSplashTimer = 0.0f;
       m_nSplashPhase = SPLASH_FADE_IN;
-      m_nSplash = m_nSplash + 1 < m_nSplashCount ? LoadSplash(m_nSplash + 1) : -1;
-      if (m_nSplash < 0) {
-        m_nSplash = m_nSplashCount;
-        SetScreen(SCREEN_SEPPIA, 0, 0);
-      }
+      m_nSplash += 1;
+      if (m_nSplash >= m_nSplashCount || !LoadSplash(m_nSplash)) SetScreen(SCREEN_SEPPIA, 0, 0);
       break;
   }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "shell/screens.h"
 #include "shell/transition.h"
 #include "tests/support/game_device.h"
+#include "tests/platform/temp_folder.h"
 #include "tests/support/game_folders.h"
 
 namespace {
@@ -170,15 +172,35 @@ TEST_F(SplashFiles, ThreeNamesWithAFinalLineBreakShowThreePicturesOnceEach) {
   EXPECT_EQ(g_nScreen, SCREEN_SEPPIA);
 }
 
-TEST_F(SplashFiles, AMissingPictureIsSkippedWithALogLine) {
-  List("gone.png\none.png\nalso-gone.png\n");
-  SetScreen(SCREEN_PUBLISHERS, 0, 0);
-  ASSERT_EQ(g_nScreen, SCREEN_PUBLISHERS);
-  EXPECT_EQ(g_Back.m_nSplash, 1);
-  EXPECT_EQ(PicturesShown(), 1);
-  EXPECT_EQ(g_nScreen, SCREEN_SEPPIA);
-  EXPECT_EQ(std::count(m_Log.begin(), m_Log.end(), "failed loading first splash texture\n"), 1);
-  EXPECT_EQ(std::count(m_Log.begin(), m_Log.end(), "failed loading splash texture\n"), 1);
+// A picture that is missing or not a picture is logged and goes to the logo at once: the
+// pictures after it are never shown.
+TEST_F(SplashFiles, APictureThatFailsIsLoggedAndEndsTheSplashes) {
+  const std::string png = ReadNative(m_Folder.Path("Publishers/one.png"));
+  m_Folder.Write("Publishers/cut.png", std::vector<uint8_t>(png.begin(), png.begin() + long(png.size() / 3)));
+  m_Folder.Write("Publishers/noise.png", std::vector<uint8_t>(700, 0xA5));
+  const struct {
+    const char* list;
+    int shown;  // pictures shown before the logo
+    const char* line;
+  } cases[] = {
+      {"gone.png\none.png\n", 0, "failed loading first splash texture\n"},
+      {"noise.png\none.png\n", 0, "failed loading first splash texture\n"},
+      {"one.png\ngone.png\none.png\n", 1, "failed loading splash texture\n"},
+      {"one.png\none.png\ncut.png\none.png\n", 2, "failed loading splash texture\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    List(c.list);
+    SetScreen(SCREEN_LOADING, 0, 0);
+    m_Log.clear();
+    SetScreen(SCREEN_PUBLISHERS, 0, 0);
+    EXPECT_EQ(PicturesShown(), c.shown);
+    EXPECT_EQ(g_nScreen, SCREEN_SEPPIA);
+    std::vector<std::string> splashLines;  // this folder has no logo to load: its line is left out
+    std::copy_if(m_Log.begin(), m_Log.end(), std::back_inserter(splashLines),
+                 [](const std::string& line) { return line.find("splash") != std::string::npos; });
+    EXPECT_EQ(splashLines, std::vector<std::string>{c.line});
+  }
 }
 
 TEST_F(SplashFiles, NoListOrOnlyShortOrEscapingLinesGoStraightToTheLogo) {
