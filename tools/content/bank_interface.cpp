@@ -419,10 +419,11 @@ void CalloutTail(cairo_t* cr, int, int, const PanelLook& k) {
 
 void BuildInterfaceBank(BankBuilder& b) {
   //                         corner tile radius shadow rim fill        rim mid       rim edge   inner shadow
-  const PanelLook panel3{18, 16, 12, 3, 6, 0xF4563620, ui::kGilt, ui::kInk, true};
-  const PanelLook panel8{16, 16, 10, 3, 5, 0xE8301E10, ui::kGilt, ui::kInk, true};
+  // every face is opaque: a window that is not fading hides what lies under it
+  const PanelLook panel3{18, 16, 12, 3, 6, 0xFF563620, ui::kGilt, ui::kInk, true};
+  const PanelLook panel8{16, 16, 10, 3, 5, 0xFF301E10, ui::kGilt, ui::kInk, true};
   const PanelLook callout14{10, 16, 8, 2, 3, 0xFF4E3220, ui::kParchment, ui::kInk, false};
-  const PanelLook panel17{14, 16, 10, 3, 3, 0xE62A1A0E, Shade(ui::kGilt, 1.1), ui::kInk, true};
+  const PanelLook panel17{14, 16, 10, 3, 3, 0xFF2A1A0E, Shade(ui::kGilt, 1.1), ui::kInk, true};
   PushButton(b);                                                   // 0
   Slider(b);                                                       // 1
   CheckBox(b);                                                     // 2
