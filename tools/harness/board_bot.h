@@ -4,7 +4,10 @@
 // board driver) and by the playthrough bot (through the mouse).
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "board/board_driver.h"
 #include "board/rules.h"
@@ -34,6 +37,27 @@ inline CellPos NextRaisedPathCell() {
       if (c->m_nPathIndex >= 0 && c->m_nPathIndex < bestIndex) bestIndex = c->m_nPathIndex, best = {x, y};
     }
   return best;
+}
+
+// The cells a charged tool is tried on, nearest first to the walker's next raised cell (or to the
+// walker): live, holding an idle item, and accepted by `reachable`.
+template <class Reachable>
+std::vector<CellPos> ToolTargets(Reachable reachable) {
+  CLevel& l = g_Level;
+  CellPos target = NextRaisedPathCell();
+  if (target.x < 0) target = {l.m_nWalkerX, l.m_nWalkerY};
+  std::vector<std::pair<int, CellPos>> cells;
+  BoardGrid g = l.Grid();
+  for (int x = 0; x < l.m_nColumns; ++x)
+    for (int y = 0; y < l.m_nRows; ++y) {
+      const CCell* c = g.Cell(x, y);
+      if (!c->m_bLive || !c->m_pItem || c->m_pItem->m_nState != Idle || !reachable(CellPos{x, y})) continue;
+      cells.push_back({std::abs(x - target.x) + std::abs(y - target.y), {x, y}});
+    }
+  std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<CellPos> out;
+  for (const auto& cell : cells) out.push_back(cell.second);
+  return out;
 }
 
 // How much a swap of a and b helps: 0 no run, 1 a run, 2 a run on raised ground, 3 + nearness

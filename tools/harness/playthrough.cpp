@@ -149,6 +149,9 @@ void CPlaythrough::EndRecord() {
   else
     m_Current.won = g_Progress[PROG_LEVELS_WON] > m_nStartLevelsWon || ending;
   m_Records.push_back(m_Current);
+  if (m_Current.board && m_Current.won) m_Events.boards.push_back({m_nStartLevelsWon, m_nStartBoardsDone});
+  if (!m_Current.board && m_Current.won)
+    for (int r = 0; r < 3; ++r) m_HeldAfterLevel[r] = g_Progress[PROG_RESOURCE_A + r];
   if (!m_Options.out) return;
   char line[200];
   const double gameSeconds = m_Current.frames * m_Options.dt;

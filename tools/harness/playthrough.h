@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "interface/progress.h"
+#include "tools/harness/pacing.h"
 
 class CInterfaceWindow;
 
@@ -28,6 +29,7 @@ struct PlaythroughOptions {
   double dt = 0.02;             // the run's frame time, for the game-time figures
   bool quitAtEnd = true;        // quit once the high scores show after the ending
   int stuckFrames = 60000;      // frames one screen may stay current before the run is a fault
+  bool resourceRuns = true;     // prefer runs that bring resources (false: a weaker player)
 };
 
 // One level or picture board as the bot played it.
@@ -53,7 +55,9 @@ class CPlaythrough {
   // Every screen the run entered, in order (repeats only when another came between).
   const std::vector<int>& Screens() const { return m_Screens; }
   const std::vector<PlayRecord>& Records() const { return m_Records; }
-  int Purchases() const { return m_nPurchases; }
+  int Purchases() const { return int(m_Events.purchases.size()); }
+  // The buildings bought and the boards played, with the levels won when each came.
+  const PacingEvents& Events() const { return m_Events; }
   bool SawEnding() const { return m_bSawEnding; }
 
  private:
@@ -94,7 +98,9 @@ class CPlaythrough {
   PlayRecord m_Current;
   double m_fStartSeconds = 0;
   int m_nStartLevelsWon = 0, m_nStartBoardsDone = 0;
-  int m_nPurchases = 0;
+  PacingEvents m_Events;
+  int m_HeldAfterLevel[3] = {};  // the resources held as the last level won was booked
+  bool m_bTopUpSeen = false;
   bool m_bSawEnding = false;
   bool m_bFinished = false;
   std::string m_Fault;

@@ -1,13 +1,20 @@
 // orvandel-playthrough: the whole game played headlessly by the playthrough bot, from the first
 // start to the high scores after the ending.
 //
-//   orvandel-playthrough [--mode timed|untimed] [--captures DIR] [--userdata DIR] [--app-dir DIR]
-//                        [--dt SECONDS] [--max-frames N] [--gpu]
+//   orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR] [--userdata DIR]
+//                        [--app-dir DIR] [--dt SECONDS] [--max-frames N] [--gpu]
+//   orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--app-dir DIR]
 //
 // The game draws with the null graphics backend (no pixels, the fastest) unless --captures or --gpu
 // asks for real frames. Prints a line per level and picture board (moves, tools, frames, seconds, resident memory), then
-// the run's totals: frames, wall-clock and CPU seconds, peak memory and the error log's length.
-// Exits 0 when the high scores showed after the ending with an empty error log.
+// the run's totals: the buildings bought and the boards played and when, frames, wall-clock and CPU
+// seconds, peak memory and the error log's length. Exits 0 when the high scores showed after the
+// ending with an empty error log. --no-resource-runs plays as a weaker player: the bot without its
+// preference for runs that bring resources.
+//
+// --pacing prints the pacing report instead (tools/harness/pacing.h): the hundred levels played
+// headlessly with the town's purchases between them, a line per level with the resources earned
+// and held and the buildings bought after it, then the summary. Exits 0 when every level was won.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -19,6 +26,8 @@
 #include <iostream>
 #include <string>
 
+#include "platform/crt.h"
+#include "shell/folders.h"
 #include "tools/harness/harness.h"
 #include "tools/harness/playthrough.h"
 
@@ -26,8 +35,9 @@ namespace {
 
 int Usage(const std::string& error) {
   std::cerr << "orvandel-playthrough: " << error << "\n"
-            << "usage: orvandel-playthrough [--mode timed|untimed] [--captures DIR] [--userdata DIR]\n"
-               "                            [--app-dir DIR] [--dt SECONDS] [--max-frames N] [--gpu]\n";
+            << "usage: orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR]\n"
+               "                            [--userdata DIR] [--app-dir DIR] [--dt SECONDS] [--max-frames N] [--gpu]\n"
+               "       orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--app-dir DIR]\n";
   return harness::kUsageError;
 }
 
@@ -41,6 +51,19 @@ int ErrorLogLines(const std::string& folder) {
   return lines;
 }
 
+// The pacing report over the built levels of `appDir` (empty: this program's folder).
+int Pacing(const harness::PlaythroughOptions& bot, const std::string& appDir) {
+  std::error_code error;
+  std::filesystem::path dir = appDir.empty() ? std::filesystem::read_symlink("/proc/self/exe", error).parent_path()
+                                             : std::filesystem::path(appDir);
+  g_szAppPath = crt::FromUtf8(dir.string() + "/");
+  harness::PacingOptions options;
+  options.mode = bot.mode;
+  options.resourceRuns = bot.resourceRuns;
+  options.out = &std::cout;
+  return harness::RunPacing(options).fault.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,10 +72,13 @@ int main(int argc, char** argv) {
   run.frames = 0;  // until the bot quits
   run.realGpu = false;
   std::string userData;
+  bool pacing = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--gpu") {
-      run.realGpu = true;
+    if (arg == "--gpu" || arg == "--pacing" || arg == "--no-resource-runs") {
+      run.realGpu |= arg == "--gpu";
+      pacing |= arg == "--pacing";
+      bot.resourceRuns &= arg != "--no-resource-runs";
       continue;
     }
     if (i + 1 >= argc) return Usage(arg + " needs a value");
@@ -75,6 +101,7 @@ int main(int argc, char** argv) {
       return Usage("bad argument " + arg + " " + value);
     }
   }
+  if (pacing) return Pacing(bot, run.appDir);
   std::error_code error;
   if (userData.empty()) {
     userData = (std::filesystem::temp_directory_path() / ("orvandel-playthrough-" + std::to_string(getpid()))).string();
@@ -104,10 +131,11 @@ int main(int argc, char** argv) {
     moves += r.moves;
   }
   const int logLines = ErrorLogLines(userData);
-  std::printf("mode %s: %s; %d levels won, %d timed out, %d picture boards won, %d buildings bought, %d moves\n",
-              bot.mode == PLAY_MODE_TIMED ? "timed" : "untimed",
+  std::printf("mode %s%s: %s; %d levels won, %d timed out, %d picture boards won, %d buildings bought, %d moves\n",
+              bot.mode == PLAY_MODE_TIMED ? "timed" : "untimed", bot.resourceRuns ? "" : " without resource runs",
               player.Finished() ? "reached the high scores after the ending" : "did not finish", won, timeOuts, boards,
               player.Purchases(), moves);
+  std::printf("%s", harness::DescribePacing(player.Events()).c_str());
   std::printf("%d frames (%.0f s of play), %.1f s wall clock, %.1f s CPU, peak memory %ld MB, error log %d lines\n",
               frames, frames * run.dt, wall, cpu, long(usage.ru_maxrss) / 1024, logLines);
   if (!player.Fault().empty()) std::printf("fault: %s\n", player.Fault().c_str());

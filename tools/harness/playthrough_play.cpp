@@ -95,28 +95,27 @@ void CPlaythrough::PlayComic() { Click(400, 300, 40); }
 void CPlaythrough::PlayTown() {
   CTown& t = g_Town;
   if (t.m_nIntro) return;
+  // The top-up before the last level came at the end of the entry's zoom.
+  if (g_Progress[PROG_LEVELS_WON] == MAX_LEVELS_WON - 1 && !m_bTopUpSeen) {
+    m_bTopUpSeen = true;
+    for (int r = 0; r < 3; ++r) m_Events.topUp[size_t(r)] = g_Progress[PROG_RESOURCE_A + r] - m_HeldAfterLevel[r];
+  }
   for (int k = 0; k < TB_COUNT; ++k)
     if (t.m_fPress[k] != 0 || t.m_bPending[k]) return;  // a press still runs its course
   const int page = g_Progress[PROG_BUILD_PAGE];
-  // From the second page on, the page's buildings that open picture-board groups come first: the
-  // others wait until they are bought, so the resources go where the boards need them.
-  bool unlockerOwed = false;
-  for (int b = 5 * page; page > 0 && b < 5 * page + 5 && b < BUILDING_COUNT; ++b)
-    unlockerOwed |= IsUnlocker(b) && !IsBuildingBought(b) && (b != 18 || IsBuildingBought(15));
-  for (int k = TB_SLOT_FIRST; k <= TB_SLOT_LAST; ++k) {
-    const int b = 5 * page + k - 1;
-    if (b >= BUILDING_COUNT || IsBuildingBought(b) || !CanAfford(b) || (b == 18 && !IsBuildingBought(15))) continue;
-    if (unlockerOwed && !IsUnlocker(b)) continue;
-    ++m_nPurchases;
+  const int b = NextPurchase(page);
+  if (b >= 0) {
+    m_Events.purchases.push_back({g_Progress[PROG_LEVELS_WON], b});
+    const int k = b - 5 * page + TB_SLOT_FIRST;
     Click(145 + 127 * (k - 1) + 17, 536 + 27, 30);
     return;
   }
   // The town shows the page of the first building not bought, chosen as it is entered: with this
   // page bought out and one more affordable, a visit to the menu and back turns the page.
   bool pageDone = true;
-  for (int b = 5 * page; b < 5 * page + 5 && b < BUILDING_COUNT; ++b) pageDone &= IsBuildingBought(b);
-  for (int b = 5 * page + 5; pageDone && b < BUILDING_COUNT; ++b)
-    if (!IsBuildingBought(b) && CanAfford(b) && (b != 18 || IsBuildingBought(15))) {
+  for (int n = 5 * page; n < 5 * page + 5 && n < BUILDING_COUNT; ++n) pageDone &= IsBuildingBought(n);
+  for (int n = 5 * page + 5; pageDone && n < BUILDING_COUNT; ++n)
+    if (!IsBuildingBought(n) && CanAfford(n) && (n != 18 || IsBuildingBought(15))) {
       Click(25, 564, 60);
       return;
     }
@@ -140,23 +139,13 @@ bool CPlaythrough::UseTool() {
       }
     return false;
   }
-  CellPos target = NextRaisedPathCell();
-  if (target.x < 0) target = {l.m_nWalkerX, l.m_nWalkerY};
-  std::vector<std::pair<int, CellPos>> cells;
-  BoardGrid g = l.Grid();
-  for (int x = 0; x < l.m_nColumns; ++x)
-    for (int y = 0; y < l.m_nRows; ++y) {
-      const CCell* c = g.Cell(x, y);
-      if (!c->m_bLive || !c->m_pItem || c->m_pItem->m_nState != Idle || !CellClickable({x, y})) continue;
-      cells.push_back({std::abs(x - target.x) + std::abs(y - target.y), {x, y}});
-    }
-  std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::vector<CellPos> cells = ToolTargets(CellClickable);
   if (m_nToolAttempt >= int(cells.size())) {
     RightClick(400, 300);  // nothing takes it: disarmed, and tried again after the next swap
     m_nToolAttempt = 0;
     return false;
   }
-  const CellPos p = cells[size_t(m_nToolAttempt++)].second;
+  const CellPos p = cells[size_t(m_nToolAttempt++)];
   ++m_Current.tools;
   Click(int(CellScreenX(p.x)), int(CellScreenY(p.y)), 4);
   return true;
@@ -189,7 +178,7 @@ void CPlaythrough::PlayLevel() {
   const int progress = l.m_nLayersLeft * 1000 + l.m_nWalkerX * 100 + l.m_nWalkerY;
   m_nIdleMoves = progress == m_nLastProgress ? m_nIdleMoves + 1 : 0;
   m_nLastProgress = progress;
-  const BotMove m = ChooseMove(CellClickable, m_nIdleMoves < 3);
+  const BotMove m = ChooseMove(CellClickable, m_Options.resourceRuns && m_nIdleMoves < 3);
   if (m.value < 0) return;  // no move in reach: the board scatters its items when the hint runs out
   m_nPlanAX = m.a.x, m_nPlanAY = m.a.y, m_nPlanBX = m.b.x, m_nPlanBY = m.b.y;
   Click(int(CellScreenX(m.a.x)), int(CellScreenY(m.a.y)), 2);

@@ -1,0 +1,259 @@
+// The pacing report: the hundred levels played headlessly by the board bot, the town's purchases
+// between them, and the summary of when buildings and boards came.
+#include "tools/harness/pacing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "board/board_driver.h"
+#include "interface/records.h"
+#include "platform/crt.h"
+#include "scenes/town.h"
+#include "tools/harness/board_bot.h"
+
+namespace harness {
+
+// ---- summary ------------------------------------------------------------------------------------
+
+PacingFigures MeasurePacing(const PacingEvents& events) {
+  PacingFigures f;
+  f.buildings = int(events.purchases.size());
+  int previous = 0;
+  for (const PacingEvents::Purchase& p : events.purchases) {
+    if (f.firstPurchase < 0) f.firstPurchase = p.levelsWon;
+    f.lastPurchase = p.levelsWon;
+    if (p.levelsWon - previous > f.longestGap) f.longestGap = p.levelsWon - previous, f.longestGapEnd = p.levelsWon;
+    previous = p.levelsWon;
+  }
+  if (f.buildings < BUILDING_COUNT && MAX_LEVELS_WON - previous > f.longestGap)
+    f.longestGap = MAX_LEVELS_WON - previous, f.longestGapEnd = MAX_LEVELS_WON;
+  f.boards = int(events.boards.size());
+  for (const PacingEvents::Board& b : events.boards)
+    if (b.index % 4 == 0 && b.index / 4 < 5) f.groupOpened[size_t(b.index / 4)] = b.levelsWon;
+  return f;
+}
+
+std::string DescribePacing(const PacingEvents& events) {
+  const PacingFigures f = MeasurePacing(events);
+  char line[400];
+  std::string text;
+  std::snprintf(line, sizeof line,
+                "buildings: %d of %d bought, the first after level %d, the last after level %d; longest stretch "
+                "without a purchase %d levels (to level %d); the top-up before the last level added %d, %d, %d\n",
+                f.buildings, BUILDING_COUNT, f.firstPurchase, f.lastPurchase, f.longestGap, f.longestGapEnd,
+                events.topUp[0], events.topUp[1], events.topUp[2]);
+  text += line;
+  std::snprintf(line, sizeof line, "picture boards: %d of %d played; groups opened after levels", f.boards,
+                MAX_BOARDS_DONE);
+  text += line;
+  for (size_t g = 0; g < f.groupOpened.size(); ++g) {
+    if (f.groupOpened[g] < 0)
+      std::snprintf(line, sizeof line, "%s never", g ? "," : "");
+    else
+      std::snprintf(line, sizeof line, "%s %d", g ? "," : "", f.groupOpened[g]);
+    text += line;
+  }
+  return text + "\n";
+}
+
+// ---- the town -------------------------------------------------------------------------------------
+
+int NextPurchase(int page) {
+  auto open = [](int b) { return !IsBuildingBought(b) && (b != 18 || IsBuildingBought(15)); };
+  bool unlockerOwed = false;
+  for (int b = 5 * page; page > 0 && b < 5 * page + 5 && b < BUILDING_COUNT; ++b)
+    unlockerOwed |= IsUnlocker(b) && open(b);
+  for (int b = 5 * page; b < 5 * page + 5 && b < BUILDING_COUNT; ++b)
+    if (open(b) && CanAfford(b) && (!unlockerOwed || IsUnlocker(b))) return b;
+  return -1;
+}
+
+namespace {
+
+// The purchase as the town books it at the click.
+void Buy(int b, PacingEvents& events) {
+  g_Progress[PROG_RESOURCE_A] -= g_BuildingCosts[b].a;
+  g_Progress[PROG_RESOURCE_B] -= g_BuildingCosts[b].b;
+  g_Progress[PROG_RESOURCE_C] -= g_BuildingCosts[b].c;
+  g_Progress[PROG_BUILDING_FIRST + b] = 1;
+  if (IsUnlocker(b) && g_Progress[PROG_LEVELS_TO_BOARD] < 0) g_Progress[PROG_LEVELS_TO_BOARD] = 0;
+  events.purchases.push_back({g_Progress[PROG_LEVELS_WON], b});
+}
+
+// The town's top-up before the last level: what every remaining building still needs, with 10 to
+// 29 to spare.
+void TopUp(PacingEvents& events) {
+  int need[3] = {};
+  for (int b = 0; b < BUILDING_COUNT; ++b)
+    if (!IsBuildingBought(b)) need[0] += g_BuildingCosts[b].a, need[1] += g_BuildingCosts[b].b, need[2] += g_BuildingCosts[b].c;
+  for (int r = 0; r < 3; ++r) {
+    int& held = g_Progress[PROG_RESOURCE_A + r];
+    if (held >= need[r]) continue;
+    events.topUp[size_t(r)] = need[r] - held + 10 + crt::Random() % 20;
+    held += events.topUp[size_t(r)];
+  }
+}
+
+// A town visit: the top-up on its day, then every purchase the bot makes (a page bought out shows
+// the next one, as the bot's visit to the menu and back does).
+void VisitTown(PacingEvents& events) {
+  if (g_Progress[PROG_LEVELS_WON] == MAX_LEVELS_WON - 1) TopUp(events);
+  for (int b; FirstUnboughtBuilding() >= 0 && (b = NextPurchase(FirstUnboughtBuilding() / 5)) >= 0;) Buy(b, events);
+}
+
+// A picture board won, booked as the board books it (its play is the playthrough's business).
+void PlayBoard(PacingEvents& events) {
+  events.boards.push_back({g_Progress[PROG_LEVELS_WON], g_Progress[PROG_BOARDS_DONE]});
+  ++g_Progress[PROG_BOARDS_DONE];
+  g_Progress[PROG_LEVELS_TO_BOARD] = -1;
+  int group = 0;
+  g_Town.GetNextLevel(&group, nullptr);
+  if (group >= g_Progress[PROG_BOARDS_DONE] / 4) g_Progress[PROG_LEVELS_TO_BOARD] = 4;
+}
+
+// ---- a level --------------------------------------------------------------------------------------
+
+// Nothing is drawn here, so the board's screen origin is worked out as its drawing sets it in play:
+// the walker at the middle of the screen.
+bool CellClickable(CellPos p) {
+  const CLevel& l = g_Level;
+  return BoardPointClickable(400 - l.m_fWalkerX + 40.0f * p.x + 20, 280 - l.m_fWalkerY + 40.0f * p.y + 20);
+}
+
+// A charged tool fired as the playthrough bot fires it: at the walker's next raised cell, or at
+// the nearest item in reach that takes it. True when one was fired.
+bool FireTool() {
+  CLevel& l = g_Level;
+  for (int k = 0; k < 4; ++k) {
+    if (l.m_nCharges[k] <= 0) continue;
+    for (const CellPos& p : ToolTargets(CellClickable))
+      if (l.UseTool(k, p.x, p.y)) {
+        l.m_fChargeAcc[k] = 0;
+        l.m_nCharges[k] = 0;
+        return true;
+      }
+  }
+  return false;
+}
+
+// The playthrough bot's two clicks of a swap take about a third of a second of the level's time.
+constexpr int kClickFrames = 19;
+constexpr int kMaxMoves = 5000;
+
+struct LevelPlay {
+  bool won = false;
+  int moves = 0;
+  int resources[3] = {};
+  float seconds = 0, limit = 0;  // the level's time used and its limit
+};
+
+// One attempt at the loaded level, deciding as the playthrough bot does: resource runs first (with
+// the preference) while the walker keeps moving, the runs nearest his next cell after three moves
+// that dug nothing and moved him not.
+LevelPlay PlayOneLevel(CBoardDriver& driver, bool resourceRuns) {
+  CLevel& l = g_Level;
+  LevelPlay play;
+  int lastProgress = -1, idleMoves = 0;
+  while (play.moves < kMaxMoves) {
+    driver.AdvanceUntilReady(60 * 60);
+    if (driver.Ended() || !driver.Ready()) break;
+    if (FireTool()) continue;
+    const int progress = l.m_nLayersLeft * 1000 + l.m_nWalkerX * 100 + l.m_nWalkerY;
+    idleMoves = progress == lastProgress ? idleMoves + 1 : 0;
+    lastProgress = progress;
+    const BotMove m = ChooseMove(CellClickable, resourceRuns && idleMoves < 3);
+    for (int i = 0; i < kClickFrames && !driver.Ended(); ++i) driver.Frame();
+    if (m.value < 0 || !driver.Swap(m.a.x, m.a.y, m.b.x, m.b.y)) {
+      for (int i = 0; i < 60 * 6 && !driver.Ended(); ++i) driver.Frame();  // the board scatters its items
+      continue;
+    }
+    ++play.moves;
+    driver.Frame();
+  }
+  play.won = l.m_nState == Complete || l.m_nState == Results;
+  for (int r = 0; r < 3; ++r) play.resources[r] = int(std::floor(l.m_fResources[r]));
+  play.seconds = float(driver.m_fClock);
+  play.limit = l.m_fTimeLimit;
+  return play;
+}
+
+void StartProgress(int mode) {
+  for (int i = 0; i < PROGRESS_SIZE; ++i) g_Progress[i] = 0;
+  g_Progress[PROG_PLAY_MODE] = mode;
+  g_Progress[PROG_TIMEOUTS_LEFT] = 2;
+  g_Progress[PROG_LEVELS_TO_BOARD] = -1;
+  g_Progress[PROG_INTRO_SEEN] = 1;
+  // Every message seen: a tutorial would only hold the board up.
+  for (int i = PROG_TUTORIAL_FIRST; i <= PROG_DIALOGUE_LAST; ++i) g_Progress[i] = 1;
+}
+
+std::string Bought(const PacingEvents& events, size_t from) {
+  std::string text;
+  for (size_t i = from; i < events.purchases.size(); ++i) text += " " + std::to_string(events.purchases[i].building);
+  return text.empty() ? " -" : text;
+}
+
+}  // namespace
+
+PacingResult RunPacing(const PacingOptions& options) {
+  PacingResult result;
+  PacingEvents& events = result.events;
+  crt::SeedRandom(options.seed);
+  CBoardDriver driver;
+  driver.LoadSprites();  // the walker's poses last as long as their animations
+  StartProgress(options.mode);
+  if (options.out)
+    *options.out << "level moves tries  seconds limit   earned A   B   C    held A    B    C  boards  bought\n";
+  VisitTown(events);
+  while (g_Progress[PROG_LEVELS_WON] < MAX_LEVELS_WON) {
+    int group = 0, stage = -1;
+    const int level = g_Town.GetNextLevel(&group, &stage);
+    if (stage >= 0) {
+      PlayBoard(events);
+      continue;
+    }
+    const size_t boardsBefore = events.boards.size();
+    LevelPlay play;
+    int tries = 0;
+    while (!play.won && tries < 5) {
+      ++tries;
+      if (driver.Load(level) != 0) break;
+      play = PlayOneLevel(driver, options.resourceRuns);
+      result.timeOuts += !play.won && g_Level.m_nState == TimeOut;
+    }
+    if (!play.won) {
+      char detail[200];
+      std::snprintf(detail, sizeof detail, " (the last: %d moves, state %d.%d, busy %d, %d layers left, %.0f of %.0f s)",
+                    play.moves, g_Level.m_nState, g_Level.m_nSubState, g_Level.m_nBusy, g_Level.m_nLayersLeft,
+                    g_Level.m_fTimeUsed, g_Level.m_fTimeLimit);
+      result.fault = "level " + std::to_string(level + 1) + " not won in " + std::to_string(tries) + " tries" + detail;
+      break;
+    }
+    ++g_Progress[PROG_LEVELS_WON];
+    for (int r = 0; r < 3; ++r) g_Progress[PROG_RESOURCE_A + r] += play.resources[r];
+    if (g_Progress[PROG_LEVELS_TO_BOARD] > 0) --g_Progress[PROG_LEVELS_TO_BOARD];
+    const size_t purchasesBefore = events.purchases.size();
+    if (g_Progress[PROG_LEVELS_WON] < MAX_LEVELS_WON) VisitTown(events);
+    if (options.out) {
+      char line[200];
+      std::snprintf(line, sizeof line, "%5d %5d %5d %8.0f %5.0f %10d %3d %3d %9d %4d %4d %7zu ", level + 1,
+                    play.moves, tries, play.seconds, play.limit, play.resources[0], play.resources[1], play.resources[2], g_Progress[PROG_RESOURCE_A],
+                    g_Progress[PROG_RESOURCE_B], g_Progress[PROG_RESOURCE_C], boardsBefore);
+      *options.out << line << Bought(events, purchasesBefore) << "\n" << std::flush;
+    }
+  }
+  result.levelsWon = g_Progress[PROG_LEVELS_WON];
+  g_Level.FreeLevel();
+  if (options.out) {
+    *options.out << "pacing " << (options.mode == PLAY_MODE_TIMED ? "timed" : "untimed")
+                 << (options.resourceRuns ? ", the bot" : ", the bot without its preference for resource runs") << ": "
+                 << result.levelsWon << " levels won, " << result.timeOuts << " timed out\n"
+                 << DescribePacing(events);
+    if (!result.fault.empty()) *options.out << "fault: " << result.fault << "\n";
+  }
+  return result;
+}
+
+}  // namespace harness
