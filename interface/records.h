@@ -63,7 +63,8 @@ bool IsValidUserName(std::u16string_view name);
 // Index of the player of that name compared case-insensitively, or -1.
 int FindUser(std::u16string_view name);
 // Appends a player and makes him current with a fresh game, then saves the list and his progress
-// and publishes the list text. False, with nothing changed, for an invalid name or a full list.
+// and publishes the list text; a save of that name already there (its list lost) is loaded
+// instead, with a log line. False, with nothing changed, for an invalid name or a full list.
 bool CreateUser(std::u16string_view name);
 // Makes player nIndex current, saves the list and loads his progress. False when out of range.
 bool ChooseUser(int nIndex);

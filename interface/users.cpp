@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "interface/record_files.h"
 #include "interface/records.h"
 #include "interface/records_internal.h"
 #include "media/string_table.h"
@@ -85,9 +86,10 @@ void LoadUsers()
 {
     ReleaseUsers();
     g_nCurrentUser = -1;
-    std::u16string text;
-    if (crt::ReadUtf16TextFile(UsersPath(), text, kUsersFileBytes)) {
-        crt::TokenReader reader(std::move(text));
+    std::vector<uint8_t> bytes;
+    if (ReadRecordFile(u"Player list", UsersPath(), bytes, kUsersFileBytes,
+                       u"no player is listed and the file is left as it is") == os::ReadStatus::Read) {
+        crt::TokenReader reader(crt::DecodeTextFile(bytes));
         int count = 0;
         if (reader.ReadInt(count) && count > 0) {
             std::vector<std::u16string> tokens = ReadListTokens(reader, count);
@@ -109,6 +111,8 @@ void LoadUsers()
 
 void SaveUsers()
 {
+    if (!MayWriteRecordFile(UsersPath()))
+        return;
     std::u16string text = crt::Format(u"%d\n", int(g_Users.size()));
     for (const UserRecord& user : g_Users)
         text += user.name + u"\n";
@@ -151,9 +155,17 @@ bool CreateUser(std::u16string_view name)
         return false;
     g_Users.push_back(UserRecord{std::u16string(name), 0});
     g_nCurrentUser = int(g_Users.size()) - 1;
-    ResetProgress(true);
     SaveUsers();
-    SaveProgress();
+    const std::u16string save = SavePath(g_Users.back());
+    if (os::Exists(save)) {
+        // The player list was lost, or never named him, but his save is there: the same name
+        // typed again takes his game up instead of starting a new one over it.
+        LogErrorW(u"New player %s: the save %s is already there and is taken up\n", std::u16string(name), save);
+        LoadProgress();
+    } else {
+        ResetProgress(true);
+        SaveProgress();
+    }
     UpdateUserListText();
     return true;
 }

@@ -183,4 +183,80 @@ TEST(DamagedRecords, HighScoresAndSettingsThatCannotBeReadAreNeverWrittenOver) {
   }
 }
 
+// The frame from which the first start's name entry takes typing, and a script typing `name`.
+constexpr int kNameEntryFrame = 775;
+std::string TypeName(const std::string& name) {
+  return std::to_string(kNameEntryFrame) + " text " + name + "\n" + std::to_string(kNameEntryFrame + 5) +
+         " key enter\n";
+}
+
+// "users.dat" lost in any way opens the first start's name entry; Ann types her name again and
+// plays on with her own save, which is not reset or written over.
+TEST(DamagedRecords, ALostPlayerListGivesAPlayerWhoTypesHisNameAgainHisOwnSave) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> lose;
+    bool refusedRead = false;
+    bool unreadable = false;  // the list is then left as it is too
+  };
+  std::string random;
+  for (uint32_t x = 99, i = 0; i < 300; ++i) random += char((x = x * 1103515245 + 12345) >> 24 | 0x80);
+  const Case cases[] = {
+      {"missing", [](const std::string&) {}},
+      {"empty", [](const std::string& p) { WriteBytes(p, ""); }},
+      {"random bytes", [&](const std::string& p) { WriteBytes(p, random); }},
+      {"a dangling link", [](const std::string& p) { ASSERT_EQ(symlink("gone.dat", p.c_str()), 0); }},
+      {"a link to a device", [](const std::string& p) { ASSERT_EQ(symlink("/dev/null", p.c_str()), 0); }, false, true},
+      {"a folder", [](const std::string& p) { fs::create_directory(p); }, false, true},
+      {"its read refused", [](const std::string& p) { WriteBytes(p, UsersFile("1\nAnn\n0\n")); }, true, true},
+      {"no read permission",
+       [](const std::string& p) {
+         WriteBytes(p, UsersFile("1\nAnn\n0\n"));
+         ASSERT_EQ(chmod(p.c_str(), 0), 0);
+       },
+       false, true},
+  };
+  const std::string saved = SaveFile(123456, 7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (geteuid() == 0 && std::string(c.what) == "no read permission") continue;
+    TempFolder user;
+    WriteSettings(user);
+    const std::string list = user.native() + "users.dat", save = user.native() + "Ann.sav";
+    c.lose(list);
+    WriteBytes(save, saved);
+    const std::string listBefore = Contents(list);
+    harness::Options options = GameOptions(user, kNameEntryFrame + 60);
+    if (c.refusedRead) options.unreadableFiles = {"users.dat"};
+    std::string error;
+    ASSERT_TRUE(harness::ParseScript(TypeName("Ann"), options, error)) << error;
+    bool asked = false;
+    std::vector<std::u16string> names;
+    int current = -2;
+    int32_t score = -1, levelsWon = -1;
+    options.onFrame = [&](int frame) {
+      if (frame == kNameEntryFrame - 1) asked = g_nScreen == SCREEN_MAINMENU && g_nCurrentUser < 0;
+      if (frame != options.frames - 1) return;
+      for (const UserRecord& u : g_Users) names.push_back(u.name);
+      current = g_nCurrentUser;
+      score = g_Progress[PROG_TOTAL_SCORE];
+      levelsWon = g_Progress[PROG_LEVELS_WON];
+    };
+    EXPECT_EQ(harness::Run(options), 0);
+    EXPECT_TRUE(asked) << "the name entry of a first start";
+    EXPECT_EQ(names, std::vector<std::u16string>{u"Ann"});
+    EXPECT_EQ(current, 0);
+    EXPECT_EQ(score, 123456);
+    EXPECT_EQ(levelsWon, 7);
+    EXPECT_TRUE(ReadNative(save) == saved) << "the save was reset";
+    EXPECT_EQ(LogLinesWith(user, "Ann.sav is already there and is taken up").size(), 1u);
+    if (c.unreadable) {
+      EXPECT_TRUE(Contents(list) == listBefore) << "the list that could not be read was written over";
+      EXPECT_EQ(LogLinesWith(user, "users.dat cannot be read (").size(), 1u);
+    } else {
+      EXPECT_NE(ReadNative(list).find(std::string("A\0n\0n\0", 6)), std::string::npos) << "the list names Ann";
+    }
+  }
+}
+
 }  // namespace
