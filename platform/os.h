@@ -126,9 +126,11 @@ using RefusalHandler = void (*)(std::u16string_view path, const char* why);
 void SetRefusalHandler(RefusalHandler handler);
 
 // Takes the folder's "orvandel.lock" for this process, so that only one copy of the game uses a
-// user-data folder at a time. False only when another process holds it; a folder where no lock file
-// can be made is not a reason to refuse to run.
-bool LockFolder(std::u16string_view folder);
+// user-data folder at a time. The lock is taken, or held by another process, or cannot be taken at
+// all: then `why` says what stands in the way (a link, a folder, a file that cannot be opened, a
+// lock the file system refuses). Held until the process ends; taking it again is Taken.
+enum class FolderLock { Taken, HeldElsewhere, Failed };
+FolderLock LockFolder(std::u16string_view folder, std::string* why = nullptr);
 
 // ---- message boxes --------------------------------------------------------------------------------
 enum class Answer { Yes, No };

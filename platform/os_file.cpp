@@ -332,25 +332,59 @@ bool AppendWhole(std::u16string_view path, std::span<const uint8_t> bytes) {
 }
 
 // ---- one copy of the game per folder ----------------------------------------------------------------
-bool LockFolder(std::u16string_view folder) {
+namespace {
+
+// The lock file for flock: created when missing, never through a link, and only a regular file. A
+// folder where it cannot be created may still hold one (a read-only folder): that one is opened to
+// read, which flock takes as well. -1 with the reason otherwise.
+int OpenLockFile(const std::string& native, std::string& why) {
+  const int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  int fd = open(native.c_str(), flags | O_RDWR | O_CREAT, 0600);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+    const int createError = errno;
+    fd = open(native.c_str(), flags | O_RDONLY);
+    if (fd < 0 && errno == ENOENT) errno = createError;
+  }
+  if (fd < 0) {
+    why = errno == ELOOP ? "it is a link" : errno == EISDIR ? "it is a folder" : std::strerror(errno);
+    return -1;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    why = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+FolderLock LockFolder(std::u16string_view folder, std::string* why) {
   // Held until the process ends, when the system drops it (a crash included). flock belongs to the
   // open file, so a second lock by this same process must reuse the first.
   static std::string s_locked;
   static int s_fd = -1;
-  std::string native;
-  if (!ToNative(std::u16string(folder) + u"orvandel.lock", native)) return false;
-  if (s_fd >= 0 && s_locked == native) return true;
-  int fd = open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-  if (fd < 0) return errno != EWOULDBLOCK && errno != ELOOP;  // an unwritable folder locks nothing
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    bool busy = errno == EWOULDBLOCK;
-    close(fd);
-    return !busy;
+  std::string native, reason;
+  FolderLock result = FolderLock::Failed;
+  if (!ToNative(std::u16string(folder) + u"orvandel.lock", native)) {
+    reason = "its name is not valid";
+  } else if (s_fd >= 0 && s_locked == native) {
+    result = FolderLock::Taken;
+  } else if (int fd = OpenLockFile(native, reason); fd >= 0) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      if (s_fd >= 0) close(s_fd);
+      s_fd = fd;
+      s_locked = native;
+      result = FolderLock::Taken;
+    } else {
+      result = errno == EWOULDBLOCK ? FolderLock::HeldElsewhere : FolderLock::Failed;
+      reason = std::strerror(errno);
+      close(fd);
+    }
   }
-  if (s_fd >= 0) close(s_fd);
-  s_fd = fd;
-  s_locked = native;
-  return true;
+  if (why != nullptr) *why = result == FolderLock::Failed ? reason : "";
+  return result;
 }
 
 }  // namespace os

@@ -71,6 +71,26 @@ void ApplyDisplaySettings() {
   }
 }
 
+// Only one copy of the game may use the player files. A lock that cannot be taken at all is said
+// as it is, and the game does not run without it.
+bool TakeFolderLock() {
+  std::string why;
+  switch (os::LockFolder(g_szUserDataPath, &why)) {
+    case os::FolderLock::Taken: return true;
+    case os::FolderLock::HeldElsewhere:
+      os::ShowError(u"Orvandel", u"Orvandel is already running for this user. Only one copy of the game can use the same player files.");
+      return false;
+    case os::FolderLock::Failed: break;
+  }
+  const std::u16string file = g_szUserDataPath + u"orvandel.lock";
+  LogErrorW(u"The lock file %s cannot be taken: %s\n", file, crt::FromUtf8(why));
+  os::ShowError(u"Orvandel", crt::Format(u"Orvandel cannot take its lock file %s (%s). Without it the game cannot "
+                                         u"make sure that no other copy uses the same player files, so it does not "
+                                         u"start.",
+                                         file, crt::FromUtf8(why)));
+  return false;
+}
+
 }  // namespace
 
 void InitGlobals() {
@@ -106,10 +126,7 @@ int WinMain(int argc, char** argv) {
   g_bMouseOutside = false;
   g_bSoundEnabled = false;
   ChooseFolders();
-  if (!g_szUserDataPath.empty() && !os::LockFolder(g_szUserDataPath)) {
-    os::ShowError(u"Orvandel", u"Orvandel is already running for this user. Only one copy of the game can use the same player files.");
-    return 1;
-  }
+  if (!g_szUserDataPath.empty() && !TakeFolderLock()) return 1;
   // The graphics-runtime version check of the game's original platform has no meaning here: the
   // version is taken as the required one (9.0c), so its question box is never shown.
   g_wDeviceCaps = 0;

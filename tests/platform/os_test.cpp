@@ -308,8 +308,8 @@ TEST(WriteFileAtomic, KeepsTheModeOfTheFileItReplaces) {
 // process may not.
 TEST(LockFolder, OnlyOneProcessHoldsAFolder) {
   TempFolder mine, theirs;
-  ASSERT_TRUE(os::LockFolder(crt::FromUtf8(mine.native())));
-  EXPECT_TRUE(os::LockFolder(crt::FromUtf8(mine.native())));
+  ASSERT_EQ(os::LockFolder(crt::FromUtf8(mine.native())), os::FolderLock::Taken);
+  EXPECT_EQ(os::LockFolder(crt::FromUtf8(mine.native())), os::FolderLock::Taken);
   // Another copy of the game holds the second folder until it is killed.
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
@@ -322,13 +322,38 @@ TEST(LockFolder, OnlyOneProcessHoldsAFolder) {
   }
   char c = 0;
   ASSERT_EQ(read(ready[0], &c, 1), 1);
-  EXPECT_FALSE(os::LockFolder(crt::FromUtf8(theirs.native())));
+  std::string why = "untouched";
+  EXPECT_EQ(os::LockFolder(crt::FromUtf8(theirs.native()), &why), os::FolderLock::HeldElsewhere);
+  EXPECT_EQ(why, "");
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   // Its death frees the folder.
-  EXPECT_TRUE(os::LockFolder(crt::FromUtf8(theirs.native())));
+  EXPECT_EQ(os::LockFolder(crt::FromUtf8(theirs.native())), os::FolderLock::Taken);
   close(ready[0]);
   close(ready[1]);
+}
+
+// Something other than a lock file under the lock's name is neither a lock held by another copy
+// nor a reason to run unlocked: the lock cannot be taken, and the reason says what is there.
+TEST(LockFolder, ALinkFolderOrFifoInItsPlaceCannotBeTakenAndSaysWhy) {
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& lock);
+    const char* why;
+  } cases[] = {
+      {"a link to a file", [](const std::string& l) { ASSERT_EQ(symlink("/etc/hostname", l.c_str()), 0); }, "it is a link"},
+      {"a dangling link", [](const std::string& l) { ASSERT_EQ(symlink("nowhere", l.c_str()), 0); }, "it is a link"},
+      {"a folder", [](const std::string& l) { ASSERT_EQ(mkdir(l.c_str(), 0700), 0); }, "it is a folder"},
+      {"a FIFO", [](const std::string& l) { ASSERT_EQ(mkfifo(l.c_str(), 0600), 0); }, "it is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    c.make(folder.native() + "orvandel.lock");
+    std::string why;
+    EXPECT_EQ(os::LockFolder(crt::FromUtf8(folder.native()), &why), os::FolderLock::Failed);
+    EXPECT_EQ(why, c.why);
+  }
 }
 
 TEST(WriteFileAtomic, ReplacesTheWholeFileAndLeavesNoTemporary) {

@@ -1,5 +1,11 @@
 // Start-up and shutdown through the game's own entry point, run headlessly.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +14,7 @@
 #include "interface/records.h"
 #include "media/sound.h"
 #include "media/string_table.h"
+#include "platform/crt.h"
 #include "platform/os.h"
 #include "shell/screens.h"
 #include "shell/winmain.h"
@@ -86,6 +93,58 @@ TEST(Startup, WithoutAGraphicsDeviceNothingRunsAndTheLogSaysWhy) {
   EXPECT_NE(ReadNative(userData.native() + "error.log").find("no window or graphics device"), std::string::npos);
   ASSERT_EQ(os::TestRecord().boxes.size(), 1u) << "the player is told once, not left with a silent exit";
   EXPECT_FALSE(os::TestRecord().boxes[0].question);
+}
+
+// The game runs only with the folder's lock in hand. A copy holding it keeps a second one out; a
+// link or a folder in the lock file's place is said to be what it is, and the game does not start
+// without the lock (before, a link passed for "already running" and a folder turned the lock off).
+TEST(Startup, WithoutTheFoldersLockTheGameSaysWhyAndDoesNotStart) {
+  enum Kind { Held, Link, Folder };
+  struct Case {
+    const char* what;
+    Kind kind;
+    const char* told;  // in the box
+  } cases[] = {
+      {"held by another copy", Held, "already running"},
+      {"a link", Link, "orvandel.lock (it is a link)"},
+      {"a folder", Folder, "orvandel.lock (it is a folder)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder userData;
+    const std::string lock = userData.native() + "orvandel.lock";
+    pid_t holder = -1;
+    if (c.kind == Held) {
+      int ready[2];
+      ASSERT_EQ(pipe(ready), 0);
+      holder = fork();
+      if (holder == 0) {
+        int fd = open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+        if (fd >= 0 && flock(fd, LOCK_EX) == 0) (void)!write(ready[1], "x", 1);
+        pause();
+        _exit(0);
+      }
+      char x = 0;
+      ASSERT_EQ(read(ready[0], &x, 1), 1);
+      close(ready[0]);
+      close(ready[1]);
+    } else if (c.kind == Link) {
+      ASSERT_EQ(symlink((userData.native() + "elsewhere").c_str(), lock.c_str()), 0);
+    } else {
+      ASSERT_EQ(mkdir(lock.c_str(), 0700), 0);
+    }
+    int frames = 0;
+    EXPECT_EQ(RunGame(userData, 5, "", [&](int) { ++frames; }), 1);
+    if (holder > 0) {
+      kill(holder, SIGKILL);
+      waitpid(holder, nullptr, 0);
+    }
+    EXPECT_EQ(frames, 0);
+    EXPECT_FALSE(std::filesystem::exists(userData.native() + "settings.dat")) << "nothing of the game ran";
+    ASSERT_EQ(os::TestRecord().boxes.size(), 1u);
+    EXPECT_NE(crt::ToUtf8(os::TestRecord().boxes[0].text).find(c.told), std::string::npos)
+        << crt::ToUtf8(os::TestRecord().boxes[0].text);
+  }
 }
 
 }  // namespace
