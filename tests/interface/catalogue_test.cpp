@@ -95,7 +95,7 @@ std::vector<Case> Cases() {
 
 class Catalogue : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {
     g_szAppPath = crt::FromUtf8(ORVANDEL_BIN_DIR "/");
     ASSERT_TRUE(LoadStringTable());
   }

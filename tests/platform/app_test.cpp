@@ -23,7 +23,12 @@ bool g_pausedDuringToggle = false;
 
 std::string KeyName(app::Key key) { return std::to_string(int(key)); }
 
+// A fresh recorder starts an empty record.
 app::Callbacks Recorder() {
+  g_calls.clear();
+  g_lastMouse = {};
+  g_toggles = 0;
+  g_pausedDuringToggle = false;
   app::Callbacks cb;
   cb.deviceCreated = [](const app::DeviceDesc&) { g_calls.push_back("created"); return 0; };
   cb.deviceReset = [](const app::DeviceDesc&) { g_calls.push_back("reset"); return 0; };
