@@ -305,24 +305,61 @@ void TimeGauge(BankBuilder& b) {  // 2
   b.Anim(s);
 }
 
+// The tool's icon pressed into the disc: a dark hollow with a light lower edge, grey so that
+// the board's tint colours it with the rest of the disc.
+void EngravedIcon(cairo_t* cr, int tool) {
+  cairo_push_group(cr);
+  cairo_translate(cr, 7, 6);
+  DrawToolIcon(cr, tool, 26);
+  cairo_pattern_t* icon = cairo_pop_group(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 0.9, 0.9);
+  SetColour(cr, 0x90FFFFFF);
+  cairo_mask(cr, icon);
+  cairo_restore(cr);
+  SetColour(cr, 0xB0505050);
+  cairo_mask(cr, icon);
+  cairo_pattern_destroy(icon);
+}
+
+// The charge gauge, added in white over the button from the bottom up as far as the tool has
+// charged: a bright band round the rim, a lighter face and a lit lip under the disc, so the
+// level stands out at a glance and the first charge shows at once.
+void ChargeGauge(cairo_t* cr, int, int) {
+  cairo_new_path(cr);
+  cairo_arc(cr, 20, 20, 15, 0, 2 * M_PI);
+  SetColour(cr, 0x50FFFFFF);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_arc(cr, 20, 20, 16.8, 0, 2 * M_PI);
+  cairo_set_line_width(cr, 3.6);
+  SetColour(cr, 0xFFFFFFFF);
+  cairo_stroke(cr);
+  cairo_save(cr);  // the cradle: a crescent hugging the disc's foot, below its outline
+  cairo_rectangle(cr, 0, 30, 40, 17);
+  cairo_clip(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  OvalPath(cr, 20, 24.5, 17.5, 21.5);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 20, 20, 19.8, 0, 2 * M_PI);
+  SetColour(cr, 0xFFFFFFFF);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void ToolButton(BankBuilder& b, int tool) {  // 3-6
   std::vector<int> s;
   // white and grey only: the board tints it with the colour of the items that charge it
-  s.push_back(b.Single(40, 40, kToolX[tool], kToolY[tool], [](cairo_t* cr, int, int) {
+  s.push_back(b.Single(40, 40, kToolX[tool], kToolY[tool], [tool](cairo_t* cr, int, int) {
     Volume(cr, [](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, 20, 20, 18.5, 0, 2 * M_PI); }, 0xFFE4E4E4, {1.6, 0.35, 0.6, 0.7, 0});
     cairo_new_path(cr);
     cairo_arc(cr, 20, 20, 14.5, 0, 2 * M_PI);
     cairo_set_line_width(cr, 1.2);
     SetColour(cr, 0x70000000);
     cairo_stroke(cr);
+    EngravedIcon(cr, tool);
   }));
-  s.push_back(b.Corner(40, 47, [](cairo_t* cr, int w, int h) {
-    cairo_save(cr);
-    cairo_translate(cr, w / 2.0, h / 2.0);
-    cairo_scale(cr, 1, h / static_cast<double>(w));
-    SoftDisc(cr, 0, 0, w / 2.0, 0xC0FFFFFF, 0.45);
-    cairo_restore(cr);
-  }));
+  s.push_back(b.Corner(40, 47, ChargeGauge));
   s.push_back(b.Corner(2, 2, [](cairo_t*, int, int) {}));  // unused look
   for (int pips = 1; pips <= 3; ++pips) {
     s.push_back(b.Corner(40, 40, [tool, pips](cairo_t* cr, int, int) {
