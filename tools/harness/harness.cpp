@@ -62,6 +62,7 @@ void StartChosenScreen(RunState& run) {
     std::cerr << "orvandel-harness: no player could be made for --level/--screen\n";
     run.failed = true;
   }
+  for (int k = 0; k < options.buildings; ++k) g_Progress[PROG_BUILDING_FIRST + k] = 1;
   int a = 0;
   if (options.startScreen == SCREEN_LEVEL) {
     // The level's captions and backdrop follow the number of levels won.

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     std::cerr << "orvandel-harness: " << error << "\n"
               << "usage: orvandel-harness [--frames N] [--dt SECONDS] [--app-dir DIR] [--userdata DIR]\n"
                  "                        [--script FILE] [--capture FRAME=FILE.png]... [--log-screens]\n"
-                 "                        [--level N | --board N | --screen NAME]\n"
+                 "                        [--level N | --board N | --screen NAME] [--buildings N]\n"
                  "                        [--first-frame-clock]\n";
     return harness::kUsageError;
   }

@@ -184,6 +184,9 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
       if (!ParseInt(value, options.startBoard) || options.startBoard < 0 || options.startBoard > 19)
         return error = "bad --board (0-19)", false;
       options.startScreen = SCREEN_PICTUREBOARD;
+    } else if (arg == "--buildings") {
+      if (!ParseInt(value, options.buildings) || options.buildings < 0 || options.buildings > 20)
+        return error = "bad --buildings (0-20)", false;
     } else if (arg == "--screen") {
       options.startScreen = ScreenFromName(value);
       if (options.startScreen < 0) return error = "bad --screen " + value, false;
