@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LoadUsers();
     fuzz::Check(g_Users.size() <= size_t(MAX_USERS), "the list holds more players than the menu shows");
     for (const UserRecord& user : g_Users)
-        fuzz::Check(IsValidUserName(user.name), "a kept name could leave the user-data folder");
+        fuzz::Check(IsSafeUserName(user.name), "a kept name could leave the user-data folder");
     fuzz::Check(g_nCurrentUser >= -1 && g_nCurrentUser < int(g_Users.size()),
                 "the current player is outside the list");
     LoadProgress();

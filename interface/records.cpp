@@ -97,7 +97,7 @@ void LoadProgress()
     std::vector<uint8_t> bytes;
     // A save that is there but cannot be read is not a new player's missing save: the fresh game
     // he plays then is never written over it.
-    if (!IsValidUserName(user.name) ||
+    if (!IsSafeUserName(user.name) ||
         ReadRecordFile(u"Save", SavePath(user), bytes, kSaveBytes,
                        u"this game starts fresh and is not saved, the file is left as it is") != os::ReadStatus::Read) {
         ResetProgress(true);
@@ -127,13 +127,13 @@ void SaveProgress()
     uint8_t bytes[kSaveBytes];
     for (int i = 0; i < PROGRESS_SIZE; ++i)
         PutLittleEndian32(bytes + 4 * i, uint32_t(g_Progress[i]));
-    if (!IsValidUserName(user.name) || !os::WriteFileAtomic(SavePath(user), bytes))
+    if (!IsSafeUserName(user.name) || !os::WriteFileAtomic(SavePath(user), bytes))
         LogErrorW(u"Could not save the progress of player %s\n", user.name);
 }
 
 void DeleteCurrentUserSave()
 {
-    if (!HasCurrentUser() || !IsValidUserName(g_Users[g_nCurrentUser].name))
+    if (!HasCurrentUser() || !IsSafeUserName(g_Users[g_nCurrentUser].name))
         return;
     const std::u16string path = SavePath(g_Users[g_nCurrentUser]);
     if (os::DeleteFile(path))

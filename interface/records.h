@@ -10,8 +10,8 @@
 // written over (interface/record_files.h): a player whose save cannot be read plays a fresh game
 // that is not saved.
 //
-// Nothing read from disk is trusted: a name is kept only when it has 1 to MAX_NAME_LENGTH letters
-// or digits (names become file names, so "../x" never leaves the user-data folder), the list is
+// Nothing read from disk is trusted: a name is kept only when it fits its record and is a safe
+// file name (names become file names, so "../x" never leaves the user-data folder), the list is
 // cut at MAX_USERS, the current index is taken only when in range (else -1), a short save reads
 // over a zeroed record, and a volume that is NaN or outside 0..1 becomes its default.
 #pragma once
@@ -24,13 +24,15 @@
 
 // Names typed in the game have at most 10 characters.
 inline constexpr int MAX_NAME_LENGTH = 10;
+// A player's record holds 11: a list written by hand or by another build may use them all.
+inline constexpr int MAX_RECORD_NAME_LENGTH = 11;
 // The player list text (string slot 27) is built in 260 units: 23 names of 10 characters, each
 // with its line break, is all the choose-player list can show.
 inline constexpr int MAX_USERS = 23;
 
 struct UserRecord
 {
-    std::u16string name;   // 1 to MAX_NAME_LENGTH letters or digits
+    std::u16string name;   // passes IsSafeUserName
     uint32_t score;        // entry 0 of the player's save, kept by RefreshUserScores
 };
 
@@ -58,8 +60,12 @@ void DeleteCurrentUserSave();
 void LoadSettings();
 void SaveSettings();
 
-// 1 to MAX_NAME_LENGTH letters or digits: the only names that are kept or become file names.
+// 1 to MAX_NAME_LENGTH letters or digits: the names a new player may take.
 bool IsValidUserName(std::u16string_view name);
+// 1 to MAX_RECORD_NAME_LENGTH units that make a file name inside the user-data folder: no path
+// separator, not "." or "..", no control character, no half of a surrogate pair. The player
+// list keeps these ("Mary-Ann", "Abcdefghijk"); only such names become file names.
+bool IsSafeUserName(std::u16string_view name);
 // Index of the player of that name compared case-insensitively, or -1.
 int FindUser(std::u16string_view name);
 // Appends a player and makes him current with a fresh game, then saves the list and his progress

@@ -4,6 +4,6 @@
 
 #include "interface/records.h"
 
-// "<user-data folder><name>.sav". Callers build it only for names that pass IsValidUserName, so it
+// "<user-data folder><name>.sav". Callers build it only for names that pass IsSafeUserName, so it
 // never leaves the user-data folder.
 std::u16string SavePath(const UserRecord& user);

@@ -43,22 +43,64 @@ std::vector<std::u16string> ReadListTokens(crt::TokenReader& reader, int count)
 {
     std::vector<std::u16string> tokens;
     std::u16string token;
-    // One unit over the longest name, so a longer token is seen as too long rather than cut.
-    while (int64_t(tokens.size()) <= int64_t(count) && reader.ReadToken(token, MAX_NAME_LENGTH + 1))
+    // One unit over the longest record, so a longer token is seen as too long rather than cut.
+    while (int64_t(tokens.size()) <= int64_t(count) && reader.ReadToken(token, MAX_RECORD_NAME_LENGTH + 1))
         tokens.push_back(token);
     return tokens;
 }
 
-// Keeps the names that may become file names, unique and at most MAX_USERS of them, and maps the
-// file's current index onto the kept list (-1 when it named no kept player).
-void KeepValidUsers(const std::vector<std::u16string>& names, int fileIndex)
+bool IsControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Units that cannot be part of a file name the game makes: a path separator (either system's),
+// a control character, half of a surrogate pair.
+bool IsUnsafeUnit(std::u16string_view name, size_t i)
 {
+    const char16_t c = name[i];
+    if (c == u'/' || c == u'\\' || IsControl(c))
+        return true;
+    if (IsHighSurrogate(c))
+        return i + 1 >= name.size() || !IsLowSurrogate(name[i + 1]);
+    return IsLowSurrogate(c) && (i == 0 || !IsHighSurrogate(name[i - 1]));
+}
+
+// The name as a log line may show it: whatever is unsafe in it becomes '?'.
+std::u16string Shown(std::u16string_view name)
+{
+    std::u16string shown(name);
+    for (size_t i = 0; i < name.size(); ++i)
+        if (IsUnsafeUnit(name, i))
+            shown[i] = u'?';
+    return shown;
+}
+
+// Keeps every name that fits its record and may become a file name, once each (as the name entry
+// compares them, whatever the case) and at most MAX_USERS of them, with a log line for each one
+// dropped; the file's current index follows its player onto the kept list (-1 when it was
+// dropped).
+void KeepSafeUsers(const std::vector<std::u16string>& names, int fileIndex)
+{
+    const std::u16string path = UsersPath();
     for (size_t i = 0; i < names.size(); ++i) {
-        if (!IsValidUserName(names[i]) || FindUser(names[i]) >= 0 || int(g_Users.size()) >= MAX_USERS)
-            continue;
-        if (int(i) == fileIndex)
-            g_nCurrentUser = int(g_Users.size());
-        g_Users.push_back(UserRecord{names[i], 0});
+        const std::u16string& name = names[i];
+        if (int(g_Users.size()) >= MAX_USERS) {
+            LogErrorW(u"Player list %s names more players than the list shows: the %d past the first %d are "
+                      u"dropped\n", path, int(names.size() - i), MAX_USERS);
+            return;
+        }
+        if (name.size() > size_t(MAX_RECORD_NAME_LENGTH))
+            LogErrorW(u"Player list %s: the name %s... is longer than %d characters and is dropped\n", path,
+                      Shown(name), MAX_RECORD_NAME_LENGTH);
+        else if (!IsSafeUserName(name))
+            LogErrorW(u"Player list %s: the name \"%s\" is not a safe file name and is dropped\n", path, Shown(name));
+        else if (FindUser(name) >= 0)
+            LogErrorW(u"Player list %s: the name %s is there twice and is dropped the second time\n", path, name);
+        else {
+            if (int(i) == fileIndex)
+                g_nCurrentUser = int(g_Users.size());
+            g_Users.push_back(UserRecord{name, 0});
+        }
     }
 }
 
@@ -70,6 +112,16 @@ bool IsValidUserName(std::u16string_view name)
         return false;
     for (char16_t c : name)
         if (!crt::IsLetterOrDigit(c))
+            return false;
+    return true;
+}
+
+bool IsSafeUserName(std::u16string_view name)
+{
+    if (name.empty() || name.size() > size_t(MAX_RECORD_NAME_LENGTH) || name == u"." || name == u"..")
+        return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (IsUnsafeUnit(name, i))
             return false;
     return true;
 }
@@ -103,7 +155,7 @@ void LoadUsers()
             else if (names > 0 && ParseInt(tokens[names - 1], index))
                 --names;
             tokens.resize(names);
-            KeepValidUsers(tokens, index);
+            KeepSafeUsers(tokens, index);
         }
     }
     RefreshUserScores();
@@ -127,7 +179,7 @@ void RefreshUserScores()
         os::File save;
         uint8_t b[4];
         // A save too short to hold its first entry leaves the score as it was.
-        if (IsValidUserName(user.name) && save.Open(SavePath(user), os::FileMode::Read) &&
+        if (IsSafeUserName(user.name) && save.Open(SavePath(user), os::FileMode::Read) &&
             save.Read(b, 4) == 4)
             user.score = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
     }

@@ -80,6 +80,7 @@ TEST_F(RecordsTest, HostilePlayerListsLoadOnlyNamesThatStayInTheFolder)
         std::u16string text;
         std::vector<std::u16string> names;
         int current;
+        size_t dropped = 0;  // log lines, one per name dropped
     };
     std::u16string many = u"30\n";
     std::vector<std::u16string> first23;
@@ -90,29 +91,58 @@ TEST_F(RecordsTest, HostilePlayerListsLoadOnlyNamesThatStayInTheFolder)
     }
     many += u"29\n";
     const Case cases[] = {
-        {"long token", u"2\nAnn\nAlexandrinaXY\n1\n", {u"Ann"}, -1},
+        {"long token", u"2\nAnn\nAlexandrinaXY\n1\n", {u"Ann"}, -1, 1},
         {"ten letters fit", u"1\nAlexandrin\n0\n", {u"Alexandrin"}, 0},
+        {"written by hand", u"3\nMary-Ann\nBob\nAbcdefghijk\n2\n", {u"Mary-Ann", u"Bob", u"Abcdefghijk"}, 2},
+        {"dots", u"5\n.\n..\n...\n.Ann\nBob\n4\n", {u"...", u".Ann", u"Bob"}, 2, 2},
+        {"control characters", u"4\nA\u0007b\nC\u0085\nZo\u00EB\nD\u007F\n2\n", {u"Zo\u00EB"}, 0, 3},
+        {"separators", u"3\nx\\y\nAnn\n/\n1\n", {u"Ann"}, 0, 2},
+        {"half a surrogate pair", u"3\n\xD800x\nAnn\ny\xDC00\n1\n", {u"Ann"}, 0, 2},
+        {"whole surrogate pair", u"1\nA\xD83D\xDE00\n0\n", {u"A\xD83D\xDE00"}, 0},
         {"huge count", u"2000000000\nAnn\nBob\n1\n", {u"Ann", u"Bob"}, 1},
         {"count past the names", u"5\nAnn\nBob\n0\n", {u"Ann", u"Bob"}, 0},
-        {"path", u"3\n../x\nBob\na/b\n1\n", {u"Bob"}, 0},
+        {"path", u"3\n../x\nBob\na/b\n1\n", {u"Bob"}, 0, 2},
         {"empty names", u"3\n\nAnn\n\nBob\n\n1\n", {u"Ann", u"Bob"}, 1},
         {"index too large", u"2\nAnn\nBob\n7\n", {u"Ann", u"Bob"}, -1},
         {"index negative", u"2\nAnn\nBob\n-5\n", {u"Ann", u"Bob"}, -1},
         {"index missing", u"2\nAnn\nBob\n", {u"Ann", u"Bob"}, -1},
         {"index not a number", u"2\nAnn\nBob\n1x\n", {u"Ann", u"Bob"}, -1},
-        {"same name twice", u"2\nAnn\nANN\n1\n", {u"Ann"}, -1},
+        {"same name twice", u"2\nAnn\nANN\n1\n", {u"Ann"}, -1, 1},
         {"count not a number", u"x\nAnn\n0\n", {}, -1},
         {"negative count", u"-3\nAnn\n0\n", {}, -1},
-        {"more than the list shows", many, first23, -1},
+        {"more than the list shows", many, first23, -1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ReleaseUsers();
         g_nCurrentUser = -1;
+        log.clear();
         LoadList(c.text);
         EXPECT_EQ(Names(), c.names);
         EXPECT_EQ(g_nCurrentUser, c.current);
+        size_t dropped = 0;
+        for (const std::string& line : log)
+            dropped += line.find("users.dat") != std::string::npos && line.find("dropped") != std::string::npos;
+        EXPECT_EQ(dropped, c.dropped);
     }
+}
+
+// Names the name entry cannot make stay players, with their saves, and the list is written back
+// as it was but for the unsafe name.
+TEST_F(RecordsTest, AListWrittenByHandKeepsItsPlayersAndTheirSaves)
+{
+    folder.Write("user/Abcdefghijk.sav", SaveBytes({777}));
+    LoadList(u"3\nMary-Ann\n../x\nAbcdefghijk\n2\n");
+    ASSERT_EQ(g_nCurrentUser, 1);
+    EXPECT_EQ(g_Users[1].score, 777u);
+    LoadProgress();
+    EXPECT_EQ(g_Progress[PROG_TOTAL_SCORE], 777);
+    g_Progress[PROG_TOTAL_SCORE] = 778;
+    SaveProgress();
+    EXPECT_EQ(folder.Read("user/Abcdefghijk.sav").size(), 800u);
+    SaveUsers();
+    EXPECT_EQ(folder.Read("user/users.dat"), Utf16File(u"2\nMary-Ann\nAbcdefghijk\n1\n"));
+    EXPECT_FALSE(folder.Exists("x.sav"));
 }
 
 TEST_F(RecordsTest, NamesThatAreNotLettersOrDigitsNeverBecomeFiles)

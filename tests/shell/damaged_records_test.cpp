@@ -259,4 +259,30 @@ TEST(DamagedRecords, ALostPlayerListGivesAPlayerWhoTypesHisNameAgainHisOwnSave) 
   }
 }
 
+// A list written by hand names players the name entry cannot make: they stay, the current one
+// plays on with his own save, and only the name that would leave the folder goes, with a line.
+TEST(DamagedRecords, AHandWrittenListKeepsEveryPlayerWhoseNameIsASafeFileName) {
+  TempFolder user;
+  WriteSettings(user);
+  WriteBytes(user.native() + "users.dat", UsersFile("4\nMary-Ann\n../Bob\nAbcdefghijk\n..\n2\n"));
+  WriteBytes(user.native() + "Abcdefghijk.sav", SaveFile(4242, 3));
+  harness::Options options = GameOptions(user, 900);
+  options.startScreen = SCREEN_TOWN;
+  std::vector<std::u16string> names;
+  std::u16string current;
+  int32_t score = -1;
+  options.onFrame = [&](int) {
+    if (g_nScreen != SCREEN_TOWN || !names.empty()) return;
+    for (const UserRecord& u : g_Users) names.push_back(u.name);
+    if (g_nCurrentUser >= 0) current = g_Users[size_t(g_nCurrentUser)].name;
+    score = g_Progress[PROG_TOTAL_SCORE];
+  };
+  EXPECT_EQ(harness::Run(options), 0);
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"Mary-Ann", u"Abcdefghijk"}));
+  EXPECT_EQ(current, u"Abcdefghijk");
+  EXPECT_EQ(score, 4242);
+  EXPECT_EQ(LogLinesWith(user, "dropped").size(), 2u);
+  EXPECT_FALSE(fs::exists(user.native() + "../Bob.sav"));
+}
+
 }  // namespace
