@@ -131,6 +131,10 @@ void SetRefusalHandler(RefusalHandler handler);
 // lock the file system refuses). Held until the process ends; taking it again is Taken.
 enum class FolderLock { Taken, HeldElsewhere, Failed };
 FolderLock LockFolder(std::u16string_view folder, std::string* why = nullptr);
+// Removes what atomic writes cut short by a crash left in the folder: plain files named
+// "<name>.tmp.<pid>.<n>" (WriteFileAtomic's temporaries), none of this process's own. Only while
+// this process holds the folder's lock, so no other copy can be writing one. The number removed.
+int RemoveLeftoverTemporaries(std::u16string_view folder);
 
 // ---- message boxes --------------------------------------------------------------------------------
 enum class Answer { Yes, No };

@@ -1,4 +1,5 @@
 // os: folders, files, binary streams and atomic whole-file writes over POSIX.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/crt.h"
 #include "platform/os.h"
@@ -334,6 +336,11 @@ bool AppendWhole(std::u16string_view path, std::span<const uint8_t> bytes) {
 // ---- one copy of the game per folder ----------------------------------------------------------------
 namespace {
 
+// The lock this process holds until it ends, when the system drops it (a crash included). flock
+// belongs to the open file, so a second lock by this same process must reuse the first.
+std::string g_lockedPath;
+int g_nLockFd = -1;
+
 // The lock file for flock: created when missing, never through a link, and only a regular file. A
 // folder where it cannot be created may still hold one (a read-only folder): that one is opened to
 // read, which flock takes as well. -1 with the reason otherwise.
@@ -361,21 +368,17 @@ int OpenLockFile(const std::string& native, std::string& why) {
 }  // namespace
 
 FolderLock LockFolder(std::u16string_view folder, std::string* why) {
-  // Held until the process ends, when the system drops it (a crash included). flock belongs to the
-  // open file, so a second lock by this same process must reuse the first.
-  static std::string s_locked;
-  static int s_fd = -1;
   std::string native, reason;
   FolderLock result = FolderLock::Failed;
   if (!ToNative(std::u16string(folder) + u"orvandel.lock", native)) {
     reason = "its name is not valid";
-  } else if (s_fd >= 0 && s_locked == native) {
+  } else if (g_nLockFd >= 0 && g_lockedPath == native) {
     result = FolderLock::Taken;
   } else if (int fd = OpenLockFile(native, reason); fd >= 0) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      if (s_fd >= 0) close(s_fd);
-      s_fd = fd;
-      s_locked = native;
+      if (g_nLockFd >= 0) close(g_nLockFd);
+      g_nLockFd = fd;
+      g_lockedPath = native;
       result = FolderLock::Taken;
     } else {
       result = errno == EWOULDBLOCK ? FolderLock::HeldElsewhere : FolderLock::Failed;
@@ -385,6 +388,46 @@ FolderLock LockFolder(std::u16string_view folder, std::string* why) {
   }
   if (why != nullptr) *why = result == FolderLock::Failed ? reason : "";
   return result;
+}
+
+namespace {
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "<name>.tmp.<pid>.<n>" as CreateTemporary names them, and the pid in it.
+bool IsTemporaryName(std::string_view name, std::string_view& pid) {
+  const size_t lastDot = name.rfind('.');
+  if (lastDot == std::string_view::npos || lastDot == 0 || !AllDigits(name.substr(lastDot + 1))) return false;
+  const size_t pidDot = name.rfind('.', lastDot - 1);
+  if (pidDot == std::string_view::npos) return false;
+  pid = name.substr(pidDot + 1, lastDot - pidDot - 1);
+  const std::string_view rest = name.substr(0, pidDot);
+  return AllDigits(pid) && rest.size() > 4 && rest.ends_with(".tmp");
+}
+
+}  // namespace
+
+int RemoveLeftoverTemporaries(std::u16string_view folder) {
+  std::string native;
+  if (!ToNative(std::u16string(folder) + u"orvandel.lock", native) || g_nLockFd < 0 || native != g_lockedPath)
+    return 0;
+  native.resize(native.size() - std::strlen("orvandel.lock"));
+  DIR* dir = opendir(native.c_str());
+  if (dir == nullptr) return 0;
+  const std::string mine = std::to_string(getpid());
+  int removed = 0;
+  while (const dirent* entry = readdir(dir)) {
+    std::string_view pid;
+    if (!IsTemporaryName(entry->d_name, pid) || pid == mine) continue;
+    // Only plain files: a link or a folder of that name is not something the game wrote.
+    struct stat info {};
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (unlinkat(dirfd(dir), entry->d_name, 0) == 0) ++removed;
+  }
+  closedir(dir);
+  return removed;
 }
 
 }  // namespace os

@@ -93,6 +93,11 @@ bool TakeFolderLock() {
 
 }  // namespace
 
+void RemoveInterruptedSaves() {
+  if (int n = os::RemoveLeftoverTemporaries(g_szUserDataPath); n > 0)
+    LogError("Removed %d temporary files left by saves a crash interrupted\n", n);
+}
+
 void InitGlobals() {
   g_Transition = ScreenTransition{};
   g_bKeyPressed = false;
@@ -127,6 +132,7 @@ int WinMain(int argc, char** argv) {
   g_bSoundEnabled = false;
   ChooseFolders();
   if (!g_szUserDataPath.empty() && !TakeFolderLock()) return 1;
+  RemoveInterruptedSaves();
   // The graphics-runtime version check of the game's original platform has no meaning here: the
   // version is taken as the required one (9.0c), so its question box is never shown.
   g_wDeviceCaps = 0;

@@ -1,14 +1,17 @@
 // Saves that survive a kill at any moment: a child process saves the progress, the settings, the
 // player list and the high scores in a loop, each generation writing a value of its own into every
 // field, and is killed (SIGKILL) at a random point. After each kill every file must be whole: all
-// of one generation, never a mix, never short, never empty. ORVANDEL_KILL_ROUNDS sets the number of
-// kills (scripts/killtest runs a thousand).
+// of one generation, never a mix, never short, never empty, and the next start leaves none of the
+// killed save's temporaries behind. ORVANDEL_KILL_ROUNDS sets the number of kills (scripts/killtest
+// runs a thousand).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,7 +19,9 @@
 #include "interface/high_scores.h"
 #include "interface/records.h"
 #include "platform/crt.h"
+#include "platform/os.h"
 #include "shell/log.h"
+#include "shell/winmain.h"
 #include "tests/support/game_folders.h"
 
 namespace {
@@ -38,6 +43,14 @@ int Rounds() {
   const char* text = std::getenv("ORVANDEL_KILL_ROUNDS");
   int rounds = text != nullptr ? std::atoi(text) : 0;
   return rounds > 0 ? rounds : 25;
+}
+
+// The temporaries in the user-data folder ("<file>.tmp.<pid>.<n>").
+std::vector<std::string> Temporaries(const TempGameFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path("user")))
+    if (entry.path().filename().string().find(".tmp.") != std::string::npos) names.push_back(entry.path().filename());
+  return names;
 }
 
 // Every file holds one whole generation; returns the save's, or -1 with a failure reported.
@@ -69,8 +82,11 @@ TEST(SaveKill, EveryFileIsWholeAfterAKillAtAnyPoint) {
   std::vector<std::string> log;
   SetLogSink(&log);
   SaveGeneration(0);
+  // The children inherit the lock, as the game's own saves run under it.
+  ASSERT_EQ(os::LockFolder(g_szUserDataPath), os::FolderLock::Taken);
   std::mt19937 random(12345);
   int32_t generation = 1, last = 0;
+  int leftovers = 0;
   for (int round = 0; round < Rounds(); ++round) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -84,9 +100,16 @@ TEST(SaveKill, EveryFileIsWholeAfterAKillAtAnyPoint) {
     ASSERT_GE(seen, last) << "round " << round;  // never an older save than one already seen
     last = seen;
     generation = seen + 100000;  // the next child's values differ from every value on disk
+    // A restart, once it holds the lock, clears what the kill left.
+    leftovers += int(Temporaries(folder).size());
+    RemoveInterruptedSaves();
+    const std::vector<std::string> left = Temporaries(folder);
+    ASSERT_TRUE(left.empty()) << "round " << round << ": " << left.front() << " left after a restart";
   }
   SetLogSink(nullptr);
+  std::erase_if(log, [](const std::string& line) { return line.starts_with("Removed "); });
   EXPECT_TRUE(log.empty()) << log.front();
+  std::cout << leftovers << " temporaries left by " << Rounds() << " kills, all removed at the restart\n";
 }
 
 // Two writers of the same save at once (the lock keeps a second copy of the game out, but nothing

@@ -356,6 +356,34 @@ TEST(LockFolder, ALinkFolderOrFifoInItsPlaceCannotBeTakenAndSaysWhy) {
   }
 }
 
+// What a crash leaves between a temporary's creation and its rename goes at the next start, once the
+// lock is held; nothing else in the folder is touched: other names, links, folders, and the
+// temporaries of this very process.
+TEST(LockFolder, LeftoverTemporariesGoOnceTheLockIsHeldAndNothingElse) {
+  TempFolder folder;
+  const std::string mine = std::to_string(getpid());
+  const std::vector<std::string> leftovers = {"Ann.sav.tmp.123.4", "hs.dat.tmp.99999.12", "users.dat.tmp.1.1"};
+  const std::vector<std::string> kept = {
+      "Ann.sav",  "data.tmp",    "notes.tmp",   "x.tmp.12", "a.tmp.1.2b", "a.tmp..2", ".tmp.1.2",
+      "a.tmpx.1.2", "settings.dat.tmp." + mine + ".3", "link.sav.tmp.5.6", "folder.sav.tmp.7.8"};
+  auto touch = [&](const std::string& name) { std::ofstream(folder.native() + name) << "x"; };
+  for (const std::string& name : leftovers) touch(name);
+  for (const std::string& name : kept) {
+    if (name.starts_with("link")) ASSERT_EQ(symlink("Ann.sav", (folder.native() + name).c_str()), 0);
+    else if (name.starts_with("folder")) ASSERT_EQ(mkdir((folder.native() + name).c_str(), 0700), 0);
+    else touch(name);
+  }
+  const std::u16string path = crt::FromUtf8(folder.native());
+  EXPECT_EQ(os::RemoveLeftoverTemporaries(path), 0) << "not without the lock";
+  EXPECT_TRUE(std::filesystem::exists(folder.native() + leftovers[0]));
+  ASSERT_EQ(os::LockFolder(path), os::FolderLock::Taken);
+  EXPECT_EQ(os::RemoveLeftoverTemporaries(path), int(leftovers.size()));
+  for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder.native() + name)) << name;
+  for (const std::string& name : kept)
+    EXPECT_TRUE(std::filesystem::symlink_status(folder.native() + name).type() != std::filesystem::file_type::not_found)
+        << name;
+}
+
 TEST(WriteFileAtomic, ReplacesTheWholeFileAndLeavesNoTemporary) {
   TempFolder temp;
   const std::u16string path = temp / u"settings.dat";

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "interface/records.h"
 #include "media/sound.h"
@@ -145,6 +147,21 @@ TEST(Startup, WithoutTheFoldersLockTheGameSaysWhyAndDoesNotStart) {
     EXPECT_NE(crt::ToUtf8(os::TestRecord().boxes[0].text).find(c.told), std::string::npos)
         << crt::ToUtf8(os::TestRecord().boxes[0].text);
   }
+}
+
+// Temporaries of saves a crash cut short are gone after the next start, with a line in the log;
+// the save they were meant for and files that only look alike stay.
+TEST(Startup, TemporariesLeftByACrashAreRemovedAtTheNextStart) {
+  TempFolder userData;
+  const std::vector<std::string> leftovers = {"Player.sav.tmp.4242.7", "settings.dat.tmp.4242.8"};
+  const std::vector<std::string> kept = {"Player.sav", "notes.tmp", "Player.sav.tmp.4242"};
+  for (const auto& names : {leftovers, kept})
+    for (const std::string& name : names) std::ofstream(userData.native() + name) << "x";
+  EXPECT_EQ(RunGame(userData, 3, ""), 0);
+  for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(userData.native() + name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(userData.native() + name)) << name;
+  EXPECT_NE(ReadNative(userData.native() + "error.log").find("\tRemoved 2 temporary files left by saves a crash"),
+            std::string::npos);
 }
 
 }  // namespace
