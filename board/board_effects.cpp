@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "interface/interface_manager.h"
+#include "interface/records.h"
+#include "interface/tutorials.h"
 #include "media/bitmap_font.h"
 #include "media/particles.h"
 #include "media/sound.h"
@@ -115,6 +117,11 @@ int BoardTextWidth(int font, int stringId) {
 bool BoardModalOpen() { return g_InterfaceManager.m_bModal; }
 
 void BoardQueueTutorial(float delay, int id) { QueueTutorial(delay, id, false, true); }
+
+void BoardTutorialLearnt(int id) {
+  g_Progress[id] = 1;
+  if (g_nQueuedTutorial == id) ClearQueuedTutorial();
+}
 
 // An item in the upper half of the board gets its tutorial below it; the arrow points from the
 // item's top edge 20 pixels up, at its centre line.

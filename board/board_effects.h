@@ -57,6 +57,9 @@ int BoardTextWidth(int font, int stringId);
 // ---- interface ----
 bool BoardModalOpen();
 void BoardQueueTutorial(float delay, int id);
+// The player has done what tutorial `id` explains: it is seen, and leaves the queue if it waits
+// there.
+void BoardTutorialLearnt(int id);
 // Opens item tutorial `id` and points its arrow at the item; false when it did not open.
 bool BoardShowItemTutorial(int id, float itemScreenX, float itemScreenY, float itemBoardY);
 bool BoardLeftButtonUp();

@@ -7,6 +7,7 @@
 #include "board/board_effects.h"
 #include "board/level.h"
 #include "interface/records.h"
+#include "interface/tutorials.h"
 
 namespace {
 
@@ -97,6 +98,9 @@ bool PressToolButtons(CLevel& l) {
       l.m_ToolCursor.Set(11 + k, 0, 0);
       l.HideHint();
       l.ClearSelection(true);
+      // The "tool is charged" tutorial comes a second after the charge: opening over an armed
+      // tool, it would take the click meant for the target.
+      BoardTutorialLearnt(TUTORIAL_TOOL_READY);
     }
   }
   return handled;

@@ -32,7 +32,7 @@ class ScheduledRun {
     options.frames = frames;
     options.appDir = ORVANDEL_BIN_DIR;
     options.userData = m_UserData.native();
-    options.realGpu = false;
+    options.realGpu = realGpu;
     options.startScreen = startScreen;
     options.startLevel = startLevel;
     options.onFrame = [this](int frame) {
@@ -60,6 +60,7 @@ class ScheduledRun {
   }
   int Frame() const { return m_nFrame; }
   std::function<void(int)> onFrame;
+  bool realGpu = false;  // true: real pictures, for captures
 
  private:
   const TempFolder& m_UserData;
