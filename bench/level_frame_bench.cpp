@@ -17,6 +17,7 @@
 //                     game), and game_over_raw: the game's CPU per frame over the raw loop's.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,7 +80,7 @@ LevelRun PlayLevel(int level, int recorded, int total) {
   options.frames = 0;  // until onFrame asks to quit
   int levelFrames = -1;
   double cpu0 = 0, wall0 = 0;
-  options.onFrame = [&](int) {
+  options.onFrame = [&](int frame) {
     if (levelFrames < 0 && g_nScreen != SCREEN_LEVEL) return;
     ++levelFrames;
     if (levelFrames == kWarmUp) cpu0 = CpuSeconds(), wall0 = WallSeconds();
@@ -99,12 +100,12 @@ LevelRun PlayLevel(int level, int recorded, int total) {
       f.ok = true;
       app::RequestQuit(0);
     }
-    bench::MoveIfReady();
+    bench::PlayOn(frame);
   };
-  // ORVANDEL_LEVELFRAME_CAPTURES=DIR: pictures of the run every 100 frames from 800, to compare
-  // two builds' pixels.
+  // ORVANDEL_LEVELFRAME_CAPTURES=DIR: pictures of the run every 100 frames from 800 (the level
+  // starts at about frame 720), to compare two builds' pixels.
   if (const char* dir = std::getenv("ORVANDEL_LEVELFRAME_CAPTURES"))
-    for (int frame = 800; frame <= 2400; frame += 100)
+    for (int frame = 800; frame <= std::min(2400, 720 + kWarmUp + total - 100); frame += 100)
       options.captures.push_back({frame, std::string(dir) + "/f" + std::to_string(frame) + ".png"});
   std::ostringstream quiet;
   options.out = &quiet;

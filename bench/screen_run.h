@@ -1,5 +1,5 @@
 // What the screen benchmarks share: the process's CPU and wall clocks, its resident memory, the
-// board bot's move whenever the board waits for one, the bench's level list, and a measurement
+// player's part (closing help windows, the board bot's moves), the bench's level list, and a measurement
 // run in a child process, so each run starts Mesa's rasterizer with its own LP_NUM_THREADS.
 #pragma once
 #include <time.h>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "shell/screens.h"
-#include "tools/harness/board_bot.h"
 
 namespace bench {
 
@@ -18,13 +17,10 @@ double CpuSeconds();
 double WallSeconds();
 double RssMegabytes();
 
-// The bot's move whenever the level's board waits for one: the board keeps cascading.
-inline void MoveIfReady() {
-  CBoardDriver driver;
-  if (g_nScreen != SCREEN_LEVEL || !driver.Ready()) return;
-  BotMove m = ChooseMove();
-  if (m.value >= 0) driver.Swap(m.a.x, m.a.y, m.b.x, m.b.y);
-}
+// The player's part, called after every frame: a settled tutorial or dialogue is closed by a
+// press where no button lies (as the playthrough bot does), else on a level the board bot makes a
+// move whenever the board waits for one, so the board keeps cascading.
+void PlayOn(int frame);
 
 // The levels LevelFrame measures: ORVANDEL_BENCH_LEVELS ("45,96,5"), else the two busiest levels
 // the survey found and a light one.

@@ -1,11 +1,11 @@
 // The cost of every screen, to find the busiest by measurement: one headless run through the real
 // renderer visits every level in turn (the board bot swapping), then the town, picture board 0 and
 // the main menu, and prints the CPU milliseconds per frame of each over its timed frames, then the
-// five busiest. It is long (some six minutes), so the default filter leaves it out:
+// five busiest. It is long (some ten minutes), so the default filter leaves it out:
 //
 //   build/release/bench/orvandel-bench --benchmark_filter=ScreenSurvey
 //
-// ORVANDEL_SURVEY_FRAMES="WARM,TIMED" (default "300,300") sets the frames each screen runs before
+// ORVANDEL_SURVEY_FRAMES="WARM,TIMED" (default "450,250": a level's board has panned into place by then) sets the frames each screen runs before
 // and during its timing; LP_NUM_THREADS=0 gives the steadiest figures.
 #include <benchmark/benchmark.h>
 
@@ -42,11 +42,11 @@ std::vector<Stop> Stops() {
 }
 
 void Frames(int& warm, int& timed) {
-  warm = 300, timed = 300;
+  warm = 450, timed = 250;
   if (const char* text = std::getenv("ORVANDEL_SURVEY_FRAMES")) {
     int w = 0, t = 0;
     if (std::sscanf(text, "%d,%d", &w, &t) == 2 && w >= 0 && t > 0) warm = w, timed = t;
-    else std::fprintf(stderr, "ORVANDEL_SURVEY_FRAMES: '%s' is not WARM,TIMED; 300,300 used\n", text);
+    else std::fprintf(stderr, "ORVANDEL_SURVEY_FRAMES: '%s' is not WARM,TIMED; 450,250 used\n", text);
   }
 }
 
@@ -73,7 +73,7 @@ void BM_ScreenSurvey(benchmark::State& state) {
   int frames = -1;  // frames on the current stop
   double cpu0 = 0, wall0 = 0;
   bool ok = false;
-  options.onFrame = [&](int) {
+  options.onFrame = [&](int frame) {
     if (frames < 0 && g_nScreen != SCREEN_LEVEL) return;  // still loading
     if (++frames == warm) cpu0 = bench::CpuSeconds(), wall0 = bench::WallSeconds();
     if (frames == warm + timed) {
@@ -89,7 +89,7 @@ void BM_ScreenSurvey(benchmark::State& state) {
       Enter(stops[at]);
       if (warm == 0) cpu0 = bench::CpuSeconds(), wall0 = bench::WallSeconds();
     }
-    bench::MoveIfReady();
+    bench::PlayOn(frame);
   };
   std::ostringstream quiet;
   options.out = &quiet;
