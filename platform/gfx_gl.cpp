@@ -669,8 +669,11 @@ void RestoreFrame() {
     DrawQuad(g.cacheTexture, false, Filter::Point);
 }
 
-// The frame drawn into the window by the quad program (which inverts the rows), at scale
-// s = min(dw / 800, dh / 600), centred, black bars; point-sampled at 1:1, filtered otherwise.
+// The frame into the window at scale s = min(dw / 800, dh / 600), centred, black bars. At 1:1 it
+// is copied by a framebuffer blit with its rows inverted (the frame is stored top row first, the
+// window bottom row first): the same pixels as a point-sampled quad, for less work, and the swap
+// that follows waits for the frame anyway. Scaled, the quad program draws it through the
+// sampler's filter.
 void Present(int drawableWidth, int drawableHeight) {
     if (drawableWidth <= 0 || drawableHeight <= 0) return;
     float s = std::min(drawableWidth / float(kFrameWidth), drawableHeight / float(kFrameHeight));
@@ -685,9 +688,13 @@ void Present(int drawableWidth, int drawableHeight) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glViewport(ox, oy, w, h);
-    bool exact = w == kFrameWidth && h == kFrameHeight;
-    DrawQuad(g.frameTexture, true, exact ? Filter::Point : Filter::Linear);
+    if (w == kFrameWidth && h == kFrameHeight) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+        glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, ox, oy + h, ox + w, oy, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else {
+        glViewport(ox, oy, w, h);
+        DrawQuad(g.frameTexture, true, Filter::Linear);
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     BindFrame();
 }

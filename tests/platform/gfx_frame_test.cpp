@@ -233,6 +233,39 @@ TEST_F(FrameTest, StageOneModulatesStageZero) {
     EXPECT_EQ(p.b, 255);
 }
 
+// The window, read back bottom row first, holds the frame upside down: at 1:1 (a window of the
+// frame's size) every pixel as the frame has it, and at half size the frame scaled into it.
+TEST_F(FrameTest, PresentShowsTheFrameInTheWindowPixelForPixel) {
+    std::vector<uint8_t> noise(64 * 64 * 4);
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = uint8_t(i % 4 == 3 ? 255 : (i * 2654435761u) >> 24);
+    gfx::TextureId t = Texture(64, 64, noise);
+    gfx::TextureId red = Texture(1, 1, Solid(1, 1, 255, 0, 0));
+    gfx::SetTransform(m_batch, Scaling(5.3f, 4.1f, 1));
+    Sprite(t, {0, 0, 64, 64}, 10, 20);
+    gfx::SetTransform(m_batch, Scaling(400, 300, 1));
+    Sprite(red, {0, 0, 1, 1}, 0, 0);
+    gfx::SetTransform(m_batch, Identity());
+    Finish();
+    auto window = [](int w, int h) {
+        std::vector<uint8_t> px(size_t(w) * h * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        return px;
+    };
+    gfx::Present(800, 600);
+    std::vector<uint8_t> shown = window(800, 600);
+    for (int y = 0; y < 600; ++y)
+        ASSERT_EQ(std::memcmp(&shown[size_t(599 - y) * 800 * 4], &m_frame[size_t(y) * 800 * 4], 800 * 4), 0) << "row " << y;
+
+    gfx::Present(400, 300);
+    shown = window(400, 300);
+    const uint8_t* topLeft = &shown[(size_t(299 - 10) * 400 + 10) * 4];
+    EXPECT_EQ(topLeft[0], 255);
+    EXPECT_EQ(topLeft[1], 0);
+    const uint8_t* bottomRight = &shown[(size_t(299 - 290) * 400 + 390) * 4];
+    EXPECT_EQ(bottomRight[0], 0);
+}
+
 // A frame with a red top half and a blue bottom half is presented, captured at half size into
 // the capture texture, then drawn back with the full-screen quad's texture coordinates over a
 // green frame with blending on: right way up, and opaque (no green leaks through).
