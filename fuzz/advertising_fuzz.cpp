@@ -16,6 +16,12 @@ bool IsWebAddress(const std::u16string& target)
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::LogOffDisk();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::WriteFile("Publishers/advertising.dat", {data, size});

@@ -31,6 +31,7 @@ void Draw(const CBitmapFont& font, const std::vector<uint16_t>& codes)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    fuzz::LogOffDisk();
     fuzz::StartNullSpriteBatch();
     return 0;
 }

@@ -105,6 +105,12 @@ void ClearErrorLog()
     std::filesystem::remove(Root() / "error.log", ignored);
 }
 
+void LogOffDisk()
+{
+    Root();
+    g_szUserDataPath.clear();  // the log's folder: without one a line goes nowhere
+}
+
 void Fail(const char* what)
 {
     std::fprintf(stderr, "fuzz: %s\n", what);

@@ -33,6 +33,11 @@ void StartNullSpriteBatch();
 // Forgets the error log written by the last run, so the folder stays small over millions of runs.
 void ClearErrorLog();
 
+// For targets that read nothing from the user-data folder: log lines are still formatted but no
+// longer appended to error.log. A damaged file logs a line or more, and opening the log for each
+// took more than half of a run of the media readers.
+void LogOffDisk();
+
 // A violated promise of a reader: libFuzzer reports the input as a crash.
 [[noreturn]] void Fail(const char* what);
 inline void Check(bool ok, const char* what)

@@ -10,6 +10,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    fuzz::LogOffDisk();
     fuzz::Root();
     if (gfx::CreateDevice(gfx::Backend::Null) != 0)
         fuzz::Fail("no null device");

@@ -7,6 +7,12 @@
 #include "media/sound.h"
 #include "platform/audio.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::LogOffDisk();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::WriteSingleEntryArchive("sounds.sfp", "sound.ogg", {data, size});

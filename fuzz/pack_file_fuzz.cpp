@@ -25,6 +25,12 @@ void WalkFields(os::File* pFile, int nSize)
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::LogOffDisk();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::WriteFile("Resources/media.sfp", {data, size});

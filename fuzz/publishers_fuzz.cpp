@@ -6,6 +6,12 @@
 #include "fuzz/fuzz_support.h"
 #include "scenes/back.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::LogOffDisk();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool s_bDevice = (fuzz::StartNullSpriteBatch(), true);

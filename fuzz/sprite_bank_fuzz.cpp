@@ -34,6 +34,7 @@ void Exercise(const CSpriteBank& bank)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    fuzz::LogOffDisk();
     fuzz::StartNullSpriteBatch();
     return 0;
 }
