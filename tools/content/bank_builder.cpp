@@ -233,7 +233,3 @@ std::vector<uint8_t> BankBuilder::Finish(int firstTexture, std::vector<ArchiveEn
   std::snprintf(what, sizeof what, "%d (%s)", m_Entry, m_Tag.c_str());
   return SpriteBankBytes(m_Bank, what);
 }
-
-DrawFn Boxed(uint32_t fill, std::string label) {
-  return [fill, label](cairo_t* cr, int w, int h) { PlaceholderBox(cr, w, h, fill, label); };
-}

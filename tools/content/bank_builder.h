@@ -91,5 +91,3 @@ constexpr uint32_t kCream = 0xFFF4E9D0, kSand = 0xFFE3C58F, kMoss = 0xFF8DB86B, 
                    kWhite = 0xFFFFFFFF, kGlass = 0x66DDEEFF;
 }  // namespace palette
 
-// A DrawFn for the standard labelled placeholder box.
-DrawFn Boxed(uint32_t fill, std::string label);

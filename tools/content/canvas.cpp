@@ -127,15 +127,6 @@ void UseLabelFont(cairo_t* cr, double size) {
 
 }  // namespace
 
-double LabelWidth(cairo_t* cr, const std::string& text, double size) {
-  cairo_save(cr);
-  UseLabelFont(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text.c_str(), &e);
-  cairo_restore(cr);
-  return e.x_advance;
-}
-
 void Label(cairo_t* cr, const std::string& text, double cx, double cy, double size, uint32_t c) {
   cairo_save(cr);
   UseLabelFont(cr, size);
@@ -147,24 +138,4 @@ void Label(cairo_t* cr, const std::string& text, double cx, double cy, double si
   SetColour(cr, c);
   cairo_show_text(cr, text.c_str());
   cairo_restore(cr);
-}
-
-void PlaceholderBox(cairo_t* cr, int w, int h, uint32_t fill, const std::string& label) {
-  double r = std::min(w, h) * 0.18;
-  RoundRect(cr, 0.5, 0.5, w - 1, h - 1, r);
-  SetColour(cr, fill);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, std::max(1.0, std::min(w, h) / 24.0));
-  SetColour(cr, Shade(fill, 0.55));
-  cairo_stroke(cr);
-  // a soft sheen on the upper half keeps flat boxes from looking like holes
-  RoundRect(cr, 2, 2, w - 4, h / 2.0 - 2, r);
-  SetColour(cr, WithAlpha(0xFFFFFFFF, static_cast<uint8_t>((fill >> 24) * 0.18)));
-  cairo_fill(cr);
-  if (label.empty() || w < 18 || h < 12) return;
-  double size = std::min(14.0, h * 0.45);
-  double lw = LabelWidth(cr, label, size);
-  if (lw > w - 6) size *= (w - 6) / lw;
-  if (size < 5) return;
-  Label(cr, label, w / 2.0, h / 2.0, size, WithAlpha(Shade(fill, 0.3), 0xFF));
 }

@@ -42,9 +42,3 @@ void FillCircle(cairo_t* cr, double cx, double cy, double r, uint32_t argb);
 void SoftDisc(cairo_t* cr, double cx, double cy, double r, uint32_t argb, double core = 0.0);
 // Text centred on (cx, cy), in DejaVu Sans Bold of the given pixel size.
 void Label(cairo_t* cr, const std::string& text, double cx, double cy, double size, uint32_t argb);
-// Pixel width of a label at that size (to shrink labels into small boxes).
-double LabelWidth(cairo_t* cr, const std::string& text, double size);
-
-// The placeholder look: a rounded box with a darker rim, a light top sheen, and the label
-// shrunk to fit (no label below 18 px boxes).
-void PlaceholderBox(cairo_t* cr, int w, int h, uint32_t fill, const std::string& label);

@@ -304,11 +304,6 @@ void Scale(Mono& m, float k) {
 }
 }  // namespace
 
-void Normalise(Mono& m, float peak) {
-  float p = Peak(m);
-  if (p > 0) Scale(m, peak / p);
-}
-
 float WindowLoudness(const Mono& m) {
   const size_t window = Frames(0.05), hop = Frames(0.01);
   double best = 0;

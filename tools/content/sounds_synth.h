@@ -102,7 +102,6 @@ void MixInto(Stereo& dst, const Mono& src, size_t at, float gain, float pan);   
 // for music made of notes); Crossfade blends it into the head (for continuous noise beds).
 void FoldLoop(Mono& m, size_t loopFrames);
 void CrossfadeLoop(Mono& m, size_t loopFrames, size_t fadeFrames);
-void Normalise(Mono& m, float peak);
 // The loudest 50 ms window's RMS, the loudness effects are matched by.
 float WindowLoudness(const Mono& m);
 // Scales to that loudness, or less where the peak would pass `peak`.
