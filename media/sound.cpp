@@ -112,13 +112,6 @@ bool CSoundManager::Init(int nChannels, int nSamplesPerSec, int nBitsPerSample) 
   return true;
 }
 
-int CSoundManager::AddSound(int nEntry) {
-  // A failed read or decode leaves an empty sound, which the buffer creation refuses.
-  audio::Pcm pcm;
-  DecodeOggEntry(u"sounds.sfp", nEntry, &pcm);
-  return AddDecodedSound(pcm);
-}
-
 int CSoundManager::AddDecodedSound(audio::Pcm& pcm) {
   int nSlot = m_nSoundCount++;
   if (!ValidId(nSlot)) return -1;

@@ -61,12 +61,11 @@ class CSoundManager {
 
   // Opens the sound device (the format is the device's own: 2 channels, 44100 Hz, 16 bits).
   bool Init(int nChannels, int nSamplesPerSec, int nBitsPerSample);
-  // Loads entry nEntry of "sounds.sfp" into the next slot: 0, or -1 after a log line.
-  int AddSound(int nEntry);
-  // The same with the entry already decoded (empty when it could not be read or decoded).
+  // Puts a decoded entry of "sounds.sfp" into the next slot: 0, or -1 after a log line (an
+  // empty one, which could not be read or decoded, is refused).
   int AddDecodedSound(audio::Pcm& pcm);
   // Starts decoding every entry on worker threads; FinishLoading takes them in, in entry order,
-  // as AddSound would, and turns sound on when all 38 loaded. Without bWait it does nothing
+  // through AddDecodedSound, and turns sound on when all 38 loaded. Without bWait it does nothing
   // until every decode is done. True once loading is over.
   void StartLoading();
   bool FinishLoading(bool bWait);
@@ -81,7 +80,7 @@ class CSoundManager {
   CSound* GetSound(int nId);
 
   audio::Device* m_pDS;      // null until Init succeeds
-  int m_nSoundCount;         // slots used by AddSound so far, failed ones included
+  int m_nSoundCount;         // slots used by AddDecodedSound so far, failed ones included
   float m_fSoundVolume;      // effects volume 0..1
   float m_fMusicVolume;      // music volume 0..1
   CSound m_Sounds[SOUND_COUNT];

@@ -181,8 +181,6 @@ void EnableHeadless(const HeadlessConfig& config) {
   audio::SetDefaultMode(config.audio);
 }
 
-bool IsHeadless() { return S().headless; }
-
 int Init(int argc, char** argv) {
   State& s = S();
   ParseSwitches(argc, argv);

@@ -133,7 +133,6 @@ bool IsWindowed();
 bool IsActive();  // has input focus (always, headless or under the offscreen driver)
 void Shutdown();  // deviceLost, deviceDestroyed, then the context, the window and SDL
 void EnableHeadless(const HeadlessConfig& config);  // before Init
-bool IsHeadless();
 // Headless: adds an event to the running script, for a bot that decides its input frame by frame
 // (from afterFrame). It is delivered before the frame it names, or before the next frame when that
 // one has passed; events for one frame keep the order they were queued in.

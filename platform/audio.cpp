@@ -315,12 +315,6 @@ void SetFakeFaults(const FakeFaults& faults) { s_faults = faults; }
 
 const std::vector<FakeCall>& FakeCalls(const Device* d) { return d ? d->calls : s_noCalls; }
 
-void ClearFakeCalls(Device* d) {
-  if (d) d->calls.clear();
-}
-
-double FakeTime(const Device* d) { return d ? d->time : 0.0; }
-
 bool GetVoiceState(const Device* cd, VoiceId id, VoiceState* out) {
   Device* d = const_cast<Device*>(cd);
   Voice* v = d ? d->voices.Get(id) : nullptr;

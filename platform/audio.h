@@ -134,9 +134,6 @@ struct FakeFaults {
 void SetFakeFaults(const FakeFaults& faults);
 // Every call made on a Fake device so far (empty for other backends).
 const std::vector<FakeCall>& FakeCalls(const Device* device);
-void ClearFakeCalls(Device* device);
-// The fake's virtual clock in seconds.
-double FakeTime(const Device* device);
 // What a voice holds: its play state and position in frames, and its settings (volume and pan
 // in hundredths of a decibel, the rate factor actually applied). Any backend.
 struct VoiceState {

@@ -22,7 +22,6 @@ void FakeSetPosition(Voice& v, uint32_t frame) {
 }
 
 void FakeAdvance(Device& d, double seconds) {
-  d.time += seconds;
   d.voices.ForEach([&](uint32_t, Voice& v) {
     if (v.phase != Phase::Playing) return;
     const Buffer& b = *d.buffers.Get(v.buffer);

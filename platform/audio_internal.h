@@ -87,7 +87,6 @@ struct Device {
   void* mixerContext = nullptr;
   double pendingFrames = 0;       // loopback: the part of a frame Advance still owes
   // fake backend
-  double time = 0;
   std::vector<FakeCall> calls;
   FakeFaults faults;
   int bufferCreations = 0, locks = 0, voiceCreations = 0;

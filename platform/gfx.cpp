@@ -651,7 +651,6 @@ void DrawSprites(const SpriteVertex* vertices, int quadCount, const SpriteRun* r
 }
 
 void SetQueuedSprites(int count) { d.queuedSprites = count; }
-int QueuedSprites() { return d.queuedSprites; }
 
 }  // namespace internal
 

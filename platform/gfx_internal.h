@@ -22,6 +22,5 @@ void DrawSprites(const SpriteVertex* vertices, int quadCount, const SpriteRun* r
 // The batch tells the device how many sprites wait, so the recording tap can flag a state
 // change or a direct draw made before the batch was flushed.
 void SetQueuedSprites(int count);
-int  QueuedSprites();
 
 }  // namespace gfx::internal

@@ -55,7 +55,6 @@ void PictureQueueTutorial(float delay, int id);  // not forced, modal
 void PictureShowTooltip(int row);                // -1: let the tooltip fade out
 void PictureHideTooltip();                       // at once
 void PictureOpenPause();                         // WND_PAUSE with the menu set
-bool PictureModalOpen();
 
 // ---- strings and the generator ----
 void PictureSetString(int id, const char16_t* text);

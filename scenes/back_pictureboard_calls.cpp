@@ -33,7 +33,6 @@ void PictureQueueTutorial(float delay, int id) { QueueTutorial(delay, id, false,
 void PictureShowTooltip(int row) { g_InterfaceManager.ShowTooltip(row); }
 void PictureHideTooltip() { g_InterfaceManager.HideTooltip(); }
 void PictureOpenPause() { OpenWindow(g_WndPauseDesc, ANIM_MENU); }
-bool PictureModalOpen() { return g_InterfaceManager.m_bModal; }
 
 void PictureSetString(int id, const char16_t* text) {
   if (g_pStrings) g_pStrings->SetString(id, text);
