@@ -44,16 +44,15 @@ void PutLittleEndian32(uint8_t* p, uint32_t v)
 
 void Fill(int first, int last, int32_t value) { std::fill(g_Progress + first, g_Progress + last + 1, value); }
 
-// Entries other code uses as array indices are kept in their ranges whatever the file says.
-void ClampLoadedProgress()
+// What a damaged settings file held, for its one log line.
+struct SettingsDamage
 {
-    const auto clamp = [](int i, int hi) { g_Progress[i] = std::clamp(g_Progress[i], 0, hi); };
-    clamp(PROG_LEVELS_WON, MAX_LEVELS_WON);
-    clamp(PROG_BOARDS_DONE, MAX_BOARDS_DONE);
-    clamp(PROG_BUILD_PAGE, MAX_BUILD_PAGE);
-}
+    std::u16string found;
+    void Add(const std::u16string& what) { found += (found.empty() ? u"" : u", ") + what; }
+};
 
-float VolumeOrDefault(const std::vector<uint8_t>& bytes, size_t offset, float fallback)
+float VolumeOrDefault(const std::vector<uint8_t>& bytes, size_t offset, float fallback, const char16_t* what,
+                      SettingsDamage& damage)
 {
     if (bytes.size() < offset + 4)
         return fallback;
@@ -61,12 +60,20 @@ float VolumeOrDefault(const std::vector<uint8_t>& bytes, size_t offset, float fa
     float v;
     std::memcpy(&v, &bits, 4);
     // The comparison is false for NaN, so NaN takes the default too.
-    return v >= 0.0f && v <= 1.0f ? v : fallback;
+    if (v >= 0.0f && v <= 1.0f)
+        return v;
+    damage.Add(crt::Format(u"the %s is not within 0 to 1", what));
+    return fallback;
 }
 
-uint8_t FlagOrDefault(const std::vector<uint8_t>& bytes, size_t offset, uint8_t fallback)
+uint8_t FlagOrDefault(const std::vector<uint8_t>& bytes, size_t offset, uint8_t fallback, const char16_t* what,
+                      SettingsDamage& damage)
 {
-    return bytes.size() > offset ? uint8_t(bytes[offset] != 0) : fallback;
+    if (bytes.size() <= offset)
+        return fallback;
+    if (bytes[offset] > 1)
+        damage.Add(crt::Format(u"the %s byte is %d and counts as 1", what, int(bytes[offset])));
+    return uint8_t(bytes[offset] != 0);
 }
 
 }  // namespace
@@ -97,8 +104,10 @@ void LoadProgress()
     std::vector<uint8_t> bytes;
     // A save that is there but cannot be read is not a new player's missing save: the fresh game
     // he plays then is never written over it.
+    const std::u16string path = SavePath(user);
+    // One byte past the record tells a longer file from a whole one.
     if (!IsSafeUserName(user.name) ||
-        ReadRecordFile(u"Save", SavePath(user), bytes, kSaveBytes,
+        ReadRecordFile(u"Save", path, bytes, kSaveBytes + 1,
                        u"this game starts fresh and is not saved, the file is left as it is") != os::ReadStatus::Read) {
         ResetProgress(true);
         return;
@@ -108,13 +117,14 @@ void LoadProgress()
     std::fill(std::begin(g_Progress), std::end(g_Progress), 0);
     if (bytes.size() < kSaveBytes) {
         ResetProgress(true);
-        LogErrorW(u"Save of player %s holds %d of 800 bytes: the rest starts fresh\n", user.name,
-                  int(bytes.size()));
+        LogErrorW(u"Save %s holds %d of 800 bytes: the rest starts fresh\n", path, int(bytes.size()));
+    } else if (bytes.size() > kSaveBytes) {
+        LogErrorW(u"Save %s holds more than 800 bytes: only the first 800 are read\n", path);
     }
     const size_t count = std::min(bytes.size(), kSaveBytes) / 4;
     for (size_t i = 0; i < count; ++i)
         g_Progress[i] = int32_t(LittleEndian32(bytes.data() + 4 * i));
-    ClampLoadedProgress();
+    ClampLoadedProgress(path);
 }
 
 void SaveProgress()
@@ -143,7 +153,8 @@ void DeleteCurrentUserSave()
 void LoadSettings()
 {
     std::vector<uint8_t> bytes;
-    if (ReadRecordFile(u"Settings", SettingsPath(), bytes, kSettingsBytes,
+    // One byte past the record tells a longer file from a whole one.
+    if (ReadRecordFile(u"Settings", SettingsPath(), bytes, kSettingsBytes + 1,
                        u"the defaults are used and the file is left as it is") != os::ReadStatus::Read) {
         // First start: full screen with the game's cursor, full effects, music at three quarters.
         // They are written only where no file was (SaveSettings leaves one it could not read).
@@ -155,10 +166,17 @@ void LoadSettings()
         return;
     }
     // A short or damaged file: each field it lacks or holds out of range takes its default.
-    g_fSoundVolume = VolumeOrDefault(bytes, 0, kDefaultSoundVolume);
-    g_fMusicVolume = VolumeOrDefault(bytes, 4, kDefaultMusicVolume);
-    g_bCustomCursorSetting = FlagOrDefault(bytes, 8, 1);
-    g_bFullScreen = FlagOrDefault(bytes, 9, 1);
+    SettingsDamage damage;
+    if (bytes.size() != kSettingsBytes)
+        damage.Add(bytes.size() < kSettingsBytes ? crt::Format(u"it holds %d of 10 bytes", int(bytes.size()))
+                                                 : std::u16string(u"it holds more than 10 bytes"));
+    g_fSoundVolume = VolumeOrDefault(bytes, 0, kDefaultSoundVolume, u"effects volume", damage);
+    g_fMusicVolume = VolumeOrDefault(bytes, 4, kDefaultMusicVolume, u"music volume", damage);
+    g_bCustomCursorSetting = FlagOrDefault(bytes, 8, 1, u"custom cursor", damage);
+    g_bFullScreen = FlagOrDefault(bytes, 9, 1, u"full screen", damage);
+    if (!damage.found.empty())
+        LogErrorW(u"Settings %s are damaged (%s): each field without a good value takes its default\n",
+                  SettingsPath(), damage.found);
 }
 
 void SaveSettings()

@@ -1,4 +1,5 @@
-// Shared between the record files (records.cpp, users.cpp); not for other code.
+// Shared between the record files (records.cpp, users.cpp, progress_ranges.cpp); not for other
+// code.
 #pragma once
 #include <string>
 
@@ -7,3 +8,7 @@
 // "<user-data folder><name>.sav". Callers build it only for names that pass IsSafeUserName, so it
 // never leaves the user-data folder.
 std::u16string SavePath(const UserRecord& user);
+
+// Brings every named entry of g_Progress into the values a game can reach, with one log line
+// naming the save at `path` and what changed (none when nothing did).
+void ClampLoadedProgress(const std::u16string& path);

@@ -104,6 +104,45 @@ void KeepSafeUsers(const std::vector<std::u16string>& names, int fileIndex)
     }
 }
 
+// The list's text into g_Users and g_nCurrentUser, with a log line for each thing it lacks.
+void ReadList(std::u16string text)
+{
+    const std::u16string path = UsersPath();
+    crt::TokenReader reader(std::move(text));
+    int count = 0;
+    if (reader.AtEnd()) {
+        LogErrorW(u"Player list %s is empty: no player is listed\n", path);
+        return;
+    }
+    if (!reader.ReadInt(count) || count < 0) {
+        LogErrorW(u"Player list %s is not a list of players: no player is listed\n", path);
+        return;
+    }
+    if (count == 0)
+        return;
+    std::vector<std::u16string> tokens = ReadListTokens(reader, count);
+    // The index follows the names. A file with fewer tokens than its count promises ends in its
+    // index only when the last token is a number: a list that lost its index line keeps every
+    // name and has no current player.
+    size_t names = std::min(size_t(count), tokens.size());
+    int index = -1;
+    bool hasIndex = false;
+    if (names < tokens.size())
+        hasIndex = ParseInt(tokens[names], index);
+    else if (names > 0 && (hasIndex = ParseInt(tokens[names - 1], index)))
+        --names;
+    if (names < size_t(count))
+        LogErrorW(u"Player list %s promises %d players and names %d: those are kept\n", path, count, int(names));
+    tokens.resize(names);
+    KeepSafeUsers(tokens, index);
+    if (!hasIndex)
+        LogErrorW(u"Player list %s has no current player's index: none is current\n", path);
+    else if (index < -1 || index >= int(names))
+        LogErrorW(u"Player list %s names no player %d: none is current\n", path, index);
+    else if (index >= 0 && g_nCurrentUser < 0)
+        LogErrorW(u"Player list %s: the current player's name is not kept: none is current\n", path);
+}
+
 }  // namespace
 
 bool IsValidUserName(std::u16string_view name)
@@ -140,24 +179,8 @@ void LoadUsers()
     g_nCurrentUser = -1;
     std::vector<uint8_t> bytes;
     if (ReadRecordFile(u"Player list", UsersPath(), bytes, kUsersFileBytes,
-                       u"no player is listed and the file is left as it is") == os::ReadStatus::Read) {
-        crt::TokenReader reader(crt::DecodeTextFile(bytes));
-        int count = 0;
-        if (reader.ReadInt(count) && count > 0) {
-            std::vector<std::u16string> tokens = ReadListTokens(reader, count);
-            // The index follows the names. A file with fewer tokens than its count promises ends
-            // in its index only when the last token is a number: a list that lost its index line
-            // keeps every name and has no current player.
-            size_t names = std::min(size_t(count), tokens.size());
-            int index = -1;
-            if (names < tokens.size())
-                ParseInt(tokens[names], index);
-            else if (names > 0 && ParseInt(tokens[names - 1], index))
-                --names;
-            tokens.resize(names);
-            KeepSafeUsers(tokens, index);
-        }
-    }
+                       u"no player is listed and the file is left as it is") == os::ReadStatus::Read)
+        ReadList(crt::DecodeTextFile(bytes));
     RefreshUserScores();
 }
 

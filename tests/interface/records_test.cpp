@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -80,7 +81,7 @@ TEST_F(RecordsTest, HostilePlayerListsLoadOnlyNamesThatStayInTheFolder)
         std::u16string text;
         std::vector<std::u16string> names;
         int current;
-        size_t dropped = 0;  // log lines, one per name dropped
+        size_t lines = 0;  // log lines: one for each name dropped and each other fault
     };
     std::u16string many = u"30\n";
     std::vector<std::u16string> first23;
@@ -91,7 +92,7 @@ TEST_F(RecordsTest, HostilePlayerListsLoadOnlyNamesThatStayInTheFolder)
     }
     many += u"29\n";
     const Case cases[] = {
-        {"long token", u"2\nAnn\nAlexandrinaXY\n1\n", {u"Ann"}, -1, 1},
+        {"long token", u"2\nAnn\nAlexandrinaXY\n1\n", {u"Ann"}, -1, 2},
         {"ten letters fit", u"1\nAlexandrin\n0\n", {u"Alexandrin"}, 0},
         {"written by hand", u"3\nMary-Ann\nBob\nAbcdefghijk\n2\n", {u"Mary-Ann", u"Bob", u"Abcdefghijk"}, 2},
         {"dots", u"5\n.\n..\n...\n.Ann\nBob\n4\n", {u"...", u".Ann", u"Bob"}, 2, 2},
@@ -99,18 +100,20 @@ TEST_F(RecordsTest, HostilePlayerListsLoadOnlyNamesThatStayInTheFolder)
         {"separators", u"3\nx\\y\nAnn\n/\n1\n", {u"Ann"}, 0, 2},
         {"half a surrogate pair", u"3\n\xD800x\nAnn\ny\xDC00\n1\n", {u"Ann"}, 0, 2},
         {"whole surrogate pair", u"1\nA\xD83D\xDE00\n0\n", {u"A\xD83D\xDE00"}, 0},
-        {"huge count", u"2000000000\nAnn\nBob\n1\n", {u"Ann", u"Bob"}, 1},
-        {"count past the names", u"5\nAnn\nBob\n0\n", {u"Ann", u"Bob"}, 0},
+        {"huge count", u"2000000000\nAnn\nBob\n1\n", {u"Ann", u"Bob"}, 1, 1},
+        {"count past the names", u"5\nAnn\nBob\n0\n", {u"Ann", u"Bob"}, 0, 1},
         {"path", u"3\n../x\nBob\na/b\n1\n", {u"Bob"}, 0, 2},
-        {"empty names", u"3\n\nAnn\n\nBob\n\n1\n", {u"Ann", u"Bob"}, 1},
-        {"index too large", u"2\nAnn\nBob\n7\n", {u"Ann", u"Bob"}, -1},
-        {"index negative", u"2\nAnn\nBob\n-5\n", {u"Ann", u"Bob"}, -1},
-        {"index missing", u"2\nAnn\nBob\n", {u"Ann", u"Bob"}, -1},
-        {"index not a number", u"2\nAnn\nBob\n1x\n", {u"Ann", u"Bob"}, -1},
-        {"same name twice", u"2\nAnn\nANN\n1\n", {u"Ann"}, -1, 1},
-        {"count not a number", u"x\nAnn\n0\n", {}, -1},
-        {"negative count", u"-3\nAnn\n0\n", {}, -1},
-        {"more than the list shows", many, first23, -1, 1},
+        {"empty names", u"3\n\nAnn\n\nBob\n\n1\n", {u"Ann", u"Bob"}, 1, 1},
+        {"index too large", u"2\nAnn\nBob\n7\n", {u"Ann", u"Bob"}, -1, 1},
+        {"index negative", u"2\nAnn\nBob\n-5\n", {u"Ann", u"Bob"}, -1, 1},
+        {"index missing", u"2\nAnn\nBob\n", {u"Ann", u"Bob"}, -1, 1},
+        {"index not a number", u"2\nAnn\nBob\n1x\n", {u"Ann", u"Bob"}, -1, 1},
+        {"same name twice", u"2\nAnn\nANN\n1\n", {u"Ann"}, -1, 2},
+        {"count not a number", u"x\nAnn\n0\n", {}, -1, 1},
+        {"empty", u"", {}, -1, 1},
+        {"no players", u"0\n-1\n", {}, -1},
+        {"negative count", u"-3\nAnn\n0\n", {}, -1, 1},
+        {"more than the list shows", many, first23, -1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,10 +123,9 @@ TEST_F(RecordsTest, HostilePlayerListsLoadOnlyNamesThatStayInTheFolder)
         LoadList(c.text);
         EXPECT_EQ(Names(), c.names);
         EXPECT_EQ(g_nCurrentUser, c.current);
-        size_t dropped = 0;
+        EXPECT_EQ(log.size(), c.lines);
         for (const std::string& line : log)
-            dropped += line.find("users.dat") != std::string::npos && line.find("dropped") != std::string::npos;
-        EXPECT_EQ(dropped, c.dropped);
+            EXPECT_NE(line.find("users.dat"), std::string::npos) << line;
     }
 }
 
@@ -208,10 +210,12 @@ TEST_F(RecordsTest, ShortSaveStartsItsMissingEntriesFreshNotFromThePreviousPlaye
     EXPECT_EQ(g_Progress[PROG_BUILD_PAGE], 0);
     EXPECT_EQ(g_Progress[150], 0);
     EXPECT_EQ(g_Progress[199], 0);
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.size(), 2u);  // the short file, and the two entries brought into range
 }
 
-TEST_F(RecordsTest, SaveRoundTripsAndClampsIndicesOnLoad)
+// Entries that nothing names come back as saved; named ones come back as a game can have them,
+// with one line for the save.
+TEST_F(RecordsTest, SaveRoundTripsAndALoadBringsNamedEntriesIntoRange)
 {
     g_Users = {{u"Ann", 0}};
     g_nCurrentUser = 0;
@@ -221,15 +225,57 @@ TEST_F(RecordsTest, SaveRoundTripsAndClampsIndicesOnLoad)
     SaveProgress();
     const std::vector<uint8_t> bytes = folder.Read("user/Ann.sav");
     ASSERT_EQ(bytes.size(), 800u);
+    EXPECT_EQ(bytes[0], uint8_t(-50));
     EXPECT_EQ(bytes[4 * 199], uint8_t(199 * 3 - 50));
     std::memset(g_Progress, 0, sizeof g_Progress);
     LoadProgress();
-    EXPECT_EQ(g_Progress[0], -50);
-    EXPECT_EQ(g_Progress[199], 199 * 3 - 50);
-    EXPECT_EQ(g_Progress[PROG_LEVELS_WON], 0);      // -47 brought into 0..100
-    EXPECT_EQ(g_Progress[PROG_BOARDS_DONE], 20);    // 55 brought into 0..20
-    EXPECT_EQ(g_Progress[PROG_BUILD_PAGE], 3);
-    EXPECT_TRUE(log.empty());
+    for (int i : {2, 4, 15, 49, 78, 100, 122, 199})
+        EXPECT_EQ(g_Progress[i], i * 3 - 50) << i;
+    const std::pair<int, int32_t> named[] = {
+        {PROG_TOTAL_SCORE, 0},        {PROG_LEVELS_WON, 0},          {PROG_TIMEOUTS_LEFT, 0},
+        {PROG_INTRO_SEEN, 1},         {PROG_PLAY_MODE, -1},          {PROG_RESOURCE_A, 0},
+        {PROG_VISITORS, 0},           {PROG_BOARDS_DONE, 20},        {PROG_LEVELS_TO_BOARD, 58},
+        {PROG_TUTORIAL_FIRST, 1},     {PROG_DIALOGUE_LAST, 1},       {PROG_BUILD_PAGE, 3},
+        {PROG_BUILDING_LAST, 1},
+    };
+    for (auto [i, value] : named)
+        EXPECT_EQ(g_Progress[i], value) << i;
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("Ann.sav holds values no game reaches"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("total score (entry 0) -50 became 0"), std::string::npos) << log[0];
+    log.clear();
+    SaveProgress();
+    LoadProgress();
+    EXPECT_TRUE(log.empty()) << "a save the game wrote after a load needs nothing brought into range";
+}
+
+// A damaged save as a player met it: levels won and the score far out of range, a play mode and
+// flags past what the game writes.
+TEST_F(RecordsTest, OutOfRangeSaveValuesAreBroughtIntoRangeWithOneLine)
+{
+    std::vector<int32_t> entries(PROGRESS_SIZE, 0);
+    entries[PROG_TOTAL_SCORE] = -30214434;
+    entries[PROG_LEVELS_WON] = -1963939952;
+    entries[PROG_TIMEOUTS_LEFT] = 9;
+    entries[PROG_PLAY_MODE] = 5;
+    entries[PROG_INTRO_SEEN] = -1;
+    entries[PROG_RESOURCE_B] = INT32_MIN;
+    entries[PROG_LEVELS_TO_BOARD] = -7;
+    folder.Write("user/Ann.sav", SaveBytes(entries));
+    g_Users = {{u"Ann", 0}};
+    g_nCurrentUser = 0;
+    LoadProgress();
+    EXPECT_EQ(g_Progress[PROG_TOTAL_SCORE], 0);
+    EXPECT_EQ(g_Progress[PROG_LEVELS_WON], 0);
+    EXPECT_EQ(g_Progress[PROG_TIMEOUTS_LEFT], 2);
+    EXPECT_EQ(g_Progress[PROG_PLAY_MODE], PLAY_MODE_UNTIMED);  // chosen, as the game read it
+    EXPECT_EQ(g_Progress[PROG_INTRO_SEEN], 1);                 // seen, as the game read it
+    EXPECT_EQ(g_Progress[PROG_RESOURCE_B], 0);
+    EXPECT_EQ(g_Progress[PROG_LEVELS_TO_BOARD], -1);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("levels won (entry 1) -1963939952 became 0"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("total score (entry 0) -30214434 became 0"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("and 1 more"), std::string::npos) << log[0];
 }
 
 TEST_F(RecordsTest, NoCurrentPlayerMeansNoSaveAndNoLoad)
@@ -299,11 +345,19 @@ TEST_F(RecordsTest, DamagedSettingsFieldsTakeTheirDefaults)
         {"NaN and 2.0", {0x00, 0x00, 0xC0, 0x7F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x01}, 1.0f, 0.75f, 0, 1},
         {"negative, odd flag", {0x00, 0x00, 0x80, 0xBF, 0x00, 0x00, 0x00, 0x00, 0x07, 0x00}, 1.0f, 0.0f, 1, 0},
         {"short", {0x00, 0x00, 0x00, 0x3F, 0x00}, 0.5f, 0.75f, 1, 1},
+        {"empty", {}, 1.0f, 0.75f, 1, 1},
+        {"long", {0x00, 0x00, 0x00, 0x3F, 0x00, 0x00, 0x80, 0x3E, 0x01, 0x00, 0x55}, 0.5f, 0.25f, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         folder.Write("user/settings.dat", c.bytes);
+        log.clear();
         LoadSettings();
+        // One line for a damaged file, naming it; none for a good one.
+        ASSERT_EQ(log.size(), std::string(c.what) == "good" ? 0u : 1u);
+        if (!log.empty()) {
+            EXPECT_NE(log[0].find("settings.dat are damaged"), std::string::npos) << log[0];
+        }
         EXPECT_EQ(g_fSoundVolume, c.sound);
         EXPECT_EQ(g_fMusicVolume, c.music);
         EXPECT_EQ(g_bCustomCursorSetting, c.cursor);

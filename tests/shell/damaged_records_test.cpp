@@ -205,6 +205,7 @@ TEST(DamagedRecords, ALostPlayerListGivesAPlayerWhoTypesHisNameAgainHisOwnSave) 
       {"missing", [](const std::string&) {}},
       {"empty", [](const std::string& p) { WriteBytes(p, ""); }},
       {"random bytes", [&](const std::string& p) { WriteBytes(p, random); }},
+      {"another program's file", [](const std::string& p) { WriteBytes(p, "[players]\nname=Ann\n"); }},
       {"a dangling link", [](const std::string& p) { ASSERT_EQ(symlink("gone.dat", p.c_str()), 0); }},
       {"a link to a device", [](const std::string& p) { ASSERT_EQ(symlink("/dev/null", p.c_str()), 0); }, false, true},
       {"a folder", [](const std::string& p) { fs::create_directory(p); }, false, true},
@@ -250,6 +251,9 @@ TEST(DamagedRecords, ALostPlayerListGivesAPlayerWhoTypesHisNameAgainHisOwnSave) 
     EXPECT_EQ(levelsWon, 7);
     EXPECT_TRUE(ReadNative(save) == saved) << "the save was reset";
     EXPECT_EQ(LogLinesWith(user, "Ann.sav is already there and is taken up").size(), 1u);
+    // Only a list that is simply not there goes without a word.
+    const bool absent = std::string(c.what) == "missing" || std::string(c.what) == "a dangling link";
+    EXPECT_EQ(LogLinesWith(user, "users.dat").size(), absent ? 0u : 1u);
     if (c.unreadable) {
       EXPECT_TRUE(Contents(list) == listBefore) << "the list that could not be read was written over";
       EXPECT_EQ(LogLinesWith(user, "users.dat cannot be read (").size(), 1u);
@@ -283,6 +287,41 @@ TEST(DamagedRecords, AHandWrittenListKeepsEveryPlayerWhoseNameIsASafeFileName) {
   EXPECT_EQ(score, 4242);
   EXPECT_EQ(LogLinesWith(user, "dropped").size(), 2u);
   EXPECT_FALSE(fs::exists(user.native() + "../Bob.sav"));
+}
+
+// A save with values no game reaches and settings of random bytes: the game plays on with the
+// save brought into range and the settings' defaults, and one line says so for each file.
+TEST(DamagedRecords, DamagedSavesAndSettingsAreMendedWithALineEach) {
+  TempFolder user;
+  WriteBytes(user.native() + "users.dat", UsersFile("1\nAnn\n0\n"));
+  std::string save = SaveFile(-30214434, -1963939952);
+  WriteBytes(user.native() + "Ann.sav", save);
+  WriteBytes(user.native() + "settings.dat", std::string("\xC7\x1B\xFF\x7F\x00\x00\x80\xC0\x09\x00", 10));
+  harness::Options options = GameOptions(user, 900);
+  options.startScreen = SCREEN_TOWN;
+  int32_t score = 1, levelsWon = 1;
+  float music = 0;
+  bool sawTown = false;
+  options.onFrame = [&](int) {
+    if (g_nScreen != SCREEN_TOWN || sawTown) return;
+    sawTown = true;
+    score = g_Progress[PROG_TOTAL_SCORE];
+    levelsWon = g_Progress[PROG_LEVELS_WON];
+    music = g_fMusicVolume;
+  };
+  EXPECT_EQ(harness::Run(options), 0);
+  EXPECT_TRUE(sawTown);
+  EXPECT_EQ(score, 0);
+  EXPECT_EQ(levelsWon, 0);
+  EXPECT_EQ(music, 0.75f);
+  // Entering the town saved the mended game.
+  EXPECT_EQ(ReadNative(user.native() + "Ann.sav").substr(0, 8), std::string(8, '\0'));
+  const std::vector<std::string> saveLines = LogLinesWith(user, "Ann.sav");
+  ASSERT_EQ(saveLines.size(), 1u);
+  EXPECT_NE(saveLines[0].find("levels won (entry 1) -1963939952 became 0"), std::string::npos) << saveLines[0];
+  const std::vector<std::string> settingsLines = LogLinesWith(user, "settings.dat");
+  ASSERT_EQ(settingsLines.size(), 1u);
+  EXPECT_NE(settingsLines[0].find("music volume"), std::string::npos) << settingsLines[0];
 }
 
 }  // namespace
