@@ -169,7 +169,9 @@ void BuildEffectsBank(BankBuilder& b) {
   Steps(b, {{24, Chip(0xFF9A9A9A, 4, 0)}, {24, Chip(0xFF8A8A8A, 5, 1)}, {24, Chip(0xFFA8A8A8, 6, 2)},
             {24, Chip(0xFF7A7A7A, 4, 3)}});                                 // 19
   b.Filler();                                                               // 20
-  Steps(b, {{48, Ring(0xFFFFFFFF, 5)}});                                    // 21
+  // A thin shock ring with a clear inside: a flash grows it over what it celebrates (a results
+  // row, the total), which must stay readable through it.
+  Steps(b, {{48, Ring(0xFFFFFFFF, 1.5)}});                                  // 21
   b.Filler();                                                               // 22
   {
     int blob = b.Picture(64, 24, [](cairo_t* cr, int w, int h) {
