@@ -5,7 +5,8 @@
 //   BM_LevelFrame/L/threads:T  CPU ms per frame of level L over 1000 frames after a warm-up (the
 //                     process's CPU, the rasterizer's threads included) and wall ms per frame,
 //                     with the game's own rasterizer threads (T default) and with LP_NUM_THREADS=0
-//                     (Mesa's rasterizer on the game's thread alone). Each run is a child process
+//                     (Mesa's rasterizer on the game's thread alone), or the settings listed in
+//                     ORVANDEL_BENCH_THREADS ("default,0"). Each run is a child process
 //                     of its own. The levels are ORVANDEL_BENCH_LEVELS (see screen_run.h); the
 //                     first level's run with the default threads goes on to 5000 frames and
 //                     reports the resident memory after 1000 and after 5000, and fails (an error,
@@ -143,10 +144,10 @@ void LevelFrame(benchmark::State& state, int level, const std::string& threads, 
 const bool kRegistered = [] {
   std::vector<int> levels = bench::BenchLevels();
   for (size_t i = 0; i < levels.size(); ++i)
-    for (const char* threads : {"", "0"}) {
+    for (const std::string& threads : bench::BenchThreads()) {
       int level = levels[i];
-      bool leakCheck = i == 0 && !*threads;
-      std::string name = "BM_LevelFrame/" + std::to_string(level) + "/threads:" + (*threads ? threads : "default");
+      bool leakCheck = i == 0 && threads.empty();
+      std::string name = "BM_LevelFrame/" + std::to_string(level) + "/threads:" + (threads.empty() ? "default" : threads);
       benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) { LevelFrame(s, level, threads, leakCheck); })
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1)

@@ -83,6 +83,18 @@ std::vector<int> BenchLevels() {
   return levels;
 }
 
+std::vector<std::string> BenchThreads() {
+  const char* text = std::getenv("ORVANDEL_BENCH_THREADS");
+  std::vector<std::string> settings;
+  std::istringstream in(text && *text ? text : "default,0");
+  for (std::string item; std::getline(in, item, ',');) {
+    if (item == "default") settings.push_back("");
+    else if (!item.empty() && item.find_first_not_of("0123456789") == std::string::npos) settings.push_back(item);
+    else std::fprintf(stderr, "ORVANDEL_BENCH_THREADS: '%s' is neither default nor a number, skipped\n", item.c_str());
+  }
+  return settings;
+}
+
 // The parent has made no GL context and started no thread, so the child starts clean.
 std::string InChild(const std::string& threads, const std::function<std::string()>& work) {
   int fds[2];

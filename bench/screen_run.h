@@ -26,6 +26,10 @@ void PlayOn(int frame);
 // the survey found and a light one.
 std::vector<int> BenchLevels();
 
+// The LP_NUM_THREADS settings LevelFrame runs with: ORVANDEL_BENCH_THREADS ("default,0"), where
+// "default" (an empty string here) leaves the choice to the game.
+std::vector<std::string> BenchThreads();
+
 // Runs `work` in a forked child with LP_NUM_THREADS set to `threads` (empty: the game's own
 // choice) and returns the bytes it handed back; empty when the child failed.
 std::string InChild(const std::string& threads, const std::function<std::string()>& work);

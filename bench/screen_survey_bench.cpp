@@ -1,12 +1,13 @@
 // The cost of every screen, to find the busiest by measurement: one headless run through the real
 // renderer visits every level in turn (the board bot swapping), then the town, picture board 0 and
 // the main menu, and prints the CPU milliseconds per frame of each over its timed frames, then the
-// five busiest. It is long (some ten minutes), so the default filter leaves it out:
+// five busiest. It is long (some ten minutes), so `scripts/bench all` leaves it out:
 //
 //   build/release/bench/orvandel-bench --benchmark_filter=ScreenSurvey
 //
-// ORVANDEL_SURVEY_FRAMES="WARM,TIMED" (default "450,250": a level's board has panned into place by then) sets the frames each screen runs before
-// and during its timing; LP_NUM_THREADS=0 gives the steadiest figures.
+// ORVANDEL_SURVEY_FRAMES="WARM,TIMED" (default "450,250": a level's board has panned into place by
+// then) sets the frames each screen runs before and during its timing; LP_NUM_THREADS=0 gives the
+// steadiest figures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -115,11 +115,12 @@ bool NoDisplay() {
   return !(x11 && *x11) && !(wayland && *wayland);
 }
 
-// Mesa's software rasterizer starts a drawing thread per processor. For the game's 800x600 2D
-// frame, two finish a frame as soon as sixteen do on a machine of sixteen and at about half the
-// processor time (the rest goes to waking them); see the README's "Without a GPU". The player's
-// own LP_NUM_THREADS is kept, and no other driver reads it.
-constexpr const char* kSoftwareRasterizerThreads = "2";
+// Mesa's software rasterizer starts a drawing thread per processor. The game's 800x600 2D frame
+// costs the least processor time drawn on the game's own thread (LP_NUM_THREADS=0): on the
+// busiest level two drawing threads cost about a quarter more and one about a tenth more, while
+// the busiest screen still draws in well under a refresh period on one thread (see the README's
+// "Without a GPU"). The player's own LP_NUM_THREADS is kept, and no other driver reads it.
+constexpr const char* kSoftwareRasterizerThreads = "0";
 void TuneSoftwareRasterizer() { setenv("LP_NUM_THREADS", kSoftwareRasterizerThreads, 0); }
 
 void UseOffscreenDriver() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); }
