@@ -171,6 +171,24 @@ std::vector<uint8_t> FrameTexturePng() {
   return c.Png();
 }
 
+void Scratch(cairo_t* cr, double x, double y0, double y1) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (double y = y0; y < y1; y += 3) {
+    const double t = (y - y0) / (y1 - y0);
+    // brightness: a slow swell with two breaks and tapered ends
+    double a = std::sin(M_PI * t) * (0.55 + 0.45 * std::sin(y * 0.071 + 1.3));
+    if ((t > 0.31 && t < 0.36) || (t > 0.72 && t < 0.745)) a = 0;
+    if (a <= 0.02) continue;
+    const double xa = x + 0.9 * std::sin(y * 0.043) + 0.35 * std::sin(y * 0.19);
+    const double xb = x + 0.9 * std::sin((y + 3) * 0.043) + 0.35 * std::sin((y + 3) * 0.19);
+    cairo_move_to(cr, xa, y);
+    cairo_line_to(cr, xb, y + 3);
+    cairo_set_line_width(cr, 0.9 + 0.5 * a);
+    cairo_set_source_rgba(cr, 1, 1, 1, a);
+    cairo_stroke(cr);
+  }
+}
+
 std::vector<uint8_t> ComicMaskPng() {
   Canvas c(512, 512);
   cairo_t* cr = c.Cr();
@@ -181,10 +199,11 @@ std::vector<uint8_t> ComicMaskPng() {
   FilmCorner(cr, 118, 93, 87, 74, -1, -1);
   FilmEdge(cr, 230, 138, true);
   FilmEdge(cr, 368, 140, false);
-  // scratch and dust, drawn faintly over the picture
-  cairo_rectangle(cr, 32, 275, 2, 235);
-  SetColour(cr, 0xFFFFFFFF);
-  cairo_fill(cr);
+  // scratch and dust, drawn faintly over the picture. The scratch (the film frame draws texels
+  // 30-36 x 275-510 of it, stretched down the whole window) is a hairline that wanders a little,
+  // fades in and out and breaks off, as a scratch on film does: a straight, evenly lit bar read
+  // as a seam in the picture.
+  Scratch(cr, 33, 277, 508);
   SoftDisc(cr, 14, 340, 10, 0xFFFFFFFF, 0.3);
   SoftDisc(cr, 14.5, 291, 5, 0xFFFFFFFF, 0.3);
   // the vignette bands and the flicker sample this one uniform tone; it reaches past the texels
