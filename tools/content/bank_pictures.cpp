@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "art_shared.h"
 #include "bank_pictures.h"
 #include "banks.h"
 
@@ -66,25 +67,36 @@ Repair TargetKind(int group, int stage, int column) {
 
 bool UnderWheel(int group, const Box& b) { return group == 1 && b.Touches({530, 150, 124, 124}, 4); }
 
-// Places n boxes of the given sizes in the lower picture (on the ground, not in the sky), clear
-// of each other, of the blocked boxes and of the wheel; deterministic for a seed.
+// Places n boxes of the given sizes (at full scale) on the ground of the group's picture, each
+// scaled by how far off its place is; clear of each other, of the blocked boxes and of the
+// wheel; deterministic for a seed.
 std::vector<Box> Scatter(uint32_t seed, int group, const std::vector<std::pair<int, int>>& sizes,
-                         const std::vector<Box>& blocked) {
+                         const std::vector<Box>& blocked, std::vector<double>* scales) {
   Rng r(seed);
   std::vector<Box> placed;
-  for (auto [w, h] : sizes) {
+  for (auto [w0, h0] : sizes) {
     for (int tries = 0; tries < 4000; ++tries) {
-      Box c{static_cast<int>(r.Range(14, 786 - w)), static_cast<int>(r.Range(240, 586 - h)), w, h};
-      bool ok = !UnderWheel(group, c);
+      const double cx = r.Range(24, 776), top = GroundTop(group, cx);
+      const double foot = r.Range(top + 8, 584), s = DepthScale(group, cx, foot);
+      const int w = static_cast<int>(std::lround(w0 * s)), h = static_cast<int>(std::lround(h0 * s));
+      Box c{static_cast<int>(cx) - w / 2, static_cast<int>(foot) - h, w, h};
+      bool ok = c.x >= 14 && c.x + w <= 786 && !UnderWheel(group, c);
       for (const Box& o : placed) ok = ok && !c.Touches(o, 8);
       for (const Box& o : blocked) ok = ok && !c.Touches(o, 6);
       if (ok) {
         placed.push_back(c);
+        if (scales) scales->push_back(s);
         break;
       }
     }
   }
   return placed;
+}
+
+// A piece drawn into its place: shaded and half hidden as the scene is around it.
+DrawFn InScene(const StageSample& scene, const Box& at, uint32_t seed, DrawFn piece) {
+  const Surroundings s = scene.Around(at.x, at.y, at.w, at.h, seed);
+  return [s, piece](cairo_t* cr, int w, int h) { SitInScene(cr, w, h, s, piece); };
 }
 
 // ------------------------------------------------------------------ items
@@ -94,27 +106,29 @@ const int kKinds[5][3] = {{0, 1, 2}, {3, 4, 2}, {5, 6, 7}, {8, 9, 0}, {10, 11, 5
 void CollectAllItems(BankBuilder& b, int group, int stage) {
   const int n = stage == 0 ? 14 : 18;
   std::vector<std::pair<int, int>> sizes(static_cast<size_t>(n), {36, 36});
-  std::vector<Box> at = Scatter(1000u + static_cast<uint32_t>(group * 4 + stage), group, sizes, {});
+  std::vector<Box> at = Scatter(1000u + static_cast<uint32_t>(group * 4 + stage), group, sizes, {}, nullptr);
+  const StageSample scene(group, stage);
   std::vector<int> steps;
   Rng turn(50u + static_cast<uint32_t>(group * 4 + stage));
   for (size_t i = 0; i < at.size(); ++i) {
     int kind = kKinds[group][i % 3];
     double t = turn.Range(-0.5, 0.5);
-    steps.push_back(Item(b, at[i], [kind, t](cairo_t* cr, int w, int) { DrawCollectible(cr, kind, w, t); },
-                         Attr(0, 0, 0, 1, 0, 0)));
+    DrawFn piece = [kind, t](cairo_t* cr, int w, int) { DrawCollectible(cr, kind, w, t); };
+    steps.push_back(Item(b, at[i], InScene(scene, at[i], 70u + static_cast<uint32_t>(i), piece), Attr(0, 0, 0, 1, 0, 0)));
   }
   b.Anim(steps);
 }
 
 constexpr int kPad = 5;
 
-// A fragment lying in the scene: the wedge of the column's medallion, with a faint glint so a
-// sharp eye can find it.
-DrawFn Fragment(int column, int j) {
-  return [column, j](cairo_t* cr, int w, int h) {
+// A fragment lying in the scene, drawn at `scale`: the wedge of the column's medallion, with a
+// small glint at its tip so a sharp eye can find it.
+DrawFn Fragment(int column, int j, double scale) {
+  return [column, j, scale](cairo_t* cr, int w, int h) {
     double fx, fy, fw, fh;
     FragmentBounds(j, &fx, &fy, &fw, &fh);
-    SoftDisc(cr, w / 2.0, h / 2.0, std::max(w, h) * 0.55, 0x50FFF0B0, 0.3);
+    cairo_push_group(cr);
+    cairo_scale(cr, scale, scale);
     cairo_save(cr);
     cairo_translate(cr, kPad - fx, kPad - fy);
     FragmentPath(cr, j);
@@ -131,6 +145,19 @@ DrawFn Fragment(int column, int j) {
     SetColour(cr, 0xB0FFFFFF);
     cairo_stroke(cr);
     cairo_restore(cr);
+    cairo_pattern_t* piece = cairo_pop_group(cr);
+    cairo_save(cr);  // its shadow on the ground, a little below and right of it
+    cairo_translate(cr, 1.5, 2);
+    SetColour(cr, 0x48000000);
+    cairo_mask(cr, piece);
+    cairo_restore(cr);
+    cairo_set_source(cr, piece);
+    cairo_paint(cr);
+    cairo_pattern_destroy(piece);
+    SoftDisc(cr, w * 0.72, h * 0.3, 4.5, 0xC0FFFFF0, 0.2);
+    StarPath(cr, w * 0.72, h * 0.3, 3.6, 0.8, 4, 0.4);
+    SetColour(cr, 0xF0FFFFFF);
+    cairo_fill(cr);
   };
 }
 
@@ -157,10 +184,15 @@ void ColumnItems(BankBuilder& b, int group, int stage) {
       FragmentBounds(j, &fx, &fy, &fw, &fh);
       sizes.push_back({static_cast<int>(fw) + 2 * kPad, static_cast<int>(fh) + 2 * kPad});
     }
-  std::vector<Box> at = Scatter(2000u + static_cast<uint32_t>(group * 4 + stage), group, sizes, targets);
+  std::vector<double> scale;
+  std::vector<Box> at = Scatter(2000u + static_cast<uint32_t>(group * 4 + stage), group, sizes, targets, &scale);
+  const StageSample scene(group, stage);
   for (int c = 0; c < 4; ++c)  // five fragments of each column's medallion
-    for (int j = 0; j < 5; ++j)
-      s.push_back(Item(b, at[static_cast<size_t>(c * 5 + j)], Fragment(c, j), Attr(0, c, j, 1, 0, 0)));
+    for (int j = 0; j < 5; ++j) {
+      const size_t k = static_cast<size_t>(c * 5 + j);
+      s.push_back(Item(b, at[k], InScene(scene, at[k], 90u + static_cast<uint32_t>(k), Fragment(c, j, scale[k])),
+                       Attr(0, c, j, 1, 0, 0)));
+    }
   b.Anim(s);
 }
 

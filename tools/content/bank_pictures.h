@@ -1,12 +1,14 @@
-// The picture-board banks' painting, shared by their three files: bank_pictures.cpp (the
+// The picture-board banks' painting, shared by their four files: bank_pictures.cpp (the
 // bank, the boards' layouts and attribute words), bank_pictures_scenes.cpp (the five painted
-// landscapes, four stages each) and bank_pictures_items.cpp (hidden pieces, tools, broken and
-// repaired things, decorations).
+// landscapes, four stages each), bank_pictures_items.cpp (hidden pieces, tools, broken and
+// repaired things, decorations) and bank_pictures_ground.cpp (how a hidden piece sits in its
+// picture).
 #pragma once
 
 #include <cstdint>
 
 #include "bank_builder.h"
+#include "canvas.h"
 
 namespace pictures {
 
@@ -55,5 +57,33 @@ void DrawAccent(cairo_t* cr, int column, double w, double h);
 void DrawWheel(cairo_t* cr, bool front, double size);
 // Level-backdrop overlays: absolute pictures of a group, `which` as listed in the bank.
 void DrawOverlay(cairo_t* cr, int group, int which, int w, int h);
+
+// Where a hidden piece may lie: the top of the ground at x in the group's pictures, and the
+// piece's scale at a place whose ground line is footY (farther up the picture is farther off).
+double GroundTop(int group, double x);
+double DepthScale(int group, double x, double footY);
+
+// What lies around a piece: the scene's light there, the colour of the ground at its foot and
+// whether that is grass or water; seed varies the grass.
+struct Surroundings {
+  uint32_t light = 0xFF808080, ground = 0xFF808080, seed = 0;
+  bool water = false, grass = false;
+};
+
+// A stage picture painted once, to read its colours where the pieces lie.
+class StageSample {
+ public:
+  StageSample(int group, int stage);
+  uint32_t Average(int x, int y, int w, int h) const;
+  Surroundings Around(int x, int y, int w, int h, uint32_t seed) const;
+
+ private:
+  Canvas m_Canvas;
+  RgbaImage m_Pixels;
+};
+
+// Paints `item` (drawn for a w x h box) shaded by its surroundings' light, its foot under the
+// water or behind blades of the grass it lies in.
+void SitInScene(cairo_t* cr, int w, int h, const Surroundings& s, const DrawFn& item);
 
 }  // namespace pictures
