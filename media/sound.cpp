@@ -5,8 +5,10 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -206,6 +208,11 @@ void CSoundManager::Update(float dt) {
 // The entries' bytes are read on the calling thread (the archive reader is not shared); only the
 // decoding, which is most of the time, runs on the workers. Each worker takes the next entry
 // until none is left or loading is cancelled.
+//
+// Short of memory nothing here ends the game: an entry that cannot be held or decoded stays empty
+// (that sound fails to load and sound goes off with its log line), and a worker that cannot be
+// started (no room for its stack) leaves its share to the others or, with none started, to the
+// calling thread, one entry per frame.
 struct CSoundLoading {
   std::vector<std::vector<uint8_t>> files;
   std::vector<audio::Pcm> pcm;
@@ -215,24 +222,51 @@ struct CSoundLoading {
 
   CSoundLoading() : files(SOUND_COUNT), pcm(SOUND_COUNT) {
     for (int nEntry = 0; nEntry < SOUND_COUNT; ++nEntry) {
-      int nSize = 0;
-      std::unique_ptr<uint8_t[]> data(g_PackFile.ReadEntry(u"sounds.sfp", nEntry, nSize));
-      if (data && nSize > 0) files[nEntry].assign(data.get(), data.get() + nSize);
+      try {
+        int nSize = 0;
+        std::unique_ptr<uint8_t[]> data(g_PackFile.ReadEntry(u"sounds.sfp", nEntry, nSize));
+        if (data && nSize > 0) files[nEntry].assign(data.get(), data.get() + nSize);
+      } catch (const std::bad_alloc&) {
+        files[nEntry] = {};
+      }
     }
-    unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-    for (unsigned i = 0; i < n; ++i) workers.emplace_back([this] { Work(); });
+    StartWorkers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
   }
   ~CSoundLoading() {
     cancel = true;
     for (std::thread& t : workers) t.join();
   }
-  void Work() {
-    for (int i; !cancel && (i = next++) < SOUND_COUNT; ++done) {
-      if (!files[i].empty()) audio::DecodeOgg(files[i], &pcm[i]);
-      files[i] = {};
+  // Room for every worker first: a thread started into a vector that then fails to grow would be
+  // destroyed running, which ends the process.
+  void StartWorkers(unsigned n) {
+    try {
+      workers.reserve(n);
+      for (unsigned i = 0; i < n; ++i) workers.emplace_back([this] { Work(); });
+    } catch (const std::exception&) {
+      if (workers.empty()) LogError("Sound decoding: no worker thread could be started, the sounds decode between frames\n");
     }
   }
-  bool Done() const { return done.load() >= SOUND_COUNT; }
+  bool DecodeNext() {
+    const int i = cancel ? SOUND_COUNT : next++;
+    if (i >= SOUND_COUNT) return false;
+    try {
+      if (!files[i].empty()) audio::DecodeOgg(files[i], &pcm[i]);
+    } catch (const std::exception&) {
+      pcm[i] = {};
+    }
+    files[i] = {};
+    ++done;
+    return true;
+  }
+  void Work() {
+    while (DecodeNext()) {
+    }
+  }
+  // Without workers each look decodes one more entry, so the frames go on meanwhile.
+  bool Done() {
+    if (workers.empty()) DecodeNext();
+    return done.load() >= SOUND_COUNT;
+  }
 };
 
 void CSoundManager::StartLoading() {
@@ -245,6 +279,7 @@ bool CSoundManager::FinishLoading(bool bWait) {
   if (!bWait && !m_pLoading->Done()) return false;
   std::unique_ptr<CSoundLoading> loading(m_pLoading);
   m_pLoading = nullptr;
+  if (loading->workers.empty()) loading->Work();
   for (std::thread& t : loading->workers) t.join();
   loading->workers.clear();
   for (audio::Pcm& pcm : loading->pcm)

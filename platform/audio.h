@@ -108,9 +108,9 @@ Device* CurrentDevice();
 Mode ModeOf(const Device* device);
 
 // Decodes a whole Ogg Vorbis file in memory. 0 decoded; 1 not an Ogg Vorbis stream, not seekable,
-// or links that differ in channels or rate; 2 out of memory or a claimed length of more than
-// maxBytes of PCM (checked before allocating); a negative decoder error. On anything but 0 the
-// outputs are left empty.
+// or links that differ in channels or rate; 2 out of memory (also: too little address space left
+// under a limit to start safely) or a claimed length of more than maxBytes of PCM (checked before
+// allocating); a negative decoder error. On anything but 0 the outputs are left empty.
 int DecodeOgg(std::span<const uint8_t> file, Pcm* out, size_t maxBytes = kMaxPcmBytes);
 
 // --- the fake backend: a record of every call and injected failures -------------------------

@@ -1,9 +1,12 @@
 // Ogg Vorbis from memory to 16-bit PCM. The bytes come from an archive, so nothing in them is
 // trusted: links must agree on channels and rate, the claimed length is bounded before anything
 // is allocated, and every failure leaves the outputs empty.
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -40,6 +43,24 @@ int SeekBytes(void* source, ogg_int64_t offset, int whence) {
 
 long TellBytes(void* source) { return long(static_cast<Reader*>(source)->position); }
 
+// libvorbis does not check its own allocations: where the address space is limited (ulimit -v) and
+// nearly used up, a decode would crash inside it instead of failing. So a decode starts only with
+// room for its output and for the decoder's tables (a few megabytes) to spare.
+constexpr size_t kDecoderRoom = size_t(32) << 20;
+
+bool RoomFor(size_t bytes) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+  unsigned long pages = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "re");
+  if (statm == nullptr) return true;
+  const bool known = std::fscanf(statm, "%lu", &pages) == 1;
+  std::fclose(statm);
+  if (!known) return true;
+  const uint64_t used = uint64_t(pages) * uint64_t(sysconf(_SC_PAGESIZE));
+  return used < limit.rlim_cur && limit.rlim_cur - used >= bytes;
+}
+
 // Every link must have the first link's layout: the byte size is reckoned from one channel count.
 bool LinksAgree(OggVorbis_File& vf) {
   const vorbis_info* first = ov_info(&vf, 0);
@@ -74,6 +95,7 @@ int DecodeOpened(OggVorbis_File& vf, Pcm* out, size_t maxBytes) {
   if (total < 0) return 1;
   uint64_t frameBytes = uint64_t(info->channels) * 2;
   if (uint64_t(total) > maxBytes / frameBytes) return 2;
+  if (!RoomFor(size_t(uint64_t(total) * frameBytes) + kDecoderRoom)) return 2;
   try {
     out->bytes.assign(size_t(uint64_t(total) * frameBytes), 0);
   } catch (const std::bad_alloc&) {
@@ -88,6 +110,7 @@ int DecodeOpened(OggVorbis_File& vf, Pcm* out, size_t maxBytes) {
 int DecodeOgg(std::span<const uint8_t> file, Pcm* out, size_t maxBytes) {
   if (!out) return 1;
   *out = Pcm{};
+  if (!RoomFor(kDecoderRoom)) return 2;
   Reader reader{file, 0};
   ov_callbacks callbacks{ReadBytes, SeekBytes, nullptr, TellBytes};
   OggVorbis_File vf;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "platform/gfx_gl.h"
@@ -239,12 +240,19 @@ int CreateTextureFromImage(std::span<const uint8_t> file, TextureId* id, ImageIn
     *id = 0;
     if (info) *info = {0, 0};
     if (!d.live) return kFail;
-    image::Pixels px;
-    if (!image::Decode(file, &px)) return kBadData;
-    image::Pixels padded = image::PadToPowerOfTwo(px);
-    int r = AddTexture(padded.width, padded.height, padded.rgba.data(), id, px.width, px.height);
-    if (r == kOk && info) *info = {px.width, px.height};
-    return r;
+    // Short of memory a picture is a texture that failed, which every caller logs and carries on
+    // from, never the end of the game.
+    try {
+        image::Pixels px;
+        if (!image::Decode(file, &px)) return kBadData;
+        image::Pixels padded = image::PadToPowerOfTwo(px);
+        int r = AddTexture(padded.width, padded.height, padded.rgba.data(), id, px.width, px.height);
+        if (r == kOk && info) *info = {px.width, px.height};
+        return r;
+    } catch (const std::bad_alloc&) {
+        *id = 0;
+        return kOutOfMemory;
+    }
 }
 
 int CreateTextureFromFile(std::u16string_view path, TextureId* id, ImageInfo* info) {

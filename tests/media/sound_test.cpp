@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +158,39 @@ TEST_F(SoundTest, SoundsLoadedOnWorkerThreadsTurnSoundOnFromTheFrameMove) {
   delete g_pSoundManager;
   g_pSoundManager = nullptr;
   EXPECT_FALSE(g_bSoundEnabled);
+}
+
+// With the address space all but used up (ulimit -v) no decode worker can be started and libvorbis,
+// which does not check its allocations, would crash rather than fail: the loading goes on without
+// workers and refuses the decodes, so sound goes off with its log lines and the game lives on.
+TEST_F(SoundTest, AnAddressSpaceAllButUsedUpTurnsSoundOffWithoutACrash) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit";
+#else
+  InstallSounds(GoodSounds());
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The device is opened first: only the loading meets the limit.
+    g_pSoundManager = new CSoundManager;
+    if (!g_pSoundManager->Init(2, 44100, 16)) _exit(3);
+    unsigned long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr || std::fscanf(statm, "%lu", &pages) != 1) _exit(4);
+    std::fclose(statm);
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = pages * sysconf(_SC_PAGESIZE) + (size_t(2) << 20);
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(5);
+    g_pSoundManager->StartLoading();
+    g_pSoundManager->FinishLoading(true);
+    _exit(g_bSoundEnabled ? 1 : Logged("no worker thread could be started") && Logged("AddSound->Failed") ? 0 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
 }
 
 TEST_F(SoundTest, NoDeviceTurnsSoundOffAndEveryCallIsANoOp) {
