@@ -22,9 +22,12 @@ State& S() {
   return state;
 }
 
+// On X11 the mouse maps through the size the last present found (asked once a frame: a query is
+// a trip to the X server); elsewhere, and before the first present, through SDL's.
 Letterbox CurrentLetterbox() {
   int w = kFrameWidth, h = kFrameHeight;
-  if (S().window) SDL_GetWindowSize(S().window, &w, &h);
+  if (S().presentWidth > 0) w = S().presentWidth, h = S().presentHeight;
+  else if (S().window) SDL_GetWindowSize(S().window, &w, &h);
   return ComputeLetterbox(w, h);
 }
 
@@ -54,7 +57,12 @@ void PresentFrame() {
   if (!gfx::HasDevice()) return;
   if (!s.headless && s.window && s.context) {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(s.window, &w, &h);
+    if (X11WindowSize(&w, &h)) {
+      s.presentWidth = w, s.presentHeight = h;
+    } else {
+      SDL_GL_GetDrawableSize(s.window, &w, &h);  // in pixels, which need not be window units
+      s.presentWidth = s.presentHeight = 0;
+    }
     gfx::Present(w, h);
     SwapAndPace();
   }

@@ -32,6 +32,7 @@ struct State {
   int exitCode = 0;
   uint32_t buttons = 0;             // kButton* bits, kept from the button events
   float windowX = 0, windowY = 0;   // last pointer position in window units
+  int presentWidth = 0, presentHeight = 0;  // X11: the window's real size at the last present
   int mouseX = 0, mouseY = 0;       // the same in picture pixels
   Clock clock;
   Pacer pacer;
@@ -50,6 +51,9 @@ Key KeyFromSdl(SDL_Keycode sym);
 SDL_Keycode SdlFromKey(Key key);
 
 Letterbox CurrentLetterbox();  // in window units
+// The window's size as the X server has it (window units and pixels are one there); false off
+// X11 or without a GLX drawable.
+bool X11WindowSize(int* width, int* height);
 void RenderStep();
 void PresentFrame();  // the frame target into the window, then swap (headless: no swap); fenced
 int RunHeadless();
