@@ -22,12 +22,14 @@ State& S() {
   return state;
 }
 
-// On X11 the mouse maps through the size the last present found (asked once a frame: a query is
-// a trip to the X server); elsewhere, and before the first present, through SDL's.
+// On X11 the mouse maps through the window's real size: the one the last present found (asked
+// once a frame, as a query is a trip to the X server), before the first present and after a
+// mode switch asked at once. Elsewhere through SDL's size.
 Letterbox CurrentLetterbox() {
+  State& s = S();
   int w = kFrameWidth, h = kFrameHeight;
-  if (S().presentWidth > 0) w = S().presentWidth, h = S().presentHeight;
-  else if (S().window) SDL_GetWindowSize(S().window, &w, &h);
+  if (s.presentWidth > 0) w = s.presentWidth, h = s.presentHeight;
+  else if (s.window && !X11WindowSize(&w, &h)) SDL_GetWindowSize(s.window, &w, &h);
   return ComputeLetterbox(w, h);
 }
 
@@ -269,6 +271,8 @@ int SetWindowed(bool windowed) {
   }
   if (windowed) SDL_SetWindowSize(s.window, kFrameWidth, kFrameHeight);
   s.windowed = windowed;
+  s.presentWidth = s.presentHeight = 0;  // the size is asked again
+  s.pointerSeen = false;                 // the window moved under the pointer
   os::ConfineCursor(!windowed);
   // The pointer's picture position depends on the letterbox just changed.
   MapToPicture(detail::CurrentLetterbox(), s.windowX, s.windowY, &s.mouseX, &s.mouseY);
@@ -285,6 +289,7 @@ int MainLoop() {
     SDL_Event e;
     while (!s.quit && SDL_PollEvent(&e)) detail::DispatchEvent(e);
     if (s.quit) break;
+    detail::ReportStillPointer();
     detail::RenderStep();
   }
   return s.exitCode;

@@ -86,6 +86,7 @@ void ReportMouse(int wheel) {
 void MovePointer(float x, float y) {
   S().windowX = x;
   S().windowY = y;
+  S().pointerSeen = true;
   MapToPicture(CurrentLetterbox(), x, y, &S().mouseX, &S().mouseY);
 }
 
@@ -123,7 +124,12 @@ void SetMinimised(bool minimised) {
 
 void OnWindow(const SDL_WindowEvent& e) {
   switch (e.event) {
-    case SDL_WINDOWEVENT_MOVED: Send(MessageKind::Moved); break;
+    // The window moves under a still pointer without a motion event: its place in the window is
+    // asked afresh.
+    case SDL_WINDOWEVENT_MOVED:
+      S().pointerSeen = false;
+      Send(MessageKind::Moved);
+      break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       S().focused = true;
       Send(MessageKind::FocusGained);
@@ -141,7 +147,10 @@ void OnWindow(const SDL_WindowEvent& e) {
       SetMinimised(false);
       Send(MessageKind::SizeChanged);
       break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: Send(MessageKind::SizeChanged); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      S().pointerSeen = false;
+      Send(MessageKind::SizeChanged);
+      break;
     case SDL_WINDOWEVENT_CLOSE:
       Send(MessageKind::Close);
       RequestQuit(0);
@@ -156,6 +165,27 @@ void OnWindow(const SDL_WindowEvent& e) {
 }
 
 }  // namespace
+
+void ReportStillPointer() {
+  State& s = S();
+  if (s.pointerSeen || !s.window || s.headless) return;
+  int gx = 0, gy = 0, wx = 0, wy = 0, w = 0, h = 0;
+  SDL_GetGlobalMouseState(&gx, &gy);
+  if (!X11WindowSize(&w, &h)) SDL_GetWindowSize(s.window, &w, &h);
+  SDL_GetWindowPosition(s.window, &wx, &wy);
+  // SDL keeps the place the window had before a switch to full screen; a window as large as its
+  // display fills it from the display's corner.
+  SDL_Rect display;
+  if (!s.windowed && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(s.window), &display) == 0 &&
+      w == display.w && h == display.h)
+    wx = display.x, wy = display.y;
+  const int x = gx - wx, y = gy - wy;
+  if (x < 0 || y < 0 || x >= w || y >= h) return;
+  if (float(x) == s.windowX && float(y) == s.windowY) return;
+  MovePointer(float(x), float(y));
+  s.pointerSeen = false;  // only an event of SDL's says the pointer is known for good
+  ReportMouse(0);
+}
 
 Key KeyFromSdl(SDL_Keycode sym) {
   if (sym == SDLK_KP_ENTER) return Key::Enter;

@@ -33,6 +33,7 @@ struct State {
   uint32_t buttons = 0;             // kButton* bits, kept from the button events
   float windowX = 0, windowY = 0;   // last pointer position in window units
   int presentWidth = 0, presentHeight = 0;  // X11: the window's real size at the last present
+  bool pointerSeen = false;  // a motion or button event placed the pointer since the last mode switch
   int mouseX = 0, mouseY = 0;       // the same in picture pixels
   Clock clock;
   Pacer pacer;
@@ -46,6 +47,10 @@ State& S();
 
 // Every event, live or scripted, enters here and ends in the game's callbacks.
 void DispatchEvent(const SDL_Event& event);
+// Reports the pointer where it really is when no event has placed it yet: SDL learns it only
+// from motion, so a game started (or switched to full screen) under a still pointer would draw
+// its cursor at a stale spot. Nothing when the pointer lies outside the window.
+void ReportStillPointer();
 
 Key KeyFromSdl(SDL_Keycode sym);
 SDL_Keycode SdlFromKey(Key key);
