@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "board/level.h"
 #include "interface/records.h"
 #include "platform/crt.h"
 #include "platform/gfx.h"
@@ -23,6 +24,7 @@ struct RunState {
   int lastScreen = -1;
   bool failed = false;
   bool started = false;  // the --level / --screen jump has been made
+  bool charged = false;  // the --charges have been given
 };
 
 std::u16string Folder(const std::string& path) {
@@ -79,10 +81,19 @@ void StartChosenScreen(RunState& run) {
   SetScreen(options.startScreen, a, b);
 }
 
+// The tools' charges go in once the level plays: its set-up empties them.
+void ChargeTools(RunState& run) {
+  if (run.charged || run.options->toolCharges <= 0 || g_nScreen != SCREEN_LEVEL || g_Level.m_nState != Play) return;
+  run.charged = true;
+  for (int k = 0; k < 4; ++k)
+    if (g_Progress[PROG_BUILDING_FIRST + 1 + k] != 0) g_Level.m_nCharges[k] = run.options->toolCharges;
+}
+
 bool AfterFrame(int frame, void* user) {
   RunState& run = *static_cast<RunState*>(user);
   const Options& options = *run.options;
   StartChosenScreen(run);
+  ChargeTools(run);
   if (options.printFirstFrameClock && frame == 0) {
     auto now = std::chrono::system_clock::now().time_since_epoch();
     *(options.out ? options.out : &std::cout)

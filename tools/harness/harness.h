@@ -52,6 +52,7 @@ struct Options {
   int startLevel = 0;    // the level for SCREEN_LEVEL
   int startBoard = 0;    // --board N: picture board N (0-19), with N boards done
   int buildings = 0;     // --buildings N: the town's first N buildings stand (1-4 bring the tools)
+  int toolCharges = 0;   // --charges N: once the level is in play, each tool that stands holds N charges
   bool printFirstFrameClock = false;  // "first-frame-ns N": the wall clock when frame 0 was drawn
   // Files of the user-data folder (by name) that cannot be read, as if the player lacked the
   // right to read them: tests meet such a file this way even when they run as root.

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
               << "usage: orvandel-harness [--frames N] [--dt SECONDS] [--app-dir DIR] [--userdata DIR]\n"
                  "                        [--script FILE] [--capture FRAME=FILE.png]... [--log-screens]\n"
                  "                        [--level N | --board N | --screen NAME] [--buildings N]\n"
+                 "                        [--charges N]\n"
                  "                        [--first-frame-clock]\n";
     return harness::kUsageError;
   }

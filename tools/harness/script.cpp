@@ -187,6 +187,9 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
     } else if (arg == "--buildings") {
       if (!ParseInt(value, options.buildings) || options.buildings < 0 || options.buildings > 20)
         return error = "bad --buildings (0-20)", false;
+    } else if (arg == "--charges") {
+      if (!ParseInt(value, options.toolCharges) || options.toolCharges < 0 || options.toolCharges > 3)
+        return error = "bad --charges (0-3)", false;
     } else if (arg == "--screen") {
       options.startScreen = ScreenFromName(value);
       if (options.startScreen < 0) return error = "bad --screen " + value, false;
