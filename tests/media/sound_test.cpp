@@ -184,7 +184,9 @@ TEST_F(SoundTest, AnAddressSpaceAllButUsedUpTurnsSoundOffWithoutACrash) {
     if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(5);
     g_pSoundManager->StartLoading();
     g_pSoundManager->FinishLoading(true);
-    _exit(g_bSoundEnabled ? 1 : Logged("no worker thread could be started") && Logged("AddSound->Failed") ? 0 : 2);
+    // Whether a worker started depends on the thread stacks the process has cached from earlier
+    // tests; the sound goes off with its line either way.
+    _exit(g_bSoundEnabled ? 1 : Logged("AddSound->Failed") ? 0 : 2);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
