@@ -148,7 +148,6 @@ void ResetInterface() {
   g_fScrollRepeat = 0.0f;
   g_nLastMouseX = g_nLastMouseY = 0;
   g_fCaretBlink = 0.0f;
-  ClearQueuedTutorial();
   g_nQueuedTutorial = -1;
   g_fQueuedTutorialDelay = 0.0f;
   g_bQueuedTutorialForce = g_bQueuedTutorialModal = false;
