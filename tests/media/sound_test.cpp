@@ -174,6 +174,11 @@ TEST_F(SoundTest, AnAddressSpaceAllButUsedUpTurnsSoundOffWithoutACrash) {
     // The device is opened first: only the loading meets the limit.
     g_pSoundManager = new CSoundManager;
     if (!g_pSoundManager->Init(2, 44100, 16)) _exit(3);
+    // Stacks of threads that earlier tests in this process ended wait in glibc's cache, and a
+    // worker started on one needs no new address space. Parked threads take them up first (the
+    // cache keeps about 40 MB, five default stacks); they never wake, the child ends in _exit.
+    std::vector<std::thread> parked;
+    for (int i = 0; i < 16; ++i) parked.emplace_back([] { pause(); });
     unsigned long pages = 0;
     std::FILE* statm = std::fopen("/proc/self/statm", "r");
     if (statm == nullptr || std::fscanf(statm, "%lu", &pages) != 1) _exit(4);
