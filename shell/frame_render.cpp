@@ -73,7 +73,9 @@ void OnFrameRender(double fTime, float fElapsedTime) {
   gfx::SetShading(gfx::Shade::Flat);
   gfx::Begin(g_pSprite, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
   gfx::SetFilter(0, gfx::Filter::Linear);
-  if (!FlipHidesScreen()) RenderScreen(float(fTime));
+  // A frame that takes the capture again draws the screen for it even where the flip hides it:
+  // the card, still as large as the screen, covers it.
+  if (!FlipHidesScreen() || g_Transition.bRecapture) RenderScreen(float(fTime));
   WorldToIdentity();
   g_InterfaceManager.Render(float(fTime));
   RenderScreenTransition(fElapsedTime, float(fTime));

@@ -161,6 +161,7 @@ void ChangeScreen(int nScreen, int a, int b, int nKind) {
     t.nKind = TRANSITION_FADE;
   else if (t.nKind != TRANSITION_FADE && saveBackBuffer() < 0)
     t.nKind = TRANSITION_FADE;
+  t.bRecapture = t.nKind != TRANSITION_FADE;
 }
 
 void UpdateScreenTransition(float dt) {
@@ -176,9 +177,14 @@ void UpdateScreenTransition(float dt) {
 }
 
 void RenderScreenTransition(float dt, float fTime) {
-  const ScreenTransition& t = g_Transition;
+  ScreenTransition& t = g_Transition;
   if (!t.bRunning || !g_pSprite) return;
   gfx::Flush(g_pSprite);
+  // A copy that fails now keeps ChangeScreen's.
+  if (t.bRecapture) {
+    t.bRecapture = false;
+    saveBackBuffer();
+  }
   switch (t.nKind) {
     case TRANSITION_FADE:
       DrawQuad(0, ArgbWithAlpha(kBlack, t.nPhase == 0 ? t.fProgress : 1.0f - t.fProgress));

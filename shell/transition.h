@@ -35,6 +35,10 @@ struct ScreenTransition {
   // Whether SetScreen has run for this transition: a transition never ends on the old screen,
   // whatever phase a caller set.
   bool bSwitched = false;
+  // ChangeScreen's capture is the last frame drawn, the game's cursor in it. The frame after it
+  // takes the capture again before its own cursor is drawn, so the frozen picture of a zoom or a
+  // flip never shows a second, still cursor beside the live one.
+  bool bRecapture = false;
 };
 
 extern ScreenTransition g_Transition;
@@ -64,7 +68,9 @@ void ResetFlipState();  // all 0, as at start-up
 // Starts a transition from its beginning, even over one that runs.
 void ChangeScreen(int nScreen, int a, int b, int nKind);
 void UpdateScreenTransition(float dt);             // after the screen's update, every frame move
-void RenderScreenTransition(float dt, float fTime);  // inside the frame's batch, after the windows
+// Inside the frame's batch, after the screen and the windows and before the cursor; takes the
+// pending capture again first.
+void RenderScreenTransition(float dt, float fTime);
 
 // Copies the last frame into the capture texture's top-left 400x300: 0, or negative (no device,
 // no capture texture, a failed copy).

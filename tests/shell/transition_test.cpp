@@ -215,25 +215,30 @@ protected:
     void TearDown() override { app::Shutdown(); }
 
     // A frame of the 2D game whose screen is a clear colour and an optional box (the screens
-    // themselves draw nothing yet), with the transition's overlay over it.
-    void PaintedFrame(uint32_t clear, Rect box = {0, 0, 0, 0}, uint32_t boxColour = 0xFFFFFFFFu) {
+    // themselves draw nothing yet), with the transition's overlay over it and, last, an optional
+    // white box where the game draws its cursor.
+    void PaintedFrame(uint32_t clear, Rect box = {0, 0, 0, 0}, uint32_t boxColour = 0xFFFFFFFFu,
+                      Rect cursor = {0, 0, 0, 0}) {
         gfx::Clear(clear, 1.0f);
         gfx::BeginScene();
         gfx::SetTransform(gfx::Matrix::World, g_mIdentity);
         gfx::SetTransform(gfx::Matrix::View, g_mIdentity);
         gfx::SetTransform(gfx::Matrix::Projection, g_mOrtho);
         gfx::Begin(g_pSprite, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
-        if (box.right > box.left) {
-            const float l = float(box.left), t = float(box.top), r = float(box.right), b = float(box.bottom);
-            const gfx::ScreenVertex quad[4] = {{l, t, 0, 1, boxColour, 0, 0}, {r, t, 0, 1, boxColour, 0, 0},
-                                               {l, b, 0, 1, boxColour, 0, 0}, {r, b, 0, 1, boxColour, 0, 0}};
-            gfx::SetTexture(0, 0);
-            gfx::DrawScreen(gfx::Primitive::TriangleStrip, quad, 4);
-        }
+        DrawBox(box, boxColour);
         RenderScreenTransition(0.02f, 1.0f);
+        DrawBox(cursor, 0xFFFFFFFFu);
         gfx::End(g_pSprite);
         gfx::EndScene();
         ASSERT_TRUE(gfx::ReadFrame(m_frame));
+    }
+    static void DrawBox(Rect box, uint32_t colour) {
+        if (box.right <= box.left) return;
+        const float l = float(box.left), t = float(box.top), r = float(box.right), b = float(box.bottom);
+        const gfx::ScreenVertex quad[4] = {{l, t, 0, 1, colour, 0, 0}, {r, t, 0, 1, colour, 0, 0},
+                                           {l, b, 0, 1, colour, 0, 0}, {r, b, 0, 1, colour, 0, 0}};
+        gfx::SetTexture(0, 0);
+        gfx::DrawScreen(gfx::Primitive::TriangleStrip, quad, 4);
     }
     // The game's own frame.
     void GameFrame() {
@@ -276,6 +281,7 @@ TEST_F(TransitionFrameTest, TheZoomShowsTheCaptureOverTheScreenAndGrowsIt) {
     PaintedFrame(0xFF000000u, {300, 225, 500, 375});
     ChangeScreen(SCREEN_PUBLISHERS, 0, 0, TRANSITION_ZOOM);
     ASSERT_EQ(g_Transition.nKind, TRANSITION_ZOOM);
+    PaintedFrame(0xFF000000u, {300, 225, 500, 375});  // the next frame, which takes the capture again
     Hold(0, 0.5f);
     GameFrame();
     EXPECT_THAT(At(400, 300), Near(Rgb{127, 127, 127}, 2));
@@ -285,6 +291,25 @@ TEST_F(TransitionFrameTest, TheZoomShowsTheCaptureOverTheScreenAndGrowsIt) {
     EXPECT_THAT(At(400, 300), Near(Rgb{127, 127, 127}, 2));
     EXPECT_THAT(At(250, 300), Near(Rgb{127, 127, 127}, 2)) << "the box has grown past x 250";
     EXPECT_THAT(At(200, 300), Near(Rgb{0, 0, 0}, 1));
+}
+
+// The frame a zoom or a flip freezes never holds the cursor: ChangeScreen copies the last frame,
+// cursor and all, and the next frame copies its own again before its cursor is drawn. Frozen
+// opaque over a black screen, neither the old cursor's place nor the new one's shows white.
+TEST_F(TransitionFrameTest, TheFrozenPictureHoldsNoCursor) {
+    for (int kind : {TRANSITION_ZOOM, TRANSITION_FLIP}) {
+        PaintedFrame(0xFF000000u, {}, 0, {100, 100, 120, 120});
+        ChangeScreen(SCREEN_PUBLISHERS, 0, 0, kind);
+        ASSERT_EQ(g_Transition.nKind, kind);
+        PaintedFrame(0xFF000000u, {}, 0, {200, 100, 220, 120});  // the mouse moved a little
+        EXPECT_THAT(At(210, 110), Near(Rgb{255, 255, 255}, 1)) << "the live cursor is drawn";
+        g_Transition.nKind = TRANSITION_ZOOM;  // the capture shown at full alpha over the screen
+        Hold(0, 1.0f);
+        PaintedFrame(0xFF000000u);
+        EXPECT_THAT(At(110, 110), Near(Rgb{0, 0, 0}, 2)) << "kind " << kind;
+        EXPECT_THAT(At(210, 110), Near(Rgb{0, 0, 0}, 2)) << "kind " << kind;
+        g_Transition.bRunning = false;
+    }
 }
 
 // The built meshes: at the flip's second phase the lit card, facing the camera, shows the
@@ -298,6 +323,7 @@ TEST_F(TransitionFrameTest, TheCardShowsTheCaptureLitAndUprightAndShrinks) {
     PaintedFrame(0xFF3070B0u, {0, 300, 800, 600}, 0xFFC04020u);
     ChangeScreen(SCREEN_PUBLISHERS, 0, 0, TRANSITION_FLIP);
     ASSERT_EQ(g_Transition.nKind, TRANSITION_FLIP);
+    PaintedFrame(0xFF3070B0u, {0, 300, 800, 600}, 0xFFC04020u);
     Hold(1, 0.0f);
     GameFrame();
     EXPECT_THAT(At(400, 150), Near(top, 4));
