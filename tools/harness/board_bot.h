@@ -12,6 +12,10 @@
 #include "board/board_driver.h"
 #include "board/rules.h"
 
+// A level whose board has offered no move in reach for this long (every move it has lies under the
+// HUD, so the board does not scatter its items either) is left and played again.
+constexpr float kNoMoveSeconds = 30;
+
 struct BotMove {
   CellPos a, b;
   int value = -1;

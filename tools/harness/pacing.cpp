@@ -151,12 +151,13 @@ struct LevelPlay {
 
 // One attempt at the loaded level, deciding as the playthrough bot does: resource runs first (with
 // the preference) while the walker keeps moving, the runs nearest his next cell after three moves
-// that dug nothing and moved him not.
+// that dug nothing and moved him not; given up when no move has been in reach for a while.
 LevelPlay PlayOneLevel(CBoardDriver& driver, bool resourceRuns) {
   CLevel& l = g_Level;
   LevelPlay play;
   int lastProgress = -1, idleMoves = 0;
-  while (play.moves < kMaxMoves) {
+  float lastMove = 0;
+  while (play.moves < kMaxMoves && driver.m_fClock - lastMove < kNoMoveSeconds) {
     driver.AdvanceUntilReady(60 * 60);
     if (driver.Ended() || !driver.Ready()) break;
     if (FireTool()) continue;
@@ -170,6 +171,7 @@ LevelPlay PlayOneLevel(CBoardDriver& driver, bool resourceRuns) {
       continue;
     }
     ++play.moves;
+    lastMove = driver.m_fClock;
     driver.Frame();
   }
   play.won = l.m_nState == Complete || l.m_nState == Results;
@@ -222,6 +224,14 @@ PacingResult RunPacing(const PacingOptions& options) {
       if (driver.Load(level) != 0) break;
       play = PlayOneLevel(driver, options.resourceRuns);
       result.timeOuts += !play.won && g_Level.m_nState == TimeOut;
+      if (!play.won && options.out) {
+        const CLevel& l = g_Level;
+        char line[200];
+        std::snprintf(line, sizeof line, "level %d, try %d: %s after %d moves, %d layers left, the walker at (%d, %d)\n",
+                      level + 1, tries, l.m_nState == TimeOut ? "timed out" : "left with no move in reach", play.moves, l.m_nLayersLeft,
+                      l.m_nWalkerX, l.m_nWalkerY);
+        *options.out << line;
+      }
     }
     if (!play.won) {
       char detail[200];

@@ -161,7 +161,8 @@ void CPlaythrough::EndRecord() {
                   m_Current.tools, m_Current.frames, gameSeconds, m_Current.seconds, m_Current.residentKb / 1024);
   else
     std::snprintf(line, sizeof line, "level %d: %s, %d moves, %d tools, %d frames (%.0f s of play), %.2f s, %ld MB\n",
-                  m_Current.level + 1, m_Current.won ? "won" : "timed out", m_Current.moves, m_Current.tools,
+                  m_Current.level + 1, m_Current.won ? "won" : m_bLeaving ? "left with no move in reach" : "timed out",
+                  m_Current.moves, m_Current.tools,
                   m_Current.frames, gameSeconds, m_Current.seconds, m_Current.residentKb / 1024);
   *m_Options.out << line << std::flush;
 }
@@ -186,6 +187,8 @@ void CPlaythrough::NoteScreen(int frame) {
   m_nSettledFrames = 0;  // a screen entered without a transition counts from here
   m_nPlanAX = -1;
   m_nToolAttempt = 0;
+  m_nNoMoveSince = -1;
+  m_bLeaving = false;
   if (g_nScreen == SCREEN_LEVEL || g_nScreen == SCREEN_PICTUREBOARD) BeginRecord();
 }
 

@@ -111,6 +111,8 @@ class CPlaythrough {
   int m_nLastProgress = -1;   // layers left and the walker's cell at the last move
   int m_nIdleMoves = 0;       // moves since either changed
   int m_nLastDialogueClick = 0;
+  int m_nNoMoveSince = -1;    // the frame since which no move has been in reach, -1 none
+  bool m_bLeaving = false;    // leaving the level through the pause menu, to play it again
 };
 
 }  // namespace harness

@@ -3,7 +3,7 @@
 //
 //   orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR] [--userdata DIR]
 //                        [--app-dir DIR] [--dt SECONDS] [--max-frames N] [--gpu]
-//   orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--app-dir DIR]
+//   orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--seed N] [--app-dir DIR]
 //
 // The game draws with the null graphics backend (no pixels, the fastest) unless --captures or --gpu
 // asks for real frames. Prints a line per level and picture board (moves, tools, frames, seconds, resident memory), then
@@ -37,7 +37,8 @@ int Usage(const std::string& error) {
   std::cerr << "orvandel-playthrough: " << error << "\n"
             << "usage: orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR]\n"
                "                            [--userdata DIR] [--app-dir DIR] [--dt SECONDS] [--max-frames N] [--gpu]\n"
-               "       orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--app-dir DIR]\n";
+               "       orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--seed N]\n"
+               "                            [--app-dir DIR]\n";
   return harness::kUsageError;
 }
 
@@ -52,7 +53,7 @@ int ErrorLogLines(const std::string& folder) {
 }
 
 // The pacing report over the built levels of `appDir` (empty: this program's folder).
-int Pacing(const harness::PlaythroughOptions& bot, const std::string& appDir) {
+int Pacing(const harness::PlaythroughOptions& bot, const std::string& appDir, unsigned seed) {
   std::error_code error;
   std::filesystem::path dir = appDir.empty() ? std::filesystem::read_symlink("/proc/self/exe", error).parent_path()
                                              : std::filesystem::path(appDir);
@@ -60,6 +61,7 @@ int Pacing(const harness::PlaythroughOptions& bot, const std::string& appDir) {
   harness::PacingOptions options;
   options.mode = bot.mode;
   options.resourceRuns = bot.resourceRuns;
+  options.seed = seed;
   options.out = &std::cout;
   return harness::RunPacing(options).fault.empty() ? 0 : 1;
 }
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
   run.realGpu = false;
   std::string userData;
   bool pacing = false;
+  unsigned seed = harness::PacingOptions{}.seed;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--gpu" || arg == "--pacing" || arg == "--no-resource-runs") {
@@ -95,13 +98,15 @@ int main(int argc, char** argv) {
     } else if (arg == "--dt") {
       run.dt = std::strtod(value.c_str(), nullptr);
       if (!(run.dt > 0 && run.dt <= 0.04)) return Usage("bad --dt");
+    } else if (arg == "--seed") {
+      seed = unsigned(std::strtoul(value.c_str(), nullptr, 10));
     } else if (arg == "--max-frames") {
       run.frames = std::atoi(value.c_str());
     } else {
       return Usage("bad argument " + arg + " " + value);
     }
   }
-  if (pacing) return Pacing(bot, run.appDir);
+  if (pacing) return Pacing(bot, run.appDir, seed);
   std::error_code error;
   if (userData.empty()) {
     userData = (std::filesystem::temp_directory_path() / ("orvandel-playthrough-" + std::to_string(getpid()))).string();

@@ -10,6 +10,7 @@
 #include "board/level.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
+#include "interface/window_catalogue.h"
 #include "platform/app.h"
 #include "scenes/back.h"
 #include "scenes/back_pictureboard.h"
@@ -61,8 +62,8 @@ bool CPlaythrough::HandleWindow() {
       return true;
     case WND_MODE_CHOICE: ClickControl(*w, m_Options.mode == PLAY_MODE_TIMED ? 36 : 37); return true;
     case WND_MODE_RECHOICE: ClickControl(*w, m_Options.mode == PLAY_MODE_TIMED ? 38 : 39); return true;
-    case WND_MESSAGE:
-    case WND_LEAVE_LEVEL: ClickControl(*w, 27); return true;
+    case WND_MESSAGE: ClickControl(*w, ID_CLOSE_MESSAGE); return true;
+    case WND_LEAVE_LEVEL: ClickControl(*w, m_bLeaving ? ID_LEAVE_TO_TOWN : ID_CLOSE_MESSAGE); return true;
     case WND_HIGH_SCORES:
       if (m_bSawEnding && g_nScreen == SCREEN_MAINMENU) {
         m_bFinished = true;
@@ -72,7 +73,12 @@ bool CPlaythrough::HandleWindow() {
       }
       ClickControl(*w, 30);
       return true;
-    case WND_PAUSE:  // resume; the bot never pauses, but a lost focus may
+    case WND_PAUSE:  // resume (a lost focus may pause), or leave a level that offers no move
+      if (m_bLeaving && g_nScreen == SCREEN_LEVEL) {
+        ClickControl(*w, ID_LEAVE);
+        return true;
+      }
+      [[fallthrough]];
     case WND_BOTTOM_BAR:  // the credits' way back to the menu
     case WND_OPTIONS:
     case WND_QUIT:
@@ -179,7 +185,18 @@ void CPlaythrough::PlayLevel() {
   m_nIdleMoves = progress == m_nLastProgress ? m_nIdleMoves + 1 : 0;
   m_nLastProgress = progress;
   const BotMove m = ChooseMove(CellClickable, m_Options.resourceRuns && m_nIdleMoves < 3);
-  if (m.value < 0) return;  // no move in reach: the board scatters its items when the hint runs out
+  if (m.value < 0) {
+    // No move in reach: the board scatters its items when its hint runs out, unless the hint lies
+    // under the HUD; then the level is left and played again.
+    if (m_nNoMoveSince < 0) m_nNoMoveSince = m_nFrame;
+    if ((m_nFrame - m_nNoMoveSince) * m_Options.dt > kNoMoveSeconds) {
+      m_bLeaving = true;
+      Key(int(app::Key::Escape));
+      m_nBusyUntil = m_nFrame + 30;
+    }
+    return;
+  }
+  m_nNoMoveSince = -1;
   m_nPlanAX = m.a.x, m_nPlanAY = m.a.y, m_nPlanBX = m.b.x, m_nPlanBY = m.b.y;
   Click(int(CellScreenX(m.a.x)), int(CellScreenY(m.a.y)), 2);
 }
