@@ -87,7 +87,8 @@ TEST(QuickClicks, TapsCloseTheTutorialSelectAnItemAndSwapTwo) {
     run.TapAt(CellScreenX(b->m_nCellX), CellScreenY(b->m_nCellY), 5);
     run.Later(9, [&] { bSwapping = g_Level.FindObject(Swap) && a->m_nState == Swapping && b->m_nState == Swapping; });
   };
-  ASSERT_EQ(run.Run(1200, "", SCREEN_LEVEL, 0), 0);
+  // The level's intro runs along its whole path before the first message shows.
+  ASSERT_EQ(run.Run(2400, "", SCREEN_LEVEL, 0), 0);
   ASSERT_GT(nMessageFrame, 0) << "the first tutorial showed";
   ASSERT_GT(nClosedFrame, 0) << "a tap closed it";
   EXPECT_LT(nClosedFrame, nMessageFrame + 40);

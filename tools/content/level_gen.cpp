@@ -140,7 +140,9 @@ bool PathCandidate(const GeneratedLevel& l, int x, int y, GenPos from) {
 // A randomised depth-first walk with backtracking and a preferred heading that changes every few
 // cells; ends at the wanted length.
 bool GrowPath(GeneratedLevel& l, LevelRandom& rng, int length) {
-  int sy = rng.Range(1, l.height - 2);
+  // The start lies in the middle rows: at a top or bottom corner the HUD would cover much of the
+  // ground the first runs are made on.
+  int sy = rng.Range(l.height / 4, l.height - 1 - l.height / 4);
   GenPos start{1, sy};
   if (!l.Live(start.x, start.y)) return false;
   struct Frame {
@@ -185,8 +187,8 @@ bool GrowPath(GeneratedLevel& l, LevelRandom& rng, int length) {
 
 // ---- raised ground --------------------------------------------------------------------------------
 
-void RaisePlateau(GeneratedLevel& l, LevelRandom& rng, GenPos centre, int maxLayers) {
-  int top = rng.Range(2, maxLayers), radius = rng.Range(0, 2);
+void RaisePlateau(GeneratedLevel& l, LevelRandom& rng, GenPos centre, int maxLayers, int maxRadius) {
+  int top = rng.Range(2, maxLayers), radius = rng.Range(0, maxRadius);
   for (int y = centre.y - radius; y <= centre.y + radius; ++y)
     for (int x = centre.x - radius; x <= centre.x + radius; ++x) {
       int d = std::abs(x - centre.x) + std::abs(y - centre.y);
@@ -206,8 +208,8 @@ void RaiseGround(GeneratedLevel& l, LevelRandom& rng, const LevelParams& p) {
   int pathTarget = static_cast<int>(l.path.size()) * p.raisedPathPercent / 100;
   int offTarget = CountLive(l) * p.offPathRaisedPercent / 100;
   if (l.index == 0) {
-    // The first level teaches digging with three raised path cells of two layers.
-    for (int i = 3; i <= 7; i += 2) l.At(l.path[static_cast<size_t>(i)].x, l.path[static_cast<size_t>(i)].y).layers = 2;
+    // The first level teaches digging: every other path cell raised by one layer, up to the exit.
+    for (int i = 2; i + 5 < static_cast<int>(l.path.size()); i += 2) l.At(l.path[static_cast<size_t>(i)].x, l.path[static_cast<size_t>(i)].y).layers = 2;
     pathTarget = 0;
   }
   for (int tries = 0; tries < 400; ++tries) {
@@ -215,15 +217,19 @@ void RaiseGround(GeneratedLevel& l, LevelRandom& rng, const LevelParams& p) {
     CountRaised(l, onPath, offPath);
     if (onPath >= pathTarget && offPath >= offTarget) break;
     GenPos centre;
+    // Raised path cells come one by one: each is a stop the player digs with runs of his own,
+    // where a wide plateau across the path falls to one cascade.
+    int maxRadius = 2;
     if (onPath < pathTarget && rng.Percent(50)) {
       centre = l.path[static_cast<size_t>(rng.Range(2, static_cast<int>(l.path.size()) - 3))];
+      maxRadius = 0;
     } else if (offPath < offTarget) {
       centre = {rng.Below(l.width), rng.Below(l.height)};
       if (!l.Live(centre.x, centre.y) || l.At(centre.x, centre.y).path) continue;
     } else {
       continue;
     }
-    RaisePlateau(l, rng, centre, p.maxLayers);
+    RaisePlateau(l, rng, centre, p.maxLayers, maxRadius);
   }
   // The game lowers the start and the exit's block; writing them lowered keeps the time honest.
   for (int y = 0; y < l.height; ++y)
@@ -434,12 +440,15 @@ LevelParams ParamsForLevel(int i) {
   struct Band {
     int lo, hi, w0, w1, h0, h1, k0, k1, rp0, rp1, maxL, off0, off1, v0, v1;
   };
+  // The swaps a level takes are what it pays in resources, and the town's prices ask for many of
+  // them from the first levels on: long paths, most of their cells raised, from the start
+  // (orvandel-playthrough --pacing shows the pace this gives).
   static const Band bands[] = {
-      {0, 4, 14, 18, 10, 12, 10, 18, 30, 40, 2, 5, 10, 0, 5},
-      {5, 14, 18, 22, 12, 14, 18, 30, 40, 50, 3, 10, 15, 5, 10},
-      {15, 29, 22, 26, 14, 16, 30, 45, 50, 60, 3, 15, 20, 10, 15},
-      {30, 59, 26, 32, 16, 20, 45, 70, 55, 70, 4, 20, 25, 12, 20},
-      {60, 99, 32, 40, 20, 24, 70, 100, 65, 80, 4, 25, 30, 15, 25},
+      {0, 4, 20, 22, 13, 14, 32, 36, 85, 90, 3, 25, 30, 0, 5},
+      {5, 14, 21, 26, 13, 16, 34, 56, 80, 85, 3, 30, 35, 5, 10},
+      {15, 29, 26, 30, 16, 18, 56, 80, 85, 88, 4, 30, 35, 8, 12},
+      {30, 59, 30, 34, 18, 21, 80, 100, 88, 90, 4, 30, 35, 10, 15},
+      {60, 99, 34, 38, 21, 23, 100, 108, 88, 90, 4, 30, 35, 12, 20},
   };
   const Band* b = &bands[0];
   for (const Band& band : bands)
@@ -449,7 +458,7 @@ LevelParams ParamsForLevel(int i) {
   p.height = Lerp(b->h0, b->h1, i, b->lo, b->hi);
   p.pathLength = Lerp(b->k0, b->k1, i, b->lo, b->hi);
   p.raisedPathPercent = Lerp(b->rp0, b->rp1, i, b->lo, b->hi);
-  p.maxLayers = (i >= 20 && i < 30) ? 4 : b->maxL;
+  p.maxLayers = i == 0 ? 2 : b->maxL;  // the first level shows one layer to dig
   p.offPathRaisedPercent = Lerp(b->off0, b->off1, i, b->lo, b->hi);
   p.voidPercent = Lerp(b->v0, b->v1, i, b->lo, b->hi);
   p.specialPercent = i < 5 ? 0 : i < 60 ? Lerp(2, 5, i, 5, 59) : Lerp(5, 12, i, 60, 99);
