@@ -46,6 +46,10 @@ ToolRun ChargeArmAndFire(int nTool) {
   int nNext = 0;
   run.onFrame = [&](int frame) {
     if (g_nScreen != SCREEN_LEVEL) return;
+    // Every other tutorial is seen from the start (an item's own would hold the intro up): only
+    // the tools' own may come.
+    for (int id = PROG_TUTORIAL_FIRST; id <= PROG_TUTORIAL_LAST; ++id)
+      if (id != TUTORIAL_TOOL_READY) g_Progress[id] = 1;
     if (result.nFiredFrame < 0 && g_Level.m_nToolKind == nTool) {
       result.nFiredFrame = frame;
       result.nChargesAfter = g_Level.m_nCharges[nTool];
@@ -54,8 +58,7 @@ ToolRun ChargeArmAndFire(int nTool) {
     if (!bPrimed) {
       bPrimed = true;
       for (int k = 0; k < 4; ++k) g_Progress[PROG_BUILDING_FIRST + 1 + k] = 1;
-      // Every other tutorial is seen: only the tools' own may come.
-      for (int id = PROG_TUTORIAL_FIRST; id <= PROG_TUTORIAL_LAST; ++id) g_Progress[id] = id != TUTORIAL_TOOL_READY;
+      g_Progress[TUTORIAL_TOOL_READY] = 0;
       g_Level.m_fChargeAcc[nTool] = float(g_ToolChargeThresholds[nTool] - 1);
     }
     if (result.nChargedFrame < 0 && g_Level.m_nCharges[nTool] > 0) result.nChargedFrame = frame;
