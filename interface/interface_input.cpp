@@ -90,7 +90,9 @@ bool PressList(CInterfaceControl& c) {
   if (!IsMouseInRect(r.left, r.top, r.right - r.left, r.bottom - r.top)) return kGoOn;
   const int nLineHeight = FontLineHeight(c.m_nFont);
   if (nLineHeight <= 0) return kGoOn;  // no font: no rows to hit
-  const int nRow = (g_nMouseY - r.top + c.m_nValue) / nLineHeight;
+  const int nShown = (g_nMouseY - r.top) / nLineHeight;
+  if (nShown >= ListVisibleRows(c)) return kGoOn;  // below the last whole row
+  const int nRow = ListFirstRow(c) + nShown;
   if (nRow < 0 || nRow >= c.m_nRows || nRow == c.m_nSelection) return kGoOn;
   c.m_nSelection = nRow;
   QueueGuiEvent(UIE_LIST_SELECT, c.m_nId, WindowIdOf(c), nRow);

@@ -14,6 +14,13 @@ int TextLength(int nTextId);
 int WrappedTextHeight(int nFont, int nTextId, int nWidth);
 int FontLineHeight(int nFont);
 
+// A list shows as many whole rows as fit its height, from a first row that follows its scroll
+// offset (interface_list.cpp); drawing and presses both go by them.
+int ListVisibleRows(const CInterfaceControl& list);
+int ListFirstRow(const CInterfaceControl& list);
+// Scrolls the list, and its bar with it, just far enough for the row to show whole.
+void ScrollListToRow(CInterfaceControl& list, int nRow);
+
 // Reads the control records of a table from integer 3 on into the window.
 void ParseControls(CInterfaceWindow& window, const int* pDesc, int nCount);
 // Empties the dialogue lines and shows the first line of the control's dialogue.

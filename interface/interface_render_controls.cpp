@@ -129,11 +129,12 @@ void RenderTextBox(CInterfaceWindow& w, Control& c) {
   RenderScrolledText(w, c);
 }
 
-// The selection's row, cut at the list's top and bottom (a row scrolled half out shows half).
+// The selection's row, when it is one of the rows shown.
 void RenderListSelection(CInterfaceWindow& w, const Control& c) {
   const ::Rect& r = c.m_rcText;
-  const int line = FontLineHeight(c.m_nFont);
-  const int top = r.top + line * c.m_nSelection - c.m_nValue + 2;
+  const int line = FontLineHeight(c.m_nFont), row = c.m_nSelection - ListFirstRow(c);
+  if (row < 0 || row >= ListVisibleRows(c)) return;
+  const int top = r.top + line * row + 2;
   const int y0 = std::max(top, r.top), y1 = std::min(top + line + 5, r.bottom);
   if (y1 <= y0) return;
   CSpriteAnim a;
@@ -147,7 +148,13 @@ void RenderList(CInterfaceWindow& w, Control& c) {
   g_InterfaceManager.DrawPanel(IFA_BOX_PANEL, c.m_nX + 5, c.m_nY + 5, c.m_nW - 10, c.m_nH - 10, -1, w.m_fDrawAlpha);
   KeepScrollInRange(c);
   RenderListSelection(w, c);
-  if (c.m_nTextId >= 0) RenderScrolledText(w, c);
+  if (c.m_nTextId < 0) return;
+  // Whole rows only: the text is cut below the last row that fits.
+  const int line = FontLineHeight(c.m_nFont);
+  ::Rect rows = c.m_rcText;
+  rows.bottom = rows.top + ListVisibleRows(c) * line;
+  DrawWrappedText(c.m_nFont, c.m_nTextId, rows.left, rows.top - ListFirstRow(c) * line, rows.right - rows.left,
+                  w.GetColour(), &rows);
 }
 
 // The name typed so far and, in the last 0.2 s of every half second, the caret after it.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "interface/interface_internal.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 
@@ -231,6 +232,7 @@ void RefreshPlayerList() {
   if (!pList) return;
   pList->m_nSelection = g_nCurrentUser;
   pList->m_nRows = int(g_Users.size());
+  ScrollListToRow(*pList, g_nCurrentUser);  // the current player shows, however far down
   if (g_Users.size() <= 1)
     if (CInterfaceControl* pDelete = WindowControl(pList->m_pWindow, ID_DELETE_PLAYER)) pDelete->m_bDisabled = true;
 }

@@ -13,6 +13,7 @@
 
 #include "board/level.h"
 #include "interface/high_scores.h"
+#include "interface/interface_internal.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "platform/crt.h"
@@ -498,6 +499,34 @@ TEST(MenuFrames, AThirdLetterAndEnterUnderTheTooShortMessageCreateThePlayer) {
   EXPECT_EQ(players, (std::vector<std::u16string>{u"mira", u"abc", u"current 1"}));
   EXPECT_TRUE(std::filesystem::exists(user.native() + "abc.sav"));
   EXPECT_TRUE(bWindowsGone);
+}
+
+// However far down the current player is, the player list opens with his row in view, and the
+// bar's thumb where the list is.
+TEST(PlayerListFrames, TheListOpensWithTheCurrentPlayerInView) {
+  for (int current : {0, 4, 5, 7}) {
+    TempFolder user;
+    WriteNative(user.native() + "users.dat",
+                UsersFile({"anna", "bert", "cleo", "dirk", "emma", "frits", "greta", "hugo"}, current));
+    GameRun run(user);
+    int first = -1, shown = -1;
+    float ratio = -1;
+    run.onFrame = [&](int frame) {
+      if (frame != kMenuFrame) return;
+      OpenChoosePlayerWindow();
+      const CInterfaceControl& list = *g_InterfaceManager.GetControl(ID_PLAYER_LIST);
+      first = ListFirstRow(list);
+      shown = ListVisibleRows(list);
+      for (const CInterfaceControl* c : list.m_pWindow->m_Controls)
+        if (c->m_nType == CT_VSCROLL) ratio = c->m_fRatio;
+    };
+    ASSERT_EQ(run.Run(kMenuFrame + 1, ""), 0);
+    ASSERT_GT(shown, 0);
+    ASSERT_LT(shown, 8) << "eight players do not fit";
+    EXPECT_LE(first, current) << current;
+    EXPECT_LT(current, first + shown) << current;
+    EXPECT_EQ(ratio > 0, first > 0) << current;
+  }
 }
 
 // The options change both volumes while the sliders move; "settings.dat" is written on OK.

@@ -96,6 +96,39 @@ TEST_F(Input, AListPressSelectsOnlyAnotherOfItsRows) {
   g_Fonts[1].m_nLineHeight = lh;
 }
 
+// A list scrolled down to a row shows it whole, and a press goes by the rows as drawn: the first
+// shown row is the first row below the top, and the strip under the last whole row takes nothing.
+TEST_F(Input, AScrolledListShowsTheRowAndPressesGoByTheRowsShown) {
+  std::u16string text;
+  for (int i = 0; i < 12; ++i) text += u"Row\n";
+  SetText(301, text);
+  ASSERT_TRUE(Open({3, 0, 0, CT_LIST, 6, 100, 100, 250, 120, 301}));
+  CInterfaceControl& list = *g_InterfaceManager.GetControl(6);
+  list.m_nRows = 12;
+  const int lh = g_Fonts[1].m_nLineHeight, shown = ListVisibleRows(list);
+  ASSERT_GT(shown, 1);
+  ASSERT_LT(shown, 12);
+  for (int row : {0, shown - 1, shown, 9, 11}) {
+    ScrollListToRow(list, row);
+    const int first = ListFirstRow(list);
+    EXPECT_LE(first, row);
+    EXPECT_LT(row, first + shown);
+  }
+  ScrollListToRow(list, 9);
+  const int first = ListFirstRow(list);
+  ASSERT_GT(first, 0);
+  auto press = [&](int y) {
+    Mouse(150, y, BTN_UP);
+    Frames(1);
+    Mouse(150, y, BTN_PRESSED);
+    Frames(1);
+  };
+  press(100 + lh / 2);
+  EXPECT_EQ(list.m_nSelection, first);
+  press(100 + shown * lh + 1);  // below the last whole row
+  EXPECT_EQ(list.m_nSelection, first);
+}
+
 TEST_F(Input, AHeldArrowScrollsAHundredPixelsASecondAndTheListFollows) {
   SetText(301, Words(200));
   CInterfaceWindow* w = Open({3, 0, 0, CT_LIST, 6, 100, 100, 250, 120, 301});

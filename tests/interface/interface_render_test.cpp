@@ -213,6 +213,15 @@ TEST_F(InterfaceFrame, SliderThumbAtItsValueListWithScrollbarAndSelection) {
   const Rgb selected = At(x, list.m_nY + line * 2 + 12), plain = At(x, list.m_nY + line * 4 + 12);
   EXPECT_TRUE(Walnut(plain));
   EXPECT_GT(selected.r + selected.g, plain.r + plain.g + 40) << "the gold selection tint";
+  // Whole rows only, wherever the list is scrolled: nothing of a row shows below the last one
+  // that fits.
+  const int shownBottom = list.m_nY + ListVisibleRows(list) * line;
+  for (int value : {0, line / 2, 2 * line + 3, list.m_nMax}) {
+    list.m_nValue = value;
+    Render();
+    EXPECT_EQ(Count(list.m_nX, shownBottom, list.m_nX + 100, list.m_nY + list.m_nH, Glyph), 0) << value;
+    EXPECT_GT(Count(list.m_nX, shownBottom - line, list.m_nX + 100, shownBottom, Glyph), 10) << value;
+  }
 }
 
 // A checked box shows its green tick; an edit shows the typed name and, late in each half
