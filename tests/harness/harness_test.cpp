@@ -132,6 +132,8 @@ TEST(HarnessArguments, LevelAndScreenChooseWhereTheRunGoesAfterLoading) {
       {{"--level", "-1"}, false, -1, 0},
       {{"--screen", "loading"}, false, -1, 0},  // loading always runs first
       {{"--screen", "2"}, false, -1, 0},
+      {{"--buildings", "21"}, false, -1, 0},  // the town has twenty
+      {{"--charges", "4"}, false, -1, 0},     // a tool holds three at most
   };
   for (const Case& c : cases) {
     std::vector<char*> argv{(char*)"h"};
@@ -175,6 +177,33 @@ TEST(HarnessRun, LevelStartsTheLevelAsANewPlayerWithoutTheMenu) {
   EXPECT_EQ(won, 2);
   EXPECT_EQ(player, u"Player");
   EXPECT_FALSE(ReadNative(folder.native() + "users.dat").empty());
+}
+
+// --buildings and --charges: the tools of the buildings that stand hold their charges in play (the
+// level's set-up empties them, so they must come after it), the others none.
+TEST(HarnessRun, ChargesGoToTheToolsOfTheBuildingsThatStand) {
+  TempFolder folder;
+  harness::Options options;
+  options.frames = 1300;
+  options.appDir = ORVANDEL_BIN_DIR;
+  options.userData = folder.native();
+  options.realGpu = false;
+  options.startScreen = SCREEN_LEVEL;
+  options.startLevel = 5;
+  options.buildings = 3;  // buildings 0-2: those of the first two tools stand
+  options.toolCharges = 2;
+  int charges[4] = {-1, -1, -1, -1};
+  options.onFrame = [&](int) {
+    if (g_nScreen == SCREEN_LEVEL && g_Level.m_nState == Play)
+      for (int k = 0; k < 4; ++k) charges[k] = g_Level.m_nCharges[k];
+  };
+  std::ostringstream out;
+  options.out = &out;
+  ASSERT_EQ(harness::Run(options), 0);
+  EXPECT_EQ(charges[0], 2);
+  EXPECT_EQ(charges[1], 2);
+  EXPECT_EQ(charges[2], 0);
+  EXPECT_EQ(charges[3], 0);
 }
 
 // Headless frames are never shown, yet their drawing must not pile up in the driver: over a
