@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <epoxy/gl.h>
 
@@ -157,6 +159,7 @@ struct GlState {
     bool depthClearPending = false;  // a depth clear not made yet, of pendingDepth
     float pendingDepth = 1.0f;
     GLuint cacheTexture = 0, cacheFbo = 0;  // the frame's stable start (gfx_prefix.h), made on first use
+    bool restoreByBlit = false;             // see RestoreFrame
     GLsync fences[2] = {};  // the last two frames' ends, the older at fences[older]
     int older = 0;
 };
@@ -402,6 +405,17 @@ void Transformed(const DeviceState& s, bool lit) {
 
 // ---- life ---------------------------------------------------------------------------------------
 
+namespace {
+
+// Mesa's software rasterizer draws on threads of its own unless LP_NUM_THREADS is 0, which the
+// game sets unless the player chose otherwise; other drivers never read it.
+bool RasterizerThreads() {
+    const char* n = std::getenv("LP_NUM_THREADS");
+    return n && *n && std::strcmp(n, "0") != 0;
+}
+
+}  // namespace
+
 bool Init() {
     if (epoxy_gl_version() < 33) return false;
     DrainErrors();
@@ -423,6 +437,7 @@ bool Init() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     Clear(0xFF000000u, 1.0f);
+    g.restoreByBlit = !RasterizerThreads();
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -662,10 +677,14 @@ void SaveFrame() {
     CopyWhole(g.frameFbo, g.cacheFbo);
 }
 
-// Drawn, not blitted: a blit into the frame would make the rasterizer finish every frame still
-// queued first. The quad program, point-sampled at the texels' centres, copies texel for pixel.
+// Blitted where the rasterizer draws on the game's thread: nothing is queued then, and the blit
+// is a plain copy of the texels, about a third of the cost of drawing them (level 45: 0.16 against
+// 0.5 ms a frame). A rasterizer with threads of its own would first have to finish every frame
+// still queued for a blit into the frame, so there the quad program, point-sampled at the
+// texels' centres, copies texel for pixel. Either way the frame holds the cached pixels exactly.
 void RestoreFrame() {
     UseFrame(false);
+    if (g.restoreByBlit) return CopyWhole(g.cacheFbo, g.frameFbo);
     DrawQuad(g.cacheTexture, false, Filter::Point);
 }
 

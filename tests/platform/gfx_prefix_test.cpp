@@ -1,7 +1,10 @@
 // The frame's cached start: frames drawn with it hold exactly the pixels of the same frames drawn
-// on a fresh device, whether the cache is used whole, broken part way or read in the middle.
+// on a fresh device, whether the cache is used whole, broken part way or read in the middle, and
+// whether the cached picture comes back by a blit (the rasterizer on the game's thread) or drawn.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -81,7 +84,28 @@ protected:
     gfx::TextureId m_back = 0, m_dot = 0;
 };
 
-TEST_F(PrefixTest, CachedFramesHoldTheSamePixelsAsFreshOnes) {
+// The device chooses how the cached start comes back by LP_NUM_THREADS when it is made.
+class PrefixRestoreTest : public PrefixTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("LP_NUM_THREADS");
+        m_hadThreads = old != nullptr;
+        if (old) m_oldThreads = old;
+        setenv("LP_NUM_THREADS", GetParam(), 1);
+        PrefixTest::SetUp();
+    }
+    void TearDown() override {
+        PrefixTest::TearDown();
+        if (m_hadThreads) setenv("LP_NUM_THREADS", m_oldThreads.c_str(), 1);
+        else unsetenv("LP_NUM_THREADS");
+    }
+    bool m_hadThreads = false;
+    std::string m_oldThreads;
+};
+
+INSTANTIATE_TEST_SUITE_P(BlittedOrDrawn, PrefixRestoreTest, ::testing::Values("0", "2"));
+
+TEST_P(PrefixRestoreTest, CachedFramesHoldTheSamePixelsAsFreshOnes) {
     Scene still;
     std::vector<std::vector<uint8_t>> frames;
     for (int i = 0; i < 5; ++i) frames.push_back(Frame(still));
