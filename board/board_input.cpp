@@ -17,10 +17,8 @@ constexpr int kSoundDisarm = 21;
 
 struct Circle {
   float x, y, r;
-  bool HasMouse() const {
-    float dx = BoardMouseX() - x, dy = BoardMouseY() - y;
-    return dx * dx + dy * dy < r * r;
-  }
+  bool Contains(float px, float py) const { return (px - x) * (px - x) + (py - y) * (py - y) < r * r; }
+  bool HasMouse() const { return Contains(BoardMouseX(), BoardMouseY()); }
 };
 
 // Rectangles take their far edges as well, as the screens' hit tests do.
@@ -47,7 +45,8 @@ constexpr int kTooltipMenu = 0, kTooltipStreak = 1, kTooltipScore = 2, kTooltipT
 
 // The HUD lies over the board at the top and around the tool panel: a press there is meant for
 // the HUD, never for an item hidden beneath it.
-bool MouseOverHud() { return BoardMouseY() < 45 || kToolPanel.HasMouse(); }
+bool OverHud(float x, float y) { return y < 45 || kToolPanel.Contains(x, y); }
+bool MouseOverHud() { return OverHud(BoardMouseX(), BoardMouseY()); }
 
 bool Swappable(const CLevel& l, const CItem* item) {
   const CCell* cell = item ? l.Grid().Cell(item->m_nCellX, item->m_nCellY) : nullptr;
@@ -186,6 +185,19 @@ void ClickBoard(CLevel& l) {
 }
 
 }  // namespace
+
+bool ScreenPointReachesBoard(float x, float y) {
+  return x >= 0 && x < 800 && y >= 0 && y < 600 && !OverHud(x, y) && !kMenuButton.Contains(x, y);
+}
+
+// The centre of the cell is what counts: an item showing only a sliver beside the HUD is no move
+// a player sees. The view is the one that rests on the walker's cell, where the camera settles
+// even while he is still stepping there.
+bool CLevel::CellInReach(int x, int y) const {
+  float sx = 400 + 40.0f * static_cast<float>(x - m_nWalkerX) + 20;
+  float sy = 280 + 40.0f * static_cast<float>(y - m_nWalkerY) + 20;
+  return ScreenPointReachesBoard(sx, sy);
+}
 
 // The mouse cell is floored rather than truncated: the 40 pixels left of and above the grid
 // would otherwise count as its first column and row.

@@ -34,9 +34,17 @@ CItem* InsideItem(const BoardGrid& grid, const CellWindow& w, int x, int y) {
   return w.StrictlyInside(x, y) ? grid.Item(x, y) : nullptr;
 }
 
+// The pair to swap, when the player can press both of its items.
+bool TakeMove(const CellFilter& inReach, CellPos a, CellPos b, CellPos& from, CellPos& to) {
+  if (inReach && (!inReach(a.x, a.y) || !inReach(b.x, b.y))) return false;
+  from = a;
+  to = b;
+  return true;
+}
+
 // A, B in line, C next in line: moving an item of A's type from beside C into C makes A, B, C.
-bool PairPattern(const BoardGrid& grid, const CellWindow& w, int ax, int ay, CellPos& from,
-                 CellPos& to) {
+bool PairPattern(const BoardGrid& grid, const CellWindow& w, const CellFilter& inReach, int ax, int ay,
+                 CellPos& from, CellPos& to) {
   int32_t t = grid.Item(ax, ay)->m_nType;
   for (int k = 0; k < 4; ++k) {
     int bx = ax + g_Directions[k].dx, by = ay + g_Directions[k].dy;
@@ -50,17 +58,15 @@ bool PairPattern(const BoardGrid& grid, const CellWindow& w, int ax, int ay, Cel
       int dx = cx + g_Directions[l].dx, dy = cy + g_Directions[l].dy;
       CItem* d = InsideItem(grid, w, dx, dy);
       if (!d || d->m_nType != t || !Free(d)) continue;
-      from = {dx, dy};
-      to = {cx, cy};
-      return true;
+      if (TakeMove(inReach, {dx, dy}, {cx, cy}, from, to)) return true;
     }
   }
   return false;
 }
 
 // E and F of one type on both sides of A: moving a third one beside A into A makes E, A, F.
-bool GapPattern(const BoardGrid& grid, const CellWindow& w, int ax, int ay, CellPos& from,
-                CellPos& to) {
+bool GapPattern(const BoardGrid& grid, const CellWindow& w, const CellFilter& inReach, int ax, int ay,
+                CellPos& from, CellPos& to) {
   if (!Free(grid.Item(ax, ay))) return false;
   for (int k = 0; k < 4; ++k) {
     CItem* e = InsideItem(grid, w, ax + g_Directions[k].dx, ay + g_Directions[k].dy);
@@ -74,9 +80,7 @@ bool GapPattern(const BoardGrid& grid, const CellWindow& w, int ax, int ay, Cell
       int gx = ax + g_Directions[l].dx, gy = ay + g_Directions[l].dy;
       CItem* g = InsideItem(grid, w, gx, gy);
       if (!g || g->m_nType != u || !Free(g)) continue;
-      from = {gx, gy};
-      to = {ax, ay};
-      return true;
+      if (TakeMove(inReach, {gx, gy}, {ax, ay}, from, to)) return true;
     }
   }
   return false;
@@ -84,12 +88,13 @@ bool GapPattern(const BoardGrid& grid, const CellWindow& w, int ax, int ay, Cell
 
 }  // namespace
 
-bool FindHintMove(const BoardGrid& grid, const CellWindow& w, CellPos& from, CellPos& to) {
+bool FindHintMove(const BoardGrid& grid, const CellWindow& w, CellPos& from, CellPos& to,
+                  const CellFilter& inReach) {
   for (int ay = grid.m_nRows - 2; ay >= 1; --ay)
     for (int ax = 2; ax <= grid.m_nColumns - 2; ++ax) {
       CItem* a = grid.Item(ax, ay);
       if (!a || !IsMatchable(a->m_nType)) continue;
-      if (PairPattern(grid, w, ax, ay, from, to) || GapPattern(grid, w, ax, ay, from, to))
+      if (PairPattern(grid, w, inReach, ax, ay, from, to) || GapPattern(grid, w, inReach, ax, ay, from, to))
         return true;
     }
   return false;

@@ -127,6 +127,9 @@ class CLevel {
 
   // ---- the player's input (board_input.cpp) ----
   bool TrackMouseCell();  // true when the mouse lies over the grid
+  // Whether a press can reach the item of cell (x, y) with the view resting on the walker's cell:
+  // the moves the board offers (its hint, its no-move test) are the ones the player can make.
+  bool CellInReach(int x, int y) const;
   void HandleRightClick();
   void HandleInput(bool onBoard);
 
@@ -282,6 +285,10 @@ class CLevel {
 inline bool CanBeHit(const CItem* item) {
   return item && (item->m_nState == Idle || item->m_nState == Falling);
 }
+
+// Whether a press at the screen point reaches the board: on screen, clear of the HUD's top strip,
+// its tool panel and its menu button.
+bool ScreenPointReachesBoard(float x, float y);
 
 // Seconds until the next item tutorial may open.
 extern float g_fTutorialHintDelay;

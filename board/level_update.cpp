@@ -327,6 +327,9 @@ void CLevel::ChooseWalkerStep() {
     if (k == 1) m_nWalkerFacing = 1;
     if (k == 3) m_nWalkerFacing = 0;
     if (m_WalkerAnim.m_nAnimation != kWalkAnim[k]) m_WalkerAnim.Set(kWalkAnim[k], 0, 0);
+    // The board moves along with him: a hint shown in the old view may end up under the HUD,
+    // so it is looked for again in the new one.
+    if (m_nHintShown) HideHint();
     return;
   }
 }

@@ -45,7 +45,10 @@ CellPos CLevel::FindNearest(int x, int y, int type) const {
 
 int CLevel::FindHint() {
   CellPos from, to;
-  if (!FindHintMove(Grid(), Window(), from, to)) return 0;
+  // A move only under the HUD is none: the board scatters rather than wait for a press that
+  // cannot reach it.
+  auto inReach = [this](int x, int y) { return CellInReach(x, y); };
+  if (!FindHintMove(Grid(), Window(), from, to, inReach)) return 0;
   AddObject(HintLink, static_cast<float>(from.x), static_cast<float>(from.y), static_cast<float>(to.x),
             static_cast<float>(to.y), 0, 0, 0, 0);
   return 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "board/board_types.h"
 
@@ -64,9 +65,13 @@ bool IsAdjacentCells(int x1, int y1, int x2, int y2);
 // The nearest untargeted item of exactly `type` in the window; ties go to the first in row order.
 CellPos FindNearestItem(const BoardGrid& grid, const CellWindow& window, int x, int y, int32_t type);
 
-// One swap that makes a run, strictly inside the window: `from` is the item to move, `to` the
-// cell it swaps with. False when the board has no such move.
-bool FindHintMove(const BoardGrid& grid, const CellWindow& window, CellPos& from, CellPos& to);
+// Whether the player can press the item of a cell; an empty filter takes every cell.
+using CellFilter = std::function<bool(int x, int y)>;
+
+// One swap that makes a run, strictly inside the window, whose two cells `inReach` takes: `from`
+// is the item to move, `to` the cell it swaps with. False when the board has no such move.
+bool FindHintMove(const BoardGrid& grid, const CellWindow& window, CellPos& from, CellPos& to,
+                  const CellFilter& inReach = {});
 
 // ---- dealing and refill (refill.cpp) --------------------------------------------------------------
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "board/rules.h"
@@ -70,6 +72,23 @@ TEST(Hints, MovesOnTheWindowEdgeOrNeedingColumnOneAnchorsAreNotShown) {
   TextGrid h({"cdca", "eaab", "cdcd"});
   EXPECT_TRUE(FindHintMove(h.Grid(), WholeGrid(h), from, to));
   EXPECT_FALSE(FindHintMove(h.Grid(), {0, 0, 4, 4}, from, to));
+}
+
+// A move whose items the player cannot press is passed over, and the search goes on to the next.
+TEST(Hints, MovesOutOfReachArePassedOverForTheNext) {
+  TextGrid g({"cdcacdc", "eaabeca", "cdcdcec"});
+  CellPos first, from, to;
+  ASSERT_TRUE(FindHintMove(g.Grid(), WholeGrid(g), first, to));
+  auto notFirst = [&](int x, int y) { return x != first.x || y != first.y; };
+  ASSERT_TRUE(FindHintMove(g.Grid(), WholeGrid(g), from, to, notFirst));
+  EXPECT_TRUE(notFirst(from.x, from.y) && notFirst(to.x, to.y));
+  const auto moves = AllMoves(g);
+  auto same = [&](const std::pair<CellPos, CellPos>& m) {
+    return (m.first == from && m.second == to) || (m.first == to && m.second == from);
+  };
+  EXPECT_NE(std::find_if(moves.begin(), moves.end(), same), moves.end()) << "not a move";
+  auto nowhere = [](int, int) { return false; };
+  EXPECT_FALSE(FindHintMove(g.Grid(), WholeGrid(g), from, to, nowhere));
 }
 
 TEST(Hints, NearestSkipsTargetedAndKeepsTheFirstOfEqualDistance) {
