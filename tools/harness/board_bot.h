@@ -12,8 +12,9 @@
 #include "board/board_driver.h"
 #include "board/rules.h"
 
-// A level whose board has offered no move in reach for this long (every move it has lies under the
-// HUD, so the board does not scatter its items either) is left and played again.
+// A level whose board has offered no move in reach for this long is left and played again. The
+// board scatters its items when it has no move a press can reach, so this never comes in a sound
+// game; it keeps a bot from waiting for ever should that break.
 constexpr float kNoMoveSeconds = 30;
 
 struct BotMove {
@@ -21,12 +22,8 @@ struct BotMove {
   int value = -1;
 };
 
-// Whether a press at the screen point reaches the board: inside the picture, below the HUD's top
-// strip and off the tool panel and the menu button.
-inline bool BoardPointClickable(float sx, float sy) {
-  auto outside = [&](float cx, float cy, float r) { return (sx - cx) * (sx - cx) + (sy - cy) * (sy - cy) >= r * r; };
-  return sx >= 0 && sx < 800 && sy >= 45 && sy < 600 && outside(61, 68, 100) && outside(777, 125, 20);
-}
+// Whether a press at the screen point reaches the board, by the board's own rule.
+inline bool BoardPointClickable(float sx, float sy) { return ScreenPointReachesBoard(sx, sy); }
 
 // The first unvisited raised path cell ahead of the walker, or (-1, -1).
 inline CellPos NextRaisedPathCell() {
@@ -161,7 +158,8 @@ BotMove ChooseMove(Reachable reachable, bool resources = false) {
   if (best.value < 3 && bestResources > 0) return richest;
   if (best.value >= 2 || (best.value >= 1 && target.x >= 0)) return best;
   CellPos from, to;
-  if (FindHintMove(g, l.Window(), from, to) && reachable(from) && reachable(to)) return {from, to, 1};
+  if (FindHintMove(g, l.Window(), from, to, [&](int x, int y) { return reachable(CellPos{x, y}); }))
+    return {from, to, 1};
   return best;
 }
 

@@ -115,12 +115,9 @@ void PlayBoard(PacingEvents& events) {
 
 // ---- a level --------------------------------------------------------------------------------------
 
-// Nothing is drawn here, so the board's screen origin is worked out as its drawing sets it in play:
-// the walker at the middle of the screen.
-bool CellClickable(CellPos p) {
-  const CLevel& l = g_Level;
-  return BoardPointClickable(400 - l.m_fWalkerX + 40.0f * p.x + 20, 280 - l.m_fWalkerY + 40.0f * p.y + 20);
-}
+// Nothing is drawn here, so a cell is in reach as the board itself counts it, with the view on the
+// walker's cell.
+bool CellClickable(CellPos p) { return g_Level.CellInReach(p.x, p.y); }
 
 // A charged tool fired as the playthrough bot fires it: at the walker's next raised cell, or at
 // the nearest item in reach that takes it. True when one was fired.

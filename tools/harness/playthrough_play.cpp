@@ -186,8 +186,8 @@ void CPlaythrough::PlayLevel() {
   m_nLastProgress = progress;
   const BotMove m = ChooseMove(CellClickable, m_Options.resourceRuns && m_nIdleMoves < 3);
   if (m.value < 0) {
-    // No move in reach: the board scatters its items when its hint runs out, unless the hint lies
-    // under the HUD; then the level is left and played again.
+    // No move in reach: the board scatters its items when its hint runs out. Should it not, the
+    // level is left and played again rather than waited on for ever.
     if (m_nNoMoveSince < 0) m_nNoMoveSince = m_nFrame;
     if ((m_nFrame - m_nNoMoveSince) * m_Options.dt > kNoMoveSeconds) {
       m_bLeaving = true;
