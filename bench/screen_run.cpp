@@ -7,10 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "interface/interface_manager.h"
-#include "interface/window_catalogue.h"
-#include "platform/app.h"
-#include "tools/harness/board_bot.h"
+#include "tools/harness/bot_turn.h"
 
 namespace bench {
 
@@ -34,40 +31,9 @@ double RssMegabytes() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-namespace {
-
-void Queue(int frame, app::ScriptEvent::Kind kind) {
-  app::ScriptEvent e;
-  e.kind = kind;
-  e.frame = frame;
-  e.x = 400, e.y = 8;  // the HUD's top strip between its panels: no button
-  e.button = 1;
-  app::QueueScriptEvent(e);
-}
-
-// True while a help window holds the board; a press closes it (it then fades for half a second).
-bool CloseHelp(int frame) {
-  static int busyUntil = -1;
-  CInterfaceWindow* w = g_InterfaceManager.GetFocusWindow();
-  if (!w || w->m_bClosing) return false;
-  bool help = (w->m_nId >= WND_TUTORIAL_FIRST && w->m_nId <= WND_TUTORIAL_LAST) || w->m_nId == WND_DIALOGUE;
-  if (!help) return false;
-  if (frame < busyUntil || !w->IsFullyOpen() || w->m_bSliding) return true;
-  Queue(frame + 1, app::ScriptEvent::MouseMove);
-  Queue(frame + 3, app::ScriptEvent::ButtonDown);
-  Queue(frame + 5, app::ScriptEvent::ButtonUp);
-  busyUntil = frame + 40;
-  return true;
-}
-
-}  // namespace
-
 void PlayOn(int frame) {
-  if (CloseHelp(frame)) return;
-  CBoardDriver driver;
-  if (g_nScreen != SCREEN_LEVEL || !driver.Ready()) return;
-  BotMove m = ChooseMove();
-  if (m.value >= 0) driver.Swap(m.a.x, m.a.y, m.b.x, m.b.y);
+  static harness::BoardBotTurns turns(true);
+  turns.Take(frame);
 }
 
 std::vector<int> BenchLevels() {

@@ -147,6 +147,59 @@ TEST(HarnessArguments, LevelAndScreenChooseWhereTheRunGoesAfterLoading) {
   }
 }
 
+// Frames that count from an event: script lines keep their event and offset, captures too; a line
+// that waits for an event cannot quit, and an unknown event is refused.
+TEST(HarnessScript, FramesCountingFromAnEvent) {
+  harness::Options options;
+  std::string error;
+  ASSERT_TRUE(harness::ParseScript("won+5 move 1 2\nplay+0 capture a.png\ntown+3 key escape\n", options, error))
+      << error;
+  EXPECT_TRUE(options.script.empty());
+  ASSERT_EQ(options.anchoredScript.size(), 3u);  // the move, the key's press and release
+  EXPECT_EQ(options.anchoredScript[0].anchor, harness::kWonAnchor);
+  EXPECT_EQ(options.anchoredScript[0].event.frame, 5);
+  EXPECT_EQ(options.anchoredScript[2].anchor, SCREEN_TOWN);
+  ASSERT_EQ(options.captures.size(), 1u);
+  EXPECT_EQ(options.captures[0].anchor, harness::kPlayAnchor);
+  EXPECT_EQ(options.quitFrame, -1);
+  for (const char* bad : {"won+2 quit", "won+1 key alt+f4", "later+3 move 1 1", "won+-1 move 1 1", "won+ move 1 1"}) {
+    harness::Options o;
+    EXPECT_FALSE(harness::ParseScript(bad, o, error)) << bad;
+  }
+  char* argv[] = {(char*)"h", (char*)"--bot", (char*)"760", (char*)"--capture", (char*)"won+60=w.png", nullptr};
+  harness::Options args;
+  ASSERT_TRUE(harness::ParseArguments(5, argv, args, error)) << error;
+  EXPECT_EQ(args.botFrame, 760);
+  ASSERT_EQ(args.captures.size(), 1u);
+  EXPECT_EQ(args.captures[0].anchor, harness::kWonAnchor);
+  EXPECT_EQ(args.captures[0].frame, 60);
+}
+
+// --bot plays the first level to its win with no script at all, stopping at the level's end (its
+// dialogue waits for the script), and a capture whose event the run never meets fails the run.
+TEST(HarnessRun, BotWinsTheFirstLevelAndAMissedEventFailsItsCapture) {
+  TempFolder folder;
+  harness::Options options;
+  options.frames = 6000;
+  options.appDir = ORVANDEL_BIN_DIR;
+  options.userData = folder.native();
+  options.realGpu = false;
+  options.startScreen = SCREEN_LEVEL;
+  options.botFrame = 0;
+  options.captures.push_back({0, folder.native() + "board.png", SCREEN_PICTUREBOARD});
+  int wonFrame = -1;
+  bool leftLevel = false;
+  options.onFrame = [&](int frame) {
+    if (wonFrame < 0 && g_nScreen == SCREEN_LEVEL && g_Level.m_nState == Complete) wonFrame = frame;
+    leftLevel |= wonFrame >= 0 && g_nScreen != SCREEN_LEVEL;
+  };
+  std::ostringstream out;
+  options.out = &out;
+  EXPECT_EQ(harness::Run(options), harness::kCaptureFailed);
+  EXPECT_GT(wonFrame, 0) << "the bot did not win level 1 in " << options.frames << " frames";
+  EXPECT_FALSE(leftLevel) << "the bot clicked through the level's end";
+}
+
 // After loading, --level skips the menu: a player is made, and the chosen level is on the board.
 TEST(HarnessRun, LevelStartsTheLevelAsANewPlayerWithoutTheMenu) {
   TempFolder folder;

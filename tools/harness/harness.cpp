@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "board/level.h"
 #include "interface/records.h"
@@ -14,6 +15,7 @@
 #include "platform/os.h"
 #include "shell/screens.h"
 #include "shell/winmain.h"
+#include "tools/harness/bot_turn.h"
 
 namespace harness {
 namespace {
@@ -25,6 +27,8 @@ struct RunState {
   bool failed = false;
   bool started = false;  // the --level / --screen jump has been made
   bool charged = false;  // the --charges have been given
+  std::map<int, int> anchorFrames;  // the frame each event was first met on
+  BoardBotTurns bot{false};
 };
 
 std::u16string Folder(const std::string& path) {
@@ -89,11 +93,40 @@ void ChargeTools(RunState& run) {
     if (g_Progress[PROG_BUILDING_FIRST + 1 + k] != 0) g_Level.m_nCharges[k] = run.options->toolCharges;
 }
 
+// The events a frame may count from: the first frame each screen is shown, the first frame a
+// level's board is in play and the first frame a level stands complete. The script lines that wait for one are queued when it comes.
+void MeetAnchors(RunState& run, int frame) {
+  auto meet = [&](int anchor) {
+    if (!run.anchorFrames.emplace(anchor, frame).second) return;
+    for (const AnchoredEvent& a : run.options->anchoredScript)
+      if (a.anchor == anchor) {
+        app::ScriptEvent e = a.event;
+        e.frame += frame;
+        app::QueueScriptEvent(e);
+      }
+  };
+  meet(g_nScreen);
+  if (g_nScreen == SCREEN_LEVEL && g_Level.m_nState == Play) meet(kPlayAnchor);
+  if (g_nScreen == SCREEN_LEVEL && g_Level.m_nState == Complete && !run.anchorFrames.count(kWonAnchor)) {
+    meet(kWonAnchor);
+    if (run.options->logScreens) *(run.options->out ? run.options->out : &std::cout) << "won " << frame << "\n";
+  }
+}
+
+// The frame a capture is taken on, -1 while its event has not come.
+int CaptureFrame(const RunState& run, const Capture& capture) {
+  if (capture.anchor == kNoAnchor) return capture.frame;
+  auto it = run.anchorFrames.find(capture.anchor);
+  return it == run.anchorFrames.end() ? -1 : it->second + capture.frame;
+}
+
 bool AfterFrame(int frame, void* user) {
   RunState& run = *static_cast<RunState*>(user);
   const Options& options = *run.options;
   StartChosenScreen(run);
   ChargeTools(run);
+  MeetAnchors(run, frame);
+  if (options.botFrame >= 0 && frame >= options.botFrame) run.bot.Take(frame);
   if (options.printFirstFrameClock && frame == 0) {
     auto now = std::chrono::system_clock::now().time_since_epoch();
     *(options.out ? options.out : &std::cout)
@@ -104,9 +137,10 @@ bool AfterFrame(int frame, void* user) {
     *(options.out ? options.out : &std::cout) << "screen " << frame << " " << g_nScreen << "\n";
   }
   bool last = IsLastFrame(options, frame);
-  for (size_t i = 0; i < options.captures.size(); ++i)
-    if (!run.written[i] && (options.captures[i].frame == frame || (last && options.captures[i].frame > frame)))
-      WriteCapture(run, i);
+  for (size_t i = 0; i < options.captures.size(); ++i) {
+    const int at = CaptureFrame(run, options.captures[i]);
+    if (!run.written[i] && at >= 0 && (at == frame || (last && at > frame))) WriteCapture(run, i);
+  }
   if (options.onFrame) options.onFrame(frame);
   return true;
 }
@@ -145,7 +179,9 @@ int Run(const Options& options) {
   os::ClearTestHooks();
   for (size_t i = 0; i < run.written.size(); ++i)
     if (!run.written[i]) {
-      std::cerr << "orvandel-harness: no frame was drawn for the capture " << options.captures[i].path << "\n";
+      const bool missed = options.captures[i].anchor != kNoAnchor && CaptureFrame(run, options.captures[i]) < 0;
+      std::cerr << "orvandel-harness: " << (missed ? "the run never met the event of" : "no frame was drawn for")
+                << " the capture " << options.captures[i].path << "\n";
       run.failed = true;
     }
   if (exitCode != 0) return exitCode;

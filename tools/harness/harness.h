@@ -5,6 +5,7 @@
 //   orvandel-harness [--frames N] [--dt SECONDS] [--app-dir DIR] [--userdata DIR]
 //                    [--script FILE] [--capture FRAME=FILE.png]... [--log-screens]
 //                    [--level N | --board N | --screen NAME] [--first-frame-clock]
+//                    [--bot FRAME]
 //
 // Frames count from 0. A script line is "<frame> <event> [args]": move X Y, down left|right,
 // up left|right, key NAME (escape, enter, backspace, f4, pause, a letter or a digit; alt+NAME
@@ -19,6 +20,13 @@
 // N % 4) with N boards done; --screen pictureboard is board 0. --first-frame-clock prints
 // "first-frame-ns N", the wall clock (nanoseconds since the epoch) when the first frame had been
 // drawn: scripts/bench's start-up figure subtracts the moment it started the process.
+//
+// --bot FRAME: from that frame on the board bot plays every level it meets (it closes the level's
+// tutorials and makes a move whenever the board waits for one), leaving what follows a win to the
+// script. A frame in a script line or a --capture may be "EVENT+N", N frames after the run first
+// meets EVENT: "play" (a level's intro over, its board in play), "won" (a level complete) or a
+// screen's name or number (entered); a capture whose
+// event never comes fails the run, so a shot of a state the run missed is never taken silently.
 #pragma once
 #include <functional>
 #include <iosfwd>
@@ -30,9 +38,21 @@
 
 namespace harness {
 
+// The anchor of a frame given as "EVENT+N": a screen's number, kPlayAnchor or kWonAnchor.
+constexpr int kNoAnchor = -1;
+constexpr int kWonAnchor = 1000;
+constexpr int kPlayAnchor = 1001;
+
 struct Capture {
-  int frame = 0;
+  int frame = 0;  // with an anchor, the frames after it
   std::string path;  // UTF-8
+  int anchor = kNoAnchor;
+};
+
+// A script event that waits for its anchor; its frame counts from the anchor's.
+struct AnchoredEvent {
+  int anchor = kNoAnchor;
+  app::ScriptEvent event;
 };
 
 struct Options {
@@ -41,6 +61,7 @@ struct Options {
   std::string appDir;    // holds Resources/ and Publishers/; empty: the executable's folder
   std::string userData;  // replaces the user-data folder; empty: the usual one
   std::vector<app::ScriptEvent> script;
+  std::vector<AnchoredEvent> anchoredScript;
   std::vector<Capture> captures;
   int quitFrame = -1;  // the first scripted quit or Alt+F4, -1 none
   bool logScreens = false;  // "screen FRAME ID" on `out` whenever g_nScreen changes
@@ -53,6 +74,7 @@ struct Options {
   int startBoard = 0;    // --board N: picture board N (0-19), with N boards done
   int buildings = 0;     // --buildings N: the town's first N buildings stand (1-4 bring the tools)
   int toolCharges = 0;   // --charges N: once the level is in play, each tool that stands holds N charges
+  int botFrame = -1;     // --bot FRAME: the board bot plays from this frame on, -1 never
   bool printFirstFrameClock = false;  // "first-frame-ns N": the wall clock when frame 0 was drawn
   // Files of the user-data folder (by name) that cannot be read, as if the player lacked the
   // right to read them: tests meet such a file this way even when they run as root.

@@ -90,6 +90,31 @@ bool ParseEvent(Options& options, int frame, std::istringstream& in, const std::
   return true;
 }
 
+// A frame number, or "EVENT+N": N frames after the run first meets EVENT (play, won or a screen).
+bool ParseFrame(const std::string& text, int& frame, int& anchor) {
+  anchor = kNoAnchor;
+  size_t plus = text.find('+');
+  if (plus != std::string::npos) {
+    const std::string name = text.substr(0, plus);
+    anchor = name == "won" ? kWonAnchor : name == "play" ? kPlayAnchor : ScreenFromName(name);
+    if (anchor < 0) return false;
+  }
+  return ParseInt(plus == std::string::npos ? text : text.substr(plus + 1), frame) && frame >= 0;
+}
+
+// A line whose frame waits for an event: its events and captures keep the anchor. It cannot quit,
+// as the run's last frame must be known from the start.
+bool ParseAnchoredEvent(Options& options, int anchor, int frame, std::istringstream& in, const std::string& line) {
+  Options parsed;
+  if (!ParseEvent(parsed, frame, in, line) || parsed.quitFrame >= 0) return false;
+  for (const app::ScriptEvent& e : parsed.script) options.anchoredScript.push_back({anchor, e});
+  for (Capture capture : parsed.captures) {
+    capture.anchor = anchor;
+    options.captures.push_back(capture);
+  }
+  return true;
+}
+
 bool ReadFile(const std::string& path, std::string& text) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
@@ -123,8 +148,11 @@ bool ParseScript(std::string_view text, Options& options, std::string& error) {
     std::istringstream in(line);
     std::string first;
     if (!(in >> first) || first[0] == '#') continue;
-    int frame = 0;
-    if (!ParseInt(first, frame) || frame < 0 || !ParseEvent(options, frame, in, line)) {
+    int frame = 0, anchor = kNoAnchor;
+    bool ok = ParseFrame(first, frame, anchor) &&
+              (anchor == kNoAnchor ? ParseEvent(options, frame, in, line)
+                                   : ParseAnchoredEvent(options, anchor, frame, in, line));
+    if (!ok) {
       error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
       return false;
     }
@@ -172,9 +200,9 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
     } else if (arg == "--capture") {
       size_t sep = value.find('=');
       Capture capture;
-      if (sep == std::string::npos || !ParseInt(value.substr(0, sep), capture.frame) ||
-          capture.frame < 0 || sep + 1 == value.size())
-        return error = "bad --capture " + value + " (FRAME=FILE.png)", false;
+      if (sep == std::string::npos || !ParseFrame(value.substr(0, sep), capture.frame, capture.anchor) ||
+          sep + 1 == value.size())
+        return error = "bad --capture " + value + " (FRAME=FILE.png or EVENT+N=FILE.png)", false;
       capture.path = value.substr(sep + 1);
       options.captures.push_back(capture);
     } else if (arg == "--level") {
@@ -190,6 +218,8 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
     } else if (arg == "--charges") {
       if (!ParseInt(value, options.toolCharges) || options.toolCharges < 0 || options.toolCharges > 3)
         return error = "bad --charges (0-3)", false;
+    } else if (arg == "--bot") {
+      if (!ParseInt(value, options.botFrame) || options.botFrame < 0) return error = "bad --bot", false;
     } else if (arg == "--screen") {
       options.startScreen = ScreenFromName(value);
       if (options.startScreen < 0) return error = "bad --screen " + value, false;
