@@ -268,6 +268,11 @@ long ResidentKb() {
 }
 
 TEST(HarnessRun, ALongRunOnTheGpuKeepsItsMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer holds freed memory back in its quarantine until that is full, so after other
+  // tests in the same process the resident memory climbs whatever the game does.
+  GTEST_SKIP() << "the resident memory is AddressSanitizer's, not the game's";
+#endif
   TempFolder folder;
   harness::Options options;
   options.frames = 1300;
