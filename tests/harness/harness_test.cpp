@@ -192,6 +192,13 @@ TEST(HarnessRun, BotWinsTheFirstLevelAndAMissedEventFailsItsCapture) {
   options.onFrame = [&](int frame) {
     if (wonFrame < 0 && g_nScreen == SCREEN_LEVEL && g_Level.m_nState == Complete) wonFrame = frame;
     leftLevel |= wonFrame >= 0 && g_nScreen != SCREEN_LEVEL;
+    // Long enough after the win for the bot to have clicked on, had it done so.
+    if (wonFrame >= 0 && frame == wonFrame + 600) {
+      app::ScriptEvent quit;
+      quit.kind = app::ScriptEvent::Close;
+      quit.frame = frame + 1;
+      app::QueueScriptEvent(quit);
+    }
   };
   std::ostringstream out;
   options.out = &out;
