@@ -22,9 +22,14 @@ static void BM_BotPlaysAllLevels(benchmark::State& state) {
     }
     g_Level.FreeLevel();
   }
-  state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["moves/s"] =
+      benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+  state.counters["frames/s"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["levels finished"] =
       benchmark::Counter(static_cast<double>(finished), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BotPlaysAllLevels)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(BM_BotPlaysAllLevels)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();

@@ -130,15 +130,17 @@ void LevelFrame(benchmark::State& state, int level, const std::string& threads, 
   if (!run.ok) return state.SkipWithError("the level did not run to its end");
   state.counters["cpu_ms"] = run.cpuMs;
   state.counters["wall_ms"] = run.wallMs;
-  std::fprintf(stderr, "LevelFrame level %d, LP_NUM_THREADS %s: %.2f CPU ms/frame, %.2f wall ms/frame\n", level,
-               threads.empty() ? "(the game's)" : threads.c_str(), run.cpuMs, run.wallMs);
+  std::fprintf(stderr,
+               "LevelFrame level %d, LP_NUM_THREADS %s: %.2f CPU ms/frame, %.2f wall ms/frame\n",
+               level, threads.empty() ? "(the game's)" : threads.c_str(), run.cpuMs, run.wallMs);
   if (!leakCheck) return;
   state.counters["rss_1000_MB"] = run.rss1000;
   state.counters["rss_5000_MB"] = run.rss5000;
   state.counters["rss_growth"] = run.rss5000 / run.rss1000;
-  std::fprintf(stderr, "LevelFrame level %d: RSS %.1f MB after 1000 frames, %.1f MB after 5000\n", level,
-               run.rss1000, run.rss5000);
-  if (run.rss5000 > run.rss1000 * kLeakLimit) state.SkipWithError("RSS after 5000 level frames is over 110% of RSS after 1000");
+  std::fprintf(stderr, "LevelFrame level %d: RSS %.1f MB after 1000 frames, %.1f MB after 5000\n",
+               level, run.rss1000, run.rss5000);
+  if (run.rss5000 > run.rss1000 * kLeakLimit)
+    state.SkipWithError("RSS after 5000 level frames is over 110% of RSS after 1000");
 }
 
 const bool kRegistered = [] {
@@ -147,8 +149,10 @@ const bool kRegistered = [] {
     for (const std::string& threads : bench::BenchThreads()) {
       int level = levels[i];
       bool leakCheck = i == 0 && threads.empty();
-      std::string name = "BM_LevelFrame/" + std::to_string(level) + "/threads:" + (threads.empty() ? "default" : threads);
-      benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) { LevelFrame(s, level, threads, leakCheck); })
+      std::string name = "BM_LevelFrame/" + std::to_string(level) +
+                         "/threads:" + (threads.empty() ? "default" : threads);
+      benchmark::RegisterBenchmark(
+          name.c_str(), [=](benchmark::State& s) { LevelFrame(s, level, threads, leakCheck); })
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1)
           ->UseManualTime();
@@ -195,11 +199,14 @@ GLuint Program(const char* vs, const char* fs) {
 
 void Attribute(GLuint index, GLint size, GLenum type, bool normalised, int stride, int offset) {
   glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, size, type, normalised, stride, reinterpret_cast<const void*>(uintptr_t(offset)));
+  glVertexAttribPointer(index, size, type, normalised, stride,
+                        reinterpret_cast<const void*>(uintptr_t(offset)));
 }
 
 GLenum ToGl(gfx::Blend b) {
-  return b == gfx::Blend::SourceAlpha ? GL_SRC_ALPHA : b == gfx::Blend::InverseSourceAlpha ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE;
+  return b == gfx::Blend::SourceAlpha          ? GL_SRC_ALPHA
+         : b == gfx::Blend::InverseSourceAlpha ? GL_ONE_MINUS_SRC_ALPHA
+                                               : GL_ONE;
 }
 
 class RawLoop {
@@ -219,7 +226,8 @@ class RawLoop {
     for (uint32_t q = 0; q < 65536; ++q)
       for (uint32_t k : {0u, 1u, 2u, 2u, 1u, 3u}) quads.push_back(q * 4 + k);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(quads.size() * 4), quads.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(quads.size() * 4), quads.data(),
+                 GL_STATIC_DRAW);
     glBindVertexArray(m_vao[1]);
     Attribute(0, 4, GL_FLOAT, false, 28, 0);
     Attribute(1, GL_BGRA, GL_UNSIGNED_BYTE, true, 28, 16);
@@ -236,8 +244,8 @@ class RawLoop {
       glGenTextures(1, &t);
       glBindTexture(GL_TEXTURE_2D, t);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(1, size.width), std::max(1, size.height), 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, px.data());
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(1, size.width), std::max(1, size.height), 0,
+                   GL_RGBA, GL_UNSIGNED_BYTE, px.data());
       m_textures[id] = t;
     }
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -265,8 +273,10 @@ class RawLoop {
           break;
         case record::Op::SpriteDraw:
           if (c.result != 0 || c.rect.right <= c.rect.left || c.rect.bottom <= c.rect.top) break;
-          if (!runs.empty() && runs.back().first == Texture(c.id)) ++runs.back().second;
-          else runs.push_back({Texture(c.id), 1});
+          if (!runs.empty() && runs.back().first == Texture(c.id))
+            ++runs.back().second;
+          else
+            runs.push_back({Texture(c.id), 1});
           break;
         case record::Op::SpriteFlush:
           Sprites(c, runs);
@@ -280,7 +290,8 @@ class RawLoop {
     }
     // The device's discipline: at most two frames queued.
     GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    if (m_fence) glClientWaitSync(m_fence, GL_SYNC_FLUSH_COMMANDS_BIT, 5000000000ull), glDeleteSync(m_fence);
+    if (m_fence)
+      glClientWaitSync(m_fence, GL_SYNC_FLUSH_COMMANDS_BIT, 5000000000ull), glDeleteSync(m_fence);
     m_fence = fence;
   }
 
@@ -317,7 +328,8 @@ class RawLoop {
     for (auto [texture, quads] : runs) {
       glBindTexture(GL_TEXTURE_2D, texture);
       Filter(0, c.device);
-      glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, reinterpret_cast<const void*>(uintptr_t(first) * 24));
+      glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(uintptr_t(first) * 24));
       first += quads;
     }
   }
@@ -340,8 +352,8 @@ class RawLoop {
     size_t vertexBytes = size_t(c.count) * stride;
     if (c.op == record::Op::DrawScreenIndexed && c.data.size() > vertexBytes) {
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[3]);
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(c.data.size() - vertexBytes), c.data.data() + vertexBytes,
-                   GL_STREAM_DRAW);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(c.data.size() - vertexBytes),
+                   c.data.data() + vertexBytes, GL_STREAM_DRAW);
       glDrawElements(mode, GLsizei((c.data.size() - vertexBytes) / 2), GL_UNSIGNED_SHORT, nullptr);
     } else {
       glDrawArrays(mode, 0, c.count);
@@ -361,7 +373,8 @@ void BM_LevelFrameRaw(benchmark::State& state) {
   std::vector<int> levels = bench::BenchLevels();
   if (levels.empty()) return state.SkipWithError("no level to play");
   LevelRun run = PlayLevel(levels[0], kRecorded, kTimed + kRecorded);
-  if (run.frames.empty() || run.figures.cpuMs <= 0) return state.SkipWithError("no level frames were recorded");
+  if (run.frames.empty() || run.figures.cpuMs <= 0)
+    return state.SkipWithError("no level frames were recorded");
   TestGlContext gl;
   if (!gl.Ok()) return state.SkipWithError("no GL context");
   RawLoop loop(run);
@@ -378,8 +391,8 @@ void BM_LevelFrameRaw(benchmark::State& state) {
   state.counters["cpu_ms"] = cpuMs;
   double game = run.figures.cpuMs;
   state.counters["game_over_raw"] = game / cpuMs;
-  std::fprintf(stderr, "LevelFrameRaw level %d: %.2f CPU ms/frame; the game's %.2f is %.2fx\n", levels[0], cpuMs, game,
-               game / cpuMs);
+  std::fprintf(stderr, "LevelFrameRaw level %d: %.2f CPU ms/frame; the game's %.2f is %.2fx\n",
+               levels[0], cpuMs, game, game / cpuMs);
 }
 
 BENCHMARK(BM_LevelFrameRaw)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();

@@ -43,8 +43,11 @@ std::vector<int> BenchLevels() {
   for (std::string item; std::getline(in, item, ',');) {
     char* end = nullptr;
     long n = std::strtol(item.c_str(), &end, 10);
-    if (end != item.c_str() && n >= 0 && n < 1000) levels.push_back(int(n));
-    else std::fprintf(stderr, "ORVANDEL_BENCH_LEVELS: '%s' is not a level index, skipped\n", item.c_str());
+    if (end != item.c_str() && n >= 0 && n < 1000)
+      levels.push_back(int(n));
+    else
+      std::fprintf(stderr, "ORVANDEL_BENCH_LEVELS: '%s' is not a level index, skipped\n",
+                   item.c_str());
   }
   return levels;
 }
@@ -54,9 +57,14 @@ std::vector<std::string> BenchThreads() {
   std::vector<std::string> settings;
   std::istringstream in(text && *text ? text : "default,0");
   for (std::string item; std::getline(in, item, ',');) {
-    if (item == "default") settings.push_back("");
-    else if (!item.empty() && item.find_first_not_of("0123456789") == std::string::npos) settings.push_back(item);
-    else std::fprintf(stderr, "ORVANDEL_BENCH_THREADS: '%s' is neither default nor a number, skipped\n", item.c_str());
+    if (item == "default")
+      settings.push_back("");
+    else if (!item.empty() && item.find_first_not_of("0123456789") == std::string::npos)
+      settings.push_back(item);
+    else
+      std::fprintf(stderr,
+                   "ORVANDEL_BENCH_THREADS: '%s' is neither default nor a number, skipped\n",
+                   item.c_str());
   }
   return settings;
 }
@@ -73,8 +81,10 @@ std::string InChild(const std::string& threads, const std::function<std::string(
   }
   if (pid == 0) {
     close(fds[0]);
-    if (threads.empty()) unsetenv("LP_NUM_THREADS");
-    else setenv("LP_NUM_THREADS", threads.c_str(), 1);
+    if (threads.empty())
+      unsetenv("LP_NUM_THREADS");
+    else
+      setenv("LP_NUM_THREADS", threads.c_str(), 1);
     std::string out = work();
     size_t done = 0;
     while (done < out.size()) {

@@ -1,6 +1,7 @@
 // What the screen benchmarks share: the process's CPU and wall clocks, its resident memory, the
-// player's part (closing help windows, the board bot's moves), the bench's level list, and a measurement
-// run in a child process, so each run starts Mesa's rasterizer with its own LP_NUM_THREADS.
+// player's part (closing help windows, the board bot's moves), the bench's level list, and a
+// measurement run in a child process, so each run starts Mesa's rasterizer with its own
+// LP_NUM_THREADS.
 #pragma once
 #include <time.h>
 #include <unistd.h>

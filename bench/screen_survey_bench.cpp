@@ -46,8 +46,10 @@ void Frames(int& warm, int& timed) {
   warm = 450, timed = 250;
   if (const char* text = std::getenv("ORVANDEL_SURVEY_FRAMES")) {
     int w = 0, t = 0;
-    if (std::sscanf(text, "%d,%d", &w, &t) == 2 && w >= 0 && t > 0) warm = w, timed = t;
-    else std::fprintf(stderr, "ORVANDEL_SURVEY_FRAMES: '%s' is not WARM,TIMED; 450,250 used\n", text);
+    if (std::sscanf(text, "%d,%d", &w, &t) == 2 && w >= 0 && t > 0)
+      warm = w, timed = t;
+    else
+      std::fprintf(stderr, "ORVANDEL_SURVEY_FRAMES: '%s' is not WARM,TIMED; 450,250 used\n", text);
   }
 }
 
@@ -80,8 +82,8 @@ void BM_ScreenSurvey(benchmark::State& state) {
     if (frames == warm + timed) {
       stops[at].cpuMs = (bench::CpuSeconds() - cpu0) * 1000.0 / timed;
       stops[at].wallMs = (bench::WallSeconds() - wall0) * 1000.0 / timed;
-      std::fprintf(stderr, "%-16s %6.2f CPU ms/frame %6.2f wall ms/frame\n", stops[at].name.c_str(), stops[at].cpuMs,
-                   stops[at].wallMs);
+      std::fprintf(stderr, "%-16s %6.2f CPU ms/frame %6.2f wall ms/frame\n", stops[at].name.c_str(),
+                   stops[at].cpuMs, stops[at].wallMs);
       if (++at == stops.size()) {
         ok = true;
         return app::RequestQuit(0);
@@ -98,11 +100,13 @@ void BM_ScreenSurvey(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(1);
   if (exitCode != 0 || !ok) return state.SkipWithError("the survey did not reach its last screen");
   std::vector<Stop> sorted = stops;
-  std::sort(sorted.begin(), sorted.end(), [](const Stop& x, const Stop& y) { return x.cpuMs > y.cpuMs; });
+  std::sort(sorted.begin(), sorted.end(),
+            [](const Stop& x, const Stop& y) { return x.cpuMs > y.cpuMs; });
   std::string busiest;
   for (size_t i = 0; i < 5 && i < sorted.size(); ++i) {
     char line[64];
-    std::snprintf(line, sizeof line, "%s%s (%.2f)", i ? ", " : "", sorted[i].name.c_str(), sorted[i].cpuMs);
+    std::snprintf(line, sizeof line, "%s%s (%.2f)", i ? ", " : "", sorted[i].name.c_str(),
+                  sorted[i].cpuMs);
     busiest += line;
   }
   std::fprintf(stderr, "busiest: %s\n", busiest.c_str());

@@ -42,7 +42,9 @@ size_t Read(void* out, size_t size, size_t count, void* src) {
 }
 int Seek(void* src, ogg_int64_t offset, int whence) {
   auto* m = static_cast<Memory*>(src);
-  ogg_int64_t base = whence == SEEK_CUR ? ogg_int64_t(m->at) : whence == SEEK_END ? ogg_int64_t(m->bytes->size()) : 0;
+  ogg_int64_t base = whence == SEEK_CUR   ? ogg_int64_t(m->at)
+                     : whence == SEEK_END ? ogg_int64_t(m->bytes->size())
+                                          : 0;
   m->at = size_t(base + offset);
   return 0;
 }
@@ -56,7 +58,8 @@ size_t PlainDecode(const std::vector<uint8_t>& bytes, std::vector<char>& pcm) {
   size_t filled = 0;
   int section = 0;
   while (filled < pcm.size()) {
-    long got = ov_read(&vf, pcm.data() + filled, int(std::min<size_t>(4096, pcm.size() - filled)), 0, 2, 1, &section);
+    long got = ov_read(&vf, pcm.data() + filled, int(std::min<size_t>(4096, pcm.size() - filled)),
+                       0, 2, 1, &section);
     if (got <= 0) break;
     filled += size_t(got);
   }

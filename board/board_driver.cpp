@@ -29,8 +29,8 @@ void CBoardDriver::Frame() {
 // board is only at rest when every item is idle as well.
 bool CBoardDriver::Ready() const {
   CLevel& l = g_Level;
-  if (l.m_nState != Play || l.m_nBusy >= 1 || !l.m_bSettled || !l.m_bAllIdle || l.m_nToolKind != -1 ||
-      l.FindObject(::Swap))
+  if (l.m_nState != Play || l.m_nBusy >= 1 || !l.m_bSettled || !l.m_bAllIdle ||
+      l.m_nToolKind != -1 || l.FindObject(::Swap))
     return false;
   BoardGrid g = l.Grid();
   for (int x = 0; x < l.m_nColumns; ++x)
@@ -44,8 +44,8 @@ bool CBoardDriver::AdvanceUntilReady(int maxFrames) {
 }
 
 bool CBoardDriver::Swappable(const CItem* item, const CCell* cell) {
-  return item && cell && cell->m_bLive && item->m_nState == Idle && IsSwappableType(item->m_nType) &&
-         !item->m_nChains && !item->m_bLocked;
+  return item && cell && cell->m_bLive && item->m_nState == Idle &&
+         IsSwappableType(item->m_nType) && !item->m_nChains && !item->m_bLocked;
 }
 
 bool CBoardDriver::Swap(int x1, int y1, int x2, int y2) {
@@ -53,12 +53,13 @@ bool CBoardDriver::Swap(int x1, int y1, int x2, int y2) {
   BoardGrid g = l.Grid();
   CItem* a = g.Item(x1, y1);
   CItem* b = g.Item(x2, y2);
-  if (l.m_nBusy >= 1 || !Swappable(a, g.Cell(x1, y1)) || !Swappable(b, g.Cell(x2, y2))) return false;
+  if (l.m_nBusy >= 1 || !Swappable(a, g.Cell(x1, y1)) || !Swappable(b, g.Cell(x2, y2)))
+    return false;
   if (!l.IsAdjacent(x1, y1, x2, y2) || a->m_nType == b->m_nType) return false;
   l.m_nSelected = 0;
   l.m_bSelecting = 0;
-  l.AddObject(::Swap, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
-              a->m_nType, b->m_nType, a->m_nVariant, b->m_nVariant);
+  l.AddObject(::Swap, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+              static_cast<float>(y2), a->m_nType, b->m_nType, a->m_nVariant, b->m_nVariant);
   for (CItem* item : {a, b}) {
     item->m_bSelected = 0;
     item->m_fHighlight = 0;

@@ -1,7 +1,7 @@
 // A headless board for tests, the bot and benchmarks: loads a level into g_Level (from the built
 // "levels.sfp" or from entry bytes), starts swaps the way the board's input does, and advances
-// g_Level.Update with a fixed frame time, raising the frame's tick flags and moving the particles as
-// the level screen does. It is the real CLevel code with the real effects; only the mouse is
+// g_Level.Update with a fixed frame time, raising the frame's tick flags and moving the particles
+// as the level screen does. It is the real CLevel code with the real effects; only the mouse is
 // absent. Without a device nothing is drawn and no texture is made.
 #pragma once
 

@@ -48,19 +48,21 @@ void BoardSoundPitch(int id, float pitch) {
 // Every particle of the board's tables is a still frame: none of them animates.
 void FxParticle(const BoardParticle& p) {
   const Vec2 pos{p.x, p.y}, accel{p.ax, p.ay}, vel{p.vx, p.vy};
-  g_ParticleManager.AddParticle(p.animation, 0, p.step, &pos, &accel, &vel, p.lifetime, p.scale, p.scaleRate,
-                                p.rotation, p.spin, p.fadeOut, p.fadeIn, p.colour, static_cast<uint8_t>(p.layer));
+  g_ParticleManager.AddParticle(p.animation, 0, p.step, &pos, &accel, &vel, p.lifetime, p.scale,
+                                p.scaleRate, p.rotation, p.spin, p.fadeOut, p.fadeIn, p.colour,
+                                static_cast<uint8_t>(p.layer));
 }
 
 // The text is turned into glyph codes here and copied by the manager; without a string table
 // there is no alphabet, so the particle carries no glyphs and shows nothing.
-void FxText(const char16_t* text, int font, float x, float y, float vx, float vy, float lifetime, float scale,
-            float scaleRate, float fadeOut, uint32_t colour, int layer) {
+void FxText(const char16_t* text, int font, float x, float y, float vx, float vy, float lifetime,
+            float scale, float scaleRate, float fadeOut, uint32_t colour, int layer) {
   std::vector<uint16_t> glyphs;
   if (g_pStrings) glyphs = g_pStrings->TextToGlyphs(text);
   const Vec2 pos{x, y}, vel{vx, vy};
-  g_ParticleManager.AddText(glyphs.data(), static_cast<int>(glyphs.size()), font, &pos, nullptr, &vel, lifetime,
-                            scale, scaleRate, 0, 0, fadeOut, 0, colour, static_cast<uint8_t>(layer));
+  g_ParticleManager.AddText(glyphs.data(), static_cast<int>(glyphs.size()), font, &pos, nullptr,
+                            &vel, lifetime, scale, scaleRate, 0, 0, fadeOut, 0, colour,
+                            static_cast<uint8_t>(layer));
 }
 
 void FxExplosion(float x, float y, float scale, int layer) {
@@ -72,8 +74,12 @@ void FxFlash(float x, float y, float size, uint32_t colour, int layer) {
 void FxRing(float x, float y, uint32_t colour, float size, int layer) {
   g_ParticleManager.Ring(x, y, colour, size, static_cast<uint8_t>(layer));
 }
-void FxPuff(float x, float y, int layer) { g_ParticleManager.Puff(x, y, static_cast<uint8_t>(layer)); }
-void FxFirework(float x, float y, int layer) { g_ParticleManager.Firework(x, y, static_cast<uint8_t>(layer)); }
+void FxPuff(float x, float y, int layer) {
+  g_ParticleManager.Puff(x, y, static_cast<uint8_t>(layer));
+}
+void FxFirework(float x, float y, int layer) {
+  g_ParticleManager.Firework(x, y, static_cast<uint8_t>(layer));
+}
 void FxBurst(float x, float y, uint32_t colour, int layer) {
   g_ParticleManager.Burst(x, y, colour, static_cast<uint8_t>(layer));
 }
@@ -109,7 +115,8 @@ int BoardStringLength(int id) { return g_pStrings ? g_pStrings->GetLength(id) : 
 
 int BoardTextWidth(int font, int stringId) {
   if (!g_pStrings || font < 0 || font > 2) return 0;
-  return g_Fonts[font].GetTextWidth(g_pStrings->GetGlyphs(stringId), g_pStrings->GetLength(stringId));
+  return g_Fonts[font].GetTextWidth(g_pStrings->GetGlyphs(stringId),
+                                    g_pStrings->GetLength(stringId));
 }
 
 // ---- interface ----

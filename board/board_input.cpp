@@ -17,7 +17,9 @@ constexpr int kSoundDisarm = 21;
 
 struct Circle {
   float x, y, r;
-  bool Contains(float px, float py) const { return (px - x) * (px - x) + (py - y) * (py - y) < r * r; }
+  bool Contains(float px, float py) const {
+    return (px - x) * (px - x) + (py - y) * (py - y) < r * r;
+  }
   bool HasMouse() const { return Contains(BoardMouseX(), BoardMouseY()); }
 };
 
@@ -31,7 +33,8 @@ struct Rect {
 };
 
 Circle ToolButton(int k) {
-  return {static_cast<float>(g_ToolIconPositions[k].dx + 20), static_cast<float>(g_ToolIconPositions[k].dy + 20), 20};
+  return {static_cast<float>(g_ToolIconPositions[k].dx + 20),
+          static_cast<float>(g_ToolIconPositions[k].dy + 20), 20};
 }
 constexpr Circle kMenuButton{777, 125, 20};
 constexpr Rect kTimeGauge{770, 165, 30, 270};
@@ -40,8 +43,8 @@ constexpr Circle kStreakDial{737, 70, 45};
 constexpr Rect kScore{198, 0, 108, 50};
 constexpr Circle kToolPanel{61, 68, 100};
 
-constexpr int kTooltipMenu = 0, kTooltipStreak = 1, kTooltipScore = 2, kTooltipTool0 = 3, kTooltipGauge = 7,
-              kTooltipResources = 8;
+constexpr int kTooltipMenu = 0, kTooltipStreak = 1, kTooltipScore = 2, kTooltipTool0 = 3,
+              kTooltipGauge = 7, kTooltipResources = 8;
 
 // The HUD lies over the board at the top and around the tool panel: a press there is meant for
 // the HUD, never for an item hidden beneath it.
@@ -50,8 +53,8 @@ bool MouseOverHud() { return OverHud(BoardMouseX(), BoardMouseY()); }
 
 bool Swappable(const CLevel& l, const CItem* item) {
   const CCell* cell = item ? l.Grid().Cell(item->m_nCellX, item->m_nCellY) : nullptr;
-  return cell && cell->m_bLive && item->m_nState == Idle && IsSwappableType(item->m_nType) && !item->m_nChains &&
-         !item->m_bLocked;
+  return cell && cell->m_bLive && item->m_nState == Idle && IsSwappableType(item->m_nType) &&
+         !item->m_nChains && !item->m_bLocked;
 }
 
 void ShowHudTooltips(const CLevel& l) {
@@ -126,7 +129,8 @@ void Select(CLevel& l, int slot, CItem* item) {
 }
 
 bool SwapPartner(const CLevel& l, const CItem* first, const CItem* c) {
-  return l.IsAdjacent(first->m_nCellX, first->m_nCellY, c->m_nCellX, c->m_nCellY) && c->m_nType != first->m_nType;
+  return l.IsAdjacent(first->m_nCellX, first->m_nCellY, c->m_nCellX, c->m_nCellY) &&
+         c->m_nType != first->m_nType;
 }
 
 void PressOnItem(CLevel& l, CItem* c) {
@@ -160,8 +164,9 @@ void StartSwap(CLevel& l) {
   CItem* b = l.m_pSelected[1];
   l.m_nSelected = 0;
   l.m_bSelecting = 0;
-  l.AddObject(Swap, static_cast<float>(a->m_nCellX), static_cast<float>(a->m_nCellY), static_cast<float>(b->m_nCellX),
-              static_cast<float>(b->m_nCellY), a->m_nType, b->m_nType, a->m_nVariant, b->m_nVariant);
+  l.AddObject(Swap, static_cast<float>(a->m_nCellX), static_cast<float>(a->m_nCellY),
+              static_cast<float>(b->m_nCellX), static_cast<float>(b->m_nCellY), a->m_nType,
+              b->m_nType, a->m_nVariant, b->m_nVariant);
   for (CItem* item : {a, b}) {
     item->m_bSelected = 0;
     item->m_fHighlight = 0;
@@ -204,7 +209,8 @@ bool CLevel::CellInReach(int x, int y) const {
 bool CLevel::TrackMouseCell() {
   m_nMouseCellX = static_cast<int>(std::floor((BoardMouseX() - m_fOriginX) / 40));
   m_nMouseCellY = static_cast<int>(std::floor((BoardMouseY() - m_fOriginY) / 40));
-  bool onBoard = m_nMouseCellX >= 0 && m_nMouseCellX < m_nColumns && m_nMouseCellY >= 0 && m_nMouseCellY < m_nRows;
+  bool onBoard = m_nMouseCellX >= 0 && m_nMouseCellX < m_nColumns && m_nMouseCellY >= 0 &&
+                 m_nMouseCellY < m_nRows;
   if (!onBoard || m_nState != Play) return onBoard;
   CItem* item = Grid().Item(m_nMouseCellX, m_nMouseCellY);
   if (item && item->m_nState == Idle && !item->m_nChains && !item->m_bLocked && item->m_fGlint <= 0)

@@ -49,7 +49,8 @@ void RenderGrid(const CLevel& l, GridColours c) {
       const CCell* cell = g.Cell(x, y);
       if (!cell || cell->m_nLayers != 0) continue;
       for (uint8_t d : cell->m_Decorations)
-        if (d != kNoDecoration) DrawBankStep(l.m_Bank, 30, d, float(kCellSize * x), float(kCellSize * y), c.b);
+        if (d != kNoDecoration)
+          DrawBankStep(l.m_Bank, 30, d, float(kCellSize * x), float(kCellSize * y), c.b);
     }
   DrawBankStep(l.m_Bank, 32, 0, float(kCellSize * l.m_nExitX), float(kCellSize * l.m_nExitY), c.a);
 }
@@ -64,7 +65,8 @@ void RenderWalker(CLevel& l, float e) {
 }  // namespace
 
 Mat4 BoardMatrix(const CLevel& l) {
-  return Translation(std::trunc(l.m_fOriginX + l.m_fShakeX), std::trunc(l.m_fOriginY + l.m_fShakeY), 0);
+  return Translation(std::trunc(l.m_fOriginX + l.m_fShakeX), std::trunc(l.m_fOriginY + l.m_fShakeY),
+                     0);
 }
 
 void CLevel::Render(float clock) {

@@ -49,7 +49,8 @@ void QueueGlint(const CLevel& l, const CItem& item) {
   src1.left += shift, src1.right += shift;
   ::Rect dest;
   dest.left = TruncToInt(l.m_fOriginX + item.m_fX + 20 + float(part->m_nOffsetX) + l.m_fShakeX);
-  dest.top = TruncToInt(item.m_fY + l.m_fOriginY + 20 + float(part->m_nOffsetY) + item.m_fBounce + l.m_fShakeY);
+  dest.top = TruncToInt(item.m_fY + l.m_fOriginY + 20 + float(part->m_nOffsetY) + item.m_fBounce +
+                        l.m_fShakeY);
   dest.right = dest.left + (src0.right - src0.left);
   dest.bottom = dest.top + (src0.bottom - src0.top);
   AddBoardQuad(dest, src0, src1);
@@ -88,7 +89,8 @@ uint32_t RenderMatchable(CLevel& l, CItem& item, const ItemColours& k) {
   const bool growing = item.m_fAppear < 1;
   float x = cx, y = cy + item.m_fBounce;
   if (growing) {
-    SetSpriteTransform(Affine2D(std::fmax(item.m_fAppear, 0.0f), std::fmax(item.m_fAppear, 0.0f), 0, cx, cy));
+    SetSpriteTransform(
+        Affine2D(std::fmax(item.m_fAppear, 0.0f), std::fmax(item.m_fAppear, 0.0f), 0, cx, cy));
     x = y = 0;
   }
   const int chains = item.m_nChains;
@@ -205,15 +207,25 @@ void RenderBlasterArrows(CLevel& l, float clock) {
     if (!item || item->m_nState == Vanishing) continue;
     const uint32_t colour = White(BlasterAlpha(*item, l.m_fExitFactor));
     const float cx = item->m_fX + 20, cy = item->m_fY + 20;
-    const float at[4][2] = {{cx, cy - 13 - 3 * s2}, {cx + 13 + 3 * s, cy}, {cx, cy + 13 + 3 * s2}, {cx - 13 - 3 * s, cy}};
+    const float at[4][2] = {{cx, cy - 13 - 3 * s2},
+                            {cx + 13 + 3 * s, cy},
+                            {cx, cy + 13 + 3 * s2},
+                            {cx - 13 - 3 * s, cy}};
     for (int bit = 0; bit < 4; ++bit)
-      if (item->m_nVariant & (1 << bit)) DrawBankStep(l.m_Bank, 28, bit + 1, at[bit][0], at[bit][1], colour);
+      if (item->m_nVariant & (1 << bit))
+        DrawBankStep(l.m_Bank, 28, bit + 1, at[bit][0], at[bit][1], colour);
   }
 }
 
 void QuadCorner(BoardQuadVertex& v, int x, int y, int u0, int v0, int u1, int v1) {
-  v = {float(x), float(y), 0, 1, (float(u0) + 0.5f) / kGlintPage, (float(v0) + 0.5f) / kGlintPage,
-       (float(u1) + 0.5f) / kGlintPage, (float(v1) + 0.5f) / kGlintPage};
+  v = {float(x),
+       float(y),
+       0,
+       1,
+       (float(u0) + 0.5f) / kGlintPage,
+       (float(v0) + 0.5f) / kGlintPage,
+       (float(u1) + 0.5f) / kGlintPage,
+       (float(v1) + 0.5f) / kGlintPage};
 }
 
 }  // namespace

@@ -60,7 +60,12 @@ enum CompleteSubState : int32_t {
   CompletePause = 4,
 };
 enum TimeOutSubState : int32_t { TimeOutFadeWave = 0, TimeOutFadeOut = 1 };
-enum ResultsSubState : int32_t { ResultsOpen = 0, ResultsReveal = 1, ResultsCount = 2, ResultsDone = 3 };
+enum ResultsSubState : int32_t {
+  ResultsOpen = 0,
+  ResultsReveal = 1,
+  ResultsCount = 2,
+  ResultsDone = 3
+};
 enum ToolKind : int32_t { ToolDig = 0, ToolBlast = 1, ToolScatter = 2, ToolSameKind = 3 };
 
 // Decoration pictures a void cell may show: steps of board animation 30.

@@ -92,7 +92,8 @@ inline bool ItemAtRest(const CItem& item) {
   std::memcpy(&bytes, &item.m_bSelected, sizeof bytes);
   const uint32_t wake = std::endian::native == std::endian::little ? 0xFFFF80FFu : 0xFF80FFFFu;
   const int type = item.m_nType;
-  const bool special = (type == ItemBomb) | (static_cast<unsigned>(type - ItemBlocker) <= ItemBlaster - ItemBlocker);
+  const bool special =
+      (type == ItemBomb) | (static_cast<unsigned>(type - ItemBlocker) <= ItemBlaster - ItemBlocker);
   const bool moving = (item.m_nState != Idle) | (item.m_fHomeY > item.m_fY) |
                       (((Bits(item.m_fBounce) | Bits(item.m_fBounceSpeed)) << 1) != 0);
   const bool lit = (item.m_fHighlight > 0) | ((Bits(item.m_fSelectedTime) << 1) != 0) |
@@ -110,8 +111,9 @@ void CLevel::ThrowScore(const CItem& item, float points, const char16_t* fixedTe
   std::u16string text = fixedText ? std::u16string(fixedText)
                                   : crt::Format(u"%d", static_cast<int>(std::floor(points)));
   bool dug = fixedText && text == u"10";
-  FxText(text.c_str(), 1, item.m_fX + 20 + m_fOriginX, item.m_fY + 20 + m_fOriginY, 0, dug ? -20.0f : -10.0f,
-         fixedText ? (dug ? 0.7f : 0.5f) : 0.6f, 1, -0.2f, 0.2f, 0xFFFFFFFF, 1);
+  FxText(text.c_str(), 1, item.m_fX + 20 + m_fOriginX, item.m_fY + 20 + m_fOriginY, 0,
+         dug ? -20.0f : -10.0f, fixedText ? (dug ? 0.7f : 0.5f) : 0.6f, 1, -0.2f, 0.2f, 0xFFFFFFFF,
+         1);
 }
 
 // The pass runs over every cell of the board each frame; the resting ones are passed over.
@@ -126,7 +128,8 @@ bool CLevel::UpdateCells(float dt) {
       // The items lie in cache but not the nearest one: asking a few cells ahead hides the wait.
       if (y >= 3) __builtin_prefetch(column[y - 3].m_pItem);
       CCell& cell = column[y];
-      if (cell.m_fPreviewTimer > 0 || (cell.m_bLive && (!cell.m_pItem || !ItemAtRest(*cell.m_pItem)))) {
+      if (cell.m_fPreviewTimer > 0 ||
+          (cell.m_bLive && (!cell.m_pItem || !ItemAtRest(*cell.m_pItem)))) {
         UpdateCell(x, y, dt, refillNeeded, columnGap);
       } else if (cell.m_bLive) {
         // The glint sweeps across a good part of the board at a time: faded without a branch.
@@ -162,7 +165,8 @@ void CLevel::UpdateCell(int x, int y, float dt, bool& refillNeeded, bool& column
   }
   CItem& item = *cell.m_pItem;
   if (item.m_fGlint > 0) item.m_fGlint -= 1.5f * dt;
-  if (item.m_nType <= 16 && item.m_fAppear < 1) item.m_fAppear = std::fmin(item.m_fAppear + 4 * dt, 1.0f);
+  if (item.m_nType <= 16 && item.m_fAppear < 1)
+    item.m_fAppear = std::fmin(item.m_fAppear + 4 * dt, 1.0f);
   if (g_fTutorialHintDelay <= 0 && !BoardModalOpen()) ItemTutorials(item);
   if ((item.m_nType == ItemBomb || item.m_nType == ItemBlaster) && FxTick50ms()) Sparkle(item);
   if (item.m_nState != Idle) m_bAllIdle = 0;
@@ -186,7 +190,8 @@ void CLevel::UpdateCell(int x, int y, float dt, bool& refillNeeded, bool& column
         item.m_fFallSpeed = 0;
       }
       // Most items rest: the call is made only for one that bounces.
-      if ((item.m_fBounceSpeed != 0 || item.m_fBounce != 0) && AdvanceBounce(item, dt)) BoardSoundUnlessPlaying(24);
+      if ((item.m_fBounceSpeed != 0 || item.m_fBounce != 0) && AdvanceBounce(item, dt))
+        BoardSoundUnlessPlaying(24);
       break;
     case Hit: HandleHit(cell, item, dt); break;
     case Falling:
@@ -274,7 +279,8 @@ void CLevel::HandleHit(CCell& cell, CItem& item, float dt) {
       FxRing(item.m_fX + 20, item.m_fY + 20, 0xFFFFFFFF, 40, 32);
       for (int dir = 0; dir < 4; ++dir)
         if (item.m_nVariant & (1 << dir))
-          AddObject(Projectile, static_cast<float>(x), static_cast<float>(y), 0, 0, dir, item.m_nVariant >> 8, 0, 0);
+          AddObject(Projectile, static_cast<float>(x), static_cast<float>(y), 0, 0, dir,
+                    item.m_nVariant >> 8, 0, 0);
       BoardSound(0);
       break;
     default:
@@ -337,7 +343,8 @@ void CLevel::HandleMatchableHit(CCell& cell, CItem& item, float& s) {
 
 void CLevel::HandleVanishing(CCell& cell, CItem& item, float dt) {
   item.m_fTimer -= 3 * dt;
-  item.m_fAlpha = (item.m_nType == ItemBlaster || item.m_nType == ItemArmouredBlocker) ? item.m_fTimer : 1.0f;
+  item.m_fAlpha =
+      (item.m_nType == ItemBlaster || item.m_nType == ItemArmouredBlocker) ? item.m_fTimer : 1.0f;
   if (item.m_fTimer > 0) return;
   if (HoldsSupports(item)) RemoveSupportsBelow(Grid(), item.m_nCellX, item.m_nCellY);
   m_nItemsRemoved += 1;
@@ -366,7 +373,8 @@ void CLevel::ItemTutorials(const CItem& item) {
       {item.m_nType == ItemBlaster, 58},
   };
   int x = item.m_nCellX, y = item.m_nCellY;
-  if (!(m_nWindowX0 + 2 < x && x < m_nWindowX1 - 2 && m_nWindowY0 + 2 < y && y < m_nWindowY1)) return;
+  if (!(m_nWindowX0 + 2 < x && x < m_nWindowX1 - 2 && m_nWindowY0 + 2 < y && y < m_nWindowY1))
+    return;
   for (const Rule& r : rules) {
     if (!r.holds || g_Progress[r.id] != 0) continue;
     if (BoardShowItemTutorial(r.id, item.m_fX + 20 + m_fOriginX, m_fOriginY + item.m_fY, item.m_fY))

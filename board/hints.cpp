@@ -43,8 +43,8 @@ bool TakeMove(const CellFilter& inReach, CellPos a, CellPos b, CellPos& from, Ce
 }
 
 // A, B in line, C next in line: moving an item of A's type from beside C into C makes A, B, C.
-bool PairPattern(const BoardGrid& grid, const CellWindow& w, const CellFilter& inReach, int ax, int ay,
-                 CellPos& from, CellPos& to) {
+bool PairPattern(const BoardGrid& grid, const CellWindow& w, const CellFilter& inReach, int ax,
+                 int ay, CellPos& from, CellPos& to) {
   int32_t t = grid.Item(ax, ay)->m_nType;
   for (int k = 0; k < 4; ++k) {
     int bx = ax + g_Directions[k].dx, by = ay + g_Directions[k].dy;
@@ -65,8 +65,8 @@ bool PairPattern(const BoardGrid& grid, const CellWindow& w, const CellFilter& i
 }
 
 // E and F of one type on both sides of A: moving a third one beside A into A makes E, A, F.
-bool GapPattern(const BoardGrid& grid, const CellWindow& w, const CellFilter& inReach, int ax, int ay,
-                CellPos& from, CellPos& to) {
+bool GapPattern(const BoardGrid& grid, const CellWindow& w, const CellFilter& inReach, int ax,
+                int ay, CellPos& from, CellPos& to) {
   if (!Free(grid.Item(ax, ay))) return false;
   for (int k = 0; k < 4; ++k) {
     CItem* e = InsideItem(grid, w, ax + g_Directions[k].dx, ay + g_Directions[k].dy);
@@ -94,7 +94,8 @@ bool FindHintMove(const BoardGrid& grid, const CellWindow& w, CellPos& from, Cel
     for (int ax = 2; ax <= grid.m_nColumns - 2; ++ax) {
       CItem* a = grid.Item(ax, ay);
       if (!a || !IsMatchable(a->m_nType)) continue;
-      if (PairPattern(grid, w, inReach, ax, ay, from, to) || GapPattern(grid, w, inReach, ax, ay, from, to))
+      if (PairPattern(grid, w, inReach, ax, ay, from, to) ||
+          GapPattern(grid, w, inReach, ax, ay, from, to))
         return true;
     }
   return false;

@@ -48,7 +48,8 @@ void RenderTimeGauge(const CLevel& l, float e) {
   fill.Init(2, 0, 0);
   fill.m_nStep = 1;
   const float h = static_cast<float>(fill.GetHitBox(Hud()).h);
-  const float left = l.m_fTimeLimit > 0 ? std::fmax(1 - l.m_fTimeUsed / l.m_fTimeLimit, 0.0f) : 0.0f;
+  const float left =
+      l.m_fTimeLimit > 0 ? std::fmax(1 - l.m_fTimeUsed / l.m_fTimeLimit, 0.0f) : 0.0f;
   const float shown = h * left, top = y + (h - shown);
   DrawLowerPart(2, 1, x, top, TruncToInt(h - shown), TruncToInt(shown), kWhite);
   DrawBankStep(Hud(), 2, 2, 772 + 90 * e, top, kWhite);
@@ -72,7 +73,8 @@ void RenderDials(const CLevel& l, float e) {
   }
   SetAdditive(false);
   DrawBankStepAt(Hud(), 0, 5, 1, 2.9f * l.m_fShownDug - 2.0f, 56, 55 - 180 * e, kWhite);
-  DrawBankStepAt(Hud(), 0, 4, 1, 2.0f - 2.9f * static_cast<float>(l.m_nStreak) / 6, 744, 55 - 180 * e, kWhite);
+  DrawBankStepAt(Hud(), 0, 4, 1, 2.0f - 2.9f * static_cast<float>(l.m_nStreak) / 6, 744,
+                 55 - 180 * e, kWhite);
   DrawBankStep(Hud(), 0, 0, 0, -180 * e, kWhite);
   DrawBankStep(Hud(), 1, 0, 0, top, White(std::fmax(1 - l.m_fStreakGlow, 0.0f)));
   DrawBankStep(Hud(), 1, 1, 0, top, White(std::fmin(l.m_fStreakGlow, 1.0f)));
@@ -84,13 +86,15 @@ void RenderToolButtons(const CLevel& l, float e) {
     const float x = static_cast<float>(g_ToolIconPositions[i].dx);
     const float y = static_cast<float>(g_ToolIconPositions[i].dy) - 180 * e;
     DrawBankStep(Hud(), 3 + i, 0, 0, std::trunc(-180 * e), ToolColour(l, i));
-    if (Charges(l, i) > 0) DrawBankStep(Hud(), 3 + i, Charges(l, i) + 2, x, y, l.m_nSelectedTool == i ? kGrey : kWhite);
+    if (Charges(l, i) > 0)
+      DrawBankStep(Hud(), 3 + i, Charges(l, i) + 2, x, y, l.m_nSelectedTool == i ? kGrey : kWhite);
     if (g_Progress[PROG_BUILDING_FIRST + 1 + i] == 0) DrawBankStep(Hud(), 3 + i, 6, x, y, kWhite);
   }
 }
 
 void DrawHudString(int font, float x, float y, int id) {
-  g_Fonts[font].DrawString(TruncToInt(x), TruncToInt(y), id, kWhite, FONT_ALIGN_CENTER | FONT_ANCHOR_TOP, nullptr);
+  g_Fonts[font].DrawString(TruncToInt(x), TruncToInt(y), id, kWhite,
+                           FONT_ALIGN_CENTER | FONT_ANCHOR_TOP, nullptr);
 }
 
 // The score's caption and the score with the game's total, the level's caption, the dug
@@ -129,7 +133,8 @@ void RenderToolGlows(const CLevel& l, float e, float clock) {
   for (int i = 0; i < 4; ++i) {
     if (i == l.m_nSelectedTool) continue;
     if (l.m_fChargeFlash[i] > 0)
-      DrawBankStep(Hud(), 3 + i, 0, 0, std::trunc(-180 * e), ArgbWithAlpha(ToolColour(l, i) & 0xFFFFFFu, l.m_fChargeFlash[i]));
+      DrawBankStep(Hud(), 3 + i, 0, 0, std::trunc(-180 * e),
+                   ArgbWithAlpha(ToolColour(l, i) & 0xFFFFFFu, l.m_fChargeFlash[i]));
     const float x = static_cast<float>(g_ToolIconPositions[i].dx);
     const float y = static_cast<float>(g_ToolIconPositions[i].dy) - 180 * e;
     if (Charges(l, i) > 0) DrawBankStep(Hud(), 3 + i, Charges(l, i) + 2, x, y, White(wave * 0.25f));

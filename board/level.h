@@ -46,18 +46,18 @@ class CLevelObject {
   int32_t m_nType = 0;
   int32_t m_nPhase = 0;
   float m_fX = 0, m_fY = 0;
-  float m_fVX = 0, m_fVY = 0;      // flights: bulge; projectile: velocity
+  float m_fVX = 0, m_fVY = 0;  // flights: bulge; projectile: velocity
   float m_fFromX = 0, m_fFromY = 0;
   float m_fToX = 0, m_fToY = 0;
-  float m_fAX = 0, m_fAY = 0;      // projectile: acceleration; swap: the two variants
+  float m_fAX = 0, m_fAY = 0;  // projectile: acceleration; swap: the two variants
   int32_t m_nArgA = 0, m_nArgB = 0;
   float m_fTime = 0;
-  float m_fDuration = 0;           // flights: seconds; hint link: opacity; text line: scale
+  float m_fDuration = 0;  // flights: seconds; hint link: opacity; text line: scale
   float m_fHold = 0;
   int32_t m_nSlot = 0;
   int32_t m_nCount = 0;
   CSpriteAnim m_Anim;
-  float* m_pGlyphs = nullptr;      // text line: reveal of each glyph
+  float* m_pGlyphs = nullptr;  // text line: reveal of each glyph
 };
 
 struct GaugeBubble {

@@ -40,7 +40,8 @@ void FadeOutLevelMusic() {
 // A thrown "+n": a text particle with no acceleration, rotation or fade-in, drawn over the HUD.
 void ThrowPoints(int64_t points, int font, float x, float y, float vy, float lifetime, float scale,
                  float scaleRate, float fadeOut, uint32_t colour) {
-  FxText(crt::Format(u"+%d", points).c_str(), font, x, y, 0, vy, lifetime, scale, scaleRate, fadeOut, colour, 1);
+  FxText(crt::Format(u"+%d", points).c_str(), font, x, y, 0, vy, lifetime, scale, scaleRate,
+         fadeOut, colour, 1);
 }
 
 }  // namespace
@@ -65,9 +66,10 @@ void CLevel::EnterComplete() {
 // The share of raised layers dug away, with the bonus it earns.
 void CLevel::ShowDugPercentage() {
   // A level without raised cells has nothing left to dig: it counts as fully dug, not as 0 / 0.
-  const float dug = m_nLayersTotal > 0 ? 100.0f * static_cast<float>(m_nLayersTotal - std::max(m_nLayersLeft, 0)) /
-                                             static_cast<float>(m_nLayersTotal)
-                                       : 100.0f;
+  const float dug = m_nLayersTotal > 0
+                        ? 100.0f * static_cast<float>(m_nLayersTotal - std::max(m_nLayersLeft, 0)) /
+                              static_cast<float>(m_nLayersTotal)
+                        : 100.0f;
   BoardSetString(86, crt::Format(u"%s %.1f%%", BoardStringText(64), dug).c_str());
   AddTextLine(DropText, 400, 360, 86, 0, 0.6f, 3, 0xFFFFBF75u);
   const DigBonus* bonus = kDigBonuses;
@@ -98,9 +100,12 @@ void CLevel::EnterTimeOut() {
 
 void CLevel::UpdateLevelEnd(float dt) {
   m_nBusy = 1;
-  if (m_nState == Complete) UpdateComplete(dt);
-  else if (m_nState == TimeOut) UpdateTimeOut(dt);
-  else if (m_nState == Results) UpdateResults(dt);
+  if (m_nState == Complete)
+    UpdateComplete(dt);
+  else if (m_nState == TimeOut)
+    UpdateTimeOut(dt);
+  else if (m_nState == Results)
+    UpdateResults(dt);
 }
 
 void CLevel::UpdateComplete(float dt) {
@@ -159,7 +164,8 @@ void CLevel::TallyTime(float dt) {
   m_fTimeUsed += 300 * dt;
   BoardSoundUnlessPlaying(24);
   if (EndTick100ms() && m_fTimeLimit > 0)
-    FxText(u"+10", 1, 785, 200 + 230 * m_fTimeUsed / m_fTimeLimit, 0, -40, 0.7f, 1, -0.2f, 0.2f, 0xFF73CEFFu, 1);
+    FxText(u"+10", 1, 785, 200 + 230 * m_fTimeUsed / m_fTimeLimit, 0, -40, 0.7f, 1, -0.2f, 0.2f,
+           0xFF73CEFFu, 1);
   if (m_fStateTimer > 0) return;
   m_nSubState = CompletePause;
   m_fStateTimer = 1;
@@ -194,8 +200,8 @@ bool CLevel::FadeWave(float dt) {
     for (int x = m_nWindowX0; x <= m_nWindowX1; ++x) {
       CCell* cell = g.Cell(x, y);
       if (!cell || cell->m_nLayers == 0 || !cell->m_pItem) continue;
-      const float a = 1 + 0.12f * static_cast<float>(x - m_nWindowX0) + 0.12f * static_cast<float>(y - m_nWindowY0) -
-                      6 * m_fStateTimer;
+      const float a = 1 + 0.12f * static_cast<float>(x - m_nWindowX0) +
+                      0.12f * static_cast<float>(y - m_nWindowY0) - 6 * m_fStateTimer;
       cell->m_pItem->m_fAppear = std::clamp(a, 0.0f, 1.0f);
     }
   if (m_fStateTimer < 1) return false;

@@ -33,8 +33,7 @@ LevelFileError ReadHeader(EntryReader& in, LevelFileData& out) {
   out.m_nInnerRows = rowA * rowB;
   if (startX >= out.m_nInnerColumns || startY >= out.m_nInnerRows)
     return LevelFileError::StartOutside;
-  if (exitX >= out.m_nInnerColumns || exitY >= out.m_nInnerRows)
-    return LevelFileError::ExitOutside;
+  if (exitX >= out.m_nInnerColumns || exitY >= out.m_nInnerRows) return LevelFileError::ExitOutside;
   out.m_nStartX = startX + 1;
   out.m_nStartY = startY + 1;
   out.m_nExitX = exitX + 1;

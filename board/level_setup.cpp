@@ -18,12 +18,20 @@ struct PaletteUpgrade {
   int entry, progressIndex, type;
 };
 const PaletteUpgrade kUpgrades[] = {
-    {0, 102, 2}, {0, 110, 3}, {0, 116, 4}, {1, 104, 11}, {1, 108, 12},
+    {0, 102, 2},  {0, 110, 3}, {0, 116, 4}, {1, 104, 11}, {1, 108, 12},
     {1, 115, 13}, {2, 107, 6}, {2, 112, 7}, {2, 119, 8},
 };
 
-enum CellCode { CodeBlocker = 1, CodeHeavyBlocker, CodeHeavyBlock, CodeLocked, CodeChain1, CodeChain2,
-                CodeArmoured, CodeBlaster };
+enum CellCode {
+  CodeBlocker = 1,
+  CodeHeavyBlocker,
+  CodeHeavyBlock,
+  CodeLocked,
+  CodeChain1,
+  CodeChain2,
+  CodeArmoured,
+  CodeBlaster
+};
 
 }  // namespace
 

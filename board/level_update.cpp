@@ -72,12 +72,13 @@ void CLevel::UpdateHud(float dt) {
   UpdateBubbles(dt);
   if (FxTick50ms() && m_fShownScore < m_fScore) {
     m_fShownScore = std::fmin(m_fShownScore + (m_fScore - m_fShownScore + 10) * dt * 10, m_fScore);
-    BoardSetString(50, crt::Format(u"%d", AddSaturating(g_Progress[PROG_TOTAL_SCORE], m_fShownScore)).c_str());
+    BoardSetString(
+        50, crt::Format(u"%d", AddSaturating(g_Progress[PROG_TOTAL_SCORE], m_fShownScore)).c_str());
   }
   // A level without raised cells counts as fully dug rather than 0 / 0.
-  float f = m_nLayersTotal > 0
-                ? static_cast<float>(m_nLayersTotal - std::max(m_nLayersLeft, 0)) / static_cast<float>(m_nLayersTotal)
-                : 1.0f;
+  float f = m_nLayersTotal > 0 ? static_cast<float>(m_nLayersTotal - std::max(m_nLayersLeft, 0)) /
+                                     static_cast<float>(m_nLayersTotal)
+                               : 1.0f;
   if (m_fShownDug < f) {
     m_fShownDug = std::fmin(m_fShownDug + 0.2f * dt, f);
     BoardSetString(97, crt::Format(u"%d", static_cast<int>(std::floor(100 * f))).c_str());
@@ -148,7 +149,8 @@ void CLevel::UpdateIntro(float dt) {
     }
     // The camera follows its cell on a damped spring.
     float tx = 40.0f * m_nCameraX, ty = 40.0f * m_nCameraY;
-    float ax = 5 * (tx - m_fCameraX) - 4 * m_fCameraVX, ay = 5 * (ty - m_fCameraY) - 4 * m_fCameraVY;
+    float ax = 5 * (tx - m_fCameraX) - 4 * m_fCameraVX,
+          ay = 5 * (ty - m_fCameraY) - 4 * m_fCameraVY;
     m_fCameraVX += ax * dt, m_fCameraVY += ay * dt;
     m_fCameraX += m_fCameraVX * dt, m_fCameraY += m_fCameraVY * dt;
   }
@@ -196,7 +198,8 @@ void CLevel::UpdatePlay(float dt) {
   if (m_fPathPreview <= 0) {
     CCell* walker = g.Cell(m_nWalkerX, m_nWalkerY);
     CCell* exit = g.Cell(m_nExitX, m_nExitY);
-    m_fPathPreview = walker && exit && walker->m_nPathIndex >= exit->m_nPathIndex - 10 ? 3.5f : 7.0f;
+    m_fPathPreview =
+        walker && exit && walker->m_nPathIndex >= exit->m_nPathIndex - 10 ? 3.5f : 7.0f;
     int x = m_nWalkerX, y = m_nWalkerY;
     float t = 1.0f;
     static const Offset kAhead[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -319,7 +322,9 @@ void CLevel::ChooseWalkerStep() {
   BoardGrid g = Grid();
   for (int k = 0; k < 4; ++k) {
     CCell* n = g.Cell(m_nWalkerX + kOrder[k].dx, m_nWalkerY + kOrder[k].dy);
-    if (!n || n->m_nLayers != 1 || !(n->m_nPathFlags & PATH_CELL) || (n->m_nPathFlags & PATH_VISITED)) continue;
+    if (!n || n->m_nLayers != 1 || !(n->m_nPathFlags & PATH_CELL) ||
+        (n->m_nPathFlags & PATH_VISITED))
+      continue;
     m_nWalkerX += kOrder[k].dx, m_nWalkerY += kOrder[k].dy;
     n->m_nPathFlags |= PATH_VISITED;
     m_bWalkerArrived = 0;

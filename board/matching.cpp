@@ -16,8 +16,9 @@ int CLevel::CheckMatch(int x, int y, bool& raised, bool scanOnly) {
     if (m_fChargeAcc[k] >= g_ToolChargeThresholds[k] && m_nCharges[k] < 3) {
       m_nCharges[k] += 1;
       m_fChargeAcc[k] -= g_ToolChargeThresholds[k];
-      FxFlash(static_cast<float>(g_ToolIconPositions[k].dx + 20), static_cast<float>(g_ToolIconPositions[k].dy + 20),
-              1.0f, g_ItemColours[m_Palette[k]], 64);
+      FxFlash(static_cast<float>(g_ToolIconPositions[k].dx + 20),
+              static_cast<float>(g_ToolIconPositions[k].dy + 20), 1.0f, g_ItemColours[m_Palette[k]],
+              64);
       BoardSoundUnlessPlaying(33);
       if (g_Progress[52] == 0 && !BoardModalOpen()) BoardQueueTutorial(1, 52);
     }
@@ -37,7 +38,9 @@ int CLevel::Blast(int x, int y, uint8_t power) {
   return BlastArea(g, x, y, power);
 }
 
-bool CLevel::IsAdjacent(int x1, int y1, int x2, int y2) const { return IsAdjacentCells(x1, y1, x2, y2); }
+bool CLevel::IsAdjacent(int x1, int y1, int x2, int y2) const {
+  return IsAdjacentCells(x1, y1, x2, y2);
+}
 
 CellPos CLevel::FindNearest(int x, int y, int type) const {
   return FindNearestItem(Grid(), Window(), x, y, type);
@@ -49,8 +52,8 @@ int CLevel::FindHint() {
   // cannot reach it.
   auto inReach = [this](int x, int y) { return CellInReach(x, y); };
   if (!FindHintMove(Grid(), Window(), from, to, inReach)) return 0;
-  AddObject(HintLink, static_cast<float>(from.x), static_cast<float>(from.y), static_cast<float>(to.x),
-            static_cast<float>(to.y), 0, 0, 0, 0);
+  AddObject(HintLink, static_cast<float>(from.x), static_cast<float>(from.y),
+            static_cast<float>(to.x), static_cast<float>(to.y), 0, 0, 0, 0);
   return 1;
 }
 

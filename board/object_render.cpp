@@ -15,7 +15,8 @@
 namespace {
 
 Vec2 CellCentre(const CLevel& l, float cx, float cy) {
-  return {float(kCellSize) * std::trunc(cx) + 20 + l.m_fOriginX, float(kCellSize) * std::trunc(cy) + 20 + l.m_fOriginY};
+  return {float(kCellSize) * std::trunc(cx) + 20 + l.m_fOriginX,
+          float(kCellSize) * std::trunc(cy) + 20 + l.m_fOriginY};
 }
 
 // Each item of the pair moves from its own cell to the other's; a bomb shows its variant's body.
@@ -24,13 +25,15 @@ void RenderSwap(const CLevel& l, const CLevelObject& o) {
   const float t = o.m_fTime, dx = t * (b.x - a.x), dy = t * (b.y - a.y);
   const int stepA = o.m_nArgA == ItemBomb ? TruncToInt(o.m_fAX) : 0;
   const int stepB = o.m_nArgB == ItemBomb ? TruncToInt(o.m_fAY) : 0;
-  DrawBankStep(l.m_Bank, 11 + o.m_nArgA, stepA, std::trunc(a.x + dx), std::trunc(a.y + dy), 0xFFFFFFFFu);
-  DrawBankStep(l.m_Bank, 11 + o.m_nArgB, stepB, std::trunc(b.x - dx), std::trunc(b.y - dy), 0xFFFFFFFFu);
+  DrawBankStep(l.m_Bank, 11 + o.m_nArgA, stepA, std::trunc(a.x + dx), std::trunc(a.y + dy),
+               0xFFFFFFFFu);
+  DrawBankStep(l.m_Bank, 11 + o.m_nArgB, stepB, std::trunc(b.x - dx), std::trunc(b.y - dy),
+               0xFFFFFFFFu);
 }
 
 void RenderProjectile(const CLevel& l, const CLevelObject& o) {
-  DrawBankStep(l.m_Bank, 28, o.m_nCount + 1, std::trunc(l.m_fOriginX + o.m_fX), std::trunc(l.m_fOriginY + o.m_fY),
-               0xFFFFFFFFu);
+  DrawBankStep(l.m_Bank, 28, o.m_nCount + 1, std::trunc(l.m_fOriginX + o.m_fX),
+               std::trunc(l.m_fOriginY + o.m_fY), 0xFFFFFFFFu);
 }
 
 // Pulses with a period of 2 pi / 6 seconds; a vertical link turns a quarter about the upper cell.
@@ -61,7 +64,8 @@ void RenderTextLine(const CLevelObject& o) {
   const float s = o.m_nPhase == 0 || o.m_nPhase == 2 ? o.m_fTime : 1;
   float pen = spin ? x - s * w / 2 : x - w / 2;
 
-  SetSpriteTransform(Affine2D(2.5f * k * s, 2.5f * k * s, 0, x, y - 0.2f * k * float(f.m_nLineHeight)));
+  SetSpriteTransform(
+      Affine2D(2.5f * k * s, 2.5f * k * s, 0, x, y - 0.2f * k * float(f.m_nLineHeight)));
   DrawBankStep(g_ParticleManager.m_Bank, 23, 0, 0, 0, White(0.6f * s));
 
   // The reveal array was sized for the text when the line was made; the slot may hold a shorter

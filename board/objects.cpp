@@ -20,8 +20,8 @@ float Distance(float ax, float ay, float bx, float by) {
 
 // One sparkle of a flight or projectile; draws in the order of the particle's fields: velocity,
 // scale, rotation, spin.
-void Sparkle(float x, float y, int animation, int step, float scale, float scaleSpread, float scaleRate,
-             uint32_t colour) {
+void Sparkle(float x, float y, int animation, int step, float scale, float scaleSpread,
+             float scaleRate, uint32_t colour) {
   BoardParticle p;
   p.animation = animation;
   p.step = step;
@@ -103,7 +103,8 @@ void CLevel::AddObject(int type, float a, float b, float c, float d, int e, int 
       break;
     case DelayedStrike: {
       o->m_fTime = 1 + static_cast<float>(crt::Random()) / 81917.5f;
-      if (CItem* item = Grid().Item(static_cast<int>(c), static_cast<int>(d))) item->m_nFlags |= IF_TARGETED;
+      if (CItem* item = Grid().Item(static_cast<int>(c), static_cast<int>(d)))
+        item->m_nFlags |= IF_TARGETED;
       m_nBusy += 1;
       ClearSelection(true);
       break;
@@ -131,8 +132,8 @@ bool CLevel::UpdateProjectile(CLevelObject& o, float dt) {
   BoardGrid g = Grid();
   int cx = static_cast<int>(o.m_fX / kCellSize), cy = static_cast<int>(o.m_fY / kCellSize);
   CCell* cell = o.m_fX >= 0 && o.m_fY >= 0 ? g.Cell(cx, cy) : nullptr;
-  if (cell && cell->m_bLive && cell->m_nLayers && cell->m_pItem && cell->m_pItem->m_nState == Idle &&
-      cell->m_pItem->m_nType < ItemSupport) {
+  if (cell && cell->m_bLive && cell->m_nLayers && cell->m_pItem &&
+      cell->m_pItem->m_nState == Idle && cell->m_pItem->m_nType < ItemSupport) {
     cell->m_pItem->m_nState = Hit;
     if (IsMatchable(cell->m_pItem->m_nType)) cell->m_pItem->m_nFlags |= IF_THROW_COPY;
   }
@@ -174,8 +175,7 @@ bool CLevel::UpdateTextLine(CLevelObject& o, float dt) {
       o.m_fTime -= 2 * dt;
       reveal(-1);
       return o.m_fTime <= 0;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -252,8 +252,8 @@ CLevelObject* CLevel::FindObject(int type) {
   return nullptr;
 }
 
-void CLevel::AddTextLine(int type, float x, float y, int stringId, int font, float scale, float hold,
-                         uint32_t colour) {
+void CLevel::AddTextLine(int type, float x, float y, int stringId, int font, float scale,
+                         float hold, uint32_t colour) {
   if (type != SpinText && type != DropText) return;
   CLevelObject* o = new CLevelObject;
   o->m_nType = type;
@@ -272,7 +272,8 @@ void CLevel::AddTextLine(int type, float x, float y, int stringId, int font, flo
 void CLevel::AddScore(float points) {
   m_fScore += points;
   BoardSetString(42, crt::Format(u"%d", SaturatingInt(m_fScore)).c_str());
-  BoardSetString(43, crt::Format(u"%d", AddSaturating(g_Progress[PROG_TOTAL_SCORE], m_fScore)).c_str());
+  BoardSetString(43,
+                 crt::Format(u"%d", AddSaturating(g_Progress[PROG_TOTAL_SCORE], m_fScore)).c_str());
 }
 
 void CLevel::AddResources(float a, float b, float c) {
@@ -280,8 +281,9 @@ void CLevel::AddResources(float a, float b, float c) {
   for (int i = 0; i < 3; ++i) {
     m_fResources[i] += add[i];
     BoardSetString(44 + 2 * i, crt::Format(u"%d", SaturatingInt(m_fResources[i])).c_str());
-    BoardSetString(45 + 2 * i,
-                   crt::Format(u"%d", AddSaturating(g_Progress[PROG_RESOURCE_A + i], m_fResources[i])).c_str());
+    BoardSetString(45 + 2 * i, crt::Format(u"%d", AddSaturating(g_Progress[PROG_RESOURCE_A + i],
+                                                                m_fResources[i]))
+                                   .c_str());
   }
 }
 

@@ -102,7 +102,8 @@ void CLevel::BookLevel() {
   int32_t* p = g_Progress;
   p[PROG_LEVELS_WON] = AddSaturating(p[PROG_LEVELS_WON], 1);
   p[PROG_TOTAL_SCORE] = AddSaturating(p[PROG_TOTAL_SCORE], m_fScore);
-  for (int i = 0; i < 3; ++i) p[PROG_RESOURCE_A + i] = AddSaturating(p[PROG_RESOURCE_A + i], m_fResources[i]);
+  for (int i = 0; i < 3; ++i)
+    p[PROG_RESOURCE_A + i] = AddSaturating(p[PROG_RESOURCE_A + i], m_fResources[i]);
   if (p[PROG_LEVELS_TO_BOARD] > 0) p[PROG_LEVELS_TO_BOARD] -= 1;
   if (p[PROG_LEVELS_WON] < MAX_LEVELS_WON) {
     ChangeScreen(SCREEN_TOWN, 0, 0, TRANSITION_FLIP);

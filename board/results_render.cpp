@@ -17,10 +17,10 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 void DrawResultRow(const ResultRow& row, float x, int y, float scale, uint32_t colour) {
   const CBitmapFont& font = g_Fonts[0];
-  font.DrawScaled(TruncToInt(x - 260), y, g_pStrings->GetGlyphs(row.label), g_pStrings->GetLength(row.label), colour,
-                  0, scale, nullptr);
-  font.DrawScaled(TruncToInt(x + 230), y, g_pStrings->GetGlyphs(row.value), g_pStrings->GetLength(row.value), colour,
-                  FONT_ALIGN_RIGHT, scale, nullptr);
+  font.DrawScaled(TruncToInt(x - 260), y, g_pStrings->GetGlyphs(row.label),
+                  g_pStrings->GetLength(row.label), colour, 0, scale, nullptr);
+  font.DrawScaled(TruncToInt(x + 230), y, g_pStrings->GetGlyphs(row.value),
+                  g_pStrings->GetLength(row.value), colour, FONT_ALIGN_RIGHT, scale, nullptr);
 }
 
 }  // namespace
@@ -40,7 +40,8 @@ void CLevel::RenderResults() {
   DrawBankStep(hud, 18, 1, 750, 450, colour);
   RenderStats(400, 185);
   if (m_nSubState == ResultsDone)
-    g_Fonts[1].DrawString(400, 550, 73, g_fTickAcc500ms < 0.3f ? kWhite : 0xFF888888u, FONT_ALIGN_CENTER, nullptr);
+    g_Fonts[1].DrawString(400, 550, 73, g_fTickAcc500ms < 0.3f ? kWhite : 0xFF888888u,
+                          FONT_ALIGN_CENTER, nullptr);
 }
 
 // Rows in full down to the reveal; the next one drops 20 pixels into place while it shrinks from
@@ -54,9 +55,10 @@ void CLevel::RenderStats(float x, float y) {
   if (m_nRevealDone == 1) n = rows, fr = 0;
   n = std::clamp(n, 0, rows);
   for (int i = 0; i < n; ++i)
-    DrawResultRow(m_ResultRows[i], x, TruncToInt(y + static_cast<float>(i) * line), 1, m_ResultColours[i]);
+    DrawResultRow(m_ResultRows[i], x, TruncToInt(y + static_cast<float>(i) * line), 1,
+                  m_ResultColours[i]);
   if (fr <= 0 || n >= rows) return;
   const float rest = 1 - fr;
-  DrawResultRow(m_ResultRows[n], x, TruncToInt(y + static_cast<float>(n) * line + 20 * rest), 1 + 0.4f * rest,
-                ArgbWithAlpha(m_ResultColours[n] & 0xFFFFFFu, fr));
+  DrawResultRow(m_ResultRows[n], x, TruncToInt(y + static_cast<float>(n) * line + 20 * rest),
+                1 + 0.4f * rest, ArgbWithAlpha(m_ResultColours[n] & 0xFFFFFFu, fr));
 }

@@ -13,7 +13,8 @@ namespace {
 // first cell instead.
 int WindowDraw(int base, int span) {
   int r = crt::Random();
-  return span > 0 ? base + static_cast<int>(static_cast<unsigned>(r) % static_cast<unsigned>(span)) : base;
+  return span > 0 ? base + static_cast<int>(static_cast<unsigned>(r) % static_cast<unsigned>(span))
+                  : base;
 }
 
 }  // namespace
@@ -43,11 +44,11 @@ void CLevel::SettleBoard(bool refillNeeded) {
       float p = 3.0f * static_cast<float>(n * n) + 10.0f * static_cast<float>(m_nCombo + 1);
       AddScore(p);
       float tx = m_fOriginX + 40.0f * x + 20, ty = m_fOriginY + 40.0f * y - 5;
-      FxText(crt::Format(u"%d", static_cast<int>(std::floor(p))).c_str(), 1, tx, ty, 0, -40, 0.7f, 1, -0.2f,
-             0.2f, 0xFFEEFF52, 1);
+      FxText(crt::Format(u"%d", static_cast<int>(std::floor(p))).c_str(), 1, tx, ty, 0, -40, 0.7f,
+             1, -0.2f, 0.2f, 0xFFEEFF52, 1);
       if (m_nCombo > 0)
-        FxText(crt::Format(u"%s %dx", BoardStringText(236), m_nCombo + 1).c_str(), 1, tx, ty - 18, 0, -40,
-               0.8f, 1, -0.2f, 0.2f, 0xFFFFAA00, 1);
+        FxText(crt::Format(u"%s %dx", BoardStringText(236), m_nCombo + 1).c_str(), 1, tx, ty - 18,
+               0, -40, 0.8f, 1, -0.2f, 0.2f, 0xFFFFAA00, 1);
     }
   if (cascade) {
     m_nCombo += 1;
@@ -78,8 +79,8 @@ bool CLevel::FireStreakStrikes() {
   auto usable = [&](int x, int y, bool needRaised) {
     CCell* c = g.Cell(x, y);
     CItem* item = c ? c->m_pItem : nullptr;
-    return item && item->m_nState == Idle && IsBlastable(item->m_nType) && !(item->m_nFlags & IF_TARGETED) &&
-           (!needRaised || c->m_nLayers > 1);
+    return item && item->m_nState == Idle && IsBlastable(item->m_nType) &&
+           !(item->m_nFlags & IF_TARGETED) && (!needRaised || c->m_nLayers > 1);
   };
   bool fired = false;
   for (int strike = 0; strike < 6; ++strike) {
@@ -101,7 +102,8 @@ bool CLevel::FireStreakStrikes() {
     if (!found) continue;
     CItem& item = *g.Item(x, y);
     item.m_nFlags |= IF_TARGETED;
-    AddObject(StrikeFlight, 690 - m_fOriginX, 100 - m_fOriginY, item.m_fX + 20, item.m_fY + 20, x, y, 1, 0);
+    AddObject(StrikeFlight, 690 - m_fOriginX, 100 - m_fOriginY, item.m_fX + 20, item.m_fY + 20, x,
+              y, 1, 0);
     fired = true;
   }
   return fired;

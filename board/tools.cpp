@@ -11,7 +11,8 @@ bool Accepts(int kind, const CItem& item) {
     case ToolDig: return item.m_nType >= 0 && item.m_nType <= 19;
     case ToolBlast:
     case ToolScatter: return item.m_nType >= 0 && item.m_nType <= 16;
-    default: return IsMatchable(item.m_nType) && item.m_nType >= 0 && !item.m_nChains && !item.m_bLocked;
+    default:
+      return IsMatchable(item.m_nType) && item.m_nType >= 0 && !item.m_nChains && !item.m_bLocked;
   }
 }
 
@@ -62,7 +63,8 @@ void CLevel::FinishTool() {
 void CLevel::SetAllColumns(uint8_t flag, bool on) {
   if (!m_pColumnFlags) return;
   for (int x = 0; x < m_nColumns; ++x)
-    m_pColumnFlags[x] = static_cast<uint8_t>(on ? (m_pColumnFlags[x] | flag) : (m_pColumnFlags[x] & ~flag));
+    m_pColumnFlags[x] =
+        static_cast<uint8_t>(on ? (m_pColumnFlags[x] | flag) : (m_pColumnFlags[x] & ~flag));
 }
 
 void CLevel::UpdateTool(float dt) {
@@ -140,11 +142,15 @@ void CLevel::UpdateScatter(float dt) {
       for (int tries = 0; tries < 20; ++tries) {
         // A window too narrow for the draw offers no cell: the zap is not fired.
         if (spanX <= 0 || spanY <= 0) break;
-        int x = m_nWindowX0 + 1 + static_cast<int>(static_cast<unsigned>(crt::Random()) % static_cast<unsigned>(spanX));
-        int y = m_nWindowY0 + 1 + static_cast<int>(static_cast<unsigned>(crt::Random()) % static_cast<unsigned>(spanY));
+        int x =
+            m_nWindowX0 + 1 +
+            static_cast<int>(static_cast<unsigned>(crt::Random()) % static_cast<unsigned>(spanX));
+        int y =
+            m_nWindowY0 + 1 +
+            static_cast<int>(static_cast<unsigned>(crt::Random()) % static_cast<unsigned>(spanY));
         CItem* item = g.Item(x, y);
-        if (!item || item->m_nType < 0 || item->m_nType > 16 || item->m_nState != Idle || item->m_bSelected ||
-            (item->m_nFlags & IF_TARGETED))
+        if (!item || item->m_nType < 0 || item->m_nType > 16 || item->m_nState != Idle ||
+            item->m_bSelected || (item->m_nFlags & IF_TARGETED))
           continue;
         if (!BoardSoundPlaying(32)) BoardSound(32);
         item->m_nFlags |= IF_TARGETED;
@@ -179,8 +185,8 @@ void CLevel::UpdateSameKind(float dt) {
     for (int i = 0; i < 5 * m_nToolPower + 5 && target; ++i) {
       CellPos p = FindNearest(m_nToolX, m_nToolY, type);
       if (p.x < 0) continue;
-      AddObject(DelayedStrike, static_cast<float>(m_nToolX), static_cast<float>(m_nToolY), static_cast<float>(p.x),
-                static_cast<float>(p.y), 2, 1, type, 0);
+      AddObject(DelayedStrike, static_cast<float>(m_nToolX), static_cast<float>(m_nToolY),
+                static_cast<float>(p.x), static_cast<float>(p.y), 2, 1, type, 0);
     }
     return;
   }

@@ -40,10 +40,8 @@ void LogOffDisk();
 
 // A violated promise of a reader: libFuzzer reports the input as a crash.
 [[noreturn]] void Fail(const char* what);
-inline void Check(bool ok, const char* what)
-{
-    if (!ok)
-        Fail(what);
+inline void Check(bool ok, const char* what) {
+  if (!ok) Fail(what);
 }
 
 }  // namespace fuzz

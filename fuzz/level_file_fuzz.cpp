@@ -6,17 +6,15 @@
 #include "board/level.h"
 #include "fuzz/fuzz_support.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::LogOffDisk();
-    return 0;
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::LogOffDisk();
+  return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    fuzz::WriteSingleEntryArchive("levels.sfp", "level", {data, size});
-    g_Level.LoadLevel(0);
-    g_Level.FreeLevel();
-    fuzz::ClearErrorLog();
-    return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::WriteSingleEntryArchive("levels.sfp", "level", {data, size});
+  g_Level.LoadLevel(0);
+  g_Level.FreeLevel();
+  fuzz::ClearErrorLog();
+  return 0;
 }

@@ -6,17 +6,17 @@
 #include "fuzz/fuzz_support.h"
 #include "interface/records.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    fuzz::WriteFile("users.dat", {data, size});
-    LoadUsers();
-    fuzz::Check(g_Users.size() <= size_t(MAX_USERS), "the list holds more players than the menu shows");
-    for (const UserRecord& user : g_Users)
-        fuzz::Check(IsSafeUserName(user.name), "a kept name could leave the user-data folder");
-    fuzz::Check(g_nCurrentUser >= -1 && g_nCurrentUser < int(g_Users.size()),
-                "the current player is outside the list");
-    LoadProgress();
-    UpdateUserListText();
-    fuzz::ClearErrorLog();
-    return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::WriteFile("users.dat", {data, size});
+  LoadUsers();
+  fuzz::Check(g_Users.size() <= size_t(MAX_USERS),
+              "the list holds more players than the menu shows");
+  for (const UserRecord& user : g_Users)
+    fuzz::Check(IsSafeUserName(user.name), "a kept name could leave the user-data folder");
+  fuzz::Check(g_nCurrentUser >= -1 && g_nCurrentUser < int(g_Users.size()),
+              "the current player is outside the list");
+  LoadProgress();
+  UpdateUserListText();
+  fuzz::ClearErrorLog();
+  return 0;
 }

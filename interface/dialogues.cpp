@@ -9,7 +9,8 @@ CInterfaceWindow* CInterfaceManager::ShowDialogue(int nId) {
   // nothing.
   if (nId < PROG_DIALOGUE_FIRST || nId > PROG_DIALOGUE_LAST || g_Progress[nId] != 0) return nullptr;
   g_Progress[nId] = 1;
-  const int desc[] = {WND_DIALOGUE, 0, 0, CT_DIALOGUE, 0, 0, 0, 800, 600, nId - PROG_DIALOGUE_FIRST};
-  return CreateWindow(desc, int(std::size(desc)), true, true, true, true, false, 5.0f, false, false, 0.0f,
-                      -300.0f);
+  const int desc[] = {
+      WND_DIALOGUE, 0, 0, CT_DIALOGUE, 0, 0, 0, 800, 600, nId - PROG_DIALOGUE_FIRST};
+  return CreateWindow(desc, int(std::size(desc)), true, true, true, true, false, 5.0f, false, false,
+                      0.0f, -300.0f);
 }

@@ -48,7 +48,8 @@ void ChoosePlayer() {
 void CreatePlayer() {
   CInterfaceControl* pEdit = g_InterfaceManager.GetControl(ID_NAME_EDIT);
   if (!pEdit || !pEdit->m_pChars) return;
-  const std::u16string name(pEdit->m_pChars, size_t(std::clamp(pEdit->m_nLength, 0, EDIT_MAX_LENGTH)));
+  const std::u16string name(pEdit->m_pChars,
+                            size_t(std::clamp(pEdit->m_nLength, 0, EDIT_MAX_LENGTH)));
   if (int(name.size()) < kMinNameLength) return ShowMessage(g_WndMessageShortDesc);
   if (FindUser(name) >= 0) return ShowMessage(g_WndMessageTakenDesc);
   // The list holds what the player list can show; past that the player is told, and the menu

@@ -37,187 +37,173 @@ constexpr float kBlinkBlueTime = 0.8f;
 
 std::u16string HighScoresPath() { return g_szUserDataPath + u"hs.dat"; }
 
-// Up to the terminator, at most HIGH_SCORE_NAME_LENGTH units, never ending in half a surrogate pair.
-std::u16string CopyName(std::u16string_view name)
-{
-    size_t n = std::min(name.find(u'\0'), size_t(HIGH_SCORE_NAME_LENGTH));
-    n = std::min(n, name.size());
-    // Never end on a high surrogate: either its pair was cut off, or it never had one. Dropping every
-    // such unit (not only one before a cut) keeps the rule the same for a name read back from the
-    // file, where zeros follow it, and for the name in memory, so a saved table reads back the same.
-    while (n > 0 && name[n - 1] >= 0xD800 && name[n - 1] <= 0xDBFF)
-        --n;
-    return std::u16string(name.substr(0, n));
+// Up to the terminator, at most HIGH_SCORE_NAME_LENGTH units, never ending in half a surrogate
+// pair.
+std::u16string CopyName(std::u16string_view name) {
+  size_t n = std::min(name.find(u'\0'), size_t(HIGH_SCORE_NAME_LENGTH));
+  n = std::min(n, name.size());
+  // Never end on a high surrogate: either its pair was cut off, or it never had one. Dropping every
+  // such unit (not only one before a cut) keeps the rule the same for a name read back from the
+  // file, where zeros follow it, and for the name in memory, so a saved table reads back the same.
+  while (n > 0 && name[n - 1] >= 0xD800 && name[n - 1] <= 0xDBFF) --n;
+  return std::u16string(name.substr(0, n));
 }
 
 // A total as the table compares it: a negative one (a damaged save) is 0 and never enters.
 uint32_t TableScore(int64_t score) { return uint32_t(std::clamp<int64_t>(score, 0, kMaxScore)); }
 
-const UserRecord* CurrentUser()
-{
-    return g_nCurrentUser >= 0 && g_nCurrentUser < int(g_Users.size()) ? &g_Users[g_nCurrentUser] : nullptr;
+const UserRecord* CurrentUser() {
+  return g_nCurrentUser >= 0 && g_nCurrentUser < int(g_Users.size()) ? &g_Users[g_nCurrentUser]
+                                                                     : nullptr;
 }
 
-uint32_t LittleEndian32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+uint32_t LittleEndian32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-void PublishView()
-{
-    if (!g_pStrings)
-        return;
-    for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
-        const HighScoreEntry& row = g_HighScoreView[i];
-        g_pStrings->SetString(kRankNameSlot + i, crt::Format(u"%d. %s", i + 1, row.name).c_str());
-        g_pStrings->SetString(kScoreSlot + i, crt::Format(u"%d", int(row.score)).c_str());
-    }
+void PublishView() {
+  if (!g_pStrings) return;
+  for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
+    const HighScoreEntry& row = g_HighScoreView[i];
+    g_pStrings->SetString(kRankNameSlot + i, crt::Format(u"%d. %s", i + 1, row.name).c_str());
+    g_pStrings->SetString(kScoreSlot + i, crt::Format(u"%d", int(row.score)).c_str());
+  }
 }
 
 // Steps 1 to 4 of both views; only the current player's score differs between them.
-int BuildView(int64_t currentScore)
-{
-    for (int i = 0; i < HIGH_SCORE_ROWS; ++i)
-        g_HighScoreView[i] = {CopyName(g_HighScores[i].name), g_HighScores[i].score};
-    const UserRecord* current = CurrentUser();
-    for (const UserRecord& user : g_Users)
-        if (&user != current)
-            InsertHighScore(g_HighScoreView, user.name, TableScore(int32_t(user.score)));
-    // With no player yet (a first start) there is no running game to place.
-    const int row = current ? InsertHighScore(g_HighScoreView, current->name, TableScore(currentScore))
-                            : HIGH_SCORE_ROWS;
-    PublishView();
-    return row;
+int BuildView(int64_t currentScore) {
+  for (int i = 0; i < HIGH_SCORE_ROWS; ++i)
+    g_HighScoreView[i] = {CopyName(g_HighScores[i].name), g_HighScores[i].score};
+  const UserRecord* current = CurrentUser();
+  for (const UserRecord& user : g_Users)
+    if (&user != current)
+      InsertHighScore(g_HighScoreView, user.name, TableScore(int32_t(user.score)));
+  // With no player yet (a first start) there is no running game to place.
+  const int row = current
+                      ? InsertHighScore(g_HighScoreView, current->name, TableScore(currentScore))
+                      : HIGH_SCORE_ROWS;
+  PublishView();
+  return row;
 }
 
 // Alpha byte trunc(255 a) over the colour; a is kept in 0..1 so the conversion stays defined.
-uint32_t RowColour(float a, uint32_t rgb)
-{
-    const float clamped = std::isfinite(a) ? std::clamp(a, 0.0f, 1.0f) : 0.0f;
-    return uint32_t(255.0f * clamped) << 24 | rgb;
+uint32_t RowColour(float a, uint32_t rgb) {
+  const float clamped = std::isfinite(a) ? std::clamp(a, 0.0f, 1.0f) : 0.0f;
+  return uint32_t(255.0f * clamped) << 24 | rgb;
 }
 
 }  // namespace
 
-int InsertHighScore(HighScoreEntry (&table)[HIGH_SCORE_ROWS], std::u16string_view name, uint32_t score)
-{
-    for (int row = 0; row < HIGH_SCORE_ROWS; ++row) {
-        if (table[row].score >= score)
-            continue;
-        std::move_backward(table + row, table + HIGH_SCORE_ROWS - 1, table + HIGH_SCORE_ROWS);
-        table[row] = {CopyName(name), score};
-        return row;
-    }
-    return HIGH_SCORE_ROWS;
-}
-
-bool LoadHighScores()
-{
-    std::vector<uint8_t> bytes;
-    // The table is the file's first 280 bytes: whatever follows them is not read.
-    if (ReadRecordFile(u"High scores", HighScoresPath(), bytes, HIGH_SCORE_FILE_BYTES,
-                       u"the default table is used and the file is left as it is") != os::ReadStatus::Read)
-        return false;
-    // A short file would otherwise keep stale rows under a table that looks whole.
-    if (bytes.size() != HIGH_SCORE_FILE_BYTES) {
-        LogError("High scores hs.dat holds %d of 280 bytes: the default table is built\n", int(bytes.size()));
-        return false;
-    }
-    HighScoreEntry rows[HIGH_SCORE_ROWS];
-    for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
-        const uint8_t* p = bytes.data() + kRowBytes * size_t(i);
-        std::u16string name(kNameUnits, u'\0');
-        for (size_t k = 0; k < kNameUnits; ++k)
-            name[k] = char16_t(p[2 * k] | p[2 * k + 1] << 8);
-        rows[i] = {CopyName(name), LittleEndian32(p + 2 * kNameUnits)};
-        if (rows[i].score > kMaxScore) {
-            LogError("High scores hs.dat row %d holds the score %u no game reaches: the default table is built\n",
-                     i + 1, rows[i].score);
-            return false;
-        }
-    }
-    // Insertion relies on the table being best first.
-    std::stable_sort(std::begin(rows), std::end(rows),
-                     [](const HighScoreEntry& a, const HighScoreEntry& b) { return a.score > b.score; });
-    std::move(std::begin(rows), std::end(rows), g_HighScores);
-    return true;
-}
-
-void SaveHighScores()
-{
-    if (!MayWriteRecordFile(HighScoresPath()))
-        return;
-    std::vector<uint8_t> bytes(HIGH_SCORE_FILE_BYTES, 0);
-    for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
-        uint8_t* p = bytes.data() + kRowBytes * size_t(i);
-        // At most 10 units, so the terminator and the spare unit stay zero.
-        const std::u16string name = CopyName(g_HighScores[i].name);
-        for (size_t k = 0; k < name.size(); ++k) {
-            p[2 * k] = uint8_t(name[k]);
-            p[2 * k + 1] = uint8_t(name[k] >> 8);
-        }
-        for (int b = 0; b < 4; ++b)
-            p[2 * kNameUnits + size_t(b)] = uint8_t(g_HighScores[i].score >> (8 * b));
-    }
-    if (!os::WriteFileAtomic(HighScoresPath(), bytes))
-        LogError("Could not save the high scores\n");
-}
-
-void SetDefaultHighScores()
-{
-    for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
-        const char16_t* name = g_pStrings ? g_pStrings->GetText(kDefaultNameId + i) : u"";
-        g_HighScores[i] = {CopyName(name), kTopScore - kScoreStep * uint32_t(i)};
-    }
-}
-
-int AddHighScore(int64_t nScore)
-{
-    const UserRecord* current = CurrentUser();
-    if (!current)
-        return HIGH_SCORE_ROWS;
-    const int row = InsertHighScore(g_HighScores, current->name, TableScore(nScore));
-    if (row < HIGH_SCORE_ROWS)
-        SaveHighScores();
+int InsertHighScore(HighScoreEntry (&table)[HIGH_SCORE_ROWS], std::u16string_view name,
+                    uint32_t score) {
+  for (int row = 0; row < HIGH_SCORE_ROWS; ++row) {
+    if (table[row].score >= score) continue;
+    std::move_backward(table + row, table + HIGH_SCORE_ROWS - 1, table + HIGH_SCORE_ROWS);
+    table[row] = {CopyName(name), score};
     return row;
+  }
+  return HIGH_SCORE_ROWS;
+}
+
+bool LoadHighScores() {
+  std::vector<uint8_t> bytes;
+  // The table is the file's first 280 bytes: whatever follows them is not read.
+  if (ReadRecordFile(u"High scores", HighScoresPath(), bytes, HIGH_SCORE_FILE_BYTES,
+                     u"the default table is used and the file is left as it is") !=
+      os::ReadStatus::Read)
+    return false;
+  // A short file would otherwise keep stale rows under a table that looks whole.
+  if (bytes.size() != HIGH_SCORE_FILE_BYTES) {
+    LogError("High scores hs.dat holds %d of 280 bytes: the default table is built\n",
+             int(bytes.size()));
+    return false;
+  }
+  HighScoreEntry rows[HIGH_SCORE_ROWS];
+  for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
+    const uint8_t* p = bytes.data() + kRowBytes * size_t(i);
+    std::u16string name(kNameUnits, u'\0');
+    for (size_t k = 0; k < kNameUnits; ++k) name[k] = char16_t(p[2 * k] | p[2 * k + 1] << 8);
+    rows[i] = {CopyName(name), LittleEndian32(p + 2 * kNameUnits)};
+    if (rows[i].score > kMaxScore) {
+      LogError(
+          "High scores hs.dat row %d holds the score %u no game reaches: the default table is "
+          "built\n",
+          i + 1, rows[i].score);
+      return false;
+    }
+  }
+  // Insertion relies on the table being best first.
+  std::stable_sort(
+      std::begin(rows), std::end(rows),
+      [](const HighScoreEntry& a, const HighScoreEntry& b) { return a.score > b.score; });
+  std::move(std::begin(rows), std::end(rows), g_HighScores);
+  return true;
+}
+
+void SaveHighScores() {
+  if (!MayWriteRecordFile(HighScoresPath())) return;
+  std::vector<uint8_t> bytes(HIGH_SCORE_FILE_BYTES, 0);
+  for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
+    uint8_t* p = bytes.data() + kRowBytes * size_t(i);
+    // At most 10 units, so the terminator and the spare unit stay zero.
+    const std::u16string name = CopyName(g_HighScores[i].name);
+    for (size_t k = 0; k < name.size(); ++k) {
+      p[2 * k] = uint8_t(name[k]);
+      p[2 * k + 1] = uint8_t(name[k] >> 8);
+    }
+    for (int b = 0; b < 4; ++b)
+      p[2 * kNameUnits + size_t(b)] = uint8_t(g_HighScores[i].score >> (8 * b));
+  }
+  if (!os::WriteFileAtomic(HighScoresPath(), bytes)) LogError("Could not save the high scores\n");
+}
+
+void SetDefaultHighScores() {
+  for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
+    const char16_t* name = g_pStrings ? g_pStrings->GetText(kDefaultNameId + i) : u"";
+    g_HighScores[i] = {CopyName(name), kTopScore - kScoreStep * uint32_t(i)};
+  }
+}
+
+int AddHighScore(int64_t nScore) {
+  const UserRecord* current = CurrentUser();
+  if (!current) return HIGH_SCORE_ROWS;
+  const int row = InsertHighScore(g_HighScores, current->name, TableScore(nScore));
+  if (row < HIGH_SCORE_ROWS) SaveHighScores();
+  return row;
 }
 
 int BuildHighScoreView() { return BuildView(g_Progress[PROG_TOTAL_SCORE]); }
 
-int BuildHighScoreViewInGame(float fLevelScore)
-{
-    const float running = std::isfinite(fLevelScore) ? std::floor(fLevelScore) : 0.0f;
-    const int64_t level = int64_t(std::clamp<double>(running, -double(kMaxScore), double(kMaxScore)));
-    return BuildView(int64_t(g_Progress[PROG_TOTAL_SCORE]) + level);
+int BuildHighScoreViewInGame(float fLevelScore) {
+  const float running = std::isfinite(fLevelScore) ? std::floor(fLevelScore) : 0.0f;
+  const int64_t level = int64_t(std::clamp<double>(running, -double(kMaxScore), double(kMaxScore)));
+  return BuildView(int64_t(g_Progress[PROG_TOTAL_SCORE]) + level);
 }
 
-void DrawHighScoreRows(int nameX, int scoreX, int topY, float alpha, float reveal, int highlight)
-{
-    if (!g_pStrings || !(reveal > 0.0f))
-        return;
-    const CBitmapFont& font = g_Fonts[1];
-    int whole = HIGH_SCORE_ROWS;
-    float part = 0.0f;
-    if (reveal < float(HIGH_SCORE_ROWS)) {
-        whole = int(std::floor(reveal));
-        part = reveal - float(whole);
-    }
-    const uint32_t highlightRgb = g_fTickAcc1s < kBlinkBlueTime ? kLightBlue : kWhite;
-    for (int i = 0; i < whole; ++i) {
-        const uint32_t colour = RowColour(alpha, i == highlight ? highlightRgb : kWhite);
-        const int y = topY + i * font.m_nLineHeight;
-        font.DrawString(nameX, y, kRankNameSlot + i, colour, FONT_RETURN_END_X, nullptr);
-        font.DrawString(scoreX, y, kScoreSlot + i, colour, FONT_ALIGN_RIGHT, nullptr);
-    }
-    if (part <= 0.0f)
-        return;
-    // The row being revealed fades in and shrinks from twice its size; it does not blink.
-    const uint32_t colour = RowColour(part * alpha, whole == highlight ? kLightBlue : kWhite);
-    const float scale = 2.0f - part;
-    const int y = topY + whole * font.m_nLineHeight;
-    const int name = kRankNameSlot + whole, score = kScoreSlot + whole;
-    font.DrawScaled(nameX, y, g_pStrings->GetGlyphs(name), g_pStrings->GetLength(name), colour,
-                    FONT_RETURN_END_X, scale, nullptr);
-    font.DrawScaled(scoreX, y, g_pStrings->GetGlyphs(score), g_pStrings->GetLength(score), colour,
-                    FONT_ALIGN_RIGHT, scale, nullptr);
+void DrawHighScoreRows(int nameX, int scoreX, int topY, float alpha, float reveal, int highlight) {
+  if (!g_pStrings || !(reveal > 0.0f)) return;
+  const CBitmapFont& font = g_Fonts[1];
+  int whole = HIGH_SCORE_ROWS;
+  float part = 0.0f;
+  if (reveal < float(HIGH_SCORE_ROWS)) {
+    whole = int(std::floor(reveal));
+    part = reveal - float(whole);
+  }
+  const uint32_t highlightRgb = g_fTickAcc1s < kBlinkBlueTime ? kLightBlue : kWhite;
+  for (int i = 0; i < whole; ++i) {
+    const uint32_t colour = RowColour(alpha, i == highlight ? highlightRgb : kWhite);
+    const int y = topY + i * font.m_nLineHeight;
+    font.DrawString(nameX, y, kRankNameSlot + i, colour, FONT_RETURN_END_X, nullptr);
+    font.DrawString(scoreX, y, kScoreSlot + i, colour, FONT_ALIGN_RIGHT, nullptr);
+  }
+  if (part <= 0.0f) return;
+  // The row being revealed fades in and shrinks from twice its size; it does not blink.
+  const uint32_t colour = RowColour(part * alpha, whole == highlight ? kLightBlue : kWhite);
+  const float scale = 2.0f - part;
+  const int y = topY + whole * font.m_nLineHeight;
+  const int name = kRankNameSlot + whole, score = kScoreSlot + whole;
+  font.DrawScaled(nameX, y, g_pStrings->GetGlyphs(name), g_pStrings->GetLength(name), colour,
+                  FONT_RETURN_END_X, scale, nullptr);
+  font.DrawScaled(scoreX, y, g_pStrings->GetGlyphs(score), g_pStrings->GetLength(score), colour,
+                  FONT_ALIGN_RIGHT, scale, nullptr);
 }

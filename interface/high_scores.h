@@ -20,14 +20,13 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int HIGH_SCORE_ROWS = 10;         // also the row result "not placed"
+inline constexpr int HIGH_SCORE_ROWS = 10;  // also the row result "not placed"
 inline constexpr int HIGH_SCORE_NAME_LENGTH = 10;
 inline constexpr size_t HIGH_SCORE_FILE_BYTES = 280;
 
-struct HighScoreEntry
-{
-    std::u16string name;  // at most HIGH_SCORE_NAME_LENGTH units
-    uint32_t score = 0;
+struct HighScoreEntry {
+  std::u16string name;  // at most HIGH_SCORE_NAME_LENGTH units
+  uint32_t score = 0;
 };
 
 extern HighScoreEntry g_HighScores[HIGH_SCORE_ROWS];     // the stored table, best first
@@ -60,4 +59,5 @@ void DrawHighScoreRows(int nameX, int scoreX, int topY, float alpha, float revea
 
 // The insertion rule on any table: the first row strictly lower than score takes the entry and
 // the rows below move down, the last dropping out. The row, or HIGH_SCORE_ROWS.
-int InsertHighScore(HighScoreEntry (&table)[HIGH_SCORE_ROWS], std::u16string_view name, uint32_t score);
+int InsertHighScore(HighScoreEntry (&table)[HIGH_SCORE_ROWS], std::u16string_view name,
+                    uint32_t score);

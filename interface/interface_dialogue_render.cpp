@@ -21,13 +21,15 @@ void DrawLine(const DialogueLine& line, int k, float y, int th, float da) {
   if (line.nSpeaker < 0 || line.nSpeaker >= SPEAKER_COUNT) return;  // no colour, no portrait
   const int side = k % 2;
   const float a = line.fAlpha * da;
-  g_InterfaceManager.DrawPanel(IFA_MESSAGE_PANEL, side == 0 ? 75 : 145, TruncToInt(y + 105), 580, th, -1, a);
+  g_InterfaceManager.DrawPanel(IFA_MESSAGE_PANEL, side == 0 ? 75 : 145, TruncToInt(y + 105), 580,
+                               th, -1, a);
   const uint32_t colour = ArgbWithAlpha(g_DialogueSpeakerColours[line.nSpeaker], a);
   DrawWrappedText(1, line.nTextId, 150, TruncToInt(y + 100), kTextWidth, colour, nullptr);
   CSpriteAnim portrait;
   portrait.Init(IFA_PORTRAITS, 0, 0);
   portrait.m_dwColour = White(a);
-  DrawInterfaceStep(portrait, IFA_PORTRAITS, line.nSpeaker, 85 + 630 * side, TruncToInt(y + 90 - (70 - th) / 2));
+  DrawInterfaceStep(portrait, IFA_PORTRAITS, line.nSpeaker, 85 + 630 * side,
+                    TruncToInt(y + 90 - (70 - th) / 2));
 }
 
 }  // namespace

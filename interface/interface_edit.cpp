@@ -60,12 +60,14 @@ void CInterfaceManager::OnChar(char16_t ch) {
 }
 
 void CInterfaceManager::OnKeyDown(app::Key key) {
-  if (key == app::Key::Backspace) ForEachEdit(m_Windows, [](CInterfaceWindow&, CInterfaceControl& c) { TakeBack(c); });
+  if (key == app::Key::Backspace)
+    ForEachEdit(m_Windows, [](CInterfaceWindow&, CInterfaceControl& c) { TakeBack(c); });
   if (key != app::Key::Enter) return;
   // One click per edit, each from the edit's window. The ids are taken first: a click may close
   // or open windows.
   std::vector<int> clickFrom;
-  ForEachEdit(m_Windows, [&](CInterfaceWindow& w, CInterfaceControl&) { clickFrom.push_back(w.m_nId); });
+  ForEachEdit(m_Windows,
+              [&](CInterfaceWindow& w, CInterfaceControl&) { clickFrom.push_back(w.m_nId); });
   for (int nWindowId : clickFrom) {
     if (g_Transition.bRunning) return;
     QueueGuiEvent(UIE_CLICK, ID_ENTER_CLICK, nWindowId, 0);

@@ -34,7 +34,9 @@ constexpr float kRepeatStep = 0.01f;  // a held arrow moves 100 pixels a second
 constexpr bool kEnd = true;
 constexpr bool kGoOn = false;
 
-void SetRatio(CInterfaceControl& c) { c.m_fRatio = c.m_nMax > 0 ? float(c.m_nValue) / float(c.m_nMax) : 0.0f; }
+void SetRatio(CInterfaceControl& c) {
+  c.m_fRatio = c.m_nMax > 0 ? float(c.m_nValue) / float(c.m_nMax) : 0.0f;
+}
 
 // The control a scrollbar drives: in its own window first, then anywhere; null when gone.
 CInterfaceControl* Linked(const CInterfaceControl& bar) {
@@ -64,8 +66,10 @@ int WindowIdOf(const CInterfaceControl& c) { return c.m_pWindow ? c.m_pWindow->m
 // One arrow step of a scrollbar: the linked control follows, or an unlinked bar tells.
 bool StepScrollbar(CInterfaceControl& c, int nStep) {
   if (!c.Scroll(nStep)) return false;
-  if (c.m_nLinkedId == -1) QueueGuiEvent(UIE_SCROLL, c.m_nId, WindowIdOf(c), 0);
-  else FollowBar(c, true);
+  if (c.m_nLinkedId == -1)
+    QueueGuiEvent(UIE_SCROLL, c.m_nId, WindowIdOf(c), 0);
+  else
+    FollowBar(c, true);
   return true;
 }
 
@@ -75,7 +79,9 @@ bool StepSlider(CInterfaceControl& c, int nStep) {
   return true;
 }
 
-bool OnFirstArrow(const CInterfaceControl& c) { return IsMouseInRect(c.m_nX, c.m_nY, c.m_nPartAW, c.m_nPartAH); }
+bool OnFirstArrow(const CInterfaceControl& c) {
+  return IsMouseInRect(c.m_nX, c.m_nY, c.m_nPartAW, c.m_nPartAH);
+}
 
 bool OnDownArrow(const CInterfaceControl& c) {
   return IsMouseInRect(c.m_nX, c.m_nY + c.m_nH - c.m_nPartBH, c.m_nPartBW, c.m_nPartBH);
@@ -112,8 +118,10 @@ bool PressScrollbar(CInterfaceControl& c) {
 }
 
 void PressSlider(CInterfaceControl& c) {
-  if (OnFirstArrow(c)) StepSlider(c, -1);
-  else if (OnRightArrow(c)) StepSlider(c, 1);
+  if (OnFirstArrow(c))
+    StepSlider(c, -1);
+  else if (OnRightArrow(c))
+    StepSlider(c, 1);
 }
 
 // A thumb drag on one axis: starts on the thumb, then keeps the control until the release. The
@@ -126,8 +134,10 @@ bool DragThumb(CInterfaceControl& c, bool bOnThumb, int nMouse, int nCentre, int
   c.m_wHot = HOT_THUMB;
   const bool bFollow = (nDelta > 0 && nMouse >= nCentre) || (nDelta < 0 && nMouse <= nCentre);
   if (bFollow && c.Scroll(nDelta)) {
-    if (c.m_nType == CT_HSLIDER) QueueGuiEvent(UIE_SLIDER, c.m_nId, WindowIdOf(c), 0);
-    else FollowBar(c, false);
+    if (c.m_nType == CT_HSLIDER)
+      QueueGuiEvent(UIE_SLIDER, c.m_nId, WindowIdOf(c), 0);
+    else
+      FollowBar(c, false);
   }
   return true;
 }
@@ -211,12 +221,14 @@ bool NotHot(CInterfaceControl& c, float dt) {
 }
 
 bool StepControl(CInterfaceWindow& w, CInterfaceControl& c, float dt, int dx, int dy) {
-  if (c.m_nType == CT_HIGHSCORES && c.m_fRatio < 10.0f) c.m_fRatio = std::min(10.0f, c.m_fRatio + 6.0f * dt);
+  if (c.m_nType == CT_HIGHSCORES && c.m_fRatio < 10.0f)
+    c.m_fRatio = std::min(10.0f, c.m_fRatio + 6.0f * dt);
   // A press anywhere closes a tutorial's message once it is fully shown.
   if (c.m_nType == CT_MESSAGE && w.m_fDrawAlpha == 1.0f && g_nLeftButton == BTN_PRESSED)
     g_InterfaceManager.CloseTopWindow();
   if (c.m_nType == CT_DIALOGUE && StepDialogue(w, c, dt)) return kEnd;
-  const bool bHot = IsMouseInRect(c.m_nX, c.m_nY, c.m_nW, c.m_nH) || (g_bDragging && g_pDragControl == &c);
+  const bool bHot =
+      IsMouseInRect(c.m_nX, c.m_nY, c.m_nW, c.m_nH) || (g_bDragging && g_pDragControl == &c);
   if (!bHot) return NotHot(c, dt);
   switch (g_nLeftButton) {
     case BTN_PRESSED:

@@ -32,7 +32,8 @@ bool StepDialogue(CInterfaceWindow& window, CInterfaceControl& control, float dt
 // Events wait in a queue while the windows and controls are walked, and reach OnGUIEvent once
 // the walk is over, so a handler that closes or removes windows frees nothing under the walk.
 // bHideTooltip: the tooltip vanishes once the handler has run (a click).
-void QueueGuiEvent(int nEvent, int nControlId, int nWindowId, int nValue, bool bHideTooltip = false);
+void QueueGuiEvent(int nEvent, int nControlId, int nWindowId, int nValue,
+                   bool bHideTooltip = false);
 void DispatchGuiEvents();
 
 // The input pass of the focus window; true when it ended early (the tooltip step is skipped).

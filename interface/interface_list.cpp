@@ -40,7 +40,8 @@ void ScrollListToRow(CInterfaceControl& list, int nRow) {
   if (!list.m_pWindow) return;
   for (CInterfaceControl* pBar : list.m_pWindow->m_Controls)
     if (pBar->m_nType == CT_VSCROLL && pBar->m_nLinkedId == list.m_nId && pBar->m_nMax > 0) {
-      pBar->m_nValue = int((static_cast<long long>(list.m_nValue) * pBar->m_nMax + list.m_nMax / 2) / list.m_nMax);
+      pBar->m_nValue = int(
+          (static_cast<long long>(list.m_nValue) * pBar->m_nMax + list.m_nMax / 2) / list.m_nMax);
       pBar->m_fRatio = float(pBar->m_nValue) / float(pBar->m_nMax);
     }
 }

@@ -25,24 +25,24 @@
 
 // The eighteen kinds of control; a table record's extras follow the text id.
 enum ControlType {
-  CT_BUTTON = 0,          // extras: tooltip
-  CT_TITLED_PANEL = 1,    // none
-  CT_VSCROLL = 2,         // linked id
-  CT_TEXT = 3,            // font, text flags, scale percent
-  CT_HSLIDER = 4,         // none
-  CT_TEXTBOX = 5,         // font
-  CT_TEXTBOX_2 = 6,       // font; the same as CT_TEXTBOX in every respect
-  CT_EDIT = 7,            // none
-  CT_CHECKBOX = 8,        // tooltip
-  CT_PANEL = 9,           // none; the text id is the frame style
-  CT_LIST = 10,           // none
-  CT_IMAGE_BUTTON = 11,   // animation, tooltip
-  CT_ARROW = 12,          // frame style
-  CT_DIALOGUE = 13,       // none; the text id is the dialogue index
-  CT_HIGHSCORES = 14,     // none; the text id is the row to highlight
-  CT_BACKDROP = 15,       // none
-  CT_DIM = 16,            // none
-  CT_MESSAGE = 17,        // font
+  CT_BUTTON = 0,         // extras: tooltip
+  CT_TITLED_PANEL = 1,   // none
+  CT_VSCROLL = 2,        // linked id
+  CT_TEXT = 3,           // font, text flags, scale percent
+  CT_HSLIDER = 4,        // none
+  CT_TEXTBOX = 5,        // font
+  CT_TEXTBOX_2 = 6,      // font; the same as CT_TEXTBOX in every respect
+  CT_EDIT = 7,           // none
+  CT_CHECKBOX = 8,       // tooltip
+  CT_PANEL = 9,          // none; the text id is the frame style
+  CT_LIST = 10,          // none
+  CT_IMAGE_BUTTON = 11,  // animation, tooltip
+  CT_ARROW = 12,         // frame style
+  CT_DIALOGUE = 13,      // none; the text id is the dialogue index
+  CT_HIGHSCORES = 14,    // none; the text id is the row to highlight
+  CT_BACKDROP = 15,      // none
+  CT_DIM = 16,           // none
+  CT_MESSAGE = 17,       // font
   CT_COUNT = 18,
 };
 
@@ -72,12 +72,12 @@ enum InterfaceAnim {
   IFA_BUTTON = 0,
   IFA_SLIDER = 1,
   IFA_CHECKBOX = 2,
-  IFA_PANEL = 3,       // the default panel style
+  IFA_PANEL = 3,  // the default panel style
   IFA_EDIT = 4,
   IFA_ARROW = 5,
   IFA_CURSOR = 6,
   IFA_LIST_SELECTION = 7,
-  IFA_BOX_PANEL = 8,   // text boxes, lists, titled panels
+  IFA_BOX_PANEL = 8,  // text boxes, lists, titled panels
   IFA_BACKDROP = 9,
   IFA_CARRIED = 10,
   IFA_OK_BUTTON = 12,
@@ -91,8 +91,8 @@ inline constexpr int EDIT_MAX_LENGTH = 10;   // characters an edit takes
 inline constexpr int EDIT_BUFFER_SIZE = 11;  // with the terminator
 inline constexpr uint16_t GLYPH_NONE = 0xFFFF;
 inline constexpr uint16_t GLYPH_CARET = 75;
-inline constexpr int ID_ENTER_CLICK = 22;    // the control id Enter in an edit clicks
-inline constexpr int ID_AUTO_OK = 40;        // the automatic OK button of a text box
+inline constexpr int ID_ENTER_CLICK = 22;  // the control id Enter in an edit clicks
+inline constexpr int ID_AUTO_OK = 40;      // the automatic OK button of a text box
 inline constexpr int SPEAKER_COUNT = 7;
 inline constexpr int TOOLTIP_ROWS = 23;
 
@@ -106,7 +106,7 @@ extern const TooltipDesc g_TooltipDescs[TOOLTIP_ROWS];
 // The lines of the open dialogue (one list: the game opens one dialogue at a time) and the
 // dialogue records: (speaker, text id) pairs, then -2 and zeros. Both live in
 // interface/dialogue_lines.cpp; the speaker colours with the drawing.
-inline constexpr int DIALOGUE_COUNT = 7;       // ids 71 to 77, index id - 71
+inline constexpr int DIALOGUE_COUNT = 7;  // ids 71 to 77, index id - 71
 inline constexpr int DIALOGUE_DESC_SIZE = 20;
 inline constexpr int DIALOGUE_END = -2;
 inline constexpr int MAX_DIALOGUE_LINES = 20;
@@ -138,34 +138,34 @@ class CInterfaceControl {
   bool Scroll(int nStep);
   void Render(CInterfaceWindow& window, float fTime);
 
-  int m_nId = 0;                 // several controls may share an id (0 for decorations)
-  int m_nType = 0;               // ControlType
-  int m_nX = 0, m_nY = 0;        // absolute screen pixels
-  int m_nW = 0, m_nH = 0;        // for CT_ARROW the end point
-  int m_nTextId = -1;            // -1 none; CT_PANEL frame style, CT_DIALOGUE dialogue index,
-                                 // CT_HIGHSCORES row to highlight
+  int m_nId = 0;                     // several controls may share an id (0 for decorations)
+  int m_nType = 0;                   // ControlType
+  int m_nX = 0, m_nY = 0;            // absolute screen pixels
+  int m_nW = 0, m_nH = 0;            // for CT_ARROW the end point
+  int m_nTextId = -1;                // -1 none; CT_PANEL frame style, CT_DIALOGUE dialogue index,
+                                     // CT_HIGHSCORES row to highlight
   int m_nPartAW = 0, m_nPartAH = 0;  // left cap, up or left arrow
   int m_nPartBW = 0, m_nPartBH = 0;  // right cap, down or right arrow
-  uint16_t m_wHot = 0;           // HOT_*
-  int m_nValue = 0;              // thumb travel, scroll offset, or the next dialogue pair
+  uint16_t m_wHot = 0;               // HOT_*
+  int m_nValue = 0;                  // thumb travel, scroll offset, or the next dialogue pair
   int m_nMax = 0;
-  float m_fRatio = 0.0f;         // value / maximum; CT_HIGHSCORES the reveal counter
-  int m_nLinkedId = -1;          // CT_VSCROLL: the control it scrolls
-  char16_t* m_pChars = nullptr;  // CT_EDIT: 11 units, owned
-  uint16_t* m_pGlyphs = nullptr; // CT_EDIT: 11 glyph codes, owned
-  int m_nLength = 0;             // glyphs of the text id; an edit's current length
+  float m_fRatio = 0.0f;          // value / maximum; CT_HIGHSCORES the reveal counter
+  int m_nLinkedId = -1;           // CT_VSCROLL: the control it scrolls
+  char16_t* m_pChars = nullptr;   // CT_EDIT: 11 units, owned
+  uint16_t* m_pGlyphs = nullptr;  // CT_EDIT: 11 glyph codes, owned
+  int m_nLength = 0;              // glyphs of the text id; an edit's current length
   bool m_bChecked = false;
   int m_nThumbW = 0, m_nThumbH = 0;
-  int m_nAnimation = 0;          // interface-bank animation of the frame
-  bool m_bDisabled = false;      // drawn dimmed, takes no input
-  int m_nTextFlags = 0;          // CT_TEXT font flags; CT_ARROW frame style
-  int m_nScale = 100;            // CT_TEXT size in percent
-  int m_nTooltip = -1;           // row of g_TooltipDescs while hovered
-  int m_nFont = 0;               // g_Fonts index 0 to 2
+  int m_nAnimation = 0;      // interface-bank animation of the frame
+  bool m_bDisabled = false;  // drawn dimmed, takes no input
+  int m_nTextFlags = 0;      // CT_TEXT font flags; CT_ARROW frame style
+  int m_nScale = 100;        // CT_TEXT size in percent
+  int m_nTooltip = -1;       // row of g_TooltipDescs while hovered
+  int m_nFont = 0;           // g_Fonts index 0 to 2
   ::Rect m_rcText = {0, 0, 0, 0};
-  int m_nSelection = 0;          // CT_LIST
-  int m_nRows = 0;               // CT_LIST selectable rows, set by the opener
-  float m_fGlow = 0.0f;          // hover glow 0 to 1
+  int m_nSelection = 0;                   // CT_LIST
+  int m_nRows = 0;                        // CT_LIST selectable rows, set by the opener
+  float m_fGlow = 0.0f;                   // hover glow 0 to 1
   CInterfaceWindow* m_pWindow = nullptr;  // the window that holds it
 };
 
@@ -201,9 +201,9 @@ class CInterfaceWindow {
   bool m_bSlideOut = false;
   float m_fSlideDx = 0.0f, m_fSlideDy = 0.0f;
   float m_fBaseX = 0.0f, m_fBaseY = 0.0f;
-  float m_fSlideProgress = 1.0f;  // 1 is the base position
+  float m_fSlideProgress = 1.0f;               // 1 is the base position
   std::vector<CInterfaceControl*> m_Controls;  // owned, in table order
-  float m_fFading = 0.0f;         // 1.0 while a fade runs
+  float m_fFading = 0.0f;                      // 1.0 while a fade runs
   bool m_bClosing = false;
   float m_fDrawAlpha = 1.0f;
 };
@@ -217,11 +217,11 @@ using GuiEventHandler = int (*)(int nEvent, int nControlId, int nWindowId, int n
 extern GuiEventHandler g_pGuiEventHandler;
 
 // The input pass's state.
-extern bool g_bDragging;                     // a thumb is being dragged
-extern CInterfaceControl* g_pDragControl;    // the dragged control, null none
-extern float g_fScrollRepeat;                // seconds towards the next step of a held arrow
-extern int g_nLastMouseX, g_nLastMouseY;     // the mouse at the previous input pass
-extern float g_fCaretBlink;                  // edit caret phase, 0 to 0.5
+extern bool g_bDragging;                   // a thumb is being dragged
+extern CInterfaceControl* g_pDragControl;  // the dragged control, null none
+extern float g_fScrollRepeat;              // seconds towards the next step of a held arrow
+extern int g_nLastMouseX, g_nLastMouseY;   // the mouse at the previous input pass
+extern float g_fCaretBlink;                // edit caret phase, 0 to 0.5
 
 class CInterfaceManager {
  public:
@@ -241,16 +241,16 @@ class CInterfaceManager {
   CInterfaceWindow* CreateWindow(const int* pDesc, int nCount, bool bModal, bool bFocusable,
                                  bool bFadeIn, bool bFadeOut, bool bTimed, float fSeconds,
                                  bool bSlideIn, bool bSlideOut, float fDx, float fDy);
-  CInterfaceWindow* GetWindow(int nId);    // the bottom-most window with that id, or null
-  CInterfaceControl* GetControl(int nId);  // top window first, controls in order, or null
-  CInterfaceWindow* GetFocusWindow();      // the topmost focusable window, or null
-  void CloseTopWindow();                   // the topmost window not already closing
-  void CloseAllWindows(bool bInstant);     // instant: no fade or slide out
+  CInterfaceWindow* GetWindow(int nId);      // the bottom-most window with that id, or null
+  CInterfaceControl* GetControl(int nId);    // top window first, controls in order, or null
+  CInterfaceWindow* GetFocusWindow();        // the topmost focusable window, or null
+  void CloseTopWindow();                     // the topmost window not already closing
+  void CloseAllWindows(bool bInstant);       // instant: no fade or slide out
   void CloseWindow(int nId, bool bFadeOut);  // the topmost with that id, never sliding out
-  void OnKeyDown(app::Key key);  // Backspace and Enter of every window's edits
-  void OnChar(char16_t ch);      // letters and digits into every window's edits
-  void ShowTooltip(int nRow);    // -1: let the tooltip fade out
-  void HideTooltip();            // at once
+  void OnKeyDown(app::Key key);              // Backspace and Enter of every window's edits
+  void OnChar(char16_t ch);                  // letters and digits into every window's edits
+  void ShowTooltip(int nRow);                // -1: let the tooltip fade out
+  void HideTooltip();                        // at once
   // Opens dialogue nId (71 to 77) unless it was seen, marking it seen first; the window, or null
   // when it was seen or the id has no dialogue (interface/dialogues.cpp).
   CInterfaceWindow* ShowDialogue(int nId);
@@ -283,18 +283,18 @@ class CInterfaceManager {
   // The tooltip.
   float m_fTooltipAlpha = 0.0f;
   int m_nTooltipRequested = -1;
-  int m_nTooltipShown = -1;          // what the drawing shows
-  float m_fTooltipScroll = 0.0f;     // pixels
+  int m_nTooltipShown = -1;       // what the drawing shows
+  float m_fTooltipScroll = 0.0f;  // pixels
   float m_fTooltipScrollRange = 0.0f;
   float m_fTooltipScrollPause = 0.0f;  // seconds
-  float m_fTooltipWobble = 0.0f;     // amplitude in pixels
+  float m_fTooltipWobble = 0.0f;       // amplitude in pixels
   float m_fTooltipWobblePhase = 0.0f;
-  float m_fTooltipDelay = 1.0f;      // seconds before a first request shows
+  float m_fTooltipDelay = 1.0f;  // seconds before a first request shows
   int m_nTooltipTextId = -1;
   bool m_bTooltipScrolling = false;
   ::Rect m_rcTooltip = {0, 0, 0, 0};
 
-  bool m_bModal = false;  // any open window is modal; recomputed at the start of every update
+  bool m_bModal = false;        // any open window is modal; recomputed at the start of every update
   CSpriteBank m_Sprites;        // "media.sfp" entry 42
   CSpriteBank m_IngameSprites;  // "media.sfp" entry 37
 };

@@ -36,7 +36,8 @@ void DrawNineSlice(CSpriteAnim& a, int nStyle, int x, int y, int w, int h, const
 
 }  // namespace
 
-void CInterfaceManager::DrawPanel(int nStyle, int x, int y, int w, int h, int nTextId, float fAlpha) {
+void CInterfaceManager::DrawPanel(int nStyle, int x, int y, int w, int h, int nTextId,
+                                  float fAlpha) {
   const uint32_t colour = White(fAlpha);
   if (nTextId >= 0) h = WrappedTextHeight(1, nTextId, w);
   CSpriteAnim a = PanelInstance(nStyle, colour);
@@ -47,7 +48,8 @@ void CInterfaceManager::DrawPanel(int nStyle, int x, int y, int w, int h, int nT
 // The frame lies inside the rectangle, unlike a plain panel's: the style's nine pieces, which sit
 // outside their inner rectangle by the corner size (the first step's hit box), are drawn around
 // the rectangle shrunk by that size. The ornament and the title sit on the top edge.
-void CInterfaceManager::DrawTitledPanel(int nStyle, int x, int y, int w, int h, int nTextId, float fAlpha) {
+void CInterfaceManager::DrawTitledPanel(int nStyle, int x, int y, int w, int h, int nTextId,
+                                        float fAlpha) {
   const uint32_t colour = White(fAlpha);
   const uint32_t title = (colour & 0xFF000000u) | 0x00FFAAAAu;
   CSpriteAnim a = PanelInstance(nStyle, colour);
@@ -71,7 +73,8 @@ CalloutPlace PlaceCallout(int ax, int ay, int w, int ph) {
   return p;
 }
 
-void CInterfaceManager::DrawCallout(int nStyle, int ax, int ay, int w, int nTextId, int nFont, float fAlpha) {
+void CInterfaceManager::DrawCallout(int nStyle, int ax, int ay, int w, int nTextId, int nFont,
+                                    float fAlpha) {
   if (nFont < 0 || nFont > 2) return;
   const uint32_t panel = White(fAlpha * 0.8f), text = White(fAlpha);
   const int width = PlaceCallout(ax, ay, w, 0).w;

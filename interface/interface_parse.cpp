@@ -26,7 +26,9 @@ void SetPartB(CInterfaceControl& c, const SpriteHitBox& box) {
   c.m_nPartBH = box.h;
 }
 
-void SetTextRect(CInterfaceControl& c) { c.m_rcText = {c.m_nX, c.m_nY, c.m_nX + c.m_nW, c.m_nY + c.m_nH}; }
+void SetTextRect(CInterfaceControl& c) {
+  c.m_rcText = {c.m_nX, c.m_nY, c.m_nX + c.m_nW, c.m_nY + c.m_nH};
+}
 
 void CreateButton(CInterfaceControl& c, const int* pExtra) {
   c.m_nTooltip = pExtra[0];
@@ -36,8 +38,8 @@ void CreateButton(CInterfaceControl& c, const int* pExtra) {
   SetPartA(c, InterfaceHitBox(IFA_BUTTON, 0));
   SetPartB(c, InterfaceHitBox(IFA_BUTTON, 2));
   if (c.m_nW == -1) {
-    c.m_nW = g_Fonts[1].GetTextWidth(TextGlyphs(c.m_nTextId), TextLength(c.m_nTextId)) + c.m_nPartAW +
-             c.m_nPartBW + 30;
+    c.m_nW = g_Fonts[1].GetTextWidth(TextGlyphs(c.m_nTextId), TextLength(c.m_nTextId)) +
+             c.m_nPartAW + c.m_nPartBW + 30;
     c.m_nX -= c.m_nW / 2;  // the table's x is the centre
   }
 }
@@ -176,8 +178,10 @@ void AddList(CInterfaceWindow& w, CInterfaceControl& c) {
   if (c.m_nH == -1) c.m_nH = 200;
   if (c.m_nTextId >= 0) {
     SetTextRect(c);
-    if (WrappedTextHeight(c.m_nFont, c.m_nTextId, c.m_nW) > c.m_nH) AddAutoScrollbar(w, c, true);
-    else c.m_nMax = 0;
+    if (WrappedTextHeight(c.m_nFont, c.m_nTextId, c.m_nW) > c.m_nH)
+      AddAutoScrollbar(w, c, true);
+    else
+      c.m_nMax = 0;
   }
   w.m_Controls.push_back(&c);
 }
@@ -186,8 +190,8 @@ void AddList(CInterfaceWindow& w, CInterfaceControl& c) {
 void AddOkButton(CInterfaceWindow& w, const CInterfaceControl& box, int nTextHeight) {
   const SpriteHitBox hit = InterfaceHitBox(IFA_OK_BUTTON, 0);
   const int x = box.m_nX + box.m_nW - hit.w / 2 + 8;
-  CInterfaceControl* pOk = NewControl(w, CT_IMAGE_BUTTON, ID_AUTO_OK, x, box.m_nY + nTextHeight + 8,
-                                      hit.w, hit.h, -1);
+  CInterfaceControl* pOk =
+      NewControl(w, CT_IMAGE_BUTTON, ID_AUTO_OK, x, box.m_nY + nTextHeight + 8, hit.w, hit.h, -1);
   pOk->m_nAnimation = IFA_OK_BUTTON;
   pOk->m_nFont = 1;
   w.m_Controls.push_back(pOk);
@@ -205,8 +209,10 @@ void AddTextbox(CInterfaceWindow& w, CInterfaceControl& c, const int* pExtra) {
       bOk = true;
     }
     SetTextRect(c);
-    if (th > c.m_nH) AddAutoScrollbar(w, c, false);
-    else c.m_nMax = 0;
+    if (th > c.m_nH)
+      AddAutoScrollbar(w, c, false);
+    else
+      c.m_nMax = 0;
   }
   w.m_Controls.push_back(&c);
   if (bOk) AddOkButton(w, c, th);
@@ -214,7 +220,8 @@ void AddTextbox(CInterfaceWindow& w, CInterfaceControl& c, const int* pExtra) {
 
 // Creates one record's control (and its automatic companions) at the end of the window's list.
 void AddControl(CInterfaceWindow& w, const int* r) {
-  CInterfaceControl* pControl = NewControl(w, r[0], r[1], r[2] + w.m_nX, r[3] + w.m_nY, r[4], r[5], r[6]);
+  CInterfaceControl* pControl =
+      NewControl(w, r[0], r[1], r[2] + w.m_nX, r[3] + w.m_nY, r[4], r[5], r[6]);
   CInterfaceControl& c = *pControl;
   const int* pExtra = r + kRecordSize;
   switch (r[0]) {
@@ -260,14 +267,18 @@ void ParseControls(CInterfaceWindow& w, const int* pDesc, int nCount) {
   while (i < nCount && pDesc[i] != -1) {
     const int nType = pDesc[i];
     const char* pWhy = nullptr;
-    if (nType < 0 || nType >= CT_COUNT) pWhy = "has an unknown type";
-    else if (i + kRecordSize + kExtras[nType] > nCount) pWhy = "does not fit in the table";
-    else if (HasBadFont(pDesc + i)) pWhy = "names a font the game does not have";
+    if (nType < 0 || nType >= CT_COUNT)
+      pWhy = "has an unknown type";
+    else if (i + kRecordSize + kExtras[nType] > nCount)
+      pWhy = "does not fit in the table";
+    else if (HasBadFont(pDesc + i))
+      pWhy = "names a font the game does not have";
     if (pWhy) {
       // The rest of the table cannot be trusted to line up: keep what was read.
-      LogError("CInterfaceManager::Window %d: the control record at integer %d %s; the rest of the "
-               "table is left out\n",
-               w.m_nId, i, pWhy);
+      LogError(
+          "CInterfaceManager::Window %d: the control record at integer %d %s; the rest of the "
+          "table is left out\n",
+          w.m_nId, i, pWhy);
       return;
     }
     AddControl(w, pDesc + i);
@@ -282,7 +293,9 @@ SpriteHitBox InterfaceHitBox(int nAnimation, int nStep) {
   return anim.GetHitBox(g_InterfaceManager.m_Sprites);
 }
 
-const uint16_t* TextGlyphs(int nTextId) { return g_pStrings ? g_pStrings->GetGlyphs(nTextId) : nullptr; }
+const uint16_t* TextGlyphs(int nTextId) {
+  return g_pStrings ? g_pStrings->GetGlyphs(nTextId) : nullptr;
+}
 
 int TextLength(int nTextId) { return g_pStrings ? g_pStrings->GetLength(nTextId) : 0; }
 
@@ -290,6 +303,6 @@ int FontLineHeight(int nFont) { return IsFont(nFont) ? g_Fonts[nFont].m_nLineHei
 
 int WrappedTextHeight(int nFont, int nTextId, int nWidth) {
   if (!IsFont(nFont) || nTextId < 0) return 0;
-  return g_Fonts[nFont].GetWrappedHeight(0, 0, nWidth, g_Fonts[nFont].m_nLineHeight, TextGlyphs(nTextId),
-                                         TextLength(nTextId));
+  return g_Fonts[nFont].GetWrappedHeight(0, 0, nWidth, g_Fonts[nFont].m_nLineHeight,
+                                         TextGlyphs(nTextId), TextLength(nTextId));
 }

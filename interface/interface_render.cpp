@@ -65,10 +65,12 @@ void DrawScreenRect(float x0, float y0, float x1, float y1, uint32_t argb) {
   gfx::DrawScreen(gfx::Primitive::TriangleStrip, quad, 4);
 }
 
-void DrawWrappedText(int nFont, int nTextId, int x, int y, int w, uint32_t argb, const ::Rect* pClip) {
+void DrawWrappedText(int nFont, int nTextId, int x, int y, int w, uint32_t argb,
+                     const ::Rect* pClip) {
   if (nFont < 0 || nFont > 2 || nTextId < 0) return;
   const CBitmapFont& font = g_Fonts[nFont];
-  font.DrawWrapped(x, y, w, font.m_nLineHeight, TextGlyphs(nTextId), TextLength(nTextId), argb, pClip, 9);
+  font.DrawWrapped(x, y, w, font.m_nLineHeight, TextGlyphs(nTextId), TextLength(nTextId), argb,
+                   pClip, 9);
 }
 
 void CInterfaceManager::Render(float t) {

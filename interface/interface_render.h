@@ -18,7 +18,8 @@ void SetInterfaceFilter(bool bLinear);
 // Flushes and draws an untextured rectangle of one colour in screen pixels.
 void DrawScreenRect(float x0, float y0, float x1, float y1, uint32_t argb);
 // The text glyphs of a string id drawn wrapped (nothing for no text or an unknown font).
-void DrawWrappedText(int nFont, int nTextId, int x, int y, int w, uint32_t argb, const ::Rect* pClip);
+void DrawWrappedText(int nFont, int nTextId, int x, int y, int w, uint32_t argb,
+                     const ::Rect* pClip);
 
 // Where a callout of inner width w and inner height ph above the anchor (ax, ay) goes: its inner
 // rectangle's left and top and its width, kept 10 pixels inside the screen's left, top and right

@@ -13,25 +13,23 @@ void Forget(const std::u16string& path) { std::erase(s_unreadable, path); }
 
 }  // namespace
 
-os::ReadStatus ReadRecordFile(std::u16string_view what, const std::u16string& path, std::vector<uint8_t>& bytes,
-                              size_t maxBytes, std::u16string_view outcome)
-{
-    std::string why;
-    const os::ReadStatus status = os::ReadWholeFileStatus(path, bytes, maxBytes, why);
-    if (status != os::ReadStatus::Unreadable) {
-        Forget(path);
-        return status;
-    }
-    if (MayWriteRecordFile(path))
-        s_unreadable.push_back(path);
-    LogErrorW(u"%s %s cannot be read (%s): %s\n", std::u16string(what), path, crt::FromUtf8(why),
-              std::u16string(outcome));
+os::ReadStatus ReadRecordFile(std::u16string_view what, const std::u16string& path,
+                              std::vector<uint8_t>& bytes, size_t maxBytes,
+                              std::u16string_view outcome) {
+  std::string why;
+  const os::ReadStatus status = os::ReadWholeFileStatus(path, bytes, maxBytes, why);
+  if (status != os::ReadStatus::Unreadable) {
+    Forget(path);
     return status;
+  }
+  if (MayWriteRecordFile(path)) s_unreadable.push_back(path);
+  LogErrorW(u"%s %s cannot be read (%s): %s\n", std::u16string(what), path, crt::FromUtf8(why),
+            std::u16string(outcome));
+  return status;
 }
 
-bool MayWriteRecordFile(const std::u16string& path)
-{
-    return std::find(s_unreadable.begin(), s_unreadable.end(), path) == s_unreadable.end();
+bool MayWriteRecordFile(const std::u16string& path) {
+  return std::find(s_unreadable.begin(), s_unreadable.end(), path) == s_unreadable.end();
 }
 
 void ForgetUnreadableRecordFile(const std::u16string& path) { Forget(path); }

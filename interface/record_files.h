@@ -14,9 +14,11 @@
 // Reads the file into `bytes` (at most maxBytes). A file that cannot be read gets one log line,
 // "<what> <path> cannot be read (<reason>): <outcome>", and is kept from every later write until
 // a read of it succeeds or it is deleted.
-os::ReadStatus ReadRecordFile(std::u16string_view what, const std::u16string& path, std::vector<uint8_t>& bytes,
-                              size_t maxBytes, std::u16string_view outcome);
-// False for a file that ReadRecordFile found unreadable: its writer leaves it alone (the load said so).
+os::ReadStatus ReadRecordFile(std::u16string_view what, const std::u16string& path,
+                              std::vector<uint8_t>& bytes, size_t maxBytes,
+                              std::u16string_view outcome);
+// False for a file that ReadRecordFile found unreadable: its writer leaves it alone (the load said
+// so).
 bool MayWriteRecordFile(const std::u16string& path);
 // The file is gone (a deleted player's save): a new one of that name may be written.
 void ForgetUnreadableRecordFile(const std::u16string& path);

@@ -31,166 +31,146 @@ std::u16string SettingsPath() { return g_szUserDataPath + u"settings.dat"; }
 
 bool HasCurrentUser() { return g_nCurrentUser >= 0 && g_nCurrentUser < int(g_Users.size()); }
 
-uint32_t LittleEndian32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+uint32_t LittleEndian32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-void PutLittleEndian32(uint8_t* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (8 * i));
+void PutLittleEndian32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
 }
 
-void Fill(int first, int last, int32_t value) { std::fill(g_Progress + first, g_Progress + last + 1, value); }
+void Fill(int first, int last, int32_t value) {
+  std::fill(g_Progress + first, g_Progress + last + 1, value);
+}
 
 // What a damaged settings file held, for its one log line.
-struct SettingsDamage
-{
-    std::u16string found;
-    void Add(const std::u16string& what) { found += (found.empty() ? u"" : u", ") + what; }
+struct SettingsDamage {
+  std::u16string found;
+  void Add(const std::u16string& what) { found += (found.empty() ? u"" : u", ") + what; }
 };
 
-float VolumeOrDefault(const std::vector<uint8_t>& bytes, size_t offset, float fallback, const char16_t* what,
-                      SettingsDamage& damage)
-{
-    if (bytes.size() < offset + 4)
-        return fallback;
-    const uint32_t bits = LittleEndian32(bytes.data() + offset);
-    float v;
-    std::memcpy(&v, &bits, 4);
-    // The comparison is false for NaN, so NaN takes the default too.
-    if (v >= 0.0f && v <= 1.0f)
-        return v;
-    damage.Add(crt::Format(u"the %s is not within 0 to 1", what));
-    return fallback;
+float VolumeOrDefault(const std::vector<uint8_t>& bytes, size_t offset, float fallback,
+                      const char16_t* what, SettingsDamage& damage) {
+  if (bytes.size() < offset + 4) return fallback;
+  const uint32_t bits = LittleEndian32(bytes.data() + offset);
+  float v;
+  std::memcpy(&v, &bits, 4);
+  // The comparison is false for NaN, so NaN takes the default too.
+  if (v >= 0.0f && v <= 1.0f) return v;
+  damage.Add(crt::Format(u"the %s is not within 0 to 1", what));
+  return fallback;
 }
 
-uint8_t FlagOrDefault(const std::vector<uint8_t>& bytes, size_t offset, uint8_t fallback, const char16_t* what,
-                      SettingsDamage& damage)
-{
-    if (bytes.size() <= offset)
-        return fallback;
-    if (bytes[offset] > 1)
-        damage.Add(crt::Format(u"the %s byte is %d and counts as 1", what, int(bytes[offset])));
-    return uint8_t(bytes[offset] != 0);
+uint8_t FlagOrDefault(const std::vector<uint8_t>& bytes, size_t offset, uint8_t fallback,
+                      const char16_t* what, SettingsDamage& damage) {
+  if (bytes.size() <= offset) return fallback;
+  if (bytes[offset] > 1)
+    damage.Add(crt::Format(u"the %s byte is %d and counts as 1", what, int(bytes[offset])));
+  return uint8_t(bytes[offset] != 0);
 }
 
 }  // namespace
 
 std::u16string SavePath(const UserRecord& user) { return g_szUserDataPath + user.name + u".sav"; }
 
-void ResetProgress(bool clearTutorials)
-{
-    g_Progress[PROG_TOTAL_SCORE] = 0;
-    g_Progress[PROG_TIMEOUTS_LEFT] = 2;
-    g_Progress[PROG_INTRO_SEEN] = 0;
-    g_Progress[PROG_PLAY_MODE] = PLAY_MODE_NOT_CHOSEN;
-    Fill(PROG_RESOURCE_A, PROG_VISITORS, 0);
-    g_Progress[PROG_BOARDS_DONE] = 0;
-    g_Progress[PROG_LEVELS_TO_BOARD] = -1;
-    g_Progress[PROG_LEVELS_WON] = 0;
-    Fill(PROG_BUILD_PAGE, PROG_BUILDING_LAST, 0);
-    if (clearTutorials)
-        Fill(PROG_TUTORIAL_FIRST, PROG_TUTORIAL_LAST, 0);
-    Fill(PROG_DIALOGUE_FIRST, PROG_UNUSED_LAST, 0);
+void ResetProgress(bool clearTutorials) {
+  g_Progress[PROG_TOTAL_SCORE] = 0;
+  g_Progress[PROG_TIMEOUTS_LEFT] = 2;
+  g_Progress[PROG_INTRO_SEEN] = 0;
+  g_Progress[PROG_PLAY_MODE] = PLAY_MODE_NOT_CHOSEN;
+  Fill(PROG_RESOURCE_A, PROG_VISITORS, 0);
+  g_Progress[PROG_BOARDS_DONE] = 0;
+  g_Progress[PROG_LEVELS_TO_BOARD] = -1;
+  g_Progress[PROG_LEVELS_WON] = 0;
+  Fill(PROG_BUILD_PAGE, PROG_BUILDING_LAST, 0);
+  if (clearTutorials) Fill(PROG_TUTORIAL_FIRST, PROG_TUTORIAL_LAST, 0);
+  Fill(PROG_DIALOGUE_FIRST, PROG_UNUSED_LAST, 0);
 }
 
-void LoadProgress()
-{
-    if (!HasCurrentUser())
-        return;
-    const UserRecord& user = g_Users[g_nCurrentUser];
-    std::vector<uint8_t> bytes;
-    // A save that is there but cannot be read is not a new player's missing save: the fresh game
-    // he plays then is never written over it.
-    const std::u16string path = SavePath(user);
-    // One byte past the record tells a longer file from a whole one.
-    if (!IsSafeUserName(user.name) ||
-        ReadRecordFile(u"Save", path, bytes, kSaveBytes + 1,
-                       u"this game starts fresh and is not saved, the file is left as it is") != os::ReadStatus::Read) {
-        ResetProgress(true);
-        return;
-    }
-    // A short save must not keep the previous player's values in its missing entries: they
-    // start as a fresh game's would.
-    std::fill(std::begin(g_Progress), std::end(g_Progress), 0);
-    if (bytes.size() < kSaveBytes) {
-        ResetProgress(true);
-        LogErrorW(u"Save %s holds %d of 800 bytes: the rest starts fresh\n", path, int(bytes.size()));
-    } else if (bytes.size() > kSaveBytes) {
-        LogErrorW(u"Save %s holds more than 800 bytes: only the first 800 are read\n", path);
-    }
-    const size_t count = std::min(bytes.size(), kSaveBytes) / 4;
-    for (size_t i = 0; i < count; ++i)
-        g_Progress[i] = int32_t(LittleEndian32(bytes.data() + 4 * i));
-    ClampLoadedProgress(path);
+void LoadProgress() {
+  if (!HasCurrentUser()) return;
+  const UserRecord& user = g_Users[g_nCurrentUser];
+  std::vector<uint8_t> bytes;
+  // A save that is there but cannot be read is not a new player's missing save: the fresh game
+  // he plays then is never written over it.
+  const std::u16string path = SavePath(user);
+  // One byte past the record tells a longer file from a whole one.
+  if (!IsSafeUserName(user.name) ||
+      ReadRecordFile(u"Save", path, bytes, kSaveBytes + 1,
+                     u"this game starts fresh and is not saved, the file is left as it is") !=
+          os::ReadStatus::Read) {
+    ResetProgress(true);
+    return;
+  }
+  // A short save must not keep the previous player's values in its missing entries: they
+  // start as a fresh game's would.
+  std::fill(std::begin(g_Progress), std::end(g_Progress), 0);
+  if (bytes.size() < kSaveBytes) {
+    ResetProgress(true);
+    LogErrorW(u"Save %s holds %d of 800 bytes: the rest starts fresh\n", path, int(bytes.size()));
+  } else if (bytes.size() > kSaveBytes) {
+    LogErrorW(u"Save %s holds more than 800 bytes: only the first 800 are read\n", path);
+  }
+  const size_t count = std::min(bytes.size(), kSaveBytes) / 4;
+  for (size_t i = 0; i < count; ++i) g_Progress[i] = int32_t(LittleEndian32(bytes.data() + 4 * i));
+  ClampLoadedProgress(path);
 }
 
-void SaveProgress()
-{
-    if (!HasCurrentUser())
-        return;
-    const UserRecord& user = g_Users[g_nCurrentUser];
-    if (!MayWriteRecordFile(SavePath(user)))
-        return;
-    uint8_t bytes[kSaveBytes];
-    for (int i = 0; i < PROGRESS_SIZE; ++i)
-        PutLittleEndian32(bytes + 4 * i, uint32_t(g_Progress[i]));
-    if (!IsSafeUserName(user.name) || !os::WriteFileAtomic(SavePath(user), bytes))
-        LogErrorW(u"Could not save the progress of player %s\n", user.name);
+void SaveProgress() {
+  if (!HasCurrentUser()) return;
+  const UserRecord& user = g_Users[g_nCurrentUser];
+  if (!MayWriteRecordFile(SavePath(user))) return;
+  uint8_t bytes[kSaveBytes];
+  for (int i = 0; i < PROGRESS_SIZE; ++i) PutLittleEndian32(bytes + 4 * i, uint32_t(g_Progress[i]));
+  if (!IsSafeUserName(user.name) || !os::WriteFileAtomic(SavePath(user), bytes))
+    LogErrorW(u"Could not save the progress of player %s\n", user.name);
 }
 
-void DeleteCurrentUserSave()
-{
-    if (!HasCurrentUser() || !IsSafeUserName(g_Users[g_nCurrentUser].name))
-        return;
-    const std::u16string path = SavePath(g_Users[g_nCurrentUser]);
-    if (os::DeleteFile(path))
-        ForgetUnreadableRecordFile(path);
+void DeleteCurrentUserSave() {
+  if (!HasCurrentUser() || !IsSafeUserName(g_Users[g_nCurrentUser].name)) return;
+  const std::u16string path = SavePath(g_Users[g_nCurrentUser]);
+  if (os::DeleteFile(path)) ForgetUnreadableRecordFile(path);
 }
 
-void LoadSettings()
-{
-    std::vector<uint8_t> bytes;
-    // One byte past the record tells a longer file from a whole one.
-    if (ReadRecordFile(u"Settings", SettingsPath(), bytes, kSettingsBytes + 1,
-                       u"the defaults are used and the file is left as it is") != os::ReadStatus::Read) {
-        // First start: full screen with the game's cursor, full effects, music at three quarters.
-        // They are written only where no file was (SaveSettings leaves one it could not read).
-        g_bCustomCursorSetting = 1;
-        g_fSoundVolume = kDefaultSoundVolume;
-        g_bFullScreen = 1;
-        g_fMusicVolume = kDefaultMusicVolume;
-        SaveSettings();
-        return;
-    }
-    // A short or damaged file: each field it lacks or holds out of range takes its default.
-    SettingsDamage damage;
-    if (bytes.size() != kSettingsBytes)
-        damage.Add(bytes.size() < kSettingsBytes ? crt::Format(u"it holds %d of 10 bytes", int(bytes.size()))
-                                                 : std::u16string(u"it holds more than 10 bytes"));
-    g_fSoundVolume = VolumeOrDefault(bytes, 0, kDefaultSoundVolume, u"effects volume", damage);
-    g_fMusicVolume = VolumeOrDefault(bytes, 4, kDefaultMusicVolume, u"music volume", damage);
-    g_bCustomCursorSetting = FlagOrDefault(bytes, 8, 1, u"custom cursor", damage);
-    g_bFullScreen = FlagOrDefault(bytes, 9, 1, u"full screen", damage);
-    if (!damage.found.empty())
-        LogErrorW(u"Settings %s are damaged (%s): each field without a good value takes its default\n",
-                  SettingsPath(), damage.found);
+void LoadSettings() {
+  std::vector<uint8_t> bytes;
+  // One byte past the record tells a longer file from a whole one.
+  if (ReadRecordFile(u"Settings", SettingsPath(), bytes, kSettingsBytes + 1,
+                     u"the defaults are used and the file is left as it is") !=
+      os::ReadStatus::Read) {
+    // First start: full screen with the game's cursor, full effects, music at three quarters.
+    // They are written only where no file was (SaveSettings leaves one it could not read).
+    g_bCustomCursorSetting = 1;
+    g_fSoundVolume = kDefaultSoundVolume;
+    g_bFullScreen = 1;
+    g_fMusicVolume = kDefaultMusicVolume;
+    SaveSettings();
+    return;
+  }
+  // A short or damaged file: each field it lacks or holds out of range takes its default.
+  SettingsDamage damage;
+  if (bytes.size() != kSettingsBytes)
+    damage.Add(bytes.size() < kSettingsBytes
+                   ? crt::Format(u"it holds %d of 10 bytes", int(bytes.size()))
+                   : std::u16string(u"it holds more than 10 bytes"));
+  g_fSoundVolume = VolumeOrDefault(bytes, 0, kDefaultSoundVolume, u"effects volume", damage);
+  g_fMusicVolume = VolumeOrDefault(bytes, 4, kDefaultMusicVolume, u"music volume", damage);
+  g_bCustomCursorSetting = FlagOrDefault(bytes, 8, 1, u"custom cursor", damage);
+  g_bFullScreen = FlagOrDefault(bytes, 9, 1, u"full screen", damage);
+  if (!damage.found.empty())
+    LogErrorW(u"Settings %s are damaged (%s): each field without a good value takes its default\n",
+              SettingsPath(), damage.found);
 }
 
-void SaveSettings()
-{
-    if (!MayWriteRecordFile(SettingsPath()))
-        return;
-    uint8_t bytes[kSettingsBytes];
-    uint32_t bits;
-    std::memcpy(&bits, &g_fSoundVolume, 4);
-    PutLittleEndian32(bytes, bits);
-    std::memcpy(&bits, &g_fMusicVolume, 4);
-    PutLittleEndian32(bytes + 4, bits);
-    bytes[8] = g_bCustomCursorSetting;
-    bytes[9] = g_bFullScreen;
-    if (!os::WriteFileAtomic(SettingsPath(), bytes))
-        LogError("Could not save the settings\n");
+void SaveSettings() {
+  if (!MayWriteRecordFile(SettingsPath())) return;
+  uint8_t bytes[kSettingsBytes];
+  uint32_t bits;
+  std::memcpy(&bits, &g_fSoundVolume, 4);
+  PutLittleEndian32(bytes, bits);
+  std::memcpy(&bits, &g_fMusicVolume, 4);
+  PutLittleEndian32(bytes + 4, bits);
+  bytes[8] = g_bCustomCursorSetting;
+  bytes[9] = g_bFullScreen;
+  if (!os::WriteFileAtomic(SettingsPath(), bytes)) LogError("Could not save the settings\n");
 }

@@ -30,21 +30,20 @@ inline constexpr int MAX_RECORD_NAME_LENGTH = 11;
 // with its line break, is all the choose-player list can show.
 inline constexpr int MAX_USERS = 23;
 
-struct UserRecord
-{
-    std::u16string name;   // passes IsSafeUserName
-    uint32_t score;        // entry 0 of the player's save, kept by RefreshUserScores
+struct UserRecord {
+  std::u16string name;  // passes IsSafeUserName
+  uint32_t score;       // entry 0 of the player's save, kept by RefreshUserScores
 };
 
-extern std::vector<UserRecord> g_Users;   // in the order of "users.dat"
-extern int g_nCurrentUser;                // index into g_Users, -1 while there is none
-extern int32_t g_Progress[PROGRESS_SIZE]; // the current player's progress
+extern std::vector<UserRecord> g_Users;    // in the order of "users.dat"
+extern int g_nCurrentUser;                 // index into g_Users, -1 while there is none
+extern int32_t g_Progress[PROGRESS_SIZE];  // the current player's progress
 
-extern float g_fSoundVolume;              // effects volume 0..1
-extern float g_fMusicVolume;              // music volume 0..1
-extern uint8_t g_bCustomCursorSetting;    // stored setting: draw the game's own cursor
-extern uint8_t g_bCustomCursor;           // cursor in use (0 until the loading screen copies it)
-extern uint8_t g_bFullScreen;             // full screen in use
+extern float g_fSoundVolume;            // effects volume 0..1
+extern float g_fMusicVolume;            // music volume 0..1
+extern uint8_t g_bCustomCursorSetting;  // stored setting: draw the game's own cursor
+extern uint8_t g_bCustomCursor;         // cursor in use (0 until the loading screen copies it)
+extern uint8_t g_bFullScreen;           // full screen in use
 
 // A new game: resets every named entry; the tutorial flags 50 to 70 only when clearTutorials.
 void ResetProgress(bool clearTutorials);

@@ -10,7 +10,8 @@
 // The whole part (rounded down) of v, held to the 32-bit range; NaN counts as 0.
 inline int32_t SaturatingInt(double v) {
   if (std::isnan(v)) return 0;
-  constexpr double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+  constexpr double lo = std::numeric_limits<int32_t>::min(),
+                   hi = std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(std::clamp(std::floor(v), lo, hi));
 }
 

@@ -55,10 +55,12 @@ constexpr std::array<int, TUTORIAL_DESC_SIZE> BuildDesc(const TutorialRow& r) {
   std::array<int, TUTORIAL_DESC_SIZE> d{};
   int n = 0;
   for (int v : {r.nId, 0, 0}) d[n++] = v;
-  for (int v : {int(CT_MESSAGE), r.nMessageId, r.nMessageX, r.nMessageY, 400, -1, 186 + r.nId - kFirst, 2})
+  for (int v :
+       {int(CT_MESSAGE), r.nMessageId, r.nMessageX, r.nMessageY, 400, -1, 186 + r.nId - kFirst, 2})
     d[n++] = v;
   if (r.bArrow)
-    for (int v : {int(CT_ARROW), r.nArrowId, r.nArrowX, r.nArrowY, r.nEndX, r.nEndY, -1, 0}) d[n++] = v;
+    for (int v : {int(CT_ARROW), r.nArrowId, r.nArrowX, r.nArrowY, r.nEndX, r.nEndY, -1, 0})
+      d[n++] = v;
   d[n] = -1;
   return d;
 }
@@ -86,7 +88,8 @@ void AimOpenedTutorial(const CInterfaceWindow& window, int nId) {
     if (!pArrow && pControl->m_nId == TUTORIAL_ARROW_ID) pArrow = pControl;
   if (!pArrow) return;
   if (nId == TUTORIAL_TOOL_READY) {
-    const Offset& tool = g_ToolIconPositions[FirstChargedTool(g_Level.m_fChargeAcc, g_ToolChargeThresholds)];
+    const Offset& tool =
+        g_ToolIconPositions[FirstChargedTool(g_Level.m_fChargeAcc, g_ToolChargeThresholds)];
     Aim(*pArrow, tool.dx + 20, tool.dy + 40, tool.dx + 20, tool.dy + 60);
   } else if (nId == TUTORIAL_COLUMN_READY) {
     const int x = 44 + 86 * FirstCompleteColumn(g_Back.m_nColumnMask);
@@ -123,16 +126,17 @@ CInterfaceWindow* ShowTutorial(int nId, bool bForce, bool bModal) {
   g_InterfaceManager.HideTooltip();
   g_Level.ClearSelection(true);  // a half-made swap is dropped
   g_Progress[nId] = 1;
-  CInterfaceWindow* pWindow =
-      g_InterfaceManager.CreateWindow(g_TutorialDescs[nId - kFirst].data(), TUTORIAL_DESC_SIZE, bModal, true, true,
-                                      true, false, 5.0f, false, false, 0.0f, -300.0f);
+  CInterfaceWindow* pWindow = g_InterfaceManager.CreateWindow(
+      g_TutorialDescs[nId - kFirst].data(), TUTORIAL_DESC_SIZE, bModal, true, true, true, false,
+      5.0f, false, false, 0.0f, -300.0f);
   if (g_pSoundManager) g_pSoundManager->Play(TUTORIAL_SOUND, 0);
   if (pWindow) AimOpenedTutorial(*pWindow, nId);
   return pWindow;
 }
 
 void QueueTutorial(float fDelay, int nId, bool bForce, bool bModal) {
-  if (nId < kFirst || nId > kLastFlag || g_fQueuedTutorialDelay > 0.0f || (Seen(nId) && !bForce)) return;
+  if (nId < kFirst || nId > kLastFlag || g_fQueuedTutorialDelay > 0.0f || (Seen(nId) && !bForce))
+    return;
   g_nQueuedTutorial = nId;
   g_fQueuedTutorialDelay = fDelay;
   g_bQueuedTutorialForce = bForce;

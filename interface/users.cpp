@@ -27,26 +27,24 @@ constexpr int kGreetingWordId = 91;
 std::u16string UsersPath() { return g_szUserDataPath + u"users.dat"; }
 
 // The whole token is a decimal number: "12ab" is a name, not an index.
-bool ParseInt(const std::u16string& token, int& value)
-{
-    crt::TokenReader reader(token);
-    int parsed = 0;
-    if (!reader.ReadInt(parsed) || !reader.AtEnd())
-        return false;
-    value = parsed;
-    return true;
+bool ParseInt(const std::u16string& token, int& value) {
+  crt::TokenReader reader(token);
+  int parsed = 0;
+  if (!reader.ReadInt(parsed) || !reader.AtEnd()) return false;
+  value = parsed;
+  return true;
 }
 
 // The tokens of the file after the count: the names, then the current index. Reading stops one
 // token past the count, so a huge count reads no further than the file goes.
-std::vector<std::u16string> ReadListTokens(crt::TokenReader& reader, int count)
-{
-    std::vector<std::u16string> tokens;
-    std::u16string token;
-    // One unit over the longest record, so a longer token is seen as too long rather than cut.
-    while (int64_t(tokens.size()) <= int64_t(count) && reader.ReadToken(token, MAX_RECORD_NAME_LENGTH + 1))
-        tokens.push_back(token);
-    return tokens;
+std::vector<std::u16string> ReadListTokens(crt::TokenReader& reader, int count) {
+  std::vector<std::u16string> tokens;
+  std::u16string token;
+  // One unit over the longest record, so a longer token is seen as too long rather than cut.
+  while (int64_t(tokens.size()) <= int64_t(count) &&
+         reader.ReadToken(token, MAX_RECORD_NAME_LENGTH + 1))
+    tokens.push_back(token);
+  return tokens;
 }
 
 bool IsControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
@@ -55,222 +53,198 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // Units that cannot be part of a file name the game makes: a path separator (either system's),
 // a control character, half of a surrogate pair.
-bool IsUnsafeUnit(std::u16string_view name, size_t i)
-{
-    const char16_t c = name[i];
-    if (c == u'/' || c == u'\\' || IsControl(c))
-        return true;
-    if (IsHighSurrogate(c))
-        return i + 1 >= name.size() || !IsLowSurrogate(name[i + 1]);
-    return IsLowSurrogate(c) && (i == 0 || !IsHighSurrogate(name[i - 1]));
+bool IsUnsafeUnit(std::u16string_view name, size_t i) {
+  const char16_t c = name[i];
+  if (c == u'/' || c == u'\\' || IsControl(c)) return true;
+  if (IsHighSurrogate(c)) return i + 1 >= name.size() || !IsLowSurrogate(name[i + 1]);
+  return IsLowSurrogate(c) && (i == 0 || !IsHighSurrogate(name[i - 1]));
 }
 
 // The name as a log line may show it: whatever is unsafe in it becomes '?'.
-std::u16string Shown(std::u16string_view name)
-{
-    std::u16string shown(name);
-    for (size_t i = 0; i < name.size(); ++i)
-        if (IsUnsafeUnit(name, i))
-            shown[i] = u'?';
-    return shown;
+std::u16string Shown(std::u16string_view name) {
+  std::u16string shown(name);
+  for (size_t i = 0; i < name.size(); ++i)
+    if (IsUnsafeUnit(name, i)) shown[i] = u'?';
+  return shown;
 }
 
 // Keeps every name that fits its record and may become a file name, once each (as the name entry
 // compares them, whatever the case) and at most MAX_USERS of them, with a log line for each one
 // dropped; the file's current index follows its player onto the kept list (-1 when it was
 // dropped).
-void KeepSafeUsers(const std::vector<std::u16string>& names, int fileIndex)
-{
-    const std::u16string path = UsersPath();
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::u16string& name = names[i];
-        if (int(g_Users.size()) >= MAX_USERS) {
-            LogErrorW(u"Player list %s names more players than the list shows: the %d past the first %d are "
-                      u"dropped\n", path, int(names.size() - i), MAX_USERS);
-            return;
-        }
-        if (name.size() > size_t(MAX_RECORD_NAME_LENGTH))
-            LogErrorW(u"Player list %s: the name %s... is longer than %d characters and is dropped\n", path,
-                      Shown(name), MAX_RECORD_NAME_LENGTH);
-        else if (!IsSafeUserName(name))
-            LogErrorW(u"Player list %s: the name \"%s\" is not a safe file name and is dropped\n", path, Shown(name));
-        else if (FindUser(name) >= 0)
-            LogErrorW(u"Player list %s: the name %s is there twice and is dropped the second time\n", path, name);
-        else {
-            if (int(i) == fileIndex)
-                g_nCurrentUser = int(g_Users.size());
-            g_Users.push_back(UserRecord{name, 0});
-        }
+void KeepSafeUsers(const std::vector<std::u16string>& names, int fileIndex) {
+  const std::u16string path = UsersPath();
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::u16string& name = names[i];
+    if (int(g_Users.size()) >= MAX_USERS) {
+      LogErrorW(
+          u"Player list %s names more players than the list shows: the %d past the first %d are "
+          u"dropped\n",
+          path, int(names.size() - i), MAX_USERS);
+      return;
     }
+    if (name.size() > size_t(MAX_RECORD_NAME_LENGTH))
+      LogErrorW(u"Player list %s: the name %s... is longer than %d characters and is dropped\n",
+                path, Shown(name), MAX_RECORD_NAME_LENGTH);
+    else if (!IsSafeUserName(name))
+      LogErrorW(u"Player list %s: the name \"%s\" is not a safe file name and is dropped\n", path,
+                Shown(name));
+    else if (FindUser(name) >= 0)
+      LogErrorW(u"Player list %s: the name %s is there twice and is dropped the second time\n",
+                path, name);
+    else {
+      if (int(i) == fileIndex) g_nCurrentUser = int(g_Users.size());
+      g_Users.push_back(UserRecord{name, 0});
+    }
+  }
 }
 
 // The list's text into g_Users and g_nCurrentUser, with a log line for each thing it lacks.
-void ReadList(std::u16string text)
-{
-    const std::u16string path = UsersPath();
-    crt::TokenReader reader(std::move(text));
-    int count = 0;
-    if (reader.AtEnd()) {
-        LogErrorW(u"Player list %s is empty: no player is listed\n", path);
-        return;
-    }
-    if (!reader.ReadInt(count) || count < 0) {
-        LogErrorW(u"Player list %s is not a list of players: no player is listed\n", path);
-        return;
-    }
-    if (count == 0)
-        return;
-    std::vector<std::u16string> tokens = ReadListTokens(reader, count);
-    // The index follows the names. A file with fewer tokens than its count promises ends in its
-    // index only when the last token is a number: a list that lost its index line keeps every
-    // name and has no current player.
-    size_t names = std::min(size_t(count), tokens.size());
-    int index = -1;
-    bool hasIndex = false;
-    if (names < tokens.size())
-        hasIndex = ParseInt(tokens[names], index);
-    else if (names > 0 && (hasIndex = ParseInt(tokens[names - 1], index)))
-        --names;
-    if (names < size_t(count))
-        LogErrorW(u"Player list %s promises %d players and names %d: those are kept\n", path, count, int(names));
-    tokens.resize(names);
-    KeepSafeUsers(tokens, index);
-    if (!hasIndex)
-        LogErrorW(u"Player list %s has no current player's index: none is current\n", path);
-    else if (index < -1 || index >= int(names))
-        LogErrorW(u"Player list %s names no player %d: none is current\n", path, index);
-    else if (index >= 0 && g_nCurrentUser < 0)
-        LogErrorW(u"Player list %s: the current player's name is not kept: none is current\n", path);
+void ReadList(std::u16string text) {
+  const std::u16string path = UsersPath();
+  crt::TokenReader reader(std::move(text));
+  int count = 0;
+  if (reader.AtEnd()) {
+    LogErrorW(u"Player list %s is empty: no player is listed\n", path);
+    return;
+  }
+  if (!reader.ReadInt(count) || count < 0) {
+    LogErrorW(u"Player list %s is not a list of players: no player is listed\n", path);
+    return;
+  }
+  if (count == 0) return;
+  std::vector<std::u16string> tokens = ReadListTokens(reader, count);
+  // The index follows the names. A file with fewer tokens than its count promises ends in its
+  // index only when the last token is a number: a list that lost its index line keeps every
+  // name and has no current player.
+  size_t names = std::min(size_t(count), tokens.size());
+  int index = -1;
+  bool hasIndex = false;
+  if (names < tokens.size())
+    hasIndex = ParseInt(tokens[names], index);
+  else if (names > 0 && (hasIndex = ParseInt(tokens[names - 1], index)))
+    --names;
+  if (names < size_t(count))
+    LogErrorW(u"Player list %s promises %d players and names %d: those are kept\n", path, count,
+              int(names));
+  tokens.resize(names);
+  KeepSafeUsers(tokens, index);
+  if (!hasIndex)
+    LogErrorW(u"Player list %s has no current player's index: none is current\n", path);
+  else if (index < -1 || index >= int(names))
+    LogErrorW(u"Player list %s names no player %d: none is current\n", path, index);
+  else if (index >= 0 && g_nCurrentUser < 0)
+    LogErrorW(u"Player list %s: the current player's name is not kept: none is current\n", path);
 }
 
 }  // namespace
 
-bool IsValidUserName(std::u16string_view name)
-{
-    if (name.empty() || name.size() > size_t(MAX_NAME_LENGTH))
-        return false;
-    for (char16_t c : name)
-        if (!crt::IsLetterOrDigit(c))
-            return false;
-    return true;
+bool IsValidUserName(std::u16string_view name) {
+  if (name.empty() || name.size() > size_t(MAX_NAME_LENGTH)) return false;
+  for (char16_t c : name)
+    if (!crt::IsLetterOrDigit(c)) return false;
+  return true;
 }
 
-bool IsSafeUserName(std::u16string_view name)
-{
-    if (name.empty() || name.size() > size_t(MAX_RECORD_NAME_LENGTH) || name == u"." || name == u"..")
-        return false;
-    for (size_t i = 0; i < name.size(); ++i)
-        if (IsUnsafeUnit(name, i))
-            return false;
-    return true;
+bool IsSafeUserName(std::u16string_view name) {
+  if (name.empty() || name.size() > size_t(MAX_RECORD_NAME_LENGTH) || name == u"." || name == u"..")
+    return false;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (IsUnsafeUnit(name, i)) return false;
+  return true;
 }
 
-int FindUser(std::u16string_view name)
-{
-    for (size_t i = 0; i < g_Users.size(); ++i)
-        if (crt::EqualsIgnoreCase(g_Users[i].name, name))
-            return int(i);
-    return -1;
+int FindUser(std::u16string_view name) {
+  for (size_t i = 0; i < g_Users.size(); ++i)
+    if (crt::EqualsIgnoreCase(g_Users[i].name, name)) return int(i);
+  return -1;
 }
 
-void LoadUsers()
-{
-    ReleaseUsers();
-    g_nCurrentUser = -1;
-    std::vector<uint8_t> bytes;
-    if (ReadRecordFile(u"Player list", UsersPath(), bytes, kUsersFileBytes,
-                       u"no player is listed and the file is left as it is") == os::ReadStatus::Read)
-        ReadList(crt::DecodeTextFile(bytes));
-    RefreshUserScores();
+void LoadUsers() {
+  ReleaseUsers();
+  g_nCurrentUser = -1;
+  std::vector<uint8_t> bytes;
+  if (ReadRecordFile(u"Player list", UsersPath(), bytes, kUsersFileBytes,
+                     u"no player is listed and the file is left as it is") == os::ReadStatus::Read)
+    ReadList(crt::DecodeTextFile(bytes));
+  RefreshUserScores();
 }
 
-void SaveUsers()
-{
-    if (!MayWriteRecordFile(UsersPath()))
-        return;
-    std::u16string text = crt::Format(u"%d\n", int(g_Users.size()));
-    for (const UserRecord& user : g_Users)
-        text += user.name + u"\n";
-    text += crt::Format(u"%d\n", g_nCurrentUser);
-    if (!crt::WriteUtf16TextFile(UsersPath(), text))
-        LogError("Could not save the player list\n");
+void SaveUsers() {
+  if (!MayWriteRecordFile(UsersPath())) return;
+  std::u16string text = crt::Format(u"%d\n", int(g_Users.size()));
+  for (const UserRecord& user : g_Users) text += user.name + u"\n";
+  text += crt::Format(u"%d\n", g_nCurrentUser);
+  if (!crt::WriteUtf16TextFile(UsersPath(), text)) LogError("Could not save the player list\n");
 }
 
-void RefreshUserScores()
-{
-    for (UserRecord& user : g_Users) {
-        os::File save;
-        uint8_t b[4];
-        // A save too short to hold its first entry leaves the score as it was.
-        if (IsSafeUserName(user.name) && save.Open(SavePath(user), os::FileMode::Read) &&
-            save.Read(b, 4) == 4)
-            user.score = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+void RefreshUserScores() {
+  for (UserRecord& user : g_Users) {
+    os::File save;
+    uint8_t b[4];
+    // A save too short to hold its first entry leaves the score as it was.
+    if (IsSafeUserName(user.name) && save.Open(SavePath(user), os::FileMode::Read) &&
+        save.Read(b, 4) == 4)
+      user.score =
+          uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+  }
+}
+
+void UpdateUserListText() {
+  if (g_pStrings) {
+    std::u16string list;
+    for (const UserRecord& user : g_Users) list += user.name + u"\n";
+    g_pStrings->SetString(kListTextSlot, list.c_str());
+    if (g_nCurrentUser >= 0 && g_nCurrentUser < int(g_Users.size())) {
+      const std::u16string greeting = crt::Format(u"%s %s !", g_pStrings->GetText(kGreetingWordId),
+                                                  g_Users[g_nCurrentUser].name);
+      g_pStrings->SetString(kGreetingSlot, greeting.c_str());
     }
+  }
+  RefreshUserScores();
 }
 
-void UpdateUserListText()
-{
-    if (g_pStrings) {
-        std::u16string list;
-        for (const UserRecord& user : g_Users)
-            list += user.name + u"\n";
-        g_pStrings->SetString(kListTextSlot, list.c_str());
-        if (g_nCurrentUser >= 0 && g_nCurrentUser < int(g_Users.size())) {
-            const std::u16string greeting = crt::Format(u"%s %s !", g_pStrings->GetText(kGreetingWordId),
-                                                        g_Users[g_nCurrentUser].name);
-            g_pStrings->SetString(kGreetingSlot, greeting.c_str());
-        }
-    }
-    RefreshUserScores();
-}
-
-bool CreateUser(std::u16string_view name)
-{
-    if (!IsValidUserName(name) || FindUser(name) >= 0 || int(g_Users.size()) >= MAX_USERS)
-        return false;
-    g_Users.push_back(UserRecord{std::u16string(name), 0});
-    g_nCurrentUser = int(g_Users.size()) - 1;
-    SaveUsers();
-    const std::u16string save = SavePath(g_Users.back());
-    if (os::Exists(save)) {
-        // The player list was lost, or never named him, but his save is there: the same name
-        // typed again takes his game up instead of starting a new one over it.
-        LogErrorW(u"New player %s: the save %s is already there and is taken up\n", std::u16string(name), save);
-        LoadProgress();
-    } else {
-        ResetProgress(true);
-        SaveProgress();
-    }
-    UpdateUserListText();
-    return true;
-}
-
-bool ChooseUser(int nIndex)
-{
-    if (nIndex < 0 || nIndex >= int(g_Users.size()))
-        return false;
-    g_nCurrentUser = nIndex;
-    SaveUsers();
+bool CreateUser(std::u16string_view name) {
+  if (!IsValidUserName(name) || FindUser(name) >= 0 || int(g_Users.size()) >= MAX_USERS)
+    return false;
+  g_Users.push_back(UserRecord{std::u16string(name), 0});
+  g_nCurrentUser = int(g_Users.size()) - 1;
+  SaveUsers();
+  const std::u16string save = SavePath(g_Users.back());
+  if (os::Exists(save)) {
+    // The player list was lost, or never named him, but his save is there: the same name
+    // typed again takes his game up instead of starting a new one over it.
+    LogErrorW(u"New player %s: the save %s is already there and is taken up\n",
+              std::u16string(name), save);
     LoadProgress();
-    return true;
+  } else {
+    ResetProgress(true);
+    SaveProgress();
+  }
+  UpdateUserListText();
+  return true;
 }
 
-bool DeleteUser(int nIndex)
-{
-    if (nIndex < 0 || nIndex >= int(g_Users.size()))
-        return false;
-    g_nCurrentUser = nIndex;
-    DeleteCurrentUserSave();
-    g_Users.erase(g_Users.begin() + nIndex);
-    if (g_nCurrentUser >= int(g_Users.size()))
-        g_nCurrentUser = g_Users.empty() ? -1 : 0;
-    SaveUsers();
-    UpdateUserListText();
-    return true;
+bool ChooseUser(int nIndex) {
+  if (nIndex < 0 || nIndex >= int(g_Users.size())) return false;
+  g_nCurrentUser = nIndex;
+  SaveUsers();
+  LoadProgress();
+  return true;
 }
 
-void ReleaseUsers()
-{
-    g_Users.clear();
-    g_Users.shrink_to_fit();
+bool DeleteUser(int nIndex) {
+  if (nIndex < 0 || nIndex >= int(g_Users.size())) return false;
+  g_nCurrentUser = nIndex;
+  DeleteCurrentUserSave();
+  g_Users.erase(g_Users.begin() + nIndex);
+  if (g_nCurrentUser >= int(g_Users.size())) g_nCurrentUser = g_Users.empty() ? -1 : 0;
+  SaveUsers();
+  UpdateUserListText();
+  return true;
+}
+
+void ReleaseUsers() {
+  g_Users.clear();
+  g_Users.shrink_to_fit();
 }

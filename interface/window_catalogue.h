@@ -45,20 +45,20 @@ enum WindowId {
 
 // The control ids the menu handler and the openers use.
 enum MenuControlId {
-  ID_FULL_SCREEN = 1,      // options: check box
-  ID_SOUND_VOLUME = 2,     // options: slider
-  ID_MUSIC_VOLUME = 3,     // options: slider
-  ID_CHOOSE = 4,           // choose player
+  ID_FULL_SCREEN = 1,   // options: check box
+  ID_SOUND_VOLUME = 2,  // options: slider
+  ID_MUSIC_VOLUME = 3,  // options: slider
+  ID_CHOOSE = 4,        // choose player
   ID_PLAYER_LIST = 6,
   ID_NEW_PLAYER = 7,
   ID_DELETE_PLAYER = 8,
-  ID_LEAVE = 16,           // pause: leave the level
+  ID_LEAVE = 16,  // pause: leave the level
   ID_CONFIRM_DELETE = 19,
-  ID_CUSTOM_CURSOR = 20,   // options: check box
-  ID_CREATE_PLAYER = 22,   // the name entry's OK, and Enter in an edit
-  ID_CLOSE_MESSAGE = 27,   // message OK, leave-level back
+  ID_CUSTOM_CURSOR = 20,  // options: check box
+  ID_CREATE_PLAYER = 22,  // the name entry's OK, and Enter in an edit
+  ID_CLOSE_MESSAGE = 27,  // message OK, leave-level back
   ID_LEAVE_TO_TOWN = 28,
-  ID_OK = 30,              // OK, back, resume, by window
+  ID_OK = 30,  // OK, back, resume, by window
   ID_NAME_EDIT = 31,
   ID_PAUSE_HIGH_SCORES = 32,
   ID_PAUSE_OPTIONS = 33,
@@ -68,7 +68,7 @@ enum MenuControlId {
   ID_UNTIMED = 37,
   ID_RECHOOSE_TIMED = 38,
   ID_RECHOOSE_UNTIMED = 39,
-  ID_TEXTBOX_OK = 40,      // the automatic OK button of a text box
+  ID_TEXTBOX_OK = 40,  // the automatic OK button of a text box
   ID_MORE_GAMES = 41,
 };
 
@@ -87,18 +87,18 @@ inline constexpr WindowAnim ANIM_BAR = {true, true, true, true, true, true, 0.0f
 inline constexpr WindowAnim ANIM_QUIET_BAR = {true, true, false, false, true, true, 0.0f, 0.0f};
 
 extern const std::array<int, 119> g_WndOptionsDesc;
-extern const std::array<int, 52> g_WndEnterNameDesc;        // the first name, with the darkening
-extern const std::array<int, 53> g_WndEnterNameBackDesc;    // a further player, with a way back
+extern const std::array<int, 52> g_WndEnterNameDesc;      // the first name, with the darkening
+extern const std::array<int, 53> g_WndEnterNameBackDesc;  // a further player, with a way back
 extern const std::array<int, 65> g_WndChoosePlayerDesc;
 extern const std::array<int, 69> g_WndPauseDesc;
 extern const std::array<int, 49> g_WndHighScoresDesc;
 extern const std::array<int, 53> g_WndQuitDesc;
-extern const std::array<int, 19> g_WndBottomBarLongDesc;    // more games and back
-extern const std::array<int, 11> g_WndBottomBarDesc;        // back only
+extern const std::array<int, 19> g_WndBottomBarLongDesc;  // more games and back
+extern const std::array<int, 11> g_WndBottomBarDesc;      // back only
 extern const std::array<int, 46> g_WndDeletePlayerDesc;
-extern const std::array<int, 35> g_WndMessageShortDesc;     // text 41: the name is too short
-extern const std::array<int, 35> g_WndMessageTakenDesc;     // text 40: the name exists
-extern const std::array<int, 35> g_WndMessageFullDesc;      // text 30: the player list is full
+extern const std::array<int, 35> g_WndMessageShortDesc;  // text 41: the name is too short
+extern const std::array<int, 35> g_WndMessageTakenDesc;  // text 40: the name exists
+extern const std::array<int, 35> g_WndMessageFullDesc;   // text 30: the player list is full
 extern const std::array<int, 53> g_WndLeaveLevelDesc;
 extern const std::array<int, 61> g_WndModeChoiceDesc;
 extern const std::array<int, 53> g_WndModeRechoiceDesc;

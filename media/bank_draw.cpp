@@ -16,10 +16,12 @@ void SetWorld(const Mat4& m) {
 
 void SetAdditive(bool on) {
   FlushSprites();
-  gfx::SetBlendFactors(gfx::Blend::SourceAlpha, on ? gfx::Blend::One : gfx::Blend::InverseSourceAlpha);
+  gfx::SetBlendFactors(gfx::Blend::SourceAlpha,
+                       on ? gfx::Blend::One : gfx::Blend::InverseSourceAlpha);
 }
 
-void DrawBankStep(const CSpriteBank& bank, int animation, int step, float x, float y, uint32_t argb) {
+void DrawBankStep(const CSpriteBank& bank, int animation, int step, float x, float y,
+                  uint32_t argb) {
   CSpriteAnim a;
   a.Init(animation, 0, 0);
   a.m_nStep = step;
@@ -34,4 +36,3 @@ void DrawBankStepAt(const CSpriteBank& bank, int animation, int step, float s, f
   DrawBankStep(bank, animation, step, 0, 0, argb);
   SetSpriteTransform(g_mIdentity);
 }
-

@@ -13,7 +13,8 @@
 inline uint32_t White(float a) { return ArgbWithAlpha(0xFFFFFFu, a); }
 
 // One step of an animation drawn at (x, y) as a temporary instance.
-void DrawBankStep(const CSpriteBank& bank, int animation, int step, float x, float y, uint32_t argb);
+void DrawBankStep(const CSpriteBank& bank, int animation, int step, float x, float y,
+                  uint32_t argb);
 // The same step at (0, 0) under the sprite transform scale s, rotation r, translation (x, y); the
 // transform is identity again afterwards.
 void DrawBankStepAt(const CSpriteBank& bank, int animation, int step, float s, float r, float x,
@@ -23,4 +24,3 @@ void DrawBankStepAt(const CSpriteBank& bank, int animation, int step, float s, f
 void FlushSprites();
 void SetWorld(const Mat4& m);
 void SetAdditive(bool on);  // source alpha onto one, or back to inverse source alpha
-

@@ -29,13 +29,14 @@ using MeshVertex = gfx::MeshVertex;  // position, normal, one texture coordinate
 
 // The four lists of a mesh text, as the file gives them. A face corner is the triple (position,
 // normal, texture coordinate) taken from the same place of each of the face's three brackets.
-struct TextMesh
-{
-    struct Face { int p[3], n[3], t[3]; };
-    std::vector<Vec3> positions;
-    std::vector<Vec3> normals;
-    std::vector<Vec2> texcoords;
-    std::vector<Face> faces;
+struct TextMesh {
+  struct Face {
+    int p[3], n[3], t[3];
+  };
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> texcoords;
+  std::vector<Face> faces;
 };
 
 // Parses a mesh text. False, with the reason in szError, when a list ends before its count, a
@@ -48,48 +49,46 @@ bool ParseTextMesh(std::span<const uint8_t> bytes, TextMesh& mesh, std::string& 
 bool WeldTextMesh(const TextMesh& mesh, std::vector<MeshVertex>& vertices,
                   std::vector<uint16_t>& indices);
 
-class CMeshManager
-{
-public:
-    struct Mesh
-    {
-        gfx::VertexBufferId m_pVB = 0;  // 0 while not created
-        int m_nVertexCount = 0;         // unique vertices
-        gfx::IndexBufferId m_pIB = 0;   // 16-bit indices; 0 while not created
-        int m_nIndexCount = 0;          // 3 x face count once created
-        std::u16string m_szArchive;     // the archive the mesh comes from (never cut)
-        int m_nEntry = 0;
-        int m_nFaceCount = 0;
-        bool m_bCreated = false;
-    };
+class CMeshManager {
+ public:
+  struct Mesh {
+    gfx::VertexBufferId m_pVB = 0;  // 0 while not created
+    int m_nVertexCount = 0;         // unique vertices
+    gfx::IndexBufferId m_pIB = 0;   // 16-bit indices; 0 while not created
+    int m_nIndexCount = 0;          // 3 x face count once created
+    std::u16string m_szArchive;     // the archive the mesh comes from (never cut)
+    int m_nEntry = 0;
+    int m_nFaceCount = 0;
+    bool m_bCreated = false;
+  };
 
-    // The buffers go with the device at exit (its destroy hook); nothing is released here.
-    CMeshManager() = default;
-    CMeshManager(const CMeshManager&) = delete;
-    CMeshManager& operator=(const CMeshManager&) = delete;
+  // The buffers go with the device at exit (its destroy hook); nothing is released here.
+  CMeshManager() = default;
+  CMeshManager(const CMeshManager&) = delete;
+  CMeshManager& operator=(const CMeshManager&) = delete;
 
-    // nId = the mesh's id; the same archive name (compared exactly) and entry give the same id.
-    // 0.
-    int AddMesh(std::u16string_view szArchive, int nEntry, int& nId);
-    // LoadMesh for every mesh not yet created; each failure is logged. 0.
-    int CreateBuffers();
-    // Builds one mesh's buffers: 0, 1, or the failing result of the index buffer's creation or
-    // lock.
-    int LoadMesh(Mesh& mesh);
-    void ReleaseBuffers();
+  // nId = the mesh's id; the same archive name (compared exactly) and entry give the same id.
+  // 0.
+  int AddMesh(std::u16string_view szArchive, int nEntry, int& nId);
+  // LoadMesh for every mesh not yet created; each failure is logged. 0.
+  int CreateBuffers();
+  // Builds one mesh's buffers: 0, 1, or the failing result of the index buffer's creation or
+  // lock.
+  int LoadMesh(Mesh& mesh);
+  void ReleaseBuffers();
 
-    int OnCreateDevice(gfx::Device* pDevice);  // 0
-    int OnResetDevice(gfx::Device* pDevice);   // rebuilds the buffers; 0
-    int OnLostDevice();                        // 0
-    int OnDestroyDevice();                     // every record deleted; 0
+  int OnCreateDevice(gfx::Device* pDevice);  // 0
+  int OnResetDevice(gfx::Device* pDevice);   // rebuilds the buffers; 0
+  int OnLostDevice();                        // 0
+  int OnDestroyDevice();                     // every record deleted; 0
 
-    // The mesh with that id when its buffers exist, else null (an id from before a device
-    // destroy, -1, or a mesh that failed).
-    const Mesh* GetMesh(int nId) const;
-    int GetCount() const { return static_cast<int>(m_Meshes.size()); }
+  // The mesh with that id when its buffers exist, else null (an id from before a device
+  // destroy, -1, or a mesh that failed).
+  const Mesh* GetMesh(int nId) const;
+  int GetCount() const { return static_cast<int>(m_Meshes.size()); }
 
-    gfx::Device* m_pDevice = nullptr;
-    std::vector<std::unique_ptr<Mesh>> m_Meshes;  // a mesh's id is its position
+  gfx::Device* m_pDevice = nullptr;
+  std::vector<std::unique_ptr<Mesh>> m_Meshes;  // a mesh's id is its position
 };
 
 extern CMeshManager g_MeshManager;

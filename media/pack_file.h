@@ -18,33 +18,34 @@
 #include <cstdint>
 #include <string_view>
 
-namespace os { class File; }
+namespace os {
+class File;
+}
 
 // The failure code ExtractEntry returns (the loaders compare against it).
 inline constexpr int E_FAIL = static_cast<int>(0x80004005u);
 
-class CPackFile
-{
-public:
-    CPackFile();
-    ~CPackFile();
+class CPackFile {
+ public:
+  CPackFile();
+  ~CPackFile();
 
-    // Size of entry nIndex (>= 0) with the archive left open at its first byte; -1 on failure
-    // (the file is then closed). A negative index fails: indices are compared unsigned.
-    int OpenEntry(std::u16string_view archive, int nIndex);
-    // The whole entry in a new buffer the caller delete[]s, its size in nSize; null and 0 on
-    // failure. An empty entry counts as a failure.
-    uint8_t* ReadEntry(std::u16string_view archive, int nIndex, int& nSize);
-    // Copies the entry into the scratch file g_szTempFile: 0, or E_FAIL. On failure the scratch
-    // file is removed, so no decoder can pick up the previous entry's bytes.
-    int ExtractEntry(std::u16string_view archive, int nIndex);
-    // Index of the first entry whose stored name is a prefix of szName (an empty stored name
-    // matches anything); -1 when none matches, the version byte is not 1 or the archive is bad.
-    int FindEntry(std::u16string_view archive, std::string_view szName);
-    // Closes the open archive, if any. Returns 0.
-    int Close();
+  // Size of entry nIndex (>= 0) with the archive left open at its first byte; -1 on failure
+  // (the file is then closed). A negative index fails: indices are compared unsigned.
+  int OpenEntry(std::u16string_view archive, int nIndex);
+  // The whole entry in a new buffer the caller delete[]s, its size in nSize; null and 0 on
+  // failure. An empty entry counts as a failure.
+  uint8_t* ReadEntry(std::u16string_view archive, int nIndex, int& nSize);
+  // Copies the entry into the scratch file g_szTempFile: 0, or E_FAIL. On failure the scratch
+  // file is removed, so no decoder can pick up the previous entry's bytes.
+  int ExtractEntry(std::u16string_view archive, int nIndex);
+  // Index of the first entry whose stored name is a prefix of szName (an empty stored name
+  // matches anything); -1 when none matches, the version byte is not 1 or the archive is bad.
+  int FindEntry(std::u16string_view archive, std::string_view szName);
+  // Closes the open archive, if any. Returns 0.
+  int Close();
 
-    os::File* m_pFile;   // the open archive, or null when idle
+  os::File* m_pFile;  // the open archive, or null when idle
 };
 
 extern CPackFile g_PackFile;

@@ -5,9 +5,11 @@
 #pragma once
 #include <cstdint>
 
-namespace os { class File; }
+namespace os {
+class File;
+}
 
-uint8_t  ReadByte(os::File* pStream);
+uint8_t ReadByte(os::File* pStream);
 uint16_t ReadWord(os::File* pStream);
 
 // A numeric field whose width the file chooses: the field's class bit is looked up in the two mask

@@ -33,15 +33,24 @@ unsigned Hr(int nResult) { return static_cast<unsigned>(nResult); }
 
 // The whole-Hz rate handed to the device, saturating rather than overflowing; the device plays
 // what it can of it (the layer limits the pitch it mixes), the sound keeps what it was given.
-int DeviceHz(float fFrequency) { return static_cast<int>(std::min(double(fFrequency), double(INT_MAX))); }
+int DeviceHz(float fFrequency) {
+  return static_cast<int>(std::min(double(fFrequency), double(INT_MAX)));
+}
 
 }  // namespace
 
 // --- CSound ------------------------------------------------------------------------------------
 
 CSound::CSound()
-    : m_fVolume(-1), m_fFrequency(-1), m_fPan(-1), m_nLastVoice(-1), m_Voices{}, m_Format{},
-      m_bFading(false), m_fFade(1.0f), m_pDevice(nullptr) {}
+    : m_fVolume(-1),
+      m_fFrequency(-1),
+      m_fPan(-1),
+      m_nLastVoice(-1),
+      m_Voices{},
+      m_Format{},
+      m_bFading(false),
+      m_fFade(1.0f),
+      m_pDevice(nullptr) {}
 
 void CSound::Play(int nFlags) {
   m_nLastVoice = (m_nLastVoice + 1) % SOUND_VOICES;
@@ -191,7 +200,8 @@ void CSoundManager::SetVolume(int nId, float fVolume) {
 // The last step of a fade leaves the sound stopped at its last faded volume, until the next
 // ApplySoundVolumes or SetVolume: a play right after a fade is quieter, as the game expects.
 void CSoundManager::Update(float dt) {
-  if (m_pLoading && FinishLoading(false) && g_bSoundEnabled) ApplySoundVolumes(m_fSoundVolume, m_fMusicVolume);
+  if (m_pLoading && FinishLoading(false) && g_bSoundEnabled)
+    ApplySoundVolumes(m_fSoundVolume, m_fMusicVolume);
   for (int nId = 0; nId < SOUND_COUNT; ++nId) {
     CSound& sound = m_Sounds[nId];
     if (!sound.m_bFading) continue;
@@ -203,7 +213,8 @@ void CSoundManager::Update(float dt) {
   }
 }
 
-// --- loading on worker threads --------------------------------------------------------------------
+// --- loading on worker threads
+// --------------------------------------------------------------------
 
 // The entries' bytes are read on the calling thread (the archive reader is not shared); only the
 // decoding, which is most of the time, runs on the workers. Each worker takes the next entry
@@ -243,7 +254,10 @@ struct CSoundLoading {
       workers.reserve(n);
       for (unsigned i = 0; i < n; ++i) workers.emplace_back([this] { Work(); });
     } catch (const std::exception&) {
-      if (workers.empty()) LogError("Sound decoding: no worker thread could be started, the sounds decode between frames\n");
+      if (workers.empty())
+        LogError(
+            "Sound decoding: no worker thread could be started, the sounds decode between "
+            "frames\n");
     }
   }
   bool DecodeNext() {

@@ -5,9 +5,9 @@
 // stops it. While g_bSoundEnabled is false (no device, or any sound failed to load) every play,
 // stop, fade, status and volume call does nothing.
 //
-// Call order: INITSOUND (or StartSoundLoading) once at start-up (it creates g_pSoundManager), ApplySoundVolumes, then
-// Play / Stop / FadeOut / IsPlaying from the screens and Update every frame; deleting the manager
-// stops and releases every voice, then the device.
+// Call order: INITSOUND (or StartSoundLoading) once at start-up (it creates g_pSoundManager),
+// ApplySoundVolumes, then Play / Stop / FadeOut / IsPlaying from the screens and Update every
+// frame; deleting the manager stops and releases every voice, then the device.
 #pragma once
 #include <string_view>
 
@@ -39,15 +39,15 @@ class CSound {
   // voice that played last (none before the first play). Not above 0: nothing changes.
   void SetPitch(float fFactor);
 
-  float m_fVolume;      // hundredths of a decibel, -1 = not set
-  float m_fFrequency;   // Hz, -1 = not set
-  float m_fPan;         // -1 = not set
-  int m_nLastVoice;     // -1 before the first play
-  audio::VoiceId m_Voices[SOUND_VOICES];   // 0 = missing
+  float m_fVolume;                        // hundredths of a decibel, -1 = not set
+  float m_fFrequency;                     // Hz, -1 = not set
+  float m_fPan;                           // -1 = not set
+  int m_nLastVoice;                       // -1 before the first play
+  audio::VoiceId m_Voices[SOUND_VOICES];  // 0 = missing
   audio::PcmFormat m_Format;
   bool m_bFading;
-  float m_fFade;        // 1 → 0 over a fade
-  audio::Device* m_pDevice;   // the device the voices live on
+  float m_fFade;             // 1 → 0 over a fade
+  audio::Device* m_pDevice;  // the device the voices live on
 };
 
 struct CSoundLoading;  // the decodes still running on worker threads (media/sound.cpp)
@@ -55,7 +55,7 @@ struct CSoundLoading;  // the decodes still running on worker threads (media/sou
 class CSoundManager {
  public:
   CSoundManager();
-  ~CSoundManager();   // Release
+  ~CSoundManager();  // Release
   CSoundManager(const CSoundManager&) = delete;
   CSoundManager& operator=(const CSoundManager&) = delete;
 
@@ -70,19 +70,19 @@ class CSoundManager {
   void StartLoading();
   bool FinishLoading(bool bWait);
   void Play(int nId, int nFlags);
-  void Stop(int nId);        // every voice stopped and rewound
-  void FadeOut(int nId);     // one second; ignored while already fading
+  void Stop(int nId);     // every voice stopped and rewound
+  void FadeOut(int nId);  // one second; ignored while already fading
   bool IsPlaying(int nId);
   void SetVolume(int nId, float fVolume);
-  void Update(float dt);     // advances the fades
-  void Release();            // every voice, then the device
+  void Update(float dt);  // advances the fades
+  void Release();         // every voice, then the device
   // The slot of a sound id, or null above 37 (the board pitches sound 31 through it).
   CSound* GetSound(int nId);
 
-  audio::Device* m_pDS;      // null until Init succeeds
-  int m_nSoundCount;         // slots used by AddDecodedSound so far, failed ones included
-  float m_fSoundVolume;      // effects volume 0..1
-  float m_fMusicVolume;      // music volume 0..1
+  audio::Device* m_pDS;  // null until Init succeeds
+  int m_nSoundCount;     // slots used by AddDecodedSound so far, failed ones included
+  float m_fSoundVolume;  // effects volume 0..1
+  float m_fMusicVolume;  // music volume 0..1
   CSound m_Sounds[SOUND_COUNT];
   CSoundLoading* m_pLoading = nullptr;  // non-null while decodes run
 };
@@ -90,7 +90,8 @@ class CSoundManager {
 extern CSoundManager* g_pSoundManager;
 extern bool g_bSoundEnabled;
 
-void INITSOUND();  // creates g_pSoundManager and sets up sound; g_bSoundEnabled only when all loaded
+void INITSOUND();  // creates g_pSoundManager and sets up sound; g_bSoundEnabled only when all
+                   // loaded
 // INITSOUND without waiting: the first frame need not wait for 38 decodes. Sound stays off (every
 // play skipped, silently) until the manager's Update finds every decode done and takes them in;
 // then the volumes last given to ApplySoundVolumes are applied.

@@ -43,81 +43,80 @@ inline constexpr uint16_t SPR_ANIMATIONS = 0x2000;
 // Bit 0 of an animation's flags: it starts again after its last step.
 inline constexpr int ANIM_LOOP = 0x0001;
 
-class CSpriteBank
-{
-public:
-    struct Rect {
-        uint8_t m_nTexture;     // id in the bank's texture manager
-        ::Rect m_rcSource;      // {x, y, x + w, y + h}
-        int m_nX, m_nY, m_nW, m_nH;
-    };
-    struct Part {
-        int m_nRect;
-        int m_nOffsetX, m_nOffsetY;  // from the instance's position to the part's top-left
-        uint8_t m_nExtra;            // carried by some files, read by nobody
-    };
-    struct Point {
-        int m_nX, m_nY, m_nZ;
-    };
-    struct Frame {
-        int m_nHitX, m_nHitY, m_nHitW, m_nHitH;
-        std::vector<Point> m_Points;
-        std::vector<int> m_Parts;    // part indices, drawn in order (later parts on top)
-    };
-    struct Step {
-        int m_nMoveX, m_nMoveY;
-        int m_nValue;                // a free word the owner interprets
-        int m_nDuration;             // hundredths of a second
-        int m_nFrame;
-    };
-    struct Animation {
-        std::vector<int> m_Steps;    // step indices; one record may appear several times
-        int m_nFlags;
-    };
+class CSpriteBank {
+ public:
+  struct Rect {
+    uint8_t m_nTexture;  // id in the bank's texture manager
+    ::Rect m_rcSource;   // {x, y, x + w, y + h}
+    int m_nX, m_nY, m_nW, m_nH;
+  };
+  struct Part {
+    int m_nRect;
+    int m_nOffsetX, m_nOffsetY;  // from the instance's position to the part's top-left
+    uint8_t m_nExtra;            // carried by some files, read by nobody
+  };
+  struct Point {
+    int m_nX, m_nY, m_nZ;
+  };
+  struct Frame {
+    int m_nHitX, m_nHitY, m_nHitW, m_nHitH;
+    std::vector<Point> m_Points;
+    std::vector<int> m_Parts;  // part indices, drawn in order (later parts on top)
+  };
+  struct Step {
+    int m_nMoveX, m_nMoveY;
+    int m_nValue;     // a free word the owner interprets
+    int m_nDuration;  // hundredths of a second
+    int m_nFrame;
+  };
+  struct Animation {
+    std::vector<int> m_Steps;  // step indices; one record may appear several times
+    int m_nFlags;
+  };
 
-    CSpriteBank();
-    ~CSpriteBank();
-    CSpriteBank(const CSpriteBank&) = delete;
-    CSpriteBank& operator=(const CSpriteBank&) = delete;
+  CSpriteBank();
+  ~CSpriteBank();
+  CSpriteBank(const CSpriteBank&) = delete;
+  CSpriteBank& operator=(const CSpriteBank&) = delete;
 
-    // 0 when loaded; -1 when the archive or entry cannot be opened (logged); 1 when its version
-    // byte is not '0', or it is truncated or refers to a record that does not exist (all but the
-    // version logged).
-    int Load(int nEntry);
-    // Frees every name and record and releases the textures; 0. Nothing to do when not loaded.
-    int Unload();
+  // 0 when loaded; -1 when the archive or entry cannot be opened (logged); 1 when its version
+  // byte is not '0', or it is truncated or refers to a record that does not exist (all but the
+  // version logged).
+  int Load(int nEntry);
+  // Frees every name and record and releases the textures; 0. Nothing to do when not loaded.
+  int Unload();
 
-    // Step count of an animation; -1 for an index outside the bank.
-    int GetAnimationLength(int nAnimation) const;
+  // Step count of an animation; -1 for an index outside the bank.
+  int GetAnimationLength(int nAnimation) const;
 
-    // Safe look-ups: null for any index outside its list (and everything when not loaded).
-    const Animation* GetAnimation(int nAnimation) const;
-    const Step* GetStep(int nAnimation, int nStep) const;
-    const Frame* GetFrame(int nAnimation, int nStep) const;
-    const Part* GetPart(int nPart) const;
-    const Rect* GetRect(int nRect) const;
-    // The texture a rect is cut from (0 when it has none).
-    gfx::TextureId GetRectTexture(const Rect& rect) const;
+  // Safe look-ups: null for any index outside its list (and everything when not loaded).
+  const Animation* GetAnimation(int nAnimation) const;
+  const Step* GetStep(int nAnimation, int nStep) const;
+  const Frame* GetFrame(int nAnimation, int nStep) const;
+  const Part* GetPart(int nPart) const;
+  const Rect* GetRect(int nRect) const;
+  // The texture a rect is cut from (0 when it has none).
+  gfx::TextureId GetRectTexture(const Rect& rect) const;
 
-    int OnCreateDevice(gfx::Device* pDevice);
-    int OnLostDevice();
-    int OnDestroyDevice();
+  int OnCreateDevice(gfx::Device* pDevice);
+  int OnLostDevice();
+  int OnDestroyDevice();
 
-    uint8_t m_bLoaded;
-    int m_nEntry;                // entry of the last Load; survives Unload
-    uint16_t m_wFlags;
-    uint16_t m_wMaskA;
-    uint16_t m_wMaskB;
-    int16_t m_nTextureNameCount; // the file's count byte, even when no names section follows
-    std::vector<std::string> m_TextureNames;
-    std::vector<Rect> m_Rects;
-    std::vector<Part> m_Parts;
-    std::vector<Frame> m_Frames;
-    std::vector<Step> m_Steps;
-    std::vector<Animation> m_Animations;
-    CTextureManager m_Textures;  // ids 0, 1, ... in texture-name order
+  uint8_t m_bLoaded;
+  int m_nEntry;  // entry of the last Load; survives Unload
+  uint16_t m_wFlags;
+  uint16_t m_wMaskA;
+  uint16_t m_wMaskB;
+  int16_t m_nTextureNameCount;  // the file's count byte, even when no names section follows
+  std::vector<std::string> m_TextureNames;
+  std::vector<Rect> m_Rects;
+  std::vector<Part> m_Parts;
+  std::vector<Frame> m_Frames;
+  std::vector<Step> m_Steps;
+  std::vector<Animation> m_Animations;
+  CTextureManager m_Textures;  // ids 0, 1, ... in texture-name order
 
-private:
-    void ClearRecords();
-    void ResolveTextures();
+ private:
+  void ClearRecords();
+  void ResolveTextures();
 };

@@ -9,27 +9,22 @@ CStringTable* g_pStrings = nullptr;
 namespace {
 
 // Reads up to `count` 16-bit little-endian values; fewer when the stream ends first.
-std::vector<uint16_t> ReadWords(os::File* pStream, size_t count)
-{
-    // Never allocate more than the stream still holds, whatever a length field claims.
-    const int64_t left = pStream->Size() - pStream->Tell();
-    if (left >= 0 && uint64_t(left) / 2 < count)
-        count = size_t(left) / 2;
-    std::vector<uint8_t> bytes(count * 2);
-    count = pStream->Read(bytes.data(), bytes.size()) / 2;
-    std::vector<uint16_t> words(count);
-    for (size_t i = 0; i < count; ++i)
-        words[i] = uint16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
-    return words;
+std::vector<uint16_t> ReadWords(os::File* pStream, size_t count) {
+  // Never allocate more than the stream still holds, whatever a length field claims.
+  const int64_t left = pStream->Size() - pStream->Tell();
+  if (left >= 0 && uint64_t(left) / 2 < count) count = size_t(left) / 2;
+  std::vector<uint8_t> bytes(count * 2);
+  count = pStream->Read(bytes.data(), bytes.size()) / 2;
+  std::vector<uint16_t> words(count);
+  for (size_t i = 0; i < count; ++i) words[i] = uint16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
+  return words;
 }
 
-bool ReadU16(os::File* pStream, uint16_t& value)
-{
-    std::vector<uint16_t> w = ReadWords(pStream, 1);
-    if (w.empty())
-        return false;
-    value = w[0];
-    return true;
+bool ReadU16(os::File* pStream, uint16_t& value) {
+  std::vector<uint16_t> w = ReadWords(pStream, 1);
+  if (w.empty()) return false;
+  value = w[0];
+  return true;
 }
 
 const std::u16string kEmptyText;
@@ -40,109 +35,92 @@ CStringTable::CStringTable() : m_nAlphabetSize(0), m_nCount(0) {}
 
 CStringTable::~CStringTable() { Free(); }
 
-void CStringTable::Free()
-{
-    m_Alphabet.clear();
-    m_nAlphabetSize = 0;
-    m_nCount = 0;
-    m_Glyphs.clear();
-    m_Texts.clear();
+void CStringTable::Free() {
+  m_Alphabet.clear();
+  m_nAlphabetSize = 0;
+  m_nCount = 0;
+  m_Glyphs.clear();
+  m_Texts.clear();
 }
 
-void CStringTable::Load(os::File* pStream)
-{
-    Free();
-    if (!pStream)
-        return;
-    uint16_t n = 0;
-    bool whole = ReadU16(pStream, n);
-    if (whole) {
-        std::vector<uint16_t> alphabet = ReadWords(pStream, n);
-        m_Alphabet.assign(alphabet.begin(), alphabet.end());
-        m_nAlphabetSize = int(m_Alphabet.size());
-        whole = m_nAlphabetSize == n;
+void CStringTable::Load(os::File* pStream) {
+  Free();
+  if (!pStream) return;
+  uint16_t n = 0;
+  bool whole = ReadU16(pStream, n);
+  if (whole) {
+    std::vector<uint16_t> alphabet = ReadWords(pStream, n);
+    m_Alphabet.assign(alphabet.begin(), alphabet.end());
+    m_nAlphabetSize = int(m_Alphabet.size());
+    whole = m_nAlphabetSize == n;
+  }
+  uint16_t m = 0;
+  if (whole) whole = ReadU16(pStream, m);
+  // A file cut short keeps all m slots: those past its end are empty, so the run-time slots
+  // still take their texts.
+  m_nCount = m;
+  m_Glyphs.resize(m);
+  m_Texts.resize(m);
+  for (int id = 0; id < m_nCount && whole; ++id) {
+    uint16_t length = 0;
+    whole = ReadU16(pStream, length);
+    if (!whole) break;
+    std::vector<uint16_t> codes = ReadWords(pStream, length);
+    whole = codes.size() == length;
+    std::u16string& text = m_Texts[id];
+    text.resize(codes.size());
+    for (size_t i = 0; i < codes.size(); ++i) {
+      uint16_t& c = codes[i];
+      // A code past the alphabet would index past every font's glyphs: draw a space.
+      if (c != GLYPH_NEWLINE && c >= m_nAlphabetSize) c = GLYPH_SPACE;
+      text[i] = c == GLYPH_SPACE ? u' ' : c == GLYPH_NEWLINE ? u'\n' : m_Alphabet[c];
     }
-    uint16_t m = 0;
-    if (whole)
-        whole = ReadU16(pStream, m);
-    // A file cut short keeps all m slots: those past its end are empty, so the run-time slots
-    // still take their texts.
-    m_nCount = m;
-    m_Glyphs.resize(m);
-    m_Texts.resize(m);
-    for (int id = 0; id < m_nCount && whole; ++id) {
-        uint16_t length = 0;
-        whole = ReadU16(pStream, length);
-        if (!whole)
-            break;
-        std::vector<uint16_t> codes = ReadWords(pStream, length);
-        whole = codes.size() == length;
-        std::u16string& text = m_Texts[id];
-        text.resize(codes.size());
-        for (size_t i = 0; i < codes.size(); ++i) {
-            uint16_t& c = codes[i];
-            // A code past the alphabet would index past every font's glyphs: draw a space.
-            if (c != GLYPH_NEWLINE && c >= m_nAlphabetSize)
-                c = GLYPH_SPACE;
-            text[i] = c == GLYPH_SPACE ? u' ' : c == GLYPH_NEWLINE ? u'\n' : m_Alphabet[c];
-        }
-        m_Glyphs[id] = std::move(codes);
-    }
-    if (!whole)
-        LogError("String table is truncated: the strings past its end are empty\n");
+    m_Glyphs[id] = std::move(codes);
+  }
+  if (!whole) LogError("String table is truncated: the strings past its end are empty\n");
 }
 
-uint16_t CStringTable::CharToGlyph(char16_t c) const
-{
-    if (c == u'\n')
-        return GLYPH_NEWLINE;
-    if (c == u' ')
-        return GLYPH_SPACE;
-    const size_t i = m_Alphabet.find(c);
-    return i == std::u16string::npos ? GLYPH_SPACE : uint16_t(i);
+uint16_t CStringTable::CharToGlyph(char16_t c) const {
+  if (c == u'\n') return GLYPH_NEWLINE;
+  if (c == u' ') return GLYPH_SPACE;
+  const size_t i = m_Alphabet.find(c);
+  return i == std::u16string::npos ? GLYPH_SPACE : uint16_t(i);
 }
 
-std::vector<uint16_t> CStringTable::TextToGlyphs(const char16_t* szText) const
-{
-    std::vector<uint16_t> glyphs;
-    for (const char16_t* p = szText; p && *p; ++p)
-        glyphs.push_back(CharToGlyph(*p));
-    return glyphs;
+std::vector<uint16_t> CStringTable::TextToGlyphs(const char16_t* szText) const {
+  std::vector<uint16_t> glyphs;
+  for (const char16_t* p = szText; p && *p; ++p) glyphs.push_back(CharToGlyph(*p));
+  return glyphs;
 }
 
-bool CStringTable::SetString(int id, const char16_t* szText)
-{
-    if (!szText || static_cast<unsigned>(id) > unsigned(MAX_STRING_ID) || id >= m_nCount)
-        return false;
-    m_Glyphs[id] = TextToGlyphs(szText);
-    m_Texts[id] = szText;
-    return true;
+bool CStringTable::SetString(int id, const char16_t* szText) {
+  if (!szText || static_cast<unsigned>(id) > unsigned(MAX_STRING_ID) || id >= m_nCount)
+    return false;
+  m_Glyphs[id] = TextToGlyphs(szText);
+  m_Texts[id] = szText;
+  return true;
 }
 
-int CStringTable::GetLength(int id) const
-{
-    return id >= 0 && id < m_nCount ? int(m_Glyphs[id].size()) : 0;
+int CStringTable::GetLength(int id) const {
+  return id >= 0 && id < m_nCount ? int(m_Glyphs[id].size()) : 0;
 }
 
-const uint16_t* CStringTable::GetGlyphs(int id) const
-{
-    return id >= 0 && id < m_nCount && !m_Glyphs[id].empty() ? m_Glyphs[id].data() : nullptr;
+const uint16_t* CStringTable::GetGlyphs(int id) const {
+  return id >= 0 && id < m_nCount && !m_Glyphs[id].empty() ? m_Glyphs[id].data() : nullptr;
 }
 
-const char16_t* CStringTable::GetText(int id) const
-{
-    return id >= 0 && id < m_nCount ? m_Texts[id].c_str() : kEmptyText.c_str();
+const char16_t* CStringTable::GetText(int id) const {
+  return id >= 0 && id < m_nCount ? m_Texts[id].c_str() : kEmptyText.c_str();
 }
 
-bool LoadStringTable()
-{
-    delete g_pStrings;
-    g_pStrings = new CStringTable;
-    os::File file;
-    if (!file.Open(g_szAppPath + u"Resources/strings.sbs", os::FileMode::Read)) {
-        LogError("CRITICAL ERROR !!! Could not load strings\n");
-        return false;
-    }
-    g_pStrings->Load(&file);
-    return true;
+bool LoadStringTable() {
+  delete g_pStrings;
+  g_pStrings = new CStringTable;
+  os::File file;
+  if (!file.Open(g_szAppPath + u"Resources/strings.sbs", os::FileMode::Read)) {
+    LogError("CRITICAL ERROR !!! Could not load strings\n");
+    return false;
+  }
+  g_pStrings->Load(&file);
+  return true;
 }

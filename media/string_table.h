@@ -16,43 +16,44 @@
 #include <string>
 #include <vector>
 
-namespace os { class File; }
+namespace os {
+class File;
+}
 
 inline constexpr uint16_t GLYPH_SPACE = 0xFFFF;
 inline constexpr uint16_t GLYPH_NEWLINE = 0xFFFE;
 // Highest id SetString accepts: the game's table holds ids 0 to 345.
 inline constexpr int MAX_STRING_ID = 345;
 
-class CStringTable
-{
-public:
-    CStringTable();
-    ~CStringTable();
+class CStringTable {
+ public:
+  CStringTable();
+  ~CStringTable();
 
-    // Reads a whole table from a stream at the file's start, replacing what was held.
-    void Load(os::File* pStream);
-    void Free();
+  // Reads a whole table from a stream at the file's start, replacing what was held.
+  void Load(os::File* pStream);
+  void Free();
 
-    // '\n' -> GLYPH_NEWLINE; ' ' and characters the alphabet lacks -> GLYPH_SPACE; otherwise the
-    // first alphabet index holding the character.
-    uint16_t CharToGlyph(char16_t c) const;
-    // One glyph code per character of a zero-terminated text (null gives none).
-    std::vector<uint16_t> TextToGlyphs(const char16_t* szText) const;
-    // Slot id now holds the text: true. False, with nothing changed, for a null text, an id above
-    // MAX_STRING_ID or an id at or above the loaded count.
-    bool SetString(int id, const char16_t* szText);
+  // '\n' -> GLYPH_NEWLINE; ' ' and characters the alphabet lacks -> GLYPH_SPACE; otherwise the
+  // first alphabet index holding the character.
+  uint16_t CharToGlyph(char16_t c) const;
+  // One glyph code per character of a zero-terminated text (null gives none).
+  std::vector<uint16_t> TextToGlyphs(const char16_t* szText) const;
+  // Slot id now holds the text: true. False, with nothing changed, for a null text, an id above
+  // MAX_STRING_ID or an id at or above the loaded count.
+  bool SetString(int id, const char16_t* szText);
 
-    // Readers: an id outside 0..count-1 gives an empty string (length 0, glyphs null, text u"").
-    int GetCount() const { return m_nCount; }
-    int GetLength(int id) const;
-    const uint16_t* GetGlyphs(int id) const;
-    const char16_t* GetText(int id) const;
+  // Readers: an id outside 0..count-1 gives an empty string (length 0, glyphs null, text u"").
+  int GetCount() const { return m_nCount; }
+  int GetLength(int id) const;
+  const uint16_t* GetGlyphs(int id) const;
+  const char16_t* GetText(int id) const;
 
-    std::u16string m_Alphabet;                  // character of each glyph index
-    int m_nAlphabetSize;                        // look-ups stay below this
-    int m_nCount;                               // ids 0 to m_nCount - 1
-    std::vector<std::vector<uint16_t>> m_Glyphs; // per id, its glyph codes (no terminator)
-    std::vector<std::u16string> m_Texts;        // per id, the same text as characters
+  std::u16string m_Alphabet;                    // character of each glyph index
+  int m_nAlphabetSize;                          // look-ups stay below this
+  int m_nCount;                                 // ids 0 to m_nCount - 1
+  std::vector<std::vector<uint16_t>> m_Glyphs;  // per id, its glyph codes (no terminator)
+  std::vector<std::u16string> m_Texts;          // per id, the same text as characters
 };
 
 // Creates g_pStrings (deleting an earlier table) from "<g_szAppPath>Resources/strings.sbs". A

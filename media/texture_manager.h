@@ -20,34 +20,32 @@ inline constexpr int E_OUTOFMEMORY = static_cast<int>(0x8007000Eu);
 // The pixel format the game asks for; every texture of the game is 32-bit ARGB.
 inline constexpr int FORMAT_A8R8G8B8 = 21;
 
-class CTextureManager
-{
-public:
-    struct Entry
-    {
-        int m_nEntryIndex;            // archive entry; the de-duplication key
-        gfx::TextureId m_pTexture;    // 0 until created or after a failed creation
-        int m_nFormat;
-        gfx::ImageInfo m_ImageInfo;   // the source image's own width and height
-    };
+class CTextureManager {
+ public:
+  struct Entry {
+    int m_nEntryIndex;          // archive entry; the de-duplication key
+    gfx::TextureId m_pTexture;  // 0 until created or after a failed creation
+    int m_nFormat;
+    gfx::ImageInfo m_ImageInfo;  // the source image's own width and height
+  };
 
-    CTextureManager();
-    ~CTextureManager();
+  CTextureManager();
+  ~CTextureManager();
 
-    // Stores the device; the second argument is ignored. 0.
-    int SetDevice(gfx::Device* pDevice, void* pUnused = nullptr);
-    // nId = the entry's id, or -1 when nothing was added (nEntryIndex -1: a name not found).
-    // 0, the failure of CreateTexture, or E_OUTOFMEMORY.
-    int AddTexture(std::u16string_view szArchive, int nEntryIndex, int nFormat, int& nId);
-    // 0 (also for entry index -1), E_INVALIDARG for an id out of range, or the device's failure.
-    int CreateTexture(std::u16string_view szArchive, int nId);
-    gfx::TextureId GetTexture(int nId) const;  // 0 for an id out of range
-    int ReleaseAll();
-    int OnDestroyDevice();
-    int GetCount() const { return static_cast<int>(m_Entries.size()); }
+  // Stores the device; the second argument is ignored. 0.
+  int SetDevice(gfx::Device* pDevice, void* pUnused = nullptr);
+  // nId = the entry's id, or -1 when nothing was added (nEntryIndex -1: a name not found).
+  // 0, the failure of CreateTexture, or E_OUTOFMEMORY.
+  int AddTexture(std::u16string_view szArchive, int nEntryIndex, int nFormat, int& nId);
+  // 0 (also for entry index -1), E_INVALIDARG for an id out of range, or the device's failure.
+  int CreateTexture(std::u16string_view szArchive, int nId);
+  gfx::TextureId GetTexture(int nId) const;  // 0 for an id out of range
+  int ReleaseAll();
+  int OnDestroyDevice();
+  int GetCount() const { return static_cast<int>(m_Entries.size()); }
 
-    gfx::Device* m_pDevice;
-    std::vector<std::unique_ptr<Entry>> m_Entries;
+  gfx::Device* m_pDevice;
+  std::vector<std::unique_ptr<Entry>> m_Entries;
 };
 
 extern CTextureManager g_TextureManager;

@@ -28,19 +28,24 @@ State& S() {
 Letterbox CurrentLetterbox() {
   State& s = S();
   int w = kFrameWidth, h = kFrameHeight;
-  if (s.presentWidth > 0) w = s.presentWidth, h = s.presentHeight;
-  else if (s.window && !X11WindowSize(&w, &h)) SDL_GetWindowSize(s.window, &w, &h);
+  if (s.presentWidth > 0)
+    w = s.presentWidth, h = s.presentHeight;
+  else if (s.window && !X11WindowSize(&w, &h))
+    SDL_GetWindowSize(s.window, &w, &h);
   return ComputeLetterbox(w, h);
 }
 
-double Seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+double Seconds() {
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 
 // The window's display rate, read afresh: the window may have moved to another display.
 double DisplayPeriod() {
   SDL_DisplayMode mode{};
   int rate = 0;
   if (SDL_GetWindowDisplayMode(S().window, &mode) == 0) rate = mode.refresh_rate;
-  if (rate <= 0 && SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(S().window)), &mode) == 0)
+  if (rate <= 0 &&
+      SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(S().window)), &mode) == 0)
     rate = mode.refresh_rate;
   return RefreshPeriod(rate);
 }
@@ -133,7 +138,9 @@ bool NoDisplay() {
 constexpr const char* kSoftwareRasterizerThreads = "0";
 void TuneSoftwareRasterizer() { setenv("LP_NUM_THREADS", kSoftwareRasterizerThreads, 0); }
 
-void UseOffscreenDriver() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); }
+void UseOffscreenDriver() {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+}
 
 void SetGlAttributes() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -266,7 +273,8 @@ int SetWindowed(bool windowed) {
   State& s = S();
   if (!s.window || !s.device) return gfx::kFail;
   if (SDL_SetWindowFullscreen(s.window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-    os::LogLine("app: the display mode could not be switched: " + std::string(SDL_GetError()) + "\n");
+    os::LogLine("app: the display mode could not be switched: " + std::string(SDL_GetError()) +
+                "\n");
     return gfx::kFail;
   }
   if (windowed) SDL_SetWindowSize(s.window, kFrameWidth, kFrameHeight);

@@ -51,23 +51,77 @@ struct MouseReport {
 // Our own key codes. Escape, Enter, Backspace and F4 are the ones the game needs by name; every
 // other key still arrives (as Other when it has no name here).
 enum class Key : uint16_t {
-  Unknown, Backspace, Tab, Enter, Escape, Space, Pause,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  Left, Right, Up, Down,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  Unknown,
+  Backspace,
+  Tab,
+  Enter,
+  Escape,
+  Space,
+  Pause,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  Left,
+  Right,
+  Up,
+  Down,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
   Other,
 };
 
 enum class MessageKind {
-  Created,      // once, when the window exists
+  Created,  // once, when the window exists
   Moved,
   FocusGained,
   FocusLost,
   SizeChanged,  // also minimise, maximise, restore and a mode switch
   Close,
-  Char,         // one UTF-16 unit of typed text (a character outside the BMP gives two)
-  Mouse,        // after every mouse callback
+  Char,   // one UTF-16 unit of typed text (a character outside the BMP gives two)
+  Mouse,  // after every mouse callback
   MouseLeft,
 };
 
@@ -92,8 +146,20 @@ struct Callbacks {
 
 // One scripted input event. Positions are in the 800x600 picture.
 struct ScriptEvent {
-  enum Kind { MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text, FocusLost,
-              FocusGained, Minimise, Restore, Close };
+  enum Kind {
+    MouseMove,
+    ButtonDown,
+    ButtonUp,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    Text,
+    FocusLost,
+    FocusGained,
+    Minimise,
+    Restore,
+    Close
+  };
   int frame = 0;
   Kind kind = MouseMove;
   int x = 0, y = 0;
@@ -104,8 +170,8 @@ struct ScriptEvent {
 };
 
 struct HeadlessConfig {
-  int frames = 100;               // frames to run, then quit (0: until the game quits)
-  double frameTime = 0.02;        // the constant frame time
+  int frames = 100;                 // frames to run, then quit (0: until the game quits)
+  double frameTime = 0.02;          // the constant frame time
   std::vector<ScriptEvent> script;  // delivered before the render step of their frame, in order
   // After frameRender and before present; false stops the run. frame counts from 0.
   bool (*afterFrame)(int frame, void* user) = nullptr;

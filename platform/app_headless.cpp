@@ -109,7 +109,8 @@ void DeliverQueued(int frame) {
       ++i;
     }
   }
-  std::stable_sort(due.begin(), due.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   for (const ScriptEvent& e : due)
     if (!S().quit) Deliver(e);
 }
@@ -127,7 +128,8 @@ int RunHeadless() {
     // The offscreen driver's own events (shown, a mode switch's resize) are real input too.
     SDL_Event e;
     while (!S().quit && SDL_PollEvent(&e)) DispatchEvent(e);
-    while (!S().quit && next < script.size() && script[next].frame <= frame) Deliver(script[next++]);
+    while (!S().quit && next < script.size() && script[next].frame <= frame)
+      Deliver(script[next++]);
     DeliverQueued(frame);
     if (S().quit) break;
     RenderStep();

@@ -92,9 +92,9 @@ double RefreshPeriod(int refreshRateHz) {
 
 Key KeyFromName(std::string_view name) {
   static const std::pair<std::string_view, Key> kNames[] = {
-      {"escape", Key::Escape}, {"enter", Key::Enter},   {"backspace", Key::Backspace},
-      {"tab", Key::Tab},       {"space", Key::Space},   {"pause", Key::Pause},
-      {"left", Key::Left},     {"right", Key::Right},   {"up", Key::Up},
+      {"escape", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace},
+      {"tab", Key::Tab},       {"space", Key::Space}, {"pause", Key::Pause},
+      {"left", Key::Left},     {"right", Key::Right}, {"up", Key::Up},
       {"down", Key::Down},
   };
   for (const auto& [text, key] : kNames)

@@ -30,14 +30,15 @@ struct State {
   bool enterConsumed = false;  // the Enter of an Alt+Enter: its key-up is the layer's too
   bool quit = false;
   int exitCode = 0;
-  uint32_t buttons = 0;             // kButton* bits, kept from the button events
-  float windowX = 0, windowY = 0;   // last pointer position in window units
+  uint32_t buttons = 0;                     // kButton* bits, kept from the button events
+  float windowX = 0, windowY = 0;           // last pointer position in window units
   int presentWidth = 0, presentHeight = 0;  // X11: the window's real size at the last present
-  bool pointerSeen = false;  // a motion or button event placed the pointer since the last mode switch
-  int mouseX = 0, mouseY = 0;       // the same in picture pixels
+  bool pointerSeen =
+      false;  // a motion or button event placed the pointer since the last mode switch
+  int mouseX = 0, mouseY = 0;  // the same in picture pixels
   Clock clock;
   Pacer pacer;
-  double constantFrameTime = 0.0;   // 0: real time
+  double constantFrameTime = 0.0;  // 0: real time
   bool headless = false;
   HeadlessConfig headlessConfig;
   std::vector<ScriptEvent> queuedEvents;  // QueueScriptEvent's, not yet delivered

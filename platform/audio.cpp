@@ -105,7 +105,8 @@ int CreateBuffer(Device* d, const PcmFormat& format, size_t bytes, BufferId* out
   int r = kOk;
   if (!ValidFormat(format) || bytes == 0 || bytes % size_t(format.channels * 2) != 0)
     r = kInvalidArg;
-  else if (bytes > kMaxPcmBytes || (IsFake(d) && Injected(d->bufferCreations, d->faults.failBufferCreation)))
+  else if (bytes > kMaxPcmBytes ||
+           (IsFake(d) && Injected(d->bufferCreations, d->faults.failBufferCreation)))
     r = kOutOfMemory;
   if (r == kOk) {
     Buffer b;
@@ -150,7 +151,7 @@ int Unlock(Device* d, BufferId id) {
     if (!IsFake(d)) r = detail::MixerUpload(*d, *b);
     b->locked = false;
     b->filled = b->filled || r == kOk;
-    std::vector<uint8_t>().swap(b->staging);   // the mixer keeps its own copy
+    std::vector<uint8_t>().swap(b->staging);  // the mixer keeps its own copy
   }
   return Record(d, FakeOp::Unlock, id, 0, r);
 }
@@ -292,7 +293,8 @@ void Advance(Device* d, double seconds) {
     return;
   }
   if (d->mode != Mode::Loopback) return;
-  // Whole frames only, carrying the remainder, so a run of 1/60 s frames mixes exactly 44100 a second.
+  // Whole frames only, carrying the remainder, so a run of 1/60 s frames mixes exactly 44100 a
+  // second.
   double want = d->pendingFrames + seconds * kMixRate;
   size_t frames = size_t(want);
   d->pendingFrames = want - double(frames);

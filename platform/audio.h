@@ -42,11 +42,11 @@ namespace audio {
 
 using namespace platform_result;  // kOk, kFail, kInvalidArg, ...
 
-constexpr int kSilence = -10000;         // hundredths of a decibel
-constexpr int kMixRate = 44100;          // the device's output rate
-constexpr double kMinPitch = 0.25;       // playback rate limits, as factors of a buffer's rate
+constexpr int kSilence = -10000;    // hundredths of a decibel
+constexpr int kMixRate = 44100;     // the device's output rate
+constexpr double kMinPitch = 0.25;  // playback rate limits, as factors of a buffer's rate
 constexpr double kMaxPitch = 4.0;
-constexpr size_t kMaxPcmBytes = size_t(128) << 20;   // largest sound DecodeOgg accepts
+constexpr size_t kMaxPcmBytes = size_t(128) << 20;  // largest sound DecodeOgg accepts
 
 struct PcmFormat {
   int channels = 0;
@@ -61,8 +61,8 @@ struct Pcm {
 enum class Mode { Default, Loopback, Fake, FailOpen };
 
 struct Device;
-using BufferId = uint32_t;   // 0 = none
-using VoiceId = uint32_t;    // 0 = none
+using BufferId = uint32_t;  // 0 = none
+using VoiceId = uint32_t;   // 0 = none
 
 // Opens the chosen backend; negative (and *out null) when there is no device.
 int Open(Mode mode, Device** out);
@@ -83,8 +83,8 @@ int CreateVoice(Device* device, BufferId buffer, VoiceId* out);
 void ReleaseVoice(Device* device, VoiceId voice);
 
 int Play(Device* device, VoiceId voice, bool looping);
-int Stop(Device* device, VoiceId voice);                        // keeps the position
-int SetPosition(Device* device, VoiceId voice, uint32_t frame); // 0 rewinds
+int Stop(Device* device, VoiceId voice);                         // keeps the position
+int SetPosition(Device* device, VoiceId voice, uint32_t frame);  // 0 rewinds
 bool IsPlaying(Device* device, VoiceId voice);
 int SetVolume(Device* device, VoiceId voice, int hundredthsOfDb);
 int SetPan(Device* device, VoiceId voice, int hundredthsOfDb);
@@ -116,20 +116,33 @@ int DecodeOgg(std::span<const uint8_t> file, Pcm* out, size_t maxBytes = kMaxPcm
 // --- the fake backend: a record of every call and injected failures -------------------------
 
 enum class FakeOp {
-  Open, CreateBuffer, Lock, Unlock, ReleaseBuffer, CreateVoice, ReleaseVoice,
-  Play, Stop, SetPosition, IsPlaying, SetVolume, SetPan, SetFrequency, Advance
+  Open,
+  CreateBuffer,
+  Lock,
+  Unlock,
+  ReleaseBuffer,
+  CreateVoice,
+  ReleaseVoice,
+  Play,
+  Stop,
+  SetPosition,
+  IsPlaying,
+  SetVolume,
+  SetPan,
+  SetFrequency,
+  Advance
 };
 struct FakeCall {
   FakeOp op;
-  uint32_t id = 0;      // buffer or voice id (the new id for a create)
-  int64_t value = 0;    // size, frame, volume, pan, Hz, looping flag or microseconds advanced
-  int result = 0;       // what the call returned (IsPlaying: 1 or 0)
+  uint32_t id = 0;    // buffer or voice id (the new id for a create)
+  int64_t value = 0;  // size, frame, volume, pan, Hz, looping flag or microseconds advanced
+  int result = 0;     // what the call returned (IsPlaying: 1 or 0)
 };
 // Failures the next Fake device opened will produce; counts are 1-based, 0 never fails.
 struct FakeFaults {
-  int failBufferCreation = 0;   // the Nth CreateBuffer fails with kOutOfMemory
-  int failLock = 0;             // the Nth Lock fails
-  int failVoiceCreation = 0;    // the Nth CreateVoice fails
+  int failBufferCreation = 0;  // the Nth CreateBuffer fails with kOutOfMemory
+  int failLock = 0;            // the Nth Lock fails
+  int failVoiceCreation = 0;   // the Nth CreateVoice fails
 };
 void SetFakeFaults(const FakeFaults& faults);
 // Every call made on a Fake device so far (empty for other backends).

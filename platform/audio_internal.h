@@ -53,11 +53,11 @@ struct Pool {
 struct Buffer {
   PcmFormat format;
   size_t bytes = 0;
-  std::vector<uint8_t> staging;   // the CPU copy between Lock and Unlock
+  std::vector<uint8_t> staging;  // the CPU copy between Lock and Unlock
   bool locked = false;
   bool filled = false;
   bool creatorHolds = true;
-  int voices = 0;                 // voices playing this PCM; it is freed when both holds are gone
+  int voices = 0;  // voices playing this PCM; it is freed when both holds are gone
   uint32_t mixerBuffer = 0;
   size_t Frames() const { return bytes / size_t(format.channels * 2); }
 };
@@ -71,7 +71,7 @@ struct Voice {
   uint32_t mixerSource = 0;
   VoiceState state;
   Phase phase = Phase::Initial;
-  double position = 0;            // fake only, in frames (the mixer keeps its own)
+  double position = 0;  // fake only, in frames (the mixer keeps its own)
 };
 
 }  // namespace audio::detail
@@ -85,7 +85,7 @@ struct Device {
   // mixer backend
   void* mixerDevice = nullptr;
   void* mixerContext = nullptr;
-  double pendingFrames = 0;       // loopback: the part of a frame Advance still owes
+  double pendingFrames = 0;  // loopback: the part of a frame Advance still owes
   // fake backend
   std::vector<FakeCall> calls;
   FakeFaults faults;
@@ -107,8 +107,8 @@ int MixerPlay(Device& d, Voice& v);
 int MixerStop(Device& d, Voice& v);
 int MixerSetPosition(Device& d, Voice& v, uint32_t frame);
 bool MixerIsPlaying(Device& d, Voice& v);
-double MixerPosition(Device& d, Voice& v);   // frames
-void MixerApply(Device& d, Voice& v, int channels);   // gain, pan and pitch of v.state
+double MixerPosition(Device& d, Voice& v);           // frames
+void MixerApply(Device& d, Voice& v, int channels);  // gain, pan and pitch of v.state
 size_t MixerRender(Device& d, int16_t* stereo, size_t frames);
 
 // The fake's voice state machine, in audio_fake.cpp.

@@ -25,8 +25,8 @@ Loopback LoopbackEntryPoints() {
       alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   lb.supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
       alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
-  lb.render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
-      alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  lb.render =
+      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   return lb;
 }
 
@@ -58,11 +58,16 @@ int MixerOpen(Device& d, bool loopback) {
   // The loopback device renders plain, linear stereo (no limiter, no head-related filtering), so
   // tests can read the samples they mix.
   const ALCint playback[] = {ALC_FREQUENCY, kMixRate, 0};
-  const ALCint offline[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                            ALC_FORMAT_TYPE_SOFT,     ALC_SHORT_SOFT,
-                            ALC_FREQUENCY,            kMixRate,
-                            ALC_HRTF_SOFT,            ALC_FALSE,
-                            ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,
+  const ALCint offline[] = {ALC_FORMAT_CHANNELS_SOFT,
+                            ALC_STEREO_SOFT,
+                            ALC_FORMAT_TYPE_SOFT,
+                            ALC_SHORT_SOFT,
+                            ALC_FREQUENCY,
+                            kMixRate,
+                            ALC_HRTF_SOFT,
+                            ALC_FALSE,
+                            ALC_OUTPUT_LIMITER_SOFT,
+                            ALC_FALSE,
                             0};
   ALCdevice* device = loopback ? OpenLoopback() : alcOpenDevice(nullptr);
   if (!device) return kFail;

@@ -32,8 +32,9 @@ size_t ReadBytes(void* out, size_t size, size_t count, void* source) {
 
 int SeekBytes(void* source, ogg_int64_t offset, int whence) {
   auto* r = static_cast<Reader*>(source);
-  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(r->position)
-                                                                  : ogg_int64_t(r->bytes.size());
+  ogg_int64_t base = whence == SEEK_SET   ? 0
+                     : whence == SEEK_CUR ? ogg_int64_t(r->position)
+                                          : ogg_int64_t(r->bytes.size());
   if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) return -1;
   ogg_int64_t target = base + offset;
   if (target < 0 || target > ogg_int64_t(r->bytes.size())) return -1;

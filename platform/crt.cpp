@@ -12,7 +12,8 @@
 
 namespace crt {
 
-// ---- random ---------------------------------------------------------------------------------------
+// ---- random
+// ---------------------------------------------------------------------------------------
 namespace {
 RandomGenerator g_random;
 }  // namespace
@@ -20,7 +21,8 @@ RandomGenerator g_random;
 void SeedRandom(uint32_t seed) { g_random.Seed(seed); }
 int Random() { return g_random.Next(); }
 
-// ---- UTF-8 / UTF-16 ---------------------------------------------------------------------------------
+// ---- UTF-8 / UTF-16
+// ---------------------------------------------------------------------------------
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -163,8 +165,9 @@ std::u16string_view CutUnits(std::u16string_view text, size_t maxUnits) {
   return text.substr(0, maxUnits);
 }
 
-// ---- locale -----------------------------------------------------------------------------------------
-// A private locale object: the process locale stays "C" so numbers keep their '.' everywhere.
+// ---- locale
+// ----------------------------------------------------------------------------------------- A
+// private locale object: the process locale stays "C" so numbers keep their '.' everywhere.
 namespace {
 
 locale_t g_locale = nullptr;
@@ -226,7 +229,8 @@ bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
-// ---- log lines --------------------------------------------------------------------------------------
+// ---- log lines
+// --------------------------------------------------------------------------------------
 namespace {
 std::vector<std::string>* g_pLogSink = nullptr;
 
@@ -242,7 +246,8 @@ std::vector<KeptLine> g_KeptLines;
 bool g_bWritingLog = false;
 
 bool WriteLine(std::u16string_view path, std::string_view line) {
-  return os::AppendWhole(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
+  return os::AppendWhole(
+      path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
 }
 
 // The kept lines of `path`, in order, up to the first that still fails; true when none is left.
@@ -278,7 +283,8 @@ void AppendLogLine(std::u16string_view logPath, std::string_view utf8Message) {
   // A log that cannot be written (a full disk; a link, not followed) does not swallow the line.
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
-  if (!inner && g_KeptLines.size() < kMaxKeptLines) g_KeptLines.push_back({std::u16string(logPath), std::move(line)});
+  if (!inner && g_KeptLines.size() < kMaxKeptLines)
+    g_KeptLines.push_back({std::u16string(logPath), std::move(line)});
 }
 
 void RetryLogLines() {

@@ -1,10 +1,10 @@
 // crt: the C runtime the game is written against, made exact on Linux.
 //
-// Gives: the game's one random generator (values 0..32767, seeded once at start-up), UTF-8 <-> UTF-16
-// conversion, a wide formatter in which "%s" takes a UTF-16 string, a narrow printf formatter,
-// UTF-16 LE text files with a byte-order mark and CR LF, whitespace token reading, narrow line
-// reading as the game's text-mode line input did (254 bytes, CR LF folded), letter/digit tests and
-// case-insensitive comparison in the user's locale, and error-log lines.
+// Gives: the game's one random generator (values 0..32767, seeded once at start-up), UTF-8 <->
+// UTF-16 conversion, a wide formatter in which "%s" takes a UTF-16 string, a narrow printf
+// formatter, UTF-16 LE text files with a byte-order mark and CR LF, whitespace token reading,
+// narrow line reading as the game's text-mode line input did (254 bytes, CR LF folded),
+// letter/digit tests and case-insensitive comparison in the user's locale, and error-log lines.
 //
 // Text is `char16_t`, never `wchar_t` (32-bit on Linux). Nothing here changes the process locale,
 // which stays "C" so every number parses and prints with a '.' decimal point.
@@ -24,12 +24,13 @@
 
 namespace crt {
 
-// ---- random ---------------------------------------------------------------------------------------
+// ---- random
+// ---------------------------------------------------------------------------------------
 constexpr int kRandMax = 32767;
 
 // The portable example generator of the ISO C standard: 15-bit results, repeatable from a seed.
 class RandomGenerator {
-public:
+ public:
   explicit RandomGenerator(uint32_t seed = 1) : m_nState(seed) {}
   void Seed(uint32_t seed) { m_nState = seed; }
   int Next() {
@@ -37,7 +38,7 @@ public:
     return static_cast<int>((m_nState >> 16) & 0x7FFF);
   }
 
-private:
+ private:
   uint32_t m_nState;
 };
 
@@ -45,9 +46,10 @@ private:
 void SeedRandom(uint32_t seed);
 int Random();  // 0..32767
 
-// ---- UTF-8 / UTF-16 ---------------------------------------------------------------------------------
-std::string ToUtf8(std::u16string_view text);       // a lone surrogate becomes U+FFFD
-std::u16string FromUtf8(std::string_view text);     // each malformed sequence becomes U+FFFD
+// ---- UTF-8 / UTF-16
+// ---------------------------------------------------------------------------------
+std::string ToUtf8(std::u16string_view text);    // a lone surrogate becomes U+FFFD
+std::u16string FromUtf8(std::string_view text);  // each malformed sequence becomes U+FFFD
 // Strict forms for paths: false (out cleared) on a lone surrogate / malformed UTF-8.
 bool ToUtf8Strict(std::u16string_view text, std::string& out);
 bool FromUtf8Strict(std::string_view text, std::u16string& out);
@@ -55,13 +57,14 @@ std::u16string WidenBytes(std::string_view bytes);  // one byte -> one unit (0..
 // The first `maxUnits` units, one fewer when the cut would split a surrogate pair.
 std::u16string_view CutUnits(std::u16string_view text, size_t maxUnits);
 
-// ---- Format: printf-style into UTF-16 ---------------------------------------------------------------
-// Conversions: %s (const char16_t*, std::u16string, std::u16string_view), %d %u (integers),
-// %x (the argument's 32-bit pattern, lower-case hex), %c (one unit), %f %.Nf (floating point), %%.
-// No widths or flags. A narrow string has no overload, so passing one does not compile. A conversion
-// without a fitting argument is written through literally and counted as a format fault.
+// ---- Format: printf-style into UTF-16
+// --------------------------------------------------------------- Conversions: %s (const char16_t*,
+// std::u16string, std::u16string_view), %d %u (integers), %x (the argument's 32-bit pattern,
+// lower-case hex), %c (one unit), %f %.Nf (floating point), %%. No widths or flags. A narrow string
+// has no overload, so passing one does not compile. A conversion without a fitting argument is
+// written through literally and counted as a format fault.
 class FormatArg {
-public:
+ public:
   enum class Kind { Integer, Unsigned, Real, Text, Unit };
 
   template <std::integral T>
@@ -94,7 +97,7 @@ public:
   std::u16string_view text() const { return m_text; }
   bool isNullText() const { return m_bNull; }
 
-private:
+ private:
   Kind m_kind = Kind::Integer;
   int64_t m_nInt = 0;
   uint64_t m_nUnsigned = 0;
@@ -115,13 +118,15 @@ std::u16string Format(const char16_t* format, const A&... args) {
 // Debug builds also say each one on stderr.
 int FormatFaultCount();
 
-// ---- FormatNarrow -----------------------------------------------------------------------------------
+// ---- FormatNarrow
+// -----------------------------------------------------------------------------------
 std::string FormatNarrow(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatNarrowV(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
-// ---- UTF-16 LE text files ---------------------------------------------------------------------------
-// Decoding: EF BB BF selects UTF-8, FF FE or no signature UTF-16 LE; the signature is dropped, CR LF
-// becomes LF, an odd trailing byte is dropped.
+// ---- UTF-16 LE text files
+// --------------------------------------------------------------------------- Decoding: EF BB BF
+// selects UTF-8, FF FE or no signature UTF-16 LE; the signature is dropped, CR LF becomes LF, an
+// odd trailing byte is dropped.
 std::u16string DecodeTextFile(std::span<const uint8_t> bytes);
 // FF FE, then little-endian units, each LF written as CR LF.
 std::vector<uint8_t> EncodeUtf16TextFile(std::u16string_view text);
@@ -131,35 +136,36 @@ bool WriteUtf16TextFile(std::u16string_view path, std::u16string_view text);  //
 // Whitespace-separated tokens as the game's formatted wide input reads them.
 // White space: space, tab, LF, VT, FF, CR.
 class TokenReader {
-public:
+ public:
   explicit TokenReader(std::u16string text) : m_text(std::move(text)) {}
   // Skips white space, reads an optional sign and decimal digits (clamped to the int range).
   // False, value untouched, when no digit follows.
   bool ReadInt(int& value);
-  // A run of non-white units cut at maxUnits (never inside a surrogate pair); the rest of the run is
-  // skipped. False at the end of the text.
+  // A run of non-white units cut at maxUnits (never inside a surrogate pair); the rest of the run
+  // is skipped. False at the end of the text.
   bool ReadToken(std::u16string& token, size_t maxUnits);
   bool AtEnd();  // only white space left
 
-private:
+ private:
   void SkipWhite();
   std::u16string m_text;
   size_t m_nPos = 0;
 };
 
-// ---- LineReader: narrow lines ---------------------------------------------------------------------
-// Each ReadLine returns at most 254 bytes, up to and including the line break when it fits. CR LF is
-// folded to LF before counting; a lone CR stays. A final line without a break comes back as it is.
-// False only at the end with nothing read.
+// ---- LineReader: narrow lines
+// --------------------------------------------------------------------- Each ReadLine returns at
+// most 254 bytes, up to and including the line break when it fits. CR LF is folded to LF before
+// counting; a lone CR stays. A final line without a break comes back as it is. False only at the
+// end with nothing read.
 class LineReader {
-public:
+ public:
   static constexpr size_t kMaxLineBytes = 254;
   explicit LineReader(std::span<const uint8_t> bytes);  // the bytes must outlive the reader
   explicit LineReader(std::string_view bytes);
-  explicit LineReader(os::File& file);                  // reads from the file's current position
+  explicit LineReader(os::File& file);  // reads from the file's current position
   bool ReadLine(std::string& line);
 
-private:
+ private:
   bool Fill();  // true when at least one byte is buffered
   int Peek();   // next byte or -1
   std::span<const uint8_t> m_bytes;
@@ -168,20 +174,20 @@ private:
   std::vector<uint8_t> m_buffer;  // file reads only
 };
 
-// ---- locale -----------------------------------------------------------------------------------------
-// In the user's default locale (C.UTF-8 when that is "C" or cannot be made). Surrogates are never
-// letters.
+// ---- locale
+// ----------------------------------------------------------------------------------------- In the
+// user's default locale (C.UTF-8 when that is "C" or cannot be made). Surrogates are never letters.
 bool IsLetterOrDigit(char16_t unit);
 bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b);
 // Tests pin the locale ("C.UTF-8") so results do not depend on the machine. False when unknown.
 bool UseLocale(const char* name);
 
-// ---- log lines --------------------------------------------------------------------------------------
-// Appends "hh:mm:ss\t" + the message (no newline added) to the file, opened and closed per message,
-// whole or not at all. An empty path writes no file (the folder is not known yet). A line that
-// cannot be written (a full disk) goes to stderr at once and is kept, up to 64 of them: the kept
-// lines go into their file, in order, before the next line that can be written there, or at
-// RetryLogLines.
+// ---- log lines
+// -------------------------------------------------------------------------------------- Appends
+// "hh:mm:ss\t" + the message (no newline added) to the file, opened and closed per message, whole
+// or not at all. An empty path writes no file (the folder is not known yet). A line that cannot be
+// written (a full disk) goes to stderr at once and is kept, up to 64 of them: the kept lines go
+// into their file, in order, before the next line that can be written there, or at RetryLogLines.
 void AppendLogLine(std::u16string_view logPath, std::string_view utf8Message);
 // Writes the kept lines that can be written now (a save just succeeded, the game ends).
 void RetryLogLines();

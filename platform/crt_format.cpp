@@ -37,7 +37,8 @@ void AppendNumber(std::u16string& out, T value, int base = 10) {
 void AppendFixed(std::u16string& out, double value, int precision) {
   // to_chars is exact and independent of the locale, as printf is in the "C" locale.
   char digits[512];
-  auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
+  auto result =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
   if (result.ec != std::errc()) {
     std::snprintf(digits, sizeof digits, "%.*f", precision, value);
     AppendAscii(out, digits);
@@ -47,10 +48,13 @@ void AppendFixed(std::u16string& out, double value, int precision) {
 }
 
 // Writes one conversion; false when the argument does not fit it.
-bool AppendConversion(std::u16string& out, char16_t conversion, int precision, const FormatArg& arg) {
+bool AppendConversion(std::u16string& out, char16_t conversion, int precision,
+                      const FormatArg& arg) {
   using Kind = FormatArg::Kind;
-  const bool integral = arg.kind() == Kind::Integer || arg.kind() == Kind::Unsigned || arg.kind() == Kind::Unit;
-  const uint64_t bits = arg.kind() == Kind::Unsigned ? arg.unsignedValue() : static_cast<uint64_t>(arg.integer());
+  const bool integral =
+      arg.kind() == Kind::Integer || arg.kind() == Kind::Unsigned || arg.kind() == Kind::Unit;
+  const uint64_t bits =
+      arg.kind() == Kind::Unsigned ? arg.unsignedValue() : static_cast<uint64_t>(arg.integer());
   switch (conversion) {
     case u's':
       if (arg.kind() != Kind::Text) return false;
@@ -58,15 +62,18 @@ bool AppendConversion(std::u16string& out, char16_t conversion, int precision, c
       return true;
     case u'd':
       if (!integral) return false;
-      if (arg.kind() == Kind::Unsigned) AppendNumber(out, arg.unsignedValue());
-      else AppendNumber(out, arg.integer());
+      if (arg.kind() == Kind::Unsigned)
+        AppendNumber(out, arg.unsignedValue());
+      else
+        AppendNumber(out, arg.integer());
       return true;
     case u'u':
       if (!integral) return false;
       // A negative int prints its 32-bit pattern, as printf does.
       if (arg.kind() == Kind::Integer && arg.integer() < 0 && arg.integer() >= INT32_MIN)
         AppendNumber(out, static_cast<uint32_t>(arg.integer()));
-      else AppendNumber(out, bits);
+      else
+        AppendNumber(out, bits);
       return true;
     case u'x':
       if (!integral) return false;
@@ -80,12 +87,12 @@ bool AppendConversion(std::u16string& out, char16_t conversion, int precision, c
       if (arg.kind() != Kind::Real) return false;
       AppendFixed(out, arg.real(), precision < 0 ? 6 : precision);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
-// Parses "%", optional ".N" and the conversion letter at format[i]; returns the length, 0 if not one.
+// Parses "%", optional ".N" and the conversion letter at format[i]; returns the length, 0 if not
+// one.
 size_t ParseSpec(std::u16string_view format, size_t i, int& precision, char16_t& conversion) {
   size_t k = i + 1;
   precision = -1;
@@ -136,7 +143,8 @@ std::u16string FormatArgs(const char16_t* format, std::span<const FormatArg> arg
       if (args[next].isNullText()) FormatFault(format, "null %s argument");
       ++next;
     } else {
-      FormatFault(format, next < args.size() ? "conversion does not match its argument" : "missing argument");
+      FormatFault(format, next < args.size() ? "conversion does not match its argument"
+                                             : "missing argument");
       out.append(fmt.substr(i, len));
       if (next < args.size()) ++next;
     }

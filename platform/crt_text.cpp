@@ -5,7 +5,8 @@
 
 namespace crt {
 
-// ---- UTF-16 LE text files ---------------------------------------------------------------------------
+// ---- UTF-16 LE text files
+// ---------------------------------------------------------------------------
 namespace {
 
 std::u16string FoldCrLf(std::u16string text) {
@@ -59,7 +60,8 @@ bool WriteUtf16TextFile(std::u16string_view path, std::u16string_view text) {
   return os::WriteFileAtomic(path, EncodeUtf16TextFile(text));
 }
 
-// ---- TokenReader ------------------------------------------------------------------------------------
+// ---- TokenReader
+// ------------------------------------------------------------------------------------
 namespace {
 bool IsWhite(char16_t u) { return u == u' ' || (u >= u'\t' && u <= u'\r'); }
 bool IsDigit(char16_t u) { return u >= u'0' && u <= u'9'; }
@@ -83,7 +85,8 @@ bool TokenReader::ReadInt(int& value) {
   long long magnitude = 0;
   for (; k < m_text.size() && IsDigit(m_text[k]); ++k) {
     // Saturate: a hand-edited count of a thousand digits must not wrap into a small number.
-    if (magnitude <= static_cast<long long>(INT_MAX) + 1) magnitude = magnitude * 10 + (m_text[k] - u'0');
+    if (magnitude <= static_cast<long long>(INT_MAX) + 1)
+      magnitude = magnitude * 10 + (m_text[k] - u'0');
   }
   long long signedValue = negative ? -magnitude : magnitude;
   if (signedValue > INT_MAX) signedValue = INT_MAX;
@@ -104,7 +107,8 @@ bool TokenReader::ReadToken(std::u16string& token, size_t maxUnits) {
   return true;
 }
 
-// ---- LineReader -------------------------------------------------------------------------------------
+// ---- LineReader
+// -------------------------------------------------------------------------------------
 LineReader::LineReader(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
 
 LineReader::LineReader(std::string_view bytes)

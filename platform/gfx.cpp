@@ -18,87 +18,88 @@
 namespace gfx {
 namespace {
 
-// ---- handle tables --------------------------------------------------------------------------------
+// ---- handle tables
+// --------------------------------------------------------------------------------
 
 // Ids are (generation << 16) | (slot + 1): 0 is never an id, and a released slot's generation
 // moves on, so an old id names nothing even after the slot is reused.
 template <class T>
 class Table {
-public:
-    uint32_t Add(T value) {
-        uint32_t slot;
-        if (!m_free.empty()) {
-            slot = m_free.back();
-            m_free.pop_back();
-        } else {
-            if (m_slots.size() >= 0xFFFF) return 0;
-            slot = uint32_t(m_slots.size());
-            m_slots.push_back({});
-        }
-        Slot& s = m_slots[slot];
-        s.live = true;
-        s.value = std::move(value);
-        return (uint32_t(s.generation) << 16) | (slot + 1);
+ public:
+  uint32_t Add(T value) {
+    uint32_t slot;
+    if (!m_free.empty()) {
+      slot = m_free.back();
+      m_free.pop_back();
+    } else {
+      if (m_slots.size() >= 0xFFFF) return 0;
+      slot = uint32_t(m_slots.size());
+      m_slots.push_back({});
     }
-    T* Get(uint32_t id) {
-        uint32_t slot = (id & 0xFFFF) - 1;
-        if (id == 0 || slot >= m_slots.size()) return nullptr;
-        Slot& s = m_slots[slot];
-        return s.live && s.generation == (id >> 16) ? &s.value : nullptr;
-    }
-    bool Remove(uint32_t id, T* out) {
-        T* v = Get(id);
-        if (!v) return false;
-        uint32_t slot = (id & 0xFFFF) - 1;
-        *out = std::move(*v);
-        m_slots[slot] = Slot{};
-        m_slots[slot].generation = uint16_t(((id >> 16) + 1) & 0xFFFF);
-        m_free.push_back(slot);
-        return true;
-    }
-    template <class F>
-    void ForEach(F f) {
-        for (Slot& s : m_slots)
-            if (s.live) f(s.value);
-    }
+    Slot& s = m_slots[slot];
+    s.live = true;
+    s.value = std::move(value);
+    return (uint32_t(s.generation) << 16) | (slot + 1);
+  }
+  T* Get(uint32_t id) {
+    uint32_t slot = (id & 0xFFFF) - 1;
+    if (id == 0 || slot >= m_slots.size()) return nullptr;
+    Slot& s = m_slots[slot];
+    return s.live && s.generation == (id >> 16) ? &s.value : nullptr;
+  }
+  bool Remove(uint32_t id, T* out) {
+    T* v = Get(id);
+    if (!v) return false;
+    uint32_t slot = (id & 0xFFFF) - 1;
+    *out = std::move(*v);
+    m_slots[slot] = Slot{};
+    m_slots[slot].generation = uint16_t(((id >> 16) + 1) & 0xFFFF);
+    m_free.push_back(slot);
+    return true;
+  }
+  template <class F>
+  void ForEach(F f) {
+    for (Slot& s : m_slots)
+      if (s.live) f(s.value);
+  }
 
-private:
-    struct Slot {
-        uint16_t generation = 0;
-        bool live = false;
-        T value{};
-    };
-    std::vector<Slot> m_slots;
-    std::vector<uint32_t> m_free;
+ private:
+  struct Slot {
+    uint16_t generation = 0;
+    bool live = false;
+    T value{};
+  };
+  std::vector<Slot> m_slots;
+  std::vector<uint32_t> m_free;
 };
 
 struct Texture {
-    unsigned gl = 0;
-    int width = 0, height = 0;
+  unsigned gl = 0;
+  int width = 0, height = 0;
 };
 
 struct Buffer {
-    unsigned gl = 0;
-    std::vector<uint8_t> cpu;
-    bool locked = false;
+  unsigned gl = 0;
+  std::vector<uint8_t> cpu;
+  bool locked = false;
 };
 
 struct Failures {
-    int textureCountdown = 0;
-    bool capture = false, spriteBatch = false, bufferLock = false;
+  int textureCountdown = 0;
+  bool capture = false, spriteBatch = false, bufferLock = false;
 };
 
 struct Dev {
-    bool live = false;
-    Backend backend = Backend::Null;
-    DeviceState state{};
-    Table<Texture> textures;
-    Table<Buffer> vertexBuffers, indexBuffers;
-    int queuedSprites = 0;
-    bool textureSetSinceFlush = false;
-    std::vector<unsigned> runNames;  // kept between flushes: no allocation in steady state
-    std::vector<Size> runSizes;
-    Failures fail;
+  bool live = false;
+  Backend backend = Backend::Null;
+  DeviceState state{};
+  Table<Texture> textures;
+  Table<Buffer> vertexBuffers, indexBuffers;
+  int queuedSprites = 0;
+  bool textureSetSinceFlush = false;
+  std::vector<unsigned> runNames;  // kept between flushes: no allocation in steady state
+  std::vector<Size> runSizes;
+  Failures fail;
 };
 
 // Never destroyed: game objects with static storage (the texture managers) release their
@@ -108,80 +109,81 @@ Dev& d = *new Dev;
 bool UsesGl() { return d.live && d.backend == Backend::OpenGL; }
 
 DeviceState InitialState() {
-    DeviceState s{};
-    s.cull = Cull::None;
-    s.shade = Shade::Flat;
-    s.source = Blend::SourceAlpha;
-    s.destination = Blend::InverseSourceAlpha;
-    s.filter[0] = Filter::Linear;
-    s.addressU[0] = s.addressV[0] = Address::Mirror;
-    s.filter[1] = Filter::Point;
-    s.addressU[1] = s.addressV[1] = Address::Wrap;
-    s.world = s.view = s.projection = Identity();
-    return s;
+  DeviceState s{};
+  s.cull = Cull::None;
+  s.shade = Shade::Flat;
+  s.source = Blend::SourceAlpha;
+  s.destination = Blend::InverseSourceAlpha;
+  s.filter[0] = Filter::Linear;
+  s.addressU[0] = s.addressV[0] = Address::Mirror;
+  s.filter[1] = Filter::Point;
+  s.addressU[1] = s.addressV[1] = Address::Wrap;
+  s.world = s.view = s.projection = Identity();
+  return s;
 }
 
 // Every logged call carries whether sprites were waiting, for the missing-flush lint.
 record::Call Make(record::Op op) {
-    record::Call c;
-    c.op = op;
-    c.spritesQueued = d.queuedSprites > 0;
-    return c;
+  record::Call c;
+  c.op = op;
+  c.spritesQueued = d.queuedSprites > 0;
+  return c;
 }
 
 void LogState(record::State which, int value, int value2 = 0, int stage = 0) {
-    if (!record::On()) return;
-    record::Call c = Make(record::Op::SetState);
-    c.state = which;
-    c.value = value;
-    c.value2 = value2;
-    c.stage = stage;
-    record::Log(std::move(c));
+  if (!record::On()) return;
+  record::Call c = Make(record::Op::SetState);
+  c.state = which;
+  c.value = value;
+  c.value2 = value2;
+  c.stage = stage;
+  record::Log(std::move(c));
 }
 
 // Releasing 0 is an ordinary no-op; releasing a dead id is what the stale-id lint looks for.
 void LogRelease(record::Op op, uint32_t id, bool wasLive) {
-    if (!record::On()) return;
-    record::Call c = Make(op);
-    c.id = id;
-    c.staleId = !wasLive && id != 0;
-    record::Log(std::move(c));
+  if (!record::On()) return;
+  record::Call c = Make(op);
+  c.id = id;
+  c.staleId = !wasLive && id != 0;
+  record::Log(std::move(c));
 }
 
 bool ValidStage(int stage) { return stage == 0 || stage == 1; }
 
 unsigned GlTexture(TextureId id) {
-    Texture* t = d.textures.Get(id);
-    return t ? t->gl : 0;
+  Texture* t = d.textures.Get(id);
+  return t ? t->gl : 0;
 }
 
 gl::Bound Resolve() { return {{GlTexture(d.state.texture[0]), GlTexture(d.state.texture[1])}}; }
 
 }  // namespace
 
-// ---- device ---------------------------------------------------------------------------------------
+// ---- device
+// ---------------------------------------------------------------------------------------
 
 int CreateDevice(Backend backend) {
-    if (d.live) return kFail;
-    if (backend == Backend::OpenGL && !gl::Init()) return kUnsupported;
-    d = Dev{};
-    prefix::Reset();
-    d.live = true;
-    d.backend = backend;
-    d.state = InitialState();
-    return kOk;
+  if (d.live) return kFail;
+  if (backend == Backend::OpenGL && !gl::Init()) return kUnsupported;
+  d = Dev{};
+  prefix::Reset();
+  d.live = true;
+  d.backend = backend;
+  d.state = InitialState();
+  return kOk;
 }
 
 void DestroyDevice() {
-    if (!d.live) return;
-    if (UsesGl()) {
-        d.textures.ForEach([](Texture& t) { gl::DeleteTexture(t.gl); });
-        d.vertexBuffers.ForEach([](Buffer& b) { gl::DeleteBuffer(b.gl); });
-        d.indexBuffers.ForEach([](Buffer& b) { gl::DeleteBuffer(b.gl); });
-        gl::Shutdown();
-    }
-    prefix::Reset();
-    d = Dev{};
+  if (!d.live) return;
+  if (UsesGl()) {
+    d.textures.ForEach([](Texture& t) { gl::DeleteTexture(t.gl); });
+    d.vertexBuffers.ForEach([](Buffer& b) { gl::DeleteBuffer(b.gl); });
+    d.indexBuffers.ForEach([](Buffer& b) { gl::DeleteBuffer(b.gl); });
+    gl::Shutdown();
+  }
+  prefix::Reset();
+  d = Dev{};
 }
 
 bool HasDevice() { return d.live; }
@@ -192,336 +194,373 @@ Device* GetDevice() { return d.live ? reinterpret_cast<Device*>(&d) : nullptr; }
 Backend CurrentBackend() { return d.backend; }
 
 Caps GetCaps() {
-    if (!d.live) return {0, 0};
-    int n = UsesGl() ? gl::MaxTextureSize() : 4096;
-    return {n, n};
+  if (!d.live) return {0, 0};
+  int n = UsesGl() ? gl::MaxTextureSize() : 4096;
+  return {n, n};
 }
 
-// ---- textures -------------------------------------------------------------------------------------
+// ---- textures
+// -------------------------------------------------------------------------------------
 
 namespace {
 
 int AddTexture(int width, int height, const uint8_t* rgba, TextureId* id, int imageW, int imageH) {
-    *id = 0;
-    int result = kOk;
-    int limit = GetCaps().maxTextureWidth;
-    if (!d.live) result = kFail;
-    else if (width <= 0 || height <= 0 || width > limit || height > limit) result = kInvalidArg;
-    else if (d.fail.textureCountdown > 0 && --d.fail.textureCountdown == 0) result = kOutOfMemory;
-    Texture t{0, width, height};
-    if (result == kOk && UsesGl()) {
-        t.gl = gl::CreateTexture(width, height, rgba);
-        if (!t.gl) result = kOutOfMemory;
-        prefix::TexturesChanged();  // the name may be one a released texture had
+  *id = 0;
+  int result = kOk;
+  int limit = GetCaps().maxTextureWidth;
+  if (!d.live)
+    result = kFail;
+  else if (width <= 0 || height <= 0 || width > limit || height > limit)
+    result = kInvalidArg;
+  else if (d.fail.textureCountdown > 0 && --d.fail.textureCountdown == 0)
+    result = kOutOfMemory;
+  Texture t{0, width, height};
+  if (result == kOk && UsesGl()) {
+    t.gl = gl::CreateTexture(width, height, rgba);
+    if (!t.gl) result = kOutOfMemory;
+    prefix::TexturesChanged();  // the name may be one a released texture had
+  }
+  if (result == kOk) {
+    *id = d.textures.Add(t);
+    if (!*id) {
+      gl::DeleteTexture(t.gl);
+      result = kOutOfMemory;
     }
-    if (result == kOk) {
-        *id = d.textures.Add(t);
-        if (!*id) {
-            gl::DeleteTexture(t.gl);
-            result = kOutOfMemory;
-        }
-    }
-    if (record::On()) {
-        record::Call c = Make(record::Op::CreateTexture);
-        c.id = *id;
-        c.result = result;
-        c.width = width;
-        c.height = height;
-        c.imageWidth = imageW;
-        c.imageHeight = imageH;
-        record::Log(std::move(c));
-    }
-    return result;
+  }
+  if (record::On()) {
+    record::Call c = Make(record::Op::CreateTexture);
+    c.id = *id;
+    c.result = result;
+    c.width = width;
+    c.height = height;
+    c.imageWidth = imageW;
+    c.imageHeight = imageH;
+    record::Log(std::move(c));
+  }
+  return result;
 }
 
 }  // namespace
 
 int CreateTextureFromImage(std::span<const uint8_t> file, TextureId* id, ImageInfo* info) {
+  *id = 0;
+  if (info) *info = {0, 0};
+  if (!d.live) return kFail;
+  // Short of memory a picture is a texture that failed, which every caller logs and carries on
+  // from, never the end of the game.
+  try {
+    image::Pixels px;
+    if (!image::Decode(file, &px)) return kBadData;
+    image::Pixels padded = image::PadToPowerOfTwo(px);
+    int r = AddTexture(padded.width, padded.height, padded.rgba.data(), id, px.width, px.height);
+    if (r == kOk && info) *info = {px.width, px.height};
+    return r;
+  } catch (const std::bad_alloc&) {
     *id = 0;
-    if (info) *info = {0, 0};
-    if (!d.live) return kFail;
-    // Short of memory a picture is a texture that failed, which every caller logs and carries on
-    // from, never the end of the game.
-    try {
-        image::Pixels px;
-        if (!image::Decode(file, &px)) return kBadData;
-        image::Pixels padded = image::PadToPowerOfTwo(px);
-        int r = AddTexture(padded.width, padded.height, padded.rgba.data(), id, px.width, px.height);
-        if (r == kOk && info) *info = {px.width, px.height};
-        return r;
-    } catch (const std::bad_alloc&) {
-        *id = 0;
-        return kOutOfMemory;
-    }
+    return kOutOfMemory;
+  }
 }
 
 int CreateTextureFromFile(std::u16string_view path, TextureId* id, ImageInfo* info) {
-    *id = 0;
-    if (info) *info = {0, 0};
-    std::vector<uint8_t> bytes;
-    if (!d.live) return kFail;
-    // Far more than any picture of 4096 x 4096 texels takes, far less than a runaway file.
-    if (!os::ReadWholeFile(path, bytes, size_t(64) << 20)) return kNotFound;
-    return CreateTextureFromImage(bytes, id, info);
+  *id = 0;
+  if (info) *info = {0, 0};
+  std::vector<uint8_t> bytes;
+  if (!d.live) return kFail;
+  // Far more than any picture of 4096 x 4096 texels takes, far less than a runaway file.
+  if (!os::ReadWholeFile(path, bytes, size_t(64) << 20)) return kNotFound;
+  return CreateTextureFromImage(bytes, id, info);
 }
 
 int CreateTexture(int width, int height, TextureId* id) {
-    return AddTexture(width, height, nullptr, id, width, height);
+  return AddTexture(width, height, nullptr, id, width, height);
 }
 
 void ReleaseTexture(TextureId id) {
-    Texture t;
-    bool live = d.textures.Remove(id, &t);
-    if (live && UsesGl()) {
-        prefix::Resolve();  // held-back draws may still sample it
-        prefix::TexturesChanged();
-    }
-    if (live) gl::DeleteTexture(t.gl);
-    LogRelease(record::Op::ReleaseTexture, id, live);
+  Texture t;
+  bool live = d.textures.Remove(id, &t);
+  if (live && UsesGl()) {
+    prefix::Resolve();  // held-back draws may still sample it
+    prefix::TexturesChanged();
+  }
+  if (live) gl::DeleteTexture(t.gl);
+  LogRelease(record::Op::ReleaseTexture, id, live);
 }
 
 bool IsTexture(TextureId id) { return d.textures.Get(id) != nullptr; }
 
 Size TextureSize(TextureId id) {
-    Texture* t = d.textures.Get(id);
-    return t ? Size{t->width, t->height} : Size{0, 0};
+  Texture* t = d.textures.Get(id);
+  return t ? Size{t->width, t->height} : Size{0, 0};
 }
 
-// ---- states ---------------------------------------------------------------------------------------
+// ---- states
+// ---------------------------------------------------------------------------------------
 
 const DeviceState& GetState() { return d.state; }
 
-void SetCulling(Cull v) { d.state.cull = v; LogState(record::State::Culling, int(v)); }
-void SetLighting(bool on) { d.state.lighting = on; LogState(record::State::Lighting, on); }
-void SetShading(Shade v) { d.state.shade = v; LogState(record::State::Shading, int(v)); }
-void SetDepthTest(bool on) { d.state.depthTest = on; LogState(record::State::DepthTest, on); }
-void SetDepthWrite(bool on) { d.state.depthWrite = on; LogState(record::State::DepthWrite, on); }
-void SetAlphaTest(bool on) { d.state.alphaTest = on; LogState(record::State::AlphaTest, on); }
-void SetBlending(bool on) { d.state.blend = on; LogState(record::State::Blending, on); }
-void SetAmbient(uint32_t argb) { d.state.ambient = argb; LogState(record::State::Ambient, int(argb)); }
+void SetCulling(Cull v) {
+  d.state.cull = v;
+  LogState(record::State::Culling, int(v));
+}
+void SetLighting(bool on) {
+  d.state.lighting = on;
+  LogState(record::State::Lighting, on);
+}
+void SetShading(Shade v) {
+  d.state.shade = v;
+  LogState(record::State::Shading, int(v));
+}
+void SetDepthTest(bool on) {
+  d.state.depthTest = on;
+  LogState(record::State::DepthTest, on);
+}
+void SetDepthWrite(bool on) {
+  d.state.depthWrite = on;
+  LogState(record::State::DepthWrite, on);
+}
+void SetAlphaTest(bool on) {
+  d.state.alphaTest = on;
+  LogState(record::State::AlphaTest, on);
+}
+void SetBlending(bool on) {
+  d.state.blend = on;
+  LogState(record::State::Blending, on);
+}
+void SetAmbient(uint32_t argb) {
+  d.state.ambient = argb;
+  LogState(record::State::Ambient, int(argb));
+}
 
 void SetNormalizeNormals(bool on) {
-    d.state.normalizeNormals = on;
-    LogState(record::State::NormalizeNormals, on);
+  d.state.normalizeNormals = on;
+  LogState(record::State::NormalizeNormals, on);
 }
 
 void SetBlendFactors(Blend source, Blend destination) {
-    d.state.source = source;
-    d.state.destination = destination;
-    LogState(record::State::BlendFactors, int(source), int(destination));
+  d.state.source = source;
+  d.state.destination = destination;
+  LogState(record::State::BlendFactors, int(source), int(destination));
 }
 
 void SetFilter(int stage, Filter f) {
-    if (!ValidStage(stage)) return;
-    d.state.filter[stage] = f;
-    LogState(record::State::Filter, int(f), 0, stage);
+  if (!ValidStage(stage)) return;
+  d.state.filter[stage] = f;
+  LogState(record::State::Filter, int(f), 0, stage);
 }
 
 void SetAddressing(int stage, Address u, Address v) {
-    if (!ValidStage(stage)) return;
-    d.state.addressU[stage] = u;
-    d.state.addressV[stage] = v;
-    LogState(record::State::Addressing, int(u), int(v), stage);
+  if (!ValidStage(stage)) return;
+  d.state.addressU[stage] = u;
+  d.state.addressV[stage] = v;
+  LogState(record::State::Addressing, int(u), int(v), stage);
 }
 
 void SetStage1Modulate(bool on) {
-    d.state.stage1Modulate = on;
-    LogState(record::State::Stage1Modulate, on);
+  d.state.stage1Modulate = on;
+  LogState(record::State::Stage1Modulate, on);
 }
 
 void SetTexture(int stage, TextureId id) {
-    if (!ValidStage(stage)) return;
-    d.state.texture[stage] = id;
-    if (stage == 0) d.textureSetSinceFlush = true;
-    if (!record::On()) return;
-    record::Call c = Make(record::Op::SetTexture);
-    c.stage = stage;
-    c.id = id;
-    record::Log(std::move(c));
+  if (!ValidStage(stage)) return;
+  d.state.texture[stage] = id;
+  if (stage == 0) d.textureSetSinceFlush = true;
+  if (!record::On()) return;
+  record::Call c = Make(record::Op::SetTexture);
+  c.stage = stage;
+  c.id = id;
+  record::Log(std::move(c));
 }
 
 void SetTransform(Matrix which, const Mat4& m) {
-    switch (which) {
+  switch (which) {
     case Matrix::World: d.state.world = m; break;
     case Matrix::View: d.state.view = m; break;
     case Matrix::Projection: d.state.projection = m; break;
-    }
-    if (!record::On()) return;
-    record::Call c = Make(record::Op::SetTransform);
-    c.which = which;
-    c.matrix = m;
-    record::Log(std::move(c));
+  }
+  if (!record::On()) return;
+  record::Call c = Make(record::Op::SetTransform);
+  c.which = which;
+  c.matrix = m;
+  record::Log(std::move(c));
 }
 
 Mat4 GetTransform(Matrix which) {
-    switch (which) {
+  switch (which) {
     case Matrix::World: return d.state.world;
     case Matrix::View: return d.state.view;
     case Matrix::Projection: return d.state.projection;
-    }
-    return Identity();
+  }
+  return Identity();
 }
 
 void SetMaterial(const Material& m) {
-    d.state.material = m;
-    if (record::On()) record::Log(Make(record::Op::SetMaterial));
+  d.state.material = m;
+  if (record::On()) record::Log(Make(record::Op::SetMaterial));
 }
 
 void SetLight(const DirectionalLight& l) {
-    d.state.light = l;
-    if (record::On()) record::Log(Make(record::Op::SetLight));
+  d.state.light = l;
+  if (record::On()) record::Log(Make(record::Op::SetLight));
 }
 
 void EnableLight(bool on) {
-    d.state.lightEnabled = on;
-    if (!record::On()) return;
-    record::Call c = Make(record::Op::EnableLight);
-    c.value = on;
-    record::Log(std::move(c));
+  d.state.lightEnabled = on;
+  if (!record::On()) return;
+  record::Call c = Make(record::Op::EnableLight);
+  c.value = on;
+  record::Log(std::move(c));
 }
 
-// ---- draws ----------------------------------------------------------------------------------------
+// ---- draws
+// ----------------------------------------------------------------------------------------
 
 namespace {
 
 bool BoundTexturesStale() {
-    return (d.state.texture[0] && !IsTexture(d.state.texture[0])) ||
-           (d.state.stage1Modulate && d.state.texture[1] && !IsTexture(d.state.texture[1]));
+  return (d.state.texture[0] && !IsTexture(d.state.texture[0])) ||
+         (d.state.stage1Modulate && d.state.texture[1] && !IsTexture(d.state.texture[1]));
 }
 
 // What every direct draw records: the textures and the whole state it drew with.
 record::Call DrawRecord(record::Op op, int count) {
-    record::Call c = Make(op);
-    c.count = count;
-    c.id = d.state.texture[0];
-    c.id2 = d.state.texture[1];
-    c.device = d.state;
-    c.textureSetSinceFlush = d.textureSetSinceFlush;
-    c.staleId = BoundTexturesStale();
-    return c;
+  record::Call c = Make(op);
+  c.count = count;
+  c.id = d.state.texture[0];
+  c.id2 = d.state.texture[1];
+  c.device = d.state;
+  c.textureSetSinceFlush = d.textureSetSinceFlush;
+  c.staleId = BoundTexturesStale();
+  return c;
 }
 
-void LogDraw(record::Op op, int primitive, int count, const void* v, size_t vBytes,
-             const void* idx, size_t iBytes) {
-    if (!record::On()) return;
-    record::Call c = DrawRecord(op, count);
-    c.value = primitive;
-    const uint8_t* vb = static_cast<const uint8_t*>(v);
-    const uint8_t* ib = static_cast<const uint8_t*>(idx);
-    c.data.assign(vb, vb + vBytes);
-    if (ib) c.data.insert(c.data.end(), ib, ib + iBytes);
-    record::Log(std::move(c));
+void LogDraw(record::Op op, int primitive, int count, const void* v, size_t vBytes, const void* idx,
+             size_t iBytes) {
+  if (!record::On()) return;
+  record::Call c = DrawRecord(op, count);
+  c.value = primitive;
+  const uint8_t* vb = static_cast<const uint8_t*>(v);
+  const uint8_t* ib = static_cast<const uint8_t*>(idx);
+  c.data.assign(vb, vb + vBytes);
+  if (ib) c.data.insert(c.data.end(), ib, ib + iBytes);
+  record::Log(std::move(c));
 }
 
 bool VertexCountFits(Primitive p, int n) {
-    return p == Primitive::TriangleStrip ? n >= 3 : (n > 0 && n % 3 == 0);
+  return p == Primitive::TriangleStrip ? n >= 3 : (n > 0 && n % 3 == 0);
 }
 
 bool IndicesBelow(const uint16_t* indices, int count, int vertexCount) {
-    for (int i = 0; i < count; ++i)
-        if (indices[i] >= vertexCount) return false;
-    return true;
+  for (int i = 0; i < count; ++i)
+    if (indices[i] >= vertexCount) return false;
+  return true;
 }
 
 }  // namespace
 
 int DrawScreen(Primitive p, const ScreenVertex* v, int n) {
-    if (!d.live) return kFail;
-    if (!v || !VertexCountFits(p, n)) return kInvalidArg;
-    LogDraw(record::Op::DrawScreen, int(p), n, v, size_t(n) * sizeof *v, nullptr, 0);
-    if (UsesGl() && !BoundTexturesStale())
-        prefix::Screen(d.state, Resolve(), p, false, v, n, nullptr, 0);
-    return kOk;
+  if (!d.live) return kFail;
+  if (!v || !VertexCountFits(p, n)) return kInvalidArg;
+  LogDraw(record::Op::DrawScreen, int(p), n, v, size_t(n) * sizeof *v, nullptr, 0);
+  if (UsesGl() && !BoundTexturesStale())
+    prefix::Screen(d.state, Resolve(), p, false, v, n, nullptr, 0);
+  return kOk;
 }
 
 int DrawScreenIndexed(const ScreenVertex* v, int n, const uint16_t* indices, int triangles) {
-    if (!d.live) return kFail;
-    if (!v || !indices || n <= 0 || triangles <= 0 || !IndicesBelow(indices, triangles * 3, n))
-        return kInvalidArg;
-    LogDraw(record::Op::DrawScreenIndexed, int(Primitive::TriangleList), n, v,
-            size_t(n) * sizeof *v, indices, size_t(triangles) * 6);
-    if (UsesGl() && !BoundTexturesStale())
-        prefix::Screen(d.state, Resolve(), Primitive::TriangleList, false, v, n, indices,
-                       triangles * 3);
-    return kOk;
+  if (!d.live) return kFail;
+  if (!v || !indices || n <= 0 || triangles <= 0 || !IndicesBelow(indices, triangles * 3, n))
+    return kInvalidArg;
+  LogDraw(record::Op::DrawScreenIndexed, int(Primitive::TriangleList), n, v, size_t(n) * sizeof *v,
+          indices, size_t(triangles) * 6);
+  if (UsesGl() && !BoundTexturesStale())
+    prefix::Screen(d.state, Resolve(), Primitive::TriangleList, false, v, n, indices,
+                   triangles * 3);
+  return kOk;
 }
 
 int DrawScreen2(const ScreenVertex2* v, int n) {
-    if (!d.live) return kFail;
-    if (!v || !VertexCountFits(Primitive::TriangleList, n)) return kInvalidArg;
-    LogDraw(record::Op::DrawScreen2, int(Primitive::TriangleList), n, v, size_t(n) * sizeof *v,
-            nullptr, 0);
-    if (UsesGl() && !BoundTexturesStale())
-        prefix::Screen(d.state, Resolve(), Primitive::TriangleList, true, v, n, nullptr, 0);
-    return kOk;
+  if (!d.live) return kFail;
+  if (!v || !VertexCountFits(Primitive::TriangleList, n)) return kInvalidArg;
+  LogDraw(record::Op::DrawScreen2, int(Primitive::TriangleList), n, v, size_t(n) * sizeof *v,
+          nullptr, 0);
+  if (UsesGl() && !BoundTexturesStale())
+    prefix::Screen(d.state, Resolve(), Primitive::TriangleList, true, v, n, nullptr, 0);
+  return kOk;
 }
 
-// ---- buffers --------------------------------------------------------------------------------------
+// ---- buffers
+// --------------------------------------------------------------------------------------
 
 namespace {
 
 int AddBuffer(Table<Buffer>& table, size_t bytes, uint32_t* id) {
-    *id = 0;
-    int result = !d.live ? kFail : bytes == 0 ? kInvalidArg : kOk;
-    if (result == kOk) {
-        Buffer b;
-        b.cpu.assign(bytes, 0);
-        if (UsesGl()) b.gl = gl::CreateBuffer();
-        *id = table.Add(std::move(b));
-        if (!*id) result = kOutOfMemory;
-    }
-    if (record::On()) {
-        record::Call c = Make(record::Op::CreateBuffer);
-        c.id = *id;
-        c.count = int(bytes);
-        c.result = result;
-        record::Log(std::move(c));
-    }
-    return result;
+  *id = 0;
+  int result = !d.live ? kFail : bytes == 0 ? kInvalidArg : kOk;
+  if (result == kOk) {
+    Buffer b;
+    b.cpu.assign(bytes, 0);
+    if (UsesGl()) b.gl = gl::CreateBuffer();
+    *id = table.Add(std::move(b));
+    if (!*id) result = kOutOfMemory;
+  }
+  if (record::On()) {
+    record::Call c = Make(record::Op::CreateBuffer);
+    c.id = *id;
+    c.count = int(bytes);
+    c.result = result;
+    record::Log(std::move(c));
+  }
+  return result;
 }
 
 int LockBuffer(Table<Buffer>& table, uint32_t id, void** data) {
-    *data = nullptr;
-    Buffer* b = table.Get(id);
-    int result = !b ? kInvalidArg : d.fail.bufferLock ? kFail : kOk;
-    if (result == kOk) {
-        b->locked = true;
-        *data = b->cpu.data();
-    }
-    if (record::On()) {
-        record::Call c = Make(record::Op::LockBuffer);
-        c.id = id;
-        c.result = result;
-        record::Log(std::move(c));
-    }
-    return result;
+  *data = nullptr;
+  Buffer* b = table.Get(id);
+  int result = !b ? kInvalidArg : d.fail.bufferLock ? kFail : kOk;
+  if (result == kOk) {
+    b->locked = true;
+    *data = b->cpu.data();
+  }
+  if (record::On()) {
+    record::Call c = Make(record::Op::LockBuffer);
+    c.id = id;
+    c.result = result;
+    record::Log(std::move(c));
+  }
+  return result;
 }
 
 int UnlockBuffer(Table<Buffer>& table, uint32_t id, bool indices) {
-    Buffer* b = table.Get(id);
-    if (!b || !b->locked) return kInvalidArg;
-    b->locked = false;
-    if (UsesGl()) gl::UploadBuffer(b->gl, indices, b->cpu.data(), b->cpu.size());
-    if (record::On()) {
-        record::Call c = Make(record::Op::UnlockBuffer);
-        c.id = id;
-        record::Log(std::move(c));
-    }
-    return kOk;
+  Buffer* b = table.Get(id);
+  if (!b || !b->locked) return kInvalidArg;
+  b->locked = false;
+  if (UsesGl()) gl::UploadBuffer(b->gl, indices, b->cpu.data(), b->cpu.size());
+  if (record::On()) {
+    record::Call c = Make(record::Op::UnlockBuffer);
+    c.id = id;
+    record::Log(std::move(c));
+  }
+  return kOk;
 }
 
 void ReleaseBuffer(Table<Buffer>& table, uint32_t id) {
-    Buffer b;
-    bool live = table.Remove(id, &b);
-    if (live) gl::DeleteBuffer(b.gl);
-    LogRelease(record::Op::ReleaseBuffer, id, live);
+  Buffer b;
+  bool live = table.Remove(id, &b);
+  if (live) gl::DeleteBuffer(b.gl);
+  LogRelease(record::Op::ReleaseBuffer, id, live);
 }
 
 }  // namespace
 
-int CreateVertexBuffer(size_t bytes, VertexBufferId* id) { return AddBuffer(d.vertexBuffers, bytes, id); }
-int CreateIndexBuffer(size_t bytes, IndexBufferId* id) { return AddBuffer(d.indexBuffers, bytes, id); }
-int LockVertexBuffer(VertexBufferId id, void** data) { return LockBuffer(d.vertexBuffers, id, data); }
+int CreateVertexBuffer(size_t bytes, VertexBufferId* id) {
+  return AddBuffer(d.vertexBuffers, bytes, id);
+}
+int CreateIndexBuffer(size_t bytes, IndexBufferId* id) {
+  return AddBuffer(d.indexBuffers, bytes, id);
+}
+int LockVertexBuffer(VertexBufferId id, void** data) {
+  return LockBuffer(d.vertexBuffers, id, data);
+}
 int LockIndexBuffer(IndexBufferId id, void** data) { return LockBuffer(d.indexBuffers, id, data); }
 int UnlockVertexBuffer(VertexBufferId id) { return UnlockBuffer(d.vertexBuffers, id, false); }
 int UnlockIndexBuffer(IndexBufferId id) { return UnlockBuffer(d.indexBuffers, id, true); }
@@ -531,115 +570,119 @@ void ReleaseIndexBuffer(IndexBufferId id) { ReleaseBuffer(d.indexBuffers, id); }
 // The mesh's indices come from a file: they are checked against both the stated vertex count
 // and the buffer's real size before anything reaches the GPU.
 int DrawMesh(VertexBufferId vbId, IndexBufferId ibId, int vertexCount, int triangleCount) {
-    if (!d.live) return kFail;
-    Buffer* vb = d.vertexBuffers.Get(vbId);
-    Buffer* ib = d.indexBuffers.Get(ibId);
-    bool stale = !vb || !ib;
-    int result = kOk;
-    if (stale) {
-        result = kInvalidArg;
-    } else {
-        size_t indexCount = size_t(triangleCount) * 3;
-        int available = int(std::min<size_t>(vb->cpu.size() / sizeof(MeshVertex), size_t(vertexCount)));
-        const uint16_t* indices = reinterpret_cast<const uint16_t*>(ib->cpu.data());
-        if (vertexCount <= 0 || triangleCount <= 0 || indexCount * 2 > ib->cpu.size() ||
-            !IndicesBelow(indices, int(indexCount), available))
-            result = kInvalidArg;
-    }
-    if (record::On()) {
-        record::Call c = DrawRecord(record::Op::DrawMesh, vertexCount);
-        c.value2 = triangleCount;
-        c.staleId = c.staleId || stale;
-        c.result = result;
-        record::Log(std::move(c));
-    }
-    if (result == kOk && UsesGl() && !BoundTexturesStale())
-        prefix::Mesh(d.state, Resolve(), vb->gl, ib->gl, triangleCount * 3);
-    return result;
+  if (!d.live) return kFail;
+  Buffer* vb = d.vertexBuffers.Get(vbId);
+  Buffer* ib = d.indexBuffers.Get(ibId);
+  bool stale = !vb || !ib;
+  int result = kOk;
+  if (stale) {
+    result = kInvalidArg;
+  } else {
+    size_t indexCount = size_t(triangleCount) * 3;
+    int available = int(std::min<size_t>(vb->cpu.size() / sizeof(MeshVertex), size_t(vertexCount)));
+    const uint16_t* indices = reinterpret_cast<const uint16_t*>(ib->cpu.data());
+    if (vertexCount <= 0 || triangleCount <= 0 || indexCount * 2 > ib->cpu.size() ||
+        !IndicesBelow(indices, int(indexCount), available))
+      result = kInvalidArg;
+  }
+  if (record::On()) {
+    record::Call c = DrawRecord(record::Op::DrawMesh, vertexCount);
+    c.value2 = triangleCount;
+    c.staleId = c.staleId || stale;
+    c.result = result;
+    record::Log(std::move(c));
+  }
+  if (result == kOk && UsesGl() && !BoundTexturesStale())
+    prefix::Mesh(d.state, Resolve(), vb->gl, ib->gl, triangleCount * 3);
+  return result;
 }
 
-// ---- frame ----------------------------------------------------------------------------------------
+// ---- frame
+// ----------------------------------------------------------------------------------------
 
 namespace {
 
 void LogPlain(record::Op op, uint32_t argb = 0) {
-    if (!record::On()) return;
-    record::Call c = Make(op);
-    c.argb = argb;
-    record::Log(std::move(c));
+  if (!record::On()) return;
+  record::Call c = Make(op);
+  c.argb = argb;
+  record::Log(std::move(c));
 }
 
 }  // namespace
 
 int Clear(uint32_t argb, float depth) {
-    if (!d.live) return kFail;
-    LogPlain(record::Op::Clear, argb);
-    if (UsesGl()) prefix::Clear(argb, depth);
-    return kOk;
+  if (!d.live) return kFail;
+  LogPlain(record::Op::Clear, argb);
+  if (UsesGl()) prefix::Clear(argb, depth);
+  return kOk;
 }
 
 int BeginScene() {
-    if (!d.live) return kFail;
-    LogPlain(record::Op::BeginScene);
-    if (UsesGl()) gl::BindFrame();
-    return kOk;
+  if (!d.live) return kFail;
+  LogPlain(record::Op::BeginScene);
+  if (UsesGl()) gl::BindFrame();
+  return kOk;
 }
 
 int EndScene() {
-    if (!d.live) return kFail;
-    LogPlain(record::Op::EndScene);
-    return kOk;
+  if (!d.live) return kFail;
+  LogPlain(record::Op::EndScene);
+  return kOk;
 }
 
 void Present(int drawableWidth, int drawableHeight) {
-    if (!UsesGl()) return;
-    prefix::Resolve();
-    gl::Present(drawableWidth, drawableHeight);
+  if (!UsesGl()) return;
+  prefix::Resolve();
+  gl::Present(drawableWidth, drawableHeight);
 }
 
 void FenceFrame() {
-    if (!UsesGl()) return;
-    prefix::EndFrame();
-    gl::FenceFrame();
+  if (!UsesGl()) return;
+  prefix::EndFrame();
+  gl::FenceFrame();
 }
 
 bool ReadFrame(std::vector<uint8_t>& rgba) {
-    if (!d.live) return false;
-    LogPlain(record::Op::ReadFrame);
-    if (UsesGl()) {
-        prefix::Resolve();
-        gl::ReadFrame(rgba);
-        return true;
-    }
-    // The null frame is black and opaque, like a frame target just created.
-    rgba.assign(size_t(kFrameWidth) * kFrameHeight * 4, 0);
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  if (!d.live) return false;
+  LogPlain(record::Op::ReadFrame);
+  if (UsesGl()) {
+    prefix::Resolve();
+    gl::ReadFrame(rgba);
     return true;
+  }
+  // The null frame is black and opaque, like a frame target just created.
+  rgba.assign(size_t(kFrameWidth) * kFrameHeight * 4, 0);
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  return true;
 }
 
 int CopyFrameToTexture(TextureId id, Rect r) {
-    Texture* t = d.textures.Get(id);
-    int result = kOk;
-    if (!d.live) result = kFail;
-    else if (!t) result = kInvalidArg;
-    else if (r.left < 0 || r.top < 0 || r.right > t->width || r.bottom > t->height ||
-             r.left >= r.right || r.top >= r.bottom)
-        result = kInvalidArg;
-    else if (d.fail.capture) result = kFail;
-    if (record::On()) {
-        record::Call c = Make(record::Op::Capture);
-        c.id = id;
-        c.rect = r;
-        c.result = result;
-        c.staleId = !t && id != 0;
-        record::Log(std::move(c));
-    }
-    if (result == kOk && UsesGl()) {
-        prefix::Resolve();
-        gl::CopyFrame(t->gl, r);
-        prefix::TexturesChanged();
-    }
-    return result;
+  Texture* t = d.textures.Get(id);
+  int result = kOk;
+  if (!d.live)
+    result = kFail;
+  else if (!t)
+    result = kInvalidArg;
+  else if (r.left < 0 || r.top < 0 || r.right > t->width || r.bottom > t->height ||
+           r.left >= r.right || r.top >= r.bottom)
+    result = kInvalidArg;
+  else if (d.fail.capture)
+    result = kFail;
+  if (record::On()) {
+    record::Call c = Make(record::Op::Capture);
+    c.id = id;
+    c.rect = r;
+    c.result = result;
+    c.staleId = !t && id != 0;
+    record::Log(std::move(c));
+  }
+  if (result == kOk && UsesGl()) {
+    prefix::Resolve();
+    gl::CopyFrame(t->gl, r);
+    prefix::TexturesChanged();
+  }
+  return result;
 }
 
 // ---- internal: the sprite batch's door into the device ----------------------------------------
@@ -647,22 +690,23 @@ int CopyFrameToTexture(TextureId id, Rect r) {
 namespace internal {
 
 void DrawSprites(const SpriteVertex* vertices, int quadCount, const SpriteRun* runs, int runCount) {
-    d.textureSetSinceFlush = false;
-    if (!UsesGl() || quadCount <= 0) return;
-    d.runNames.resize(size_t(runCount));
-    d.runSizes.resize(size_t(runCount));
-    for (int i = 0; i < runCount; ++i) {
-        d.runNames[size_t(i)] = GlTexture(runs[i].texture);
-        d.runSizes[size_t(i)] = TextureSize(runs[i].texture);
-    }
-    prefix::Sprites(d.state, vertices, d.runNames.data(), d.runSizes.data(), runs, runCount);
+  d.textureSetSinceFlush = false;
+  if (!UsesGl() || quadCount <= 0) return;
+  d.runNames.resize(size_t(runCount));
+  d.runSizes.resize(size_t(runCount));
+  for (int i = 0; i < runCount; ++i) {
+    d.runNames[size_t(i)] = GlTexture(runs[i].texture);
+    d.runSizes[size_t(i)] = TextureSize(runs[i].texture);
+  }
+  prefix::Sprites(d.state, vertices, d.runNames.data(), d.runSizes.data(), runs, runCount);
 }
 
 void SetQueuedSprites(int count) { d.queuedSprites = count; }
 
 }  // namespace internal
 
-// ---- test hooks -----------------------------------------------------------------------------------
+// ---- test hooks
+// -----------------------------------------------------------------------------------
 
 namespace test {
 void FailTextureCreation(int nth) { d.fail.textureCountdown = nth; }

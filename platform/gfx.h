@@ -45,14 +45,27 @@ using TextureId = uint32_t;
 using VertexBufferId = uint32_t;
 using IndexBufferId = uint32_t;
 
-struct ImageInfo { int width, height; };  // the source image's own size
-struct Caps { int maxTextureWidth, maxTextureHeight; };
+struct ImageInfo {
+  int width, height;
+};  // the source image's own size
+struct Caps {
+  int maxTextureWidth, maxTextureHeight;
+};
 
 // Pre-transformed vertices: x, y in screen pixels (pixel centres), z in 0..1, rhw.
-struct ScreenVertex { float x, y, z, rhw; uint32_t argb; float u, v; };
-struct ScreenVertex2 { float x, y, z, rhw; float u0, v0, u1, v1; };  // no colour: opaque white
+struct ScreenVertex {
+  float x, y, z, rhw;
+  uint32_t argb;
+  float u, v;
+};
+struct ScreenVertex2 {
+  float x, y, z, rhw;
+  float u0, v0, u1, v1;
+};  // no colour: opaque white
 // Lit mesh vertices, under world · view · projection.
-struct MeshVertex { float x, y, z, nx, ny, nz, u, v; };
+struct MeshVertex {
+  float x, y, z, nx, ny, nz, u, v;
+};
 static_assert(sizeof(ScreenVertex) == 28);
 static_assert(sizeof(ScreenVertex2) == 32);
 static_assert(sizeof(MeshVertex) == 32);
@@ -61,30 +74,36 @@ enum class Backend { OpenGL, Null };
 enum class Cull { None, CounterClockwise };  // as the viewer sees the triangle
 enum class Shade { Flat, Smooth };           // recorded; colours are always interpolated
 enum class Blend { SourceAlpha, InverseSourceAlpha, One };
-enum class Filter { Point, Linear };         // minification and magnification together
+enum class Filter { Point, Linear };  // minification and magnification together
 enum class Address { Mirror, Wrap, Clamp };
 enum class Primitive { TriangleList, TriangleStrip };
 enum class Matrix { World, View, Projection };
 
-struct Material { float diffuse[4]; float ambient[4]; };  // r, g, b, a in 0..1
-struct DirectionalLight { float diffuse[4]; Vec3 direction; };
+struct Material {
+  float diffuse[4];
+  float ambient[4];
+};  // r, g, b, a in 0..1
+struct DirectionalLight {
+  float diffuse[4];
+  Vec3 direction;
+};
 
 // Everything a draw or a sprite flush reads. The game changes it only through the setters.
 struct DeviceState {
-    Cull cull;
-    bool lighting, depthTest, depthWrite, normalizeNormals, alphaTest;
-    Shade shade;
-    bool blend;
-    Blend source, destination;
-    uint32_t ambient;
-    Filter filter[2];
-    Address addressU[2], addressV[2];
-    TextureId texture[2];
-    bool stage1Modulate;
-    Mat4 world, view, projection;
-    Material material;
-    DirectionalLight light;
-    bool lightEnabled;
+  Cull cull;
+  bool lighting, depthTest, depthWrite, normalizeNormals, alphaTest;
+  Shade shade;
+  bool blend;
+  Blend source, destination;
+  uint32_t ambient;
+  Filter filter[2];
+  Address addressU[2], addressV[2];
+  TextureId texture[2];
+  bool stage1Modulate;
+  Mat4 world, view, projection;
+  Material material;
+  DirectionalLight light;
+  bool lightEnabled;
 };
 
 // An opaque token for the game's "device" fields: non-null while a device exists.
@@ -94,23 +113,23 @@ struct Device;
 // OpenGL: a GL 3.3 core context must be current (the app made it). Makes the frame target,
 // cleared to black, and sets the initial state. 0 ok; negative when the context is missing or
 // too old (nothing is kept).
-int  CreateDevice(Backend backend);
-void DestroyDevice();            // frees every resource; the context stays the app's
+int CreateDevice(Backend backend);
+void DestroyDevice();  // frees every resource; the context stays the app's
 bool HasDevice();
-Device* GetDevice();             // null without a device
+Device* GetDevice();  // null without a device
 Backend CurrentBackend();
-Caps GetCaps();                  // largest texture; {0, 0} without a device
+Caps GetCaps();  // largest texture; {0, 0} without a device
 
 // ---- textures ----------------------------------------------------------------------------------
 // A whole PNG or JPEG file in memory becomes an ARGB texture padded to powers of two, the image
 // at the top-left unscaled, the padding transparent black. info gets the image's own size.
 // Bad bytes or an image past the largest texture: negative, no texture, *id = 0.
-int  CreateTextureFromImage(std::span<const uint8_t> file, TextureId* id, ImageInfo* info);
-int  CreateTextureFromFile(std::u16string_view path, TextureId* id, ImageInfo* info);
-int  CreateTexture(int width, int height, TextureId* id);  // empty, transparent black
+int CreateTextureFromImage(std::span<const uint8_t> file, TextureId* id, ImageInfo* info);
+int CreateTextureFromFile(std::u16string_view path, TextureId* id, ImageInfo* info);
+int CreateTexture(int width, int height, TextureId* id);  // empty, transparent black
 void ReleaseTexture(TextureId id);
-bool IsTexture(TextureId id);     // false for 0, released and stale ids
-Size TextureSize(TextureId id);   // the allocated (power-of-two) size; {0, 0} when stale
+bool IsTexture(TextureId id);    // false for 0, released and stale ids
+Size TextureSize(TextureId id);  // the allocated (power-of-two) size; {0, 0} when stale
 
 // ---- states and transforms ---------------------------------------------------------------------
 const DeviceState& GetState();
@@ -138,28 +157,28 @@ void EnableLight(bool on);
 // Pre-transformed draws use the current blend, stage samplers and stage operations, culling and
 // depth as set, never lighting. A strip needs at least 3 vertices, a list a multiple of 3,
 // indices below the vertex count; a bad call draws nothing and returns kInvalidArg.
-int  DrawScreen(Primitive primitive, const ScreenVertex* vertices, int vertexCount);
-int  DrawScreenIndexed(const ScreenVertex* vertices, int vertexCount, const uint16_t* indices,
-                       int triangleCount);
-int  DrawScreen2(const ScreenVertex2* vertices, int vertexCount);  // triangle list, two stages
+int DrawScreen(Primitive primitive, const ScreenVertex* vertices, int vertexCount);
+int DrawScreenIndexed(const ScreenVertex* vertices, int vertexCount, const uint16_t* indices,
+                      int triangleCount);
+int DrawScreen2(const ScreenVertex2* vertices, int vertexCount);  // triangle list, two stages
 
 // ---- buffers and the lit mesh ------------------------------------------------------------------
-int  CreateVertexBuffer(size_t bytes, VertexBufferId* id);  // MeshVertex layout; 0 bytes fail
-int  CreateIndexBuffer(size_t bytes, IndexBufferId* id);    // 16-bit indices
-int  LockVertexBuffer(VertexBufferId id, void** data);      // the whole buffer, a CPU copy
-int  UnlockVertexBuffer(VertexBufferId id);                 // uploads
-int  LockIndexBuffer(IndexBufferId id, void** data);
-int  UnlockIndexBuffer(IndexBufferId id);
+int CreateVertexBuffer(size_t bytes, VertexBufferId* id);  // MeshVertex layout; 0 bytes fail
+int CreateIndexBuffer(size_t bytes, IndexBufferId* id);    // 16-bit indices
+int LockVertexBuffer(VertexBufferId id, void** data);      // the whole buffer, a CPU copy
+int UnlockVertexBuffer(VertexBufferId id);                 // uploads
+int LockIndexBuffer(IndexBufferId id, void** data);
+int UnlockIndexBuffer(IndexBufferId id);
 void ReleaseVertexBuffer(VertexBufferId id);
 void ReleaseIndexBuffer(IndexBufferId id);
 // One indexed triangle list from index 0 under world · view · projection, lit when lighting is
 // on, with the current culling and depth. Indices past vertexCount: nothing drawn, kInvalidArg.
-int  DrawMesh(VertexBufferId vb, IndexBufferId ib, int vertexCount, int triangleCount);
+int DrawMesh(VertexBufferId vb, IndexBufferId ib, int vertexCount, int triangleCount);
 
 // ---- frame -------------------------------------------------------------------------------------
-int  Clear(uint32_t argb, float depth = 1.0f);  // colour (alpha written as 255) and depth
-int  BeginScene();                              // binds the frame target and its viewport
-int  EndScene();
+int Clear(uint32_t argb, float depth = 1.0f);  // colour (alpha written as 255) and depth
+int BeginScene();                              // binds the frame target and its viewport
+int EndScene();
 // Blits the frame target into the window's default framebuffer, scaled to fit and centred with
 // black bars (nearest at scale 1, linear otherwise). The frame target is left untouched.
 void Present(int drawableWidth, int drawableHeight);
@@ -173,17 +192,17 @@ bool ReadFrame(std::vector<uint8_t>& rgba);
 // The screen capture: the whole frame target, scaled with linear filtering, into rectangle
 // destination of texture id. Negative without a device, for a stale texture or a rectangle
 // outside the texture.
-int  CopyFrameToTexture(TextureId id, Rect destination);
+int CopyFrameToTexture(TextureId id, Rect destination);
 
 // ---- test hooks --------------------------------------------------------------------------------
 // Failure injection for the game's error paths. Each is reset by CreateDevice.
 namespace test {
-void FailTextureCreation(int nth);     // the nth creation from now fails (1 = the next); 0 = off
+void FailTextureCreation(int nth);  // the nth creation from now fails (1 = the next); 0 = off
 void FailCapture(bool on);
 void FailSpriteBatchCreation(bool on);
 void FailBufferLock(bool on);
-bool SpriteBatchCreationFails();       // read by the sprite batch
-int CachedFrameStart();                // draws whose picture the frame's start cache holds, 0: none
+bool SpriteBatchCreationFails();  // read by the sprite batch
+int CachedFrameStart();           // draws whose picture the frame's start cache holds, 0: none
 }  // namespace test
 
 }  // namespace gfx

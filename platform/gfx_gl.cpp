@@ -136,32 +136,33 @@ void main() { o_color = texture(u_tex0, v_quad); }
 )";
 
 struct Uniforms {
-    GLint pretransformed, wvp, world, lighting, lightOn, lightDir, lightDiffuse, ambient,
-        matDiffuse, matAmbient, stage1, tex0, tex1;
+  GLint pretransformed, wvp, world, lighting, lightOn, lightDir, lightDiffuse, ambient, matDiffuse,
+      matAmbient, stage1, tex0, tex1;
 };
 
 enum Layout { kScreen, kScreen2, kSprite, kMesh, kLayouts };
 
 struct GlState {
-    GLuint program = 0, spriteProgram = 0, screenProgram = 0, quadProgram = 0, quadVao = 0;
-    GLint quadFlip = -1;
-    Uniforms u{};
-    GLint spriteWvp = -1;
-    GLuint vao[kLayouts] = {};
-    GLuint streamVertices = 0, streamIndices = 0, quadIndices = 0;
-    int quadIndexCapacity = 0;  // quads the static index buffer covers
-    GLuint white = 0;
-    GLuint samplers[2][3][3] = {};  // filter, address u, address v
-    // The frame as two framebuffers over one colour texture: without depth for the 2D draws and
-    // with it for the draws that test depth (see UseFrame).
-    GLuint frameTexture = 0, frameDepth = 0, frameFbo = 0, frameDepthFbo = 0, scratchFbo = 0;
-    bool depthBound = false;         // frameDepthFbo is the frame's framebuffer now
-    bool depthClearPending = false;  // a depth clear not made yet, of pendingDepth
-    float pendingDepth = 1.0f;
-    GLuint cacheTexture = 0, cacheFbo = 0;  // the frame's stable start (gfx_prefix.h), made on first use
-    bool restoreByBlit = false;             // see RestoreFrame
-    GLsync fences[2] = {};  // the last two frames' ends, the older at fences[older]
-    int older = 0;
+  GLuint program = 0, spriteProgram = 0, screenProgram = 0, quadProgram = 0, quadVao = 0;
+  GLint quadFlip = -1;
+  Uniforms u{};
+  GLint spriteWvp = -1;
+  GLuint vao[kLayouts] = {};
+  GLuint streamVertices = 0, streamIndices = 0, quadIndices = 0;
+  int quadIndexCapacity = 0;  // quads the static index buffer covers
+  GLuint white = 0;
+  GLuint samplers[2][3][3] = {};  // filter, address u, address v
+  // The frame as two framebuffers over one colour texture: without depth for the 2D draws and
+  // with it for the draws that test depth (see UseFrame).
+  GLuint frameTexture = 0, frameDepth = 0, frameFbo = 0, frameDepthFbo = 0, scratchFbo = 0;
+  bool depthBound = false;         // frameDepthFbo is the frame's framebuffer now
+  bool depthClearPending = false;  // a depth clear not made yet, of pendingDepth
+  float pendingDepth = 1.0f;
+  GLuint cacheTexture = 0,
+         cacheFbo = 0;         // the frame's stable start (gfx_prefix.h), made on first use
+  bool restoreByBlit = false;  // see RestoreFrame
+  GLsync fences[2] = {};       // the last two frames' ends, the older at fences[older]
+  int older = 0;
 };
 
 GlState g;
@@ -170,175 +171,190 @@ GlState g;
 
 // Vertex stages are the common part followed by their own main.
 GLuint Compile(GLenum kind, const char* source) {
-    GLuint s = glCreateShader(kind);
-    const char* parts[2] = {kVertexCommon, source};
-    if (kind == GL_VERTEX_SHADER)
-        glShaderSource(s, 2, parts, nullptr);
-    else
-        glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        std::fprintf(stderr, "gfx: shader compile failed: %s\n", log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
+  GLuint s = glCreateShader(kind);
+  const char* parts[2] = {kVertexCommon, source};
+  if (kind == GL_VERTEX_SHADER)
+    glShaderSource(s, 2, parts, nullptr);
+  else
+    glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    std::fprintf(stderr, "gfx: shader compile failed: %s\n", log);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
 }
 
 GLuint Link(const char* vertexSource, const char* fragmentSource) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-    GLuint program = 0;
-    if (vs && fs) {
-        program = glCreateProgram();
-        glAttachShader(program, vs);
-        glAttachShader(program, fs);
-        glLinkProgram(program);
-    }
-    if (vs) glDeleteShader(vs);
-    if (fs) glDeleteShader(fs);
-    GLint ok = 0;
-    if (program) glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok && program) {
-        glDeleteProgram(program);
-        program = 0;
-    }
-    return program;
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+  GLuint program = 0;
+  if (vs && fs) {
+    program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+  }
+  if (vs) glDeleteShader(vs);
+  if (fs) glDeleteShader(fs);
+  GLint ok = 0;
+  if (program) glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok && program) {
+    glDeleteProgram(program);
+    program = 0;
+  }
+  return program;
 }
 
 bool MakePrograms() {
-    g.program = Link(kVertexShader, kFragmentShader);
-    g.spriteProgram = Link(kSpriteVertexShader, kSpriteFragmentShader);
-    g.screenProgram = Link(kScreenVertexShader, kSpriteFragmentShader);
-    g.quadProgram = Link(kQuadVertexShader, kQuadFragmentShader);
-    if (!g.program || !g.spriteProgram || !g.screenProgram || !g.quadProgram) return false;
-    glUseProgram(g.screenProgram);
-    glUniform1i(glGetUniformLocation(g.screenProgram, "u_tex0"), 0);
-    glUseProgram(g.quadProgram);
-    glUniform1i(glGetUniformLocation(g.quadProgram, "u_tex0"), 0);
-    g.quadFlip = glGetUniformLocation(g.quadProgram, "u_flip");
-    auto loc = [](const char* n) { return glGetUniformLocation(g.program, n); };
-    g.u = {loc("u_pretransformed"), loc("u_wvp"),          loc("u_world"),   loc("u_lighting"),
-           loc("u_lightOn"),        loc("u_lightDir"),     loc("u_lightDiffuse"),
-           loc("u_ambient"),        loc("u_matDiffuse"),   loc("u_matAmbient"),
-           loc("u_stage1"),         loc("u_tex0"),         loc("u_tex1")};
-    glUseProgram(g.program);
-    glUniform1i(g.u.tex0, 0);
-    glUniform1i(g.u.tex1, 1);
-    glUseProgram(g.spriteProgram);
-    glUniform1i(glGetUniformLocation(g.spriteProgram, "u_tex0"), 0);
-    g.spriteWvp = glGetUniformLocation(g.spriteProgram, "u_wvp");
-    return true;
+  g.program = Link(kVertexShader, kFragmentShader);
+  g.spriteProgram = Link(kSpriteVertexShader, kSpriteFragmentShader);
+  g.screenProgram = Link(kScreenVertexShader, kSpriteFragmentShader);
+  g.quadProgram = Link(kQuadVertexShader, kQuadFragmentShader);
+  if (!g.program || !g.spriteProgram || !g.screenProgram || !g.quadProgram) return false;
+  glUseProgram(g.screenProgram);
+  glUniform1i(glGetUniformLocation(g.screenProgram, "u_tex0"), 0);
+  glUseProgram(g.quadProgram);
+  glUniform1i(glGetUniformLocation(g.quadProgram, "u_tex0"), 0);
+  g.quadFlip = glGetUniformLocation(g.quadProgram, "u_flip");
+  auto loc = [](const char* n) { return glGetUniformLocation(g.program, n); };
+  g.u = {loc("u_pretransformed"),
+         loc("u_wvp"),
+         loc("u_world"),
+         loc("u_lighting"),
+         loc("u_lightOn"),
+         loc("u_lightDir"),
+         loc("u_lightDiffuse"),
+         loc("u_ambient"),
+         loc("u_matDiffuse"),
+         loc("u_matAmbient"),
+         loc("u_stage1"),
+         loc("u_tex0"),
+         loc("u_tex1")};
+  glUseProgram(g.program);
+  glUniform1i(g.u.tex0, 0);
+  glUniform1i(g.u.tex1, 1);
+  glUseProgram(g.spriteProgram);
+  glUniform1i(glGetUniformLocation(g.spriteProgram, "u_tex0"), 0);
+  g.spriteWvp = glGetUniformLocation(g.spriteProgram, "u_wvp");
+  return true;
 }
 
 // ---- objects ------------------------------------------------------------------------------------
 
 void Attribute(GLuint index, GLint size, GLenum type, bool normalised, int stride, int offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, type, normalised ? GL_TRUE : GL_FALSE, stride,
-                          reinterpret_cast<const void*>(static_cast<uintptr_t>(offset)));
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, type, normalised ? GL_TRUE : GL_FALSE, stride,
+                        reinterpret_cast<const void*>(static_cast<uintptr_t>(offset)));
 }
 
 // Colours are ARGB words, in memory B, G, R, A: the BGRA size reads them the right way round.
 void MakeVertexArrays() {
-    glGenVertexArrays(kLayouts, g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
-    glBindVertexArray(g.vao[kScreen]);
-    Attribute(0, 4, GL_FLOAT, false, 28, 0);
-    Attribute(1, GL_BGRA, GL_UNSIGNED_BYTE, true, 28, 16);
-    Attribute(2, 2, GL_FLOAT, false, 28, 20);
-    Attribute(3, 2, GL_FLOAT, false, 28, 20);
-    glBindVertexArray(g.vao[kScreen2]);
-    Attribute(0, 4, GL_FLOAT, false, 32, 0);
-    Attribute(2, 2, GL_FLOAT, false, 32, 16);
-    Attribute(3, 2, GL_FLOAT, false, 32, 24);
-    glBindVertexArray(g.vao[kSprite]);
-    Attribute(0, 3, GL_FLOAT, false, 24, 0);
-    Attribute(1, GL_BGRA, GL_UNSIGNED_BYTE, true, 24, 12);
-    Attribute(2, 2, GL_FLOAT, false, 24, 16);
-    Attribute(3, 2, GL_FLOAT, false, 24, 16);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.quadIndices);
-    glBindVertexArray(0);
-    // Layouts without a colour draw opaque white; the normal is read only by lit meshes.
-    glVertexAttrib4f(1, 1.0f, 1.0f, 1.0f, 1.0f);
-    glVertexAttrib4f(4, 0.0f, 0.0f, 1.0f, 0.0f);
+  glGenVertexArrays(kLayouts, g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
+  glBindVertexArray(g.vao[kScreen]);
+  Attribute(0, 4, GL_FLOAT, false, 28, 0);
+  Attribute(1, GL_BGRA, GL_UNSIGNED_BYTE, true, 28, 16);
+  Attribute(2, 2, GL_FLOAT, false, 28, 20);
+  Attribute(3, 2, GL_FLOAT, false, 28, 20);
+  glBindVertexArray(g.vao[kScreen2]);
+  Attribute(0, 4, GL_FLOAT, false, 32, 0);
+  Attribute(2, 2, GL_FLOAT, false, 32, 16);
+  Attribute(3, 2, GL_FLOAT, false, 32, 24);
+  glBindVertexArray(g.vao[kSprite]);
+  Attribute(0, 3, GL_FLOAT, false, 24, 0);
+  Attribute(1, GL_BGRA, GL_UNSIGNED_BYTE, true, 24, 12);
+  Attribute(2, 2, GL_FLOAT, false, 24, 16);
+  Attribute(3, 2, GL_FLOAT, false, 24, 16);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.quadIndices);
+  glBindVertexArray(0);
+  // Layouts without a colour draw opaque white; the normal is read only by lit meshes.
+  glVertexAttrib4f(1, 1.0f, 1.0f, 1.0f, 1.0f);
+  glVertexAttrib4f(4, 0.0f, 0.0f, 1.0f, 0.0f);
 }
 
 GLint ToGl(Address a) {
-    switch (a) {
+  switch (a) {
     case Address::Mirror: return GL_MIRRORED_REPEAT;
     case Address::Wrap: return GL_REPEAT;
     case Address::Clamp: return GL_CLAMP_TO_EDGE;
-    }
-    return GL_REPEAT;
+  }
+  return GL_REPEAT;
 }
 
 void MakeSamplers() {
-    for (int f = 0; f < 2; ++f)
-        for (int u = 0; u < 3; ++u)
-            for (int v = 0; v < 3; ++v) {
-                GLuint s = 0;
-                glGenSamplers(1, &s);
-                GLint filter = f == int(Filter::Linear) ? GL_LINEAR : GL_NEAREST;
-                glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, filter);
-                glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, filter);
-                glSamplerParameteri(s, GL_TEXTURE_WRAP_S, ToGl(Address(u)));
-                glSamplerParameteri(s, GL_TEXTURE_WRAP_T, ToGl(Address(v)));
-                g.samplers[f][u][v] = s;
-            }
+  for (int f = 0; f < 2; ++f)
+    for (int u = 0; u < 3; ++u)
+      for (int v = 0; v < 3; ++v) {
+        GLuint s = 0;
+        glGenSamplers(1, &s);
+        GLint filter = f == int(Filter::Linear) ? GL_LINEAR : GL_NEAREST;
+        glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, ToGl(Address(u)));
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, ToGl(Address(v)));
+        g.samplers[f][u][v] = s;
+      }
 }
 
 // A framebuffer over the frame's colour texture, with its depth buffer or without.
 GLuint FrameFramebuffer(bool depth, bool& ok) {
-    GLuint fbo = 0;
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.frameTexture, 0);
-    if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.frameDepth);
-    ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    return fbo;
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.frameTexture, 0);
+  if (depth)
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.frameDepth);
+  ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  return fbo;
 }
 
 bool MakeFrameTarget() {
-    g.frameTexture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
-    glGenRenderbuffers(1, &g.frameDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, g.frameDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kFrameWidth, kFrameHeight);
-    bool ok = true;
-    g.frameDepthFbo = FrameFramebuffer(true, ok);
-    g.frameFbo = FrameFramebuffer(false, ok);
-    g.depthBound = false;
-    glGenFramebuffers(1, &g.scratchFbo);
-    return ok;
+  g.frameTexture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
+  glGenRenderbuffers(1, &g.frameDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, g.frameDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kFrameWidth, kFrameHeight);
+  bool ok = true;
+  g.frameDepthFbo = FrameFramebuffer(true, ok);
+  g.frameFbo = FrameFramebuffer(false, ok);
+  g.depthBound = false;
+  glGenFramebuffers(1, &g.scratchFbo);
+  return ok;
 }
 
 void EnsureQuadIndices(int quads) {
-    if (quads <= g.quadIndexCapacity) return;
-    int capacity = std::max(quads, std::max(1024, g.quadIndexCapacity * 2));
-    std::vector<uint32_t> idx(size_t(capacity) * 6);
-    for (int q = 0; q < capacity; ++q) {
-        uint32_t b = uint32_t(q) * 4;
-        uint32_t* p = &idx[size_t(q) * 6];
-        p[0] = b; p[1] = b + 1; p[2] = b + 2; p[3] = b + 2; p[4] = b + 1; p[5] = b + 3;
-    }
-    glBindVertexArray(g.vao[kSprite]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
-    g.quadIndexCapacity = capacity;
+  if (quads <= g.quadIndexCapacity) return;
+  int capacity = std::max(quads, std::max(1024, g.quadIndexCapacity * 2));
+  std::vector<uint32_t> idx(size_t(capacity) * 6);
+  for (int q = 0; q < capacity; ++q) {
+    uint32_t b = uint32_t(q) * 4;
+    uint32_t* p = &idx[size_t(q) * 6];
+    p[0] = b;
+    p[1] = b + 1;
+    p[2] = b + 2;
+    p[3] = b + 2;
+    p[4] = b + 1;
+    p[5] = b + 3;
+  }
+  glBindVertexArray(g.vao[kSprite]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
+  g.quadIndexCapacity = capacity;
 }
 
 // ---- state application --------------------------------------------------------------------------
 
 GLenum ToGl(Blend b) {
-    switch (b) {
+  switch (b) {
     case Blend::SourceAlpha: return GL_SRC_ALPHA;
     case Blend::InverseSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
     case Blend::One: return GL_ONE;
-    }
-    return GL_ONE;
+  }
+  return GL_ONE;
 }
 
 void Enable(GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); }
@@ -347,58 +363,59 @@ void Enable(GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); }
 // included) would otherwise be read as the failure of the next call that checks it, and a good
 // texture or a good device would be refused.
 void DrainErrors() {
-    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {}
+  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+  }
 }
 
 // Sprites are never culled (a mirrored sprite transform reverses their winding) and never
 // depth-tested. Depth clamp is on whenever the depth test is off: sprites sit at z = 0, exactly
 // on the 2D projection's near plane, and rounding must never clip them.
 void ApplyRaster(const DeviceState& s, bool sprites) {
-    UseFrame(!sprites && s.depthTest);
-    Enable(GL_BLEND, s.blend);
-    glBlendFunc(ToGl(s.source), ToGl(s.destination));
-    bool cull = !sprites && s.cull == Cull::CounterClockwise;
-    bool depth = !sprites && s.depthTest;
-    // With y negated on the way to GL, what the viewer sees counter-clockwise is clockwise in
-    // GL's window coordinates: keep counter-clockwise as front and cull the back.
-    Enable(GL_CULL_FACE, cull);
-    glFrontFace(GL_CCW);
-    glCullFace(GL_BACK);
-    Enable(GL_DEPTH_TEST, depth);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(depth && s.depthWrite ? GL_TRUE : GL_FALSE);
-    Enable(GL_DEPTH_CLAMP, !depth);
+  UseFrame(!sprites && s.depthTest);
+  Enable(GL_BLEND, s.blend);
+  glBlendFunc(ToGl(s.source), ToGl(s.destination));
+  bool cull = !sprites && s.cull == Cull::CounterClockwise;
+  bool depth = !sprites && s.depthTest;
+  // With y negated on the way to GL, what the viewer sees counter-clockwise is clockwise in
+  // GL's window coordinates: keep counter-clockwise as front and cull the back.
+  Enable(GL_CULL_FACE, cull);
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
+  Enable(GL_DEPTH_TEST, depth);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(depth && s.depthWrite ? GL_TRUE : GL_FALSE);
+  Enable(GL_DEPTH_CLAMP, !depth);
 }
 
 void BindStage(int stage, unsigned texture, Filter f, Address u, Address v) {
-    glActiveTexture(GL_TEXTURE0 + stage);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture : g.white);
-    glBindSampler(stage, g.samplers[int(f)][int(u)][int(v)]);
+  glActiveTexture(GL_TEXTURE0 + stage);
+  glBindTexture(GL_TEXTURE_2D, texture ? texture : g.white);
+  glBindSampler(stage, g.samplers[int(f)][int(u)][int(v)]);
 }
 
 void BindStages(const DeviceState& s, Bound b, bool stage1) {
-    BindStage(0, b.texture[0], s.filter[0], s.addressU[0], s.addressV[0]);
-    BindStage(1, stage1 ? b.texture[1] : 0, s.filter[1], s.addressU[1], s.addressV[1]);
-    glUniform1i(g.u.stage1, stage1 ? 1 : 0);
+  BindStage(0, b.texture[0], s.filter[0], s.addressU[0], s.addressV[0]);
+  BindStage(1, stage1 ? b.texture[1] : 0, s.filter[1], s.addressU[1], s.addressV[1]);
+  glUniform1i(g.u.stage1, stage1 ? 1 : 0);
 }
 
 void Colour(GLint loc, const float* c) { glUniform4f(loc, c[0], c[1], c[2], c[3]); }
 
 void Transformed(const DeviceState& s, bool lit) {
-    Mat4 wvp = s.world * s.view * s.projection;
-    glUniform1i(g.u.pretransformed, 0);
-    glUniformMatrix4fv(g.u.wvp, 1, GL_FALSE, &wvp.m[0][0]);
-    glUniformMatrix4fv(g.u.world, 1, GL_FALSE, &s.world.m[0][0]);
-    glUniform1i(g.u.lighting, lit ? 1 : 0);
-    if (!lit) return;
-    glUniform1i(g.u.lightOn, s.lightEnabled ? 1 : 0);
-    glUniform3f(g.u.lightDir, s.light.direction.x, s.light.direction.y, s.light.direction.z);
-    Colour(g.u.lightDiffuse, s.light.diffuse);
-    float ambient[4] = {((s.ambient >> 16) & 0xFF) / 255.0f, ((s.ambient >> 8) & 0xFF) / 255.0f,
-                        (s.ambient & 0xFF) / 255.0f, (s.ambient >> 24) / 255.0f};
-    Colour(g.u.ambient, ambient);
-    Colour(g.u.matDiffuse, s.material.diffuse);
-    Colour(g.u.matAmbient, s.material.ambient);
+  Mat4 wvp = s.world * s.view * s.projection;
+  glUniform1i(g.u.pretransformed, 0);
+  glUniformMatrix4fv(g.u.wvp, 1, GL_FALSE, &wvp.m[0][0]);
+  glUniformMatrix4fv(g.u.world, 1, GL_FALSE, &s.world.m[0][0]);
+  glUniform1i(g.u.lighting, lit ? 1 : 0);
+  if (!lit) return;
+  glUniform1i(g.u.lightOn, s.lightEnabled ? 1 : 0);
+  glUniform3f(g.u.lightDir, s.light.direction.x, s.light.direction.y, s.light.direction.z);
+  Colour(g.u.lightDiffuse, s.light.diffuse);
+  float ambient[4] = {((s.ambient >> 16) & 0xFF) / 255.0f, ((s.ambient >> 8) & 0xFF) / 255.0f,
+                      (s.ambient & 0xFF) / 255.0f, (s.ambient >> 24) / 255.0f};
+  Colour(g.u.ambient, ambient);
+  Colour(g.u.matDiffuse, s.material.diffuse);
+  Colour(g.u.matAmbient, s.material.ambient);
 }
 
 }  // namespace
@@ -410,271 +427,272 @@ namespace {
 // Mesa's software rasterizer draws on threads of its own unless LP_NUM_THREADS is 0, which the
 // game sets unless the player chose otherwise; other drivers never read it.
 bool RasterizerThreads() {
-    const char* n = std::getenv("LP_NUM_THREADS");
-    return n && *n && std::strcmp(n, "0") != 0;
+  const char* n = std::getenv("LP_NUM_THREADS");
+  return n && *n && std::strcmp(n, "0") != 0;
 }
 
 }  // namespace
 
 bool Init() {
-    if (epoxy_gl_version() < 33) return false;
-    DrainErrors();
-    g = GlState{};
-    glGenBuffers(1, &g.streamVertices);
-    glGenBuffers(1, &g.streamIndices);
-    glGenBuffers(1, &g.quadIndices);
-    const uint8_t white[4] = {255, 255, 255, 255};
-    g.white = CreateTexture(1, 1, white);
-    bool ok = MakePrograms();
-    MakeVertexArrays();
-    MakeSamplers();
-    ok = ok && MakeFrameTarget();
-    if (!ok) {
-        Shutdown();
-        return false;
-    }
-    EnsureQuadIndices(1024);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    Clear(0xFF000000u, 1.0f);
-    g.restoreByBlit = !RasterizerThreads();
-    return glGetError() == GL_NO_ERROR;
+  if (epoxy_gl_version() < 33) return false;
+  DrainErrors();
+  g = GlState{};
+  glGenBuffers(1, &g.streamVertices);
+  glGenBuffers(1, &g.streamIndices);
+  glGenBuffers(1, &g.quadIndices);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  g.white = CreateTexture(1, 1, white);
+  bool ok = MakePrograms();
+  MakeVertexArrays();
+  MakeSamplers();
+  ok = ok && MakeFrameTarget();
+  if (!ok) {
+    Shutdown();
+    return false;
+  }
+  EnsureQuadIndices(1024);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  Clear(0xFF000000u, 1.0f);
+  g.restoreByBlit = !RasterizerThreads();
+  return glGetError() == GL_NO_ERROR;
 }
 
 void Shutdown() {
-    for (GLsync& f : g.fences)
-        if (f) glDeleteSync(f);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glBindVertexArray(0);
-    glUseProgram(0);
-    for (auto& a : g.samplers)
-        for (auto& b : a) glDeleteSamplers(3, b);
-    if (g.frameFbo) glDeleteFramebuffers(1, &g.frameFbo);
-    if (g.frameDepthFbo) glDeleteFramebuffers(1, &g.frameDepthFbo);
-    if (g.cacheFbo) glDeleteFramebuffers(1, &g.cacheFbo);
-    DeleteTexture(g.cacheTexture);
-    if (g.scratchFbo) glDeleteFramebuffers(1, &g.scratchFbo);
-    if (g.frameDepth) glDeleteRenderbuffers(1, &g.frameDepth);
-    DeleteTexture(g.frameTexture);
-    DeleteTexture(g.white);
-    glDeleteVertexArrays(kLayouts, g.vao);
-    GLuint buffers[3] = {g.streamVertices, g.streamIndices, g.quadIndices};
-    glDeleteBuffers(3, buffers);
-    if (g.program) glDeleteProgram(g.program);
-    if (g.spriteProgram) glDeleteProgram(g.spriteProgram);
-    if (g.screenProgram) glDeleteProgram(g.screenProgram);
-    if (g.quadProgram) glDeleteProgram(g.quadProgram);
-    if (g.quadVao) glDeleteVertexArrays(1, &g.quadVao);
-    g = GlState{};
+  for (GLsync& f : g.fences)
+    if (f) glDeleteSync(f);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindVertexArray(0);
+  glUseProgram(0);
+  for (auto& a : g.samplers)
+    for (auto& b : a) glDeleteSamplers(3, b);
+  if (g.frameFbo) glDeleteFramebuffers(1, &g.frameFbo);
+  if (g.frameDepthFbo) glDeleteFramebuffers(1, &g.frameDepthFbo);
+  if (g.cacheFbo) glDeleteFramebuffers(1, &g.cacheFbo);
+  DeleteTexture(g.cacheTexture);
+  if (g.scratchFbo) glDeleteFramebuffers(1, &g.scratchFbo);
+  if (g.frameDepth) glDeleteRenderbuffers(1, &g.frameDepth);
+  DeleteTexture(g.frameTexture);
+  DeleteTexture(g.white);
+  glDeleteVertexArrays(kLayouts, g.vao);
+  GLuint buffers[3] = {g.streamVertices, g.streamIndices, g.quadIndices};
+  glDeleteBuffers(3, buffers);
+  if (g.program) glDeleteProgram(g.program);
+  if (g.spriteProgram) glDeleteProgram(g.spriteProgram);
+  if (g.screenProgram) glDeleteProgram(g.screenProgram);
+  if (g.quadProgram) glDeleteProgram(g.quadProgram);
+  if (g.quadVao) glDeleteVertexArrays(1, &g.quadVao);
+  g = GlState{};
 }
 
 int MaxTextureSize() {
-    GLint n = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &n);
-    return n;
+  GLint n = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &n);
+  return n;
 }
 
 unsigned CreateTexture(int width, int height, const uint8_t* rgba) {
-    DrainErrors();
-    // Stored blue first: a software rasterizer draws 2D runs from and into such textures on its
-    // fast path. The unsized format lets the driver keep the bytes in the order they are given.
-    // No pixels: zeros, which read the same in either order.
-    std::vector<uint8_t> bgra(size_t(width) * height * 4, 0);
-    if (rgba)
-        for (size_t i = 0; i < bgra.size(); i += 4) {
-            bgra[i] = rgba[i + 2], bgra[i + 1] = rgba[i + 1], bgra[i + 2] = rgba[i], bgra[i + 3] = rgba[i + 3];
-        }
-    GLuint t = 0;
-    glGenTextures(1, &t);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, t);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
-    if (glGetError() != GL_NO_ERROR) {
-        glDeleteTextures(1, &t);
-        return 0;
+  DrainErrors();
+  // Stored blue first: a software rasterizer draws 2D runs from and into such textures on its
+  // fast path. The unsized format lets the driver keep the bytes in the order they are given.
+  // No pixels: zeros, which read the same in either order.
+  std::vector<uint8_t> bgra(size_t(width) * height * 4, 0);
+  if (rgba)
+    for (size_t i = 0; i < bgra.size(); i += 4) {
+      bgra[i] = rgba[i + 2], bgra[i + 1] = rgba[i + 1], bgra[i + 2] = rgba[i],
+      bgra[i + 3] = rgba[i + 3];
     }
-    return t;
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
+  if (glGetError() != GL_NO_ERROR) {
+    glDeleteTextures(1, &t);
+    return 0;
+  }
+  return t;
 }
 
 void DeleteTexture(unsigned name) {
-    if (name) glDeleteTextures(1, &name);
+  if (name) glDeleteTextures(1, &name);
 }
 
 unsigned CreateBuffer() {
-    GLuint b = 0;
-    glGenBuffers(1, &b);
-    return b;
+  GLuint b = 0;
+  glGenBuffers(1, &b);
+  return b;
 }
 
 void UploadBuffer(unsigned name, bool indices, const void* data, size_t bytes) {
-    glBindVertexArray(0);
-    GLenum target = indices ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
-    glBindBuffer(target, name);
-    glBufferData(target, GLsizeiptr(bytes), data, GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  GLenum target = indices ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
+  glBindBuffer(target, name);
+  glBufferData(target, GLsizeiptr(bytes), data, GL_STATIC_DRAW);
 }
 
 void DeleteBuffer(unsigned name) {
-    if (name) glDeleteBuffers(1, &name);
+  if (name) glDeleteBuffers(1, &name);
 }
 
 // ---- draws --------------------------------------------------------------------------------------
 
 void DrawScreen(const DeviceState& s, Bound b, Primitive p, bool twoStage, const void* vertices,
                 int vertexCount, const uint16_t* indices, int indexCount) {
-    ApplyRaster(s, false);
-    if (s.stage1Modulate) {
-        glUseProgram(g.program);
-        BindStages(s, b, true);
-        glUniform1i(g.u.pretransformed, 1);
-        glUniform1i(g.u.lighting, 0);
-    } else {
-        glUseProgram(g.screenProgram);
-        BindStage(0, b.texture[0], s.filter[0], s.addressU[0], s.addressV[0]);
-    }
-    glBindVertexArray(g.vao[twoStage ? kScreen2 : kScreen]);
-    glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount) * (twoStage ? 32 : 28), vertices,
-                 GL_STREAM_DRAW);
-    GLenum mode = p == Primitive::TriangleStrip ? GL_TRIANGLE_STRIP : GL_TRIANGLES;
-    if (indices) {
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.streamIndices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCount) * 2, indices, GL_STREAM_DRAW);
-        glDrawElements(mode, indexCount, GL_UNSIGNED_SHORT, nullptr);
-    } else {
-        glDrawArrays(mode, 0, vertexCount);
-    }
-    glBindVertexArray(0);
+  ApplyRaster(s, false);
+  if (s.stage1Modulate) {
+    glUseProgram(g.program);
+    BindStages(s, b, true);
+    glUniform1i(g.u.pretransformed, 1);
+    glUniform1i(g.u.lighting, 0);
+  } else {
+    glUseProgram(g.screenProgram);
+    BindStage(0, b.texture[0], s.filter[0], s.addressU[0], s.addressV[0]);
+  }
+  glBindVertexArray(g.vao[twoStage ? kScreen2 : kScreen]);
+  glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount) * (twoStage ? 32 : 28), vertices,
+               GL_STREAM_DRAW);
+  GLenum mode = p == Primitive::TriangleStrip ? GL_TRIANGLE_STRIP : GL_TRIANGLES;
+  if (indices) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.streamIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCount) * 2, indices, GL_STREAM_DRAW);
+    glDrawElements(mode, indexCount, GL_UNSIGNED_SHORT, nullptr);
+  } else {
+    glDrawArrays(mode, 0, vertexCount);
+  }
+  glBindVertexArray(0);
 }
 
 void DrawSprites(const DeviceState& s, const internal::SpriteVertex* vertices, int quadCount,
                  const unsigned* runTextures, const internal::SpriteRun* runs, int runCount) {
-    glUseProgram(g.spriteProgram);
-    ApplyRaster(s, true);
-    Mat4 wvp = s.world * s.view * s.projection;
-    glUniformMatrix4fv(g.spriteWvp, 1, GL_FALSE, &wvp.m[0][0]);
-    EnsureQuadIndices(quadCount);
-    glBindVertexArray(g.vao[kSprite]);
-    glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quadCount) * 4 * 24, vertices, GL_STREAM_DRAW);
-    BindStage(0, 0, s.filter[0], s.addressU[0], s.addressV[0]);
-    for (int r = 0; r < runCount; ++r) {
-        // A texture released after its sprites were queued leaves nothing to draw.
-        if (!runTextures[r]) continue;
-        glBindTexture(GL_TEXTURE_2D, runTextures[r]);
-        uintptr_t offset = uintptr_t(runs[r].firstQuad) * 6 * sizeof(uint32_t);
-        glDrawElements(GL_TRIANGLES, runs[r].quadCount * 6, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(offset));
-    }
-    glBindVertexArray(0);
+  glUseProgram(g.spriteProgram);
+  ApplyRaster(s, true);
+  Mat4 wvp = s.world * s.view * s.projection;
+  glUniformMatrix4fv(g.spriteWvp, 1, GL_FALSE, &wvp.m[0][0]);
+  EnsureQuadIndices(quadCount);
+  glBindVertexArray(g.vao[kSprite]);
+  glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quadCount) * 4 * 24, vertices, GL_STREAM_DRAW);
+  BindStage(0, 0, s.filter[0], s.addressU[0], s.addressV[0]);
+  for (int r = 0; r < runCount; ++r) {
+    // A texture released after its sprites were queued leaves nothing to draw.
+    if (!runTextures[r]) continue;
+    glBindTexture(GL_TEXTURE_2D, runTextures[r]);
+    uintptr_t offset = uintptr_t(runs[r].firstQuad) * 6 * sizeof(uint32_t);
+    glDrawElements(GL_TRIANGLES, runs[r].quadCount * 6, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(offset));
+  }
+  glBindVertexArray(0);
 }
 
 void DrawMesh(const DeviceState& s, Bound b, unsigned vertexBuffer, unsigned indexBuffer,
               int indexCount) {
-    glUseProgram(g.program);
-    ApplyRaster(s, false);
-    BindStages(s, b, s.stage1Modulate);
-    Transformed(s, s.lighting);
-    glBindVertexArray(g.vao[kMesh]);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    Attribute(0, 3, GL_FLOAT, false, 32, 0);
-    Attribute(4, 3, GL_FLOAT, false, 32, 12);
-    Attribute(2, 2, GL_FLOAT, false, 32, 24);
-    Attribute(3, 2, GL_FLOAT, false, 32, 24);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
-    glBindVertexArray(0);
+  glUseProgram(g.program);
+  ApplyRaster(s, false);
+  BindStages(s, b, s.stage1Modulate);
+  Transformed(s, s.lighting);
+  glBindVertexArray(g.vao[kMesh]);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  Attribute(0, 3, GL_FLOAT, false, 32, 0);
+  Attribute(4, 3, GL_FLOAT, false, 32, 12);
+  Attribute(2, 2, GL_FLOAT, false, 32, 24);
+  Attribute(3, 2, GL_FLOAT, false, 32, 24);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+  glBindVertexArray(0);
 }
 
 // ---- frame and blits ----------------------------------------------------------------------------
 
 void BindFrame() {
-    glBindFramebuffer(GL_FRAMEBUFFER, g.depthBound ? g.frameDepthFbo : g.frameFbo);
-    glViewport(0, 0, kFrameWidth, kFrameHeight);
+  glBindFramebuffer(GL_FRAMEBUFFER, g.depthBound ? g.frameDepthFbo : g.frameFbo);
+  glViewport(0, 0, kFrameWidth, kFrameHeight);
 }
 
 // Only a draw that tests depth draws with the depth buffer attached: a frame without one is what
 // lets a software rasterizer take its fast path for the 2D draws, which are nearly all. The depth
 // clear waits for the first such draw; until then nothing reads or writes depth.
 void UseFrame(bool depth) {
-    if (depth != g.depthBound) {
-        g.depthBound = depth;
-        BindFrame();
-    }
-    if (!depth || !g.depthClearPending) return;
-    g.depthClearPending = false;
-    glDepthMask(GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
-    glClearDepth(g.pendingDepth);
-    glClear(GL_DEPTH_BUFFER_BIT);
+  if (depth != g.depthBound) {
+    g.depthBound = depth;
+    BindFrame();
+  }
+  if (!depth || !g.depthClearPending) return;
+  g.depthClearPending = false;
+  glDepthMask(GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+  glClearDepth(g.pendingDepth);
+  glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 // The frame's alpha must read 255 (captures are drawn with their alpha modulating), so alpha is
 // written only here and in the blits; draws keep it masked.
 void Clear(uint32_t argb, float depth) {
-    ClearDepth(depth);
-    ClearColour(argb);
+  ClearDepth(depth);
+  ClearColour(argb);
 }
 
 void ClearDepth(float depth) {
-    g.depthClearPending = true;
-    g.pendingDepth = depth;
+  g.depthClearPending = true;
+  g.pendingDepth = depth;
 }
 
 void ClearColour(uint32_t argb) {
-    BindFrame();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
-                 (argb & 0xFF) / 255.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  BindFrame();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
+               (argb & 0xFF) / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
 }
 
 namespace {
 
 // A picture over the whole viewport through the quad program, unblended.
 void DrawQuad(unsigned texture, bool flip, Filter filter) {
-    if (!g.quadVao) glGenVertexArrays(1, &g.quadVao);
-    glUseProgram(g.quadProgram);
-    glUniform1i(g.quadFlip, flip ? 1 : 0);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBindSampler(0, g.samplers[int(filter)][int(Address::Clamp)][int(Address::Clamp)]);
-    glBindVertexArray(g.quadVao);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
-    glBindVertexArray(0);
+  if (!g.quadVao) glGenVertexArrays(1, &g.quadVao);
+  glUseProgram(g.quadProgram);
+  glUniform1i(g.quadFlip, flip ? 1 : 0);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindSampler(0, g.samplers[int(filter)][int(Address::Clamp)][int(Address::Clamp)]);
+  glBindVertexArray(g.quadVao);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glBindVertexArray(0);
 }
 
 // A 1:1 copy of every channel between the frame target and the cache target.
 void CopyWhole(GLuint from, GLuint to) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, 0, 0, kFrameWidth, kFrameHeight,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    BindFrame();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, 0, 0, kFrameWidth, kFrameHeight,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  BindFrame();
 }
 
 }  // namespace
 
 void SaveFrame() {
-    if (!g.cacheFbo) {
-        g.cacheTexture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
-        glGenFramebuffers(1, &g.cacheFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, g.cacheFbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.cacheTexture, 0);
-        BindFrame();
-    }
-    CopyWhole(g.frameFbo, g.cacheFbo);
+  if (!g.cacheFbo) {
+    g.cacheTexture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
+    glGenFramebuffers(1, &g.cacheFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.cacheFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.cacheTexture, 0);
+    BindFrame();
+  }
+  CopyWhole(g.frameFbo, g.cacheFbo);
 }
 
 // Blitted where the rasterizer draws on the game's thread: nothing is queued then, and the blit
@@ -683,9 +701,9 @@ void SaveFrame() {
 // still queued for a blit into the frame, so there the quad program, point-sampled at the
 // texels' centres, copies texel for pixel. Either way the frame holds the cached pixels exactly.
 void RestoreFrame() {
-    UseFrame(false);
-    if (g.restoreByBlit) return CopyWhole(g.cacheFbo, g.frameFbo);
-    DrawQuad(g.cacheTexture, false, Filter::Point);
+  UseFrame(false);
+  if (g.restoreByBlit) return CopyWhole(g.cacheFbo, g.frameFbo);
+  DrawQuad(g.cacheTexture, false, Filter::Point);
 }
 
 // The frame into the window at scale s = min(dw / 800, dh / 600), centred, black bars. At 1:1 it
@@ -694,67 +712,68 @@ void RestoreFrame() {
 // that follows waits for the frame anyway. Scaled, the quad program draws it through the
 // sampler's filter.
 void Present(int drawableWidth, int drawableHeight) {
-    if (drawableWidth <= 0 || drawableHeight <= 0) return;
-    float s = std::min(drawableWidth / float(kFrameWidth), drawableHeight / float(kFrameHeight));
-    int w = int(kFrameWidth * s + 0.5f), h = int(kFrameHeight * s + 0.5f);
-    int ox = (drawableWidth - w) / 2, oy = (drawableHeight - h) / 2;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
-    // Bars only where the picture leaves some: a window of the frame's shape is covered whole.
-    if (w != drawableWidth || h != drawableHeight) {
-        glViewport(0, 0, drawableWidth, drawableHeight);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    if (w == kFrameWidth && h == kFrameHeight) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
-        glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, ox, oy + h, ox + w, oy, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    } else {
-        glViewport(ox, oy, w, h);
-        DrawQuad(g.frameTexture, true, Filter::Linear);
-    }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    BindFrame();
+  if (drawableWidth <= 0 || drawableHeight <= 0) return;
+  float s = std::min(drawableWidth / float(kFrameWidth), drawableHeight / float(kFrameHeight));
+  int w = int(kFrameWidth * s + 0.5f), h = int(kFrameHeight * s + 0.5f);
+  int ox = (drawableWidth - w) / 2, oy = (drawableHeight - h) / 2;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+  // Bars only where the picture leaves some: a window of the frame's shape is covered whole.
+  if (w != drawableWidth || h != drawableHeight) {
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  if (w == kFrameWidth && h == kFrameHeight) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+    glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, ox, oy + h, ox + w, oy, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  } else {
+    glViewport(ox, oy, w, h);
+    DrawQuad(g.frameTexture, true, Filter::Linear);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  BindFrame();
 }
 
 // The fence of two frames ago is replaced by this frame's; the one of the frame before is waited
 // for (flushed first, so the wait cannot stall on commands never sent), in slices of a second so
 // a lost context cannot hang the game.
 void FenceFrame() {
-    GLsync& slot = g.fences[g.older];
-    if (slot) glDeleteSync(slot);
-    slot = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    g.older ^= 1;
-    GLsync wait = g.fences[g.older];
-    if (!wait) return;
-    for (int i = 0; i < 5; ++i) {
-        GLenum r = glClientWaitSync(wait, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
-        if (r != GL_TIMEOUT_EXPIRED) break;
-    }
+  GLsync& slot = g.fences[g.older];
+  if (slot) glDeleteSync(slot);
+  slot = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  g.older ^= 1;
+  GLsync wait = g.fences[g.older];
+  if (!wait) return;
+  for (int i = 0; i < 5; ++i) {
+    GLenum r = glClientWaitSync(wait, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+    if (r != GL_TIMEOUT_EXPIRED) break;
+  }
 }
 
 void ReadFrame(std::vector<uint8_t>& rgba) {
-    rgba.assign(size_t(kFrameWidth) * kFrameHeight * 4, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
-    glReadPixels(0, 0, kFrameWidth, kFrameHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    BindFrame();
+  rgba.assign(size_t(kFrameWidth) * kFrameHeight * 4, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+  glReadPixels(0, 0, kFrameWidth, kFrameHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  BindFrame();
 }
 
 // Both the frame and textures are stored top row first, so the copy needs no flip; a linear 2:1
 // reduction averages each 2x2 block.
 void CopyFrame(unsigned texture, Rect d) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.scratchFbo);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, d.left, d.top, d.right, d.bottom,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.scratchFbo);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    BindFrame();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.scratchFbo);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, d.left, d.top, d.right, d.bottom,
+                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.scratchFbo);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  BindFrame();
 }
 
 }  // namespace gfx::gl

@@ -11,9 +11,9 @@
 
 namespace gfx::gl {
 
-bool Init();       // needs a current 3.3 core context; false leaves nothing behind
+bool Init();  // needs a current 3.3 core context; false leaves nothing behind
 void Shutdown();
-int  MaxTextureSize();
+int MaxTextureSize();
 
 unsigned CreateTexture(int width, int height, const uint8_t* rgba);  // rgba may be null: zeros
 void DeleteTexture(unsigned name);
@@ -22,7 +22,9 @@ void UploadBuffer(unsigned name, bool indices, const void* data, size_t bytes);
 void DeleteBuffer(unsigned name);
 
 // The textures a draw samples, resolved from the state's ids.
-struct Bound { unsigned texture[2]; };
+struct Bound {
+  unsigned texture[2];
+};
 
 void DrawScreen(const DeviceState& s, Bound b, Primitive p, bool twoStage, const void* vertices,
                 int vertexCount, const uint16_t* indices, int indexCount);

@@ -8,11 +8,18 @@
 namespace gfx::internal {
 
 // One sprite corner as it goes to the GPU: 24 bytes, position after the sprite transform.
-struct SpriteVertex { float x, y, z; uint32_t argb; float u, v; };
+struct SpriteVertex {
+  float x, y, z;
+  uint32_t argb;
+  float u, v;
+};
 static_assert(sizeof(SpriteVertex) == 24);
 
 // Consecutive sprites sharing a texture: one GL draw.
-struct SpriteRun { TextureId texture; int firstQuad, quadCount; };
+struct SpriteRun {
+  TextureId texture;
+  int firstQuad, quadCount;
+};
 
 // Draws quads (4 vertices each, corners (0,0), (w,0), (0,h), (w,h)) with the device's current
 // blend, stage-0 filter and addressing and world · view · projection; no culling, depth or

@@ -15,183 +15,183 @@ constexpr double kWorthCaching = 0.5 * kScreenArea;
 constexpr size_t kNone = size_t(-1);
 
 struct Hash {
-    uint64_t h = 1469598103934665603ull;
-    void Bytes(const void* data, size_t n) {
-        const uint8_t* b = static_cast<const uint8_t*>(data);
-        size_t words = n / 8;
-        for (size_t i = 0; i < words; ++i) {
-            uint64_t w;
-            std::memcpy(&w, b + i * 8, 8);
-            Word(w);
-        }
-        for (size_t i = words * 8; i < n; ++i) Word(b[i]);
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* data, size_t n) {
+    const uint8_t* b = static_cast<const uint8_t*>(data);
+    size_t words = n / 8;
+    for (size_t i = 0; i < words; ++i) {
+      uint64_t w;
+      std::memcpy(&w, b + i * 8, 8);
+      Word(w);
     }
-    void Word(uint64_t w) {
-        h ^= w;
-        h *= 1099511628211ull;
-        h ^= h >> 29;
-    }
-    template <class T>
-    void Value(const T& v) {
-        Word(uint64_t(v));
-    }
-    void Matrix(const Mat4& m) { Bytes(&m.m[0][0], sizeof m.m); }
+    for (size_t i = words * 8; i < n; ++i) Word(b[i]);
+  }
+  void Word(uint64_t w) {
+    h ^= w;
+    h *= 1099511628211ull;
+    h ^= h >> 29;
+  }
+  template <class T>
+  void Value(const T& v) {
+    Word(uint64_t(v));
+  }
+  void Matrix(const Mat4& m) { Bytes(&m.m[0][0], sizeof m.m); }
 };
 
 // Everything a draw's pixels depend on besides its vertices and textures.
 void HashState(Hash& h, const DeviceState& s) {
-    h.Value(s.blend);
-    h.Value(int(s.source));
-    h.Value(int(s.destination));
-    for (int i = 0; i < 2; ++i) {
-        h.Value(int(s.filter[i]));
-        h.Value(int(s.addressU[i]));
-        h.Value(int(s.addressV[i]));
-    }
-    h.Value(s.stage1Modulate);
-    h.Value(int(s.cull));
-    h.Value(s.depthTest);
-    h.Value(s.depthWrite);
-    h.Value(s.lighting);
-    h.Matrix(s.world);
-    h.Matrix(s.view);
-    h.Matrix(s.projection);
+  h.Value(s.blend);
+  h.Value(int(s.source));
+  h.Value(int(s.destination));
+  for (int i = 0; i < 2; ++i) {
+    h.Value(int(s.filter[i]));
+    h.Value(int(s.addressU[i]));
+    h.Value(int(s.addressV[i]));
+  }
+  h.Value(s.stage1Modulate);
+  h.Value(int(s.cull));
+  h.Value(s.depthTest);
+  h.Value(s.depthWrite);
+  h.Value(s.lighting);
+  h.Matrix(s.world);
+  h.Matrix(s.view);
+  h.Matrix(s.projection);
 }
 
 // A matched draw not drawn yet. The slots keep their buffers from frame to frame: a steady frame
 // allocates nothing.
 struct Held {
-    enum Kind { ClearColour, Sprites, Screen } kind = ClearColour;
-    uint32_t argb = 0;
-    DeviceState s{};
-    gl::Bound b{};
-    Primitive prim = Primitive::TriangleList;
-    bool twoStage = false, hasIndices = false;
-    unsigned texture = 0;
-    int count = 0;  // quads or vertices
-    std::vector<uint8_t> bytes;
-    std::vector<uint16_t> indices;
+  enum Kind { ClearColour, Sprites, Screen } kind = ClearColour;
+  uint32_t argb = 0;
+  DeviceState s{};
+  gl::Bound b{};
+  Primitive prim = Primitive::TriangleList;
+  bool twoStage = false, hasIndices = false;
+  unsigned texture = 0;
+  int count = 0;  // quads or vertices
+  std::vector<uint8_t> bytes;
+  std::vector<uint16_t> indices;
 };
 
 struct State {
-    std::vector<uint64_t> prev, cur;   // the draws' hashes of the frame before and of this one
-    std::vector<double> area;          // this frame's draws' covered pixels, roughly
-    std::vector<uint64_t> cached;      // the draws whose picture the cache target holds
-    std::vector<Held> held;            // slots for matched draws not yet drawn
-    size_t heldCount = 0;
-    bool holding = false;     // this frame's draws so far match `cached` and are held back
-    bool matchesPrev = true;  // this frame's draws so far equal the frame before's
-    bool startedWithClear = false;
-    bool inFrame = false;
-    size_t saveAt = kNone;    // save the frame target after this many draws that matched
-    uint64_t epoch = 0;
-    uint64_t unique = 0;      // hashes for draws that never match
+  std::vector<uint64_t> prev, cur;  // the draws' hashes of the frame before and of this one
+  std::vector<double> area;         // this frame's draws' covered pixels, roughly
+  std::vector<uint64_t> cached;     // the draws whose picture the cache target holds
+  std::vector<Held> held;           // slots for matched draws not yet drawn
+  size_t heldCount = 0;
+  bool holding = false;     // this frame's draws so far match `cached` and are held back
+  bool matchesPrev = true;  // this frame's draws so far equal the frame before's
+  bool startedWithClear = false;
+  bool inFrame = false;
+  size_t saveAt = kNone;  // save the frame target after this many draws that matched
+  uint64_t epoch = 0;
+  uint64_t unique = 0;  // hashes for draws that never match
 };
 
 State& p = *new State;
 
 void StartFrame() {
-    if (p.inFrame) return;
-    p.inFrame = true;
-    p.cur.clear();
-    p.area.clear();
-    p.heldCount = 0;
-    p.holding = !p.cached.empty();
-    p.matchesPrev = true;
-    p.startedWithClear = false;
+  if (p.inFrame) return;
+  p.inFrame = true;
+  p.cur.clear();
+  p.area.clear();
+  p.heldCount = 0;
+  p.holding = !p.cached.empty();
+  p.matchesPrev = true;
+  p.startedWithClear = false;
 }
 
 void Save() {
-    gl::SaveFrame();
-    p.cached.assign(p.cur.begin(), p.cur.begin() + std::ptrdiff_t(p.saveAt));
-    p.saveAt = kNone;
+  gl::SaveFrame();
+  p.cached.assign(p.cur.begin(), p.cur.begin() + std::ptrdiff_t(p.saveAt));
+  p.saveAt = kNone;
 }
 
 void Draw(const Held& h) {
-    switch (h.kind) {
+  switch (h.kind) {
     case Held::ClearColour: gl::ClearColour(h.argb); break;
     case Held::Sprites: {
-        internal::SpriteRun run{0, 0, h.count};
-        gl::DrawSprites(h.s, reinterpret_cast<const internal::SpriteVertex*>(h.bytes.data()), h.count, &h.texture,
-                        &run, 1);
-        break;
+      internal::SpriteRun run{0, 0, h.count};
+      gl::DrawSprites(h.s, reinterpret_cast<const internal::SpriteVertex*>(h.bytes.data()), h.count,
+                      &h.texture, &run, 1);
+      break;
     }
     case Held::Screen:
-        gl::DrawScreen(h.s, h.b, h.prim, h.twoStage, h.bytes.data(), h.count, h.hasIndices ? h.indices.data() : nullptr,
-                       int(h.indices.size()));
-        break;
-    }
+      gl::DrawScreen(h.s, h.b, h.prim, h.twoStage, h.bytes.data(), h.count,
+                     h.hasIndices ? h.indices.data() : nullptr, int(h.indices.size()));
+      break;
+  }
 }
 
 // The cached picture when every cached draw came again, else the held-back draws themselves
 // (and the cache is no longer the frame's start).
 void StopHolding() {
-    if (!p.holding) return;
-    p.holding = false;
-    if (p.cur.size() == p.cached.size()) {
-        gl::RestoreFrame();
-    } else {
-        for (size_t i = 0; i < p.heldCount; ++i) Draw(p.held[i]);
-        p.cached.clear();
-    }
-    p.heldCount = 0;
+  if (!p.holding) return;
+  p.holding = false;
+  if (p.cur.size() == p.cached.size()) {
+    gl::RestoreFrame();
+  } else {
+    for (size_t i = 0; i < p.heldCount; ++i) Draw(p.held[i]);
+    p.cached.clear();
+  }
+  p.heldCount = 0;
 }
 
 // Counts a draw into the frame: a slot to fill when it is held back, null when the caller must
 // draw it now (everything held before it has been dealt with).
 Held* Op(uint64_t hash, double area, bool cacheable, bool isClear) {
-    StartFrame();
-    size_t i = p.cur.size();
-    if (i == 0) p.startedWithClear = isClear;
-    Hash h;
-    h.Word(hash);
-    h.Word(p.epoch);
-    hash = cacheable ? h.h : ~0ull - ++p.unique;
-    bool samePrev = i < p.prev.size() && p.prev[i] == hash;
-    Held* slot = nullptr;
-    if (p.holding && i < p.cached.size() && p.cached[i] == hash) {
-        if (p.heldCount == p.held.size()) p.held.emplace_back();
-        slot = &p.held[p.heldCount++];
-    } else {
-        StopHolding();
-        if (p.saveAt == i && p.matchesPrev) Save();
-    }
-    p.matchesPrev = p.matchesPrev && samePrev;
-    p.cur.push_back(hash);
-    p.area.push_back(area);
-    return slot;
+  StartFrame();
+  size_t i = p.cur.size();
+  if (i == 0) p.startedWithClear = isClear;
+  Hash h;
+  h.Word(hash);
+  h.Word(p.epoch);
+  hash = cacheable ? h.h : ~0ull - ++p.unique;
+  bool samePrev = i < p.prev.size() && p.prev[i] == hash;
+  Held* slot = nullptr;
+  if (p.holding && i < p.cached.size() && p.cached[i] == hash) {
+    if (p.heldCount == p.held.size()) p.held.emplace_back();
+    slot = &p.held[p.heldCount++];
+  } else {
+    StopHolding();
+    if (p.saveAt == i && p.matchesPrev) Save();
+  }
+  p.matchesPrev = p.matchesPrev && samePrev;
+  p.cur.push_back(hash);
+  p.area.push_back(area);
+  return slot;
 }
 
 double QuadArea(const internal::SpriteVertex* v) {
-    // Corners (0,0), (w,0), (0,h), (w,h): the parallelogram of the first three.
-    float ax = v[1].x - v[0].x, ay = v[1].y - v[0].y, bx = v[2].x - v[0].x, by = v[2].y - v[0].y;
-    double a = double(ax) * by - double(ay) * bx;
-    return a < 0 ? -a : a;
+  // Corners (0,0), (w,0), (0,h), (w,h): the parallelogram of the first three.
+  float ax = v[1].x - v[0].x, ay = v[1].y - v[0].y, bx = v[2].x - v[0].x, by = v[2].y - v[0].y;
+  double a = double(ax) * by - double(ay) * bx;
+  return a < 0 ? -a : a;
 }
 
 double BoxArea(const void* vertices, int count, int stride) {
-    if (count <= 0) return 0;
-    const uint8_t* b = static_cast<const uint8_t*>(vertices);
-    float xy[2];
-    std::memcpy(xy, b, 8);
-    float x0 = xy[0], x1 = xy[0], y0 = xy[1], y1 = xy[1];
-    for (int i = 1; i < count; ++i) {
-        std::memcpy(xy, b + size_t(i) * stride, 8);
-        x0 = std::min(x0, xy[0]), x1 = std::max(x1, xy[0]);
-        y0 = std::min(y0, xy[1]), y1 = std::max(y1, xy[1]);
-    }
-    return double(x1 - x0) * double(y1 - y0);
+  if (count <= 0) return 0;
+  const uint8_t* b = static_cast<const uint8_t*>(vertices);
+  float xy[2];
+  std::memcpy(xy, b, 8);
+  float x0 = xy[0], x1 = xy[0], y0 = xy[1], y1 = xy[1];
+  for (int i = 1; i < count; ++i) {
+    std::memcpy(xy, b + size_t(i) * stride, 8);
+    x0 = std::min(x0, xy[0]), x1 = std::max(x1, xy[0]);
+    y0 = std::min(y0, xy[1]), y1 = std::max(y1, xy[1]);
+  }
+  return double(x1 - x0) * double(y1 - y0);
 }
 
 // Where a point of the frame lands in GL window pixels, through the sprite program's rule.
 struct Window {
-    float x, y;
+  float x, y;
 };
 Window ToWindow(const Mat4& m, const internal::SpriteVertex& v) {
-    float px = v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0] + m.m[3][0];
-    float py = v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1] + m.m[3][1];
-    float pw = v.x * m.m[0][3] + v.y * m.m[1][3] + v.z * m.m[2][3] + m.m[3][3];
-    return {((px + pw / 800.0f) / pw + 1.0f) * 400.0f, ((-py + pw / 600.0f) / pw + 1.0f) * 300.0f};
+  float px = v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0] + m.m[3][0];
+  float py = v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1] + m.m[3][1];
+  float pw = v.x * m.m[0][3] + v.y * m.m[1][3] + v.z * m.m[2][3] + m.m[3][3];
+  return {((px + pw / 800.0f) / pw + 1.0f) * 400.0f, ((-py + pw / 600.0f) / pw + 1.0f) * 300.0f};
 }
 
 // Closer than this is the same place: the filters then read the same texel.
@@ -201,125 +201,128 @@ bool Same(float a, float b) { return std::fabs(a - b) < 1.0e-4f; }
 // Corners (0,0), (w,0), (0,h), (w,h): one texel per pixel along both edges, mirrored or not,
 // starting on a whole pixel and a whole texel.
 bool TexelForPixel(const Mat4& wvp, const internal::SpriteVertex* q, Size tex) {
-    Window a = ToWindow(wvp, q[0]), b = ToWindow(wvp, q[1]), c = ToWindow(wvp, q[2]);
-    float du = (q[1].u - q[0].u) * tex.width, dv = (q[2].v - q[0].v) * tex.height;
-    return Whole(a.x) && Whole(a.y) && Whole(q[0].u * tex.width) && Whole(q[0].v * tex.height) &&
-           Same(a.y, b.y) && Same(std::fabs(b.x - a.x), std::fabs(du)) && Same(a.x, c.x) &&
-           Same(std::fabs(c.y - a.y), std::fabs(dv)) && std::fabs(du) >= 1 && std::fabs(dv) >= 1;
+  Window a = ToWindow(wvp, q[0]), b = ToWindow(wvp, q[1]), c = ToWindow(wvp, q[2]);
+  float du = (q[1].u - q[0].u) * tex.width, dv = (q[2].v - q[0].v) * tex.height;
+  return Whole(a.x) && Whole(a.y) && Whole(q[0].u * tex.width) && Whole(q[0].v * tex.height) &&
+         Same(a.y, b.y) && Same(std::fabs(b.x - a.x), std::fabs(du)) && Same(a.x, c.x) &&
+         Same(std::fabs(c.y - a.y), std::fabs(dv)) && std::fabs(du) >= 1 && std::fabs(dv) >= 1;
 }
 
 }  // namespace
 
-void Reset() {
-    p = State{};
-}
+void Reset() { p = State{}; }
 
 void TexturesChanged() { ++p.epoch; }
 
 void Clear(uint32_t argb, float depth) {
-    gl::ClearDepth(depth);
-    Hash h;
-    h.Value(0xC1EA5);
-    h.Value(argb);
-    if (Held* held = Op(h.h, 0, true, true)) {
-        held->kind = Held::ClearColour;
-        held->argb = argb;
-    } else {
-        gl::ClearColour(argb);
-    }
+  gl::ClearDepth(depth);
+  Hash h;
+  h.Value(0xC1EA5);
+  h.Value(argb);
+  if (Held* held = Op(h.h, 0, true, true)) {
+    held->kind = Held::ClearColour;
+    held->argb = argb;
+  } else {
+    gl::ClearColour(argb);
+  }
 }
 
 // Each run of the batch is a draw of its own: the ground's run stays the same while the items'
 // runs after it move.
-void Sprites(const DeviceState& state, const internal::SpriteVertex* vertices, const unsigned* runTextures,
-             const Size* runSizes, const internal::SpriteRun* runs, int runCount) {
-    const Mat4 wvp = state.world * state.view * state.projection;
-    for (int r = 0; r < runCount; ++r) {
-        if (!runTextures[r] || runs[r].quadCount <= 0) continue;
-        const internal::SpriteVertex* first = vertices + size_t(runs[r].firstQuad) * 4;
-        size_t count = size_t(runs[r].quadCount) * 4;
-        Hash h;
-        h.Value(0x5B1D);
-        HashState(h, state);
-        h.Value(runTextures[r]);
-        h.Bytes(first, count * sizeof *first);
-        double area = 0;
-        bool exact = state.filter[0] == Filter::Linear;
-        for (size_t q = 0; q < count; q += 4) {
-            area += QuadArea(first + q);
-            exact = exact && TexelForPixel(wvp, first + q, runSizes[r]);
-        }
-        DeviceState s = state;
-        if (exact) s.filter[0] = Filter::Point;
-        Held* held = Op(h.h, area, true, false);
-        if (!held) {
-            internal::SpriteRun run{0, 0, runs[r].quadCount};
-            gl::DrawSprites(s, first, runs[r].quadCount, &runTextures[r], &run, 1);
-            continue;
-        }
-        held->kind = Held::Sprites;
-        held->s = s;
-        held->texture = runTextures[r];
-        held->count = runs[r].quadCount;
-        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(first);
-        held->bytes.assign(bytes, bytes + count * sizeof *first);
+void Sprites(const DeviceState& state, const internal::SpriteVertex* vertices,
+             const unsigned* runTextures, const Size* runSizes, const internal::SpriteRun* runs,
+             int runCount) {
+  const Mat4 wvp = state.world * state.view * state.projection;
+  for (int r = 0; r < runCount; ++r) {
+    if (!runTextures[r] || runs[r].quadCount <= 0) continue;
+    const internal::SpriteVertex* first = vertices + size_t(runs[r].firstQuad) * 4;
+    size_t count = size_t(runs[r].quadCount) * 4;
+    Hash h;
+    h.Value(0x5B1D);
+    HashState(h, state);
+    h.Value(runTextures[r]);
+    h.Bytes(first, count * sizeof *first);
+    double area = 0;
+    bool exact = state.filter[0] == Filter::Linear;
+    for (size_t q = 0; q < count; q += 4) {
+      area += QuadArea(first + q);
+      exact = exact && TexelForPixel(wvp, first + q, runSizes[r]);
     }
+    DeviceState s = state;
+    if (exact) s.filter[0] = Filter::Point;
+    Held* held = Op(h.h, area, true, false);
+    if (!held) {
+      internal::SpriteRun run{0, 0, runs[r].quadCount};
+      gl::DrawSprites(s, first, runs[r].quadCount, &runTextures[r], &run, 1);
+      continue;
+    }
+    held->kind = Held::Sprites;
+    held->s = s;
+    held->texture = runTextures[r];
+    held->count = runs[r].quadCount;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(first);
+    held->bytes.assign(bytes, bytes + count * sizeof *first);
+  }
 }
 
 void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, const void* vertices,
             int vertexCount, const uint16_t* indices, int indexCount) {
-    int stride = twoStage ? int(sizeof(ScreenVertex2)) : int(sizeof(ScreenVertex));
-    const uint8_t* v = static_cast<const uint8_t*>(vertices);
-    size_t vertexBytes = size_t(vertexCount) * stride;
-    Hash h;
-    h.Value(0x5C4E);
-    HashState(h, s);
-    h.Value(b.texture[0]);
-    h.Value(b.texture[1]);
-    h.Value(int(prim));
-    h.Value(twoStage);
-    h.Bytes(v, vertexBytes);
-    h.Value(indices != nullptr);
-    if (indices) h.Bytes(indices, size_t(indexCount) * 2);
-    bool writesDepth = s.depthTest && s.depthWrite;
-    Held* held = Op(h.h, BoxArea(vertices, vertexCount, stride), !writesDepth, false);
-    if (!held) return gl::DrawScreen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
-    held->kind = Held::Screen;
-    held->s = s;
-    held->b = b;
-    held->prim = prim;
-    held->twoStage = twoStage;
-    held->count = vertexCount;
-    held->bytes.assign(v, v + vertexBytes);
-    held->hasIndices = indices != nullptr;
-    if (indices) held->indices.assign(indices, indices + indexCount);
-    else held->indices.clear();
+  int stride = twoStage ? int(sizeof(ScreenVertex2)) : int(sizeof(ScreenVertex));
+  const uint8_t* v = static_cast<const uint8_t*>(vertices);
+  size_t vertexBytes = size_t(vertexCount) * stride;
+  Hash h;
+  h.Value(0x5C4E);
+  HashState(h, s);
+  h.Value(b.texture[0]);
+  h.Value(b.texture[1]);
+  h.Value(int(prim));
+  h.Value(twoStage);
+  h.Bytes(v, vertexBytes);
+  h.Value(indices != nullptr);
+  if (indices) h.Bytes(indices, size_t(indexCount) * 2);
+  bool writesDepth = s.depthTest && s.depthWrite;
+  Held* held = Op(h.h, BoxArea(vertices, vertexCount, stride), !writesDepth, false);
+  if (!held)
+    return gl::DrawScreen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
+  held->kind = Held::Screen;
+  held->s = s;
+  held->b = b;
+  held->prim = prim;
+  held->twoStage = twoStage;
+  held->count = vertexCount;
+  held->bytes.assign(v, v + vertexBytes);
+  held->hasIndices = indices != nullptr;
+  if (indices)
+    held->indices.assign(indices, indices + indexCount);
+  else
+    held->indices.clear();
 }
 
 // Meshes are few (the transitions' card) and their buffers are the device's own: never held back,
 // only counted, so the draws before them can still be cached.
-void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned indexBuffer, int indexCount) {
-    Op(0, 0, false, false);
-    gl::DrawMesh(s, b, vertexBuffer, indexBuffer, indexCount);
+void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned indexBuffer,
+          int indexCount) {
+  Op(0, 0, false, false);
+  gl::DrawMesh(s, b, vertexBuffer, indexBuffer, indexCount);
 }
 
 void Resolve() {
-    if (!p.inFrame) return;
-    StopHolding();
-    if (p.saveAt == p.cur.size() && p.matchesPrev) Save();
+  if (!p.inFrame) return;
+  StopHolding();
+  if (p.saveAt == p.cur.size() && p.matchesPrev) Save();
 }
 
 void EndFrame() {
-    if (!p.inFrame) return;
-    Resolve();
-    p.inFrame = false;
-    // A longer stable start than the cached one (the board has stopped moving in) is saved anew.
-    size_t n = 0;
-    double area = 0;
-    if (p.startedWithClear)
-        while (n < p.cur.size() && n < p.prev.size() && p.cur[n] == p.prev[n]) area += p.area[n++];
-    p.saveAt = n > p.cached.size() && area >= kWorthCaching ? n : kNone;
-    p.prev.swap(p.cur);
+  if (!p.inFrame) return;
+  Resolve();
+  p.inFrame = false;
+  // A longer stable start than the cached one (the board has stopped moving in) is saved anew.
+  size_t n = 0;
+  double area = 0;
+  if (p.startedWithClear)
+    while (n < p.cur.size() && n < p.prev.size() && p.cur[n] == p.prev[n]) area += p.area[n++];
+  p.saveAt = n > p.cached.size() && area >= kWorthCaching ? n : kNone;
+  p.prev.swap(p.cur);
 }
 
 int CachedDraws() { return int(p.cached.size()); }

@@ -23,17 +23,19 @@
 
 namespace gfx::prefix {
 
-void Reset();             // a new or destroyed device: nothing cached
-void TexturesChanged();   // a texture was made, released or written
+void Reset();            // a new or destroyed device: nothing cached
+void TexturesChanged();  // a texture was made, released or written
 
 void Clear(uint32_t argb, float depth);
 // Runs whose every quad lands texel for pixel (unscaled, unrotated, on whole pixels) are drawn
 // point-sampled: a linear filter there reads exactly the one texel anyway, at twice the cost.
-void Sprites(const DeviceState& s, const internal::SpriteVertex* vertices, const unsigned* runTextures,
-             const Size* runSizes, const internal::SpriteRun* runs, int runCount);
+void Sprites(const DeviceState& s, const internal::SpriteVertex* vertices,
+             const unsigned* runTextures, const Size* runSizes, const internal::SpriteRun* runs,
+             int runCount);
 void Screen(const DeviceState& s, gl::Bound b, Primitive p, bool twoStage, const void* vertices,
             int vertexCount, const uint16_t* indices, int indexCount);
-void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned indexBuffer, int indexCount);
+void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned indexBuffer,
+          int indexCount);
 
 // Brings the frame target up to date: before it is read, copied or presented.
 void Resolve();

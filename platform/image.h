@@ -14,8 +14,8 @@
 namespace image {
 
 struct Pixels {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // width * height * 4 bytes
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;  // width * height * 4 bytes
 };
 
 bool Decode(std::span<const uint8_t> file, Pixels* out);

@@ -13,26 +13,36 @@
 #pragma once
 #include <cstdint>
 
-struct Vec2 { float x, y; };
-struct Vec3 { float x, y, z; };
+struct Vec2 {
+  float x, y;
+};
+struct Vec3 {
+  float x, y, z;
+};
 // The game's rectangle: sprite sources, font clips, work areas. right and bottom are exclusive.
-struct Rect { int left, top, right, bottom; };
-struct Size { int width, height; };
-struct Mat4 { float m[4][4]; };
+struct Rect {
+  int left, top, right, bottom;
+};
+struct Size {
+  int width, height;
+};
+struct Mat4 {
+  float m[4][4];
+};
 
 Mat4 Identity();
 Mat4 operator*(const Mat4& a, const Mat4& b);  // a, then b
 bool operator==(const Mat4& a, const Mat4& b);
 Mat4 Scaling(float sx, float sy, float sz);
 Mat4 Translation(float x, float y, float z);
-Mat4 RotationZ(float radians);                 // a > 0 turns clockwise on the y-down screen
+Mat4 RotationZ(float radians);  // a > 0 turns clockwise on the y-down screen
 Mat4 RotationYawPitchRoll(float yaw, float pitch, float roll);  // Rz(roll) · Rx(pitch) · Ry(yaw)
 Mat4 Affine2D(float sx, float sy, float rotation, float tx, float ty);  // S · Rz · T
 Mat4 OrthoOffCenterLH(float left, float right, float bottom, float top, float zn, float zf);
 Mat4 PerspectiveFovLH(float fovy, float aspect, float zn, float zf);
 Mat4 LookAtLH(Vec3 eye, Vec3 at, Vec3 up);
-Vec3 TransformCoord(Vec3 p, const Mat4& m);    // (p, 1) · m, divided by w
-Vec3 Normalize(Vec3 v);                        // a zero vector stays zero
+Vec3 TransformCoord(Vec3 p, const Mat4& m);  // (p, 1) · m, divided by w
+Vec3 Normalize(Vec3 v);                      // a zero vector stays zero
 float Length(Vec3 v);
 
 // The game's "colour rgb at alpha a": alpha byte = trunc(clamp(a, 0, 1) · 255). Every alpha of
@@ -40,10 +50,10 @@ float Length(Vec3 v);
 // gives 0 or 255 instead of wrapping to a nearly opaque 0xFE.
 // Inline: every particle's colour goes through it every frame.
 inline uint8_t AlphaByte(float a) {
-    if (!(a > 0.0f)) return 0;  // NaN lands here too
-    if (a >= 1.0f) return 255;
-    return static_cast<uint8_t>(a * 255.0f);
+  if (!(a > 0.0f)) return 0;  // NaN lands here too
+  if (a >= 1.0f) return 255;
+  return static_cast<uint8_t>(a * 255.0f);
 }
 inline uint32_t ArgbWithAlpha(uint32_t rgb, float a) {
-    return (rgb & 0x00FFFFFFu) | (static_cast<uint32_t>(AlphaByte(a)) << 24);
+  return (rgb & 0x00FFFFFFu) | (static_cast<uint32_t>(AlphaByte(a)) << 24);
 }

@@ -19,7 +19,8 @@
 
 namespace os {
 
-// ---- state ------------------------------------------------------------------------------------------
+// ---- state
+// ------------------------------------------------------------------------------------------
 namespace {
 
 struct OsState {
@@ -44,7 +45,8 @@ bool VideoReady() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 // their own making, so a box "shown" there would never be seen and could block.
 bool HasDisplay() {
   const char* driver = VideoReady() ? SDL_GetCurrentVideoDriver() : std::getenv("SDL_VIDEODRIVER");
-  if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+  if (driver != nullptr &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
     return false;
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -53,12 +55,14 @@ bool HasDisplay() {
 
 }  // namespace
 
-// ---- clocks -----------------------------------------------------------------------------------------
+// ---- clocks
+// -----------------------------------------------------------------------------------------
 uint32_t TickCount() {
   if (g_os.testMode && g_os.hooks.fixedTick) return *g_os.hooks.fixedTick;
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  uint64_t ms = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+  uint64_t ms =
+      static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
   return static_cast<uint32_t>(ms);
 }
 
@@ -84,7 +88,8 @@ std::u16string FindExecutableFolder() {
   } else {
     char link[4096];
     ssize_t size = readlink("/proc/self/exe", link, sizeof link);
-    if (size > 0 && static_cast<size_t>(size) < sizeof link) native.assign(link, static_cast<size_t>(size));
+    if (size > 0 && static_cast<size_t>(size) < sizeof link)
+      native.assign(link, static_cast<size_t>(size));
     native.erase(native.rfind('/') == std::string::npos ? 0 : native.rfind('/') + 1);
   }
   std::u16string folder;
@@ -98,7 +103,8 @@ std::u16string FindExecutableFolder() {
 }
 
 // An XDG base counts only when set, non-empty, absolute and valid UTF-8.
-bool UsableBase(const std::optional<std::string>& value, std::string_view suffix, std::u16string& out) {
+bool UsableBase(const std::optional<std::string>& value, std::string_view suffix,
+                std::u16string& out) {
   if (!value || value->empty() || (*value)[0] != '/') return false;
   if (!crt::FromUtf8Strict(*value, out)) return false;
   if (out.back() != u'/') out.push_back(u'/');
@@ -133,7 +139,8 @@ FolderEnvironment CurrentFolderEnvironment() {
   passwd entry{};
   passwd* found = nullptr;
   std::vector<char> buffer(16384);
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_dir)
     env.passwdHome = found->pw_dir;
   env.executableFolder = ExecutableFolder();
   return env;
@@ -158,8 +165,9 @@ int InitFolders() {
     g_os.userDataFolder = *g_os.hooks.userDataFolder;
     return FolderUsable(g_os.userDataFolder) ? 0 : -1;
   }
-  const FolderEnvironment env =
-      g_os.testMode && g_os.hooks.folderEnvironment ? *g_os.hooks.folderEnvironment : CurrentFolderEnvironment();
+  const FolderEnvironment env = g_os.testMode && g_os.hooks.folderEnvironment
+                                    ? *g_os.hooks.folderEnvironment
+                                    : CurrentFolderEnvironment();
   const std::u16string chosen = ResolveUserDataFolder(env);
   const std::u16string fallback = FallbackUserDataFolder(env);
   if (!chosen.empty() && FolderUsable(chosen)) {
@@ -172,12 +180,15 @@ int InitFolders() {
   }
   // The error log lives in that folder, so stderr is the only place this can be said.
   g_os.userDataFolder = fallback.empty() ? chosen : fallback;
-  std::fprintf(stderr, "Orvandel: no user-data folder could be created (tried \"%s\"); nothing will be saved\n",
-               crt::ToUtf8(chosen.empty() ? fallback : chosen).c_str());
+  std::fprintf(
+      stderr,
+      "Orvandel: no user-data folder could be created (tried \"%s\"); nothing will be saved\n",
+      crt::ToUtf8(chosen.empty() ? fallback : chosen).c_str());
   return -1;
 }
 
-// ---- message boxes --------------------------------------------------------------------------------
+// ---- message boxes
+// --------------------------------------------------------------------------------
 namespace {
 
 void BoxToStderr(const char* kind, std::u16string_view title, std::u16string_view text) {
@@ -208,7 +219,8 @@ Answer AskYesNo(std::u16string_view title, std::u16string_view text) {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
     };
-    SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, g_os.window, title8.c_str(), text8.c_str(), 2, buttons, nullptr};
+    SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_WARNING, g_os.window, title8.c_str(), text8.c_str(), 2, buttons, nullptr};
     int pressed = -1;
     if (SDL_ShowMessageBox(&box, &pressed) == 0) return pressed == 1 ? Answer::Yes : Answer::No;
   }
@@ -225,12 +237,15 @@ void ShowError(std::u16string_view title, std::u16string_view text) {
   if (BoxesMayShow()) {
     const std::string title8 = crt::ToUtf8(title);
     const std::string text8 = crt::ToUtf8(text);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title8.c_str(), text8.c_str(), g_os.window) == 0) return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title8.c_str(), text8.c_str(),
+                                 g_os.window) == 0)
+      return;
   }
   BoxToStderr("Error", title, text);
 }
 
-// ---- cursor -----------------------------------------------------------------------------------------
+// ---- cursor
+// -----------------------------------------------------------------------------------------
 namespace {
 
 void ApplyCursor() {
@@ -263,7 +278,8 @@ void AttachWindow(void* sdlWindow) {
   ApplyCursor();
 }
 
-// ---- web addresses ----------------------------------------------------------------------------------
+// ---- web addresses
+// ----------------------------------------------------------------------------------
 namespace {
 
 bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix) {
@@ -278,14 +294,16 @@ bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix
 // The refused address as a short printable hint for the log; it is outside data.
 std::string LogSafe(std::u16string_view address) {
   std::string out;
-  for (char16_t u : address.substr(0, 80)) out.push_back(u > 0x20 && u < 0x7F ? static_cast<char>(u) : '?');
+  for (char16_t u : address.substr(0, 80))
+    out.push_back(u > 0x20 && u < 0x7F ? static_cast<char>(u) : '?');
   return out;
 }
 
 }  // namespace
 
 std::optional<std::string> ValidateWebAddress(std::u16string_view address) {
-  while (!address.empty() && (address.back() == u'\r' || address.back() == u'\n')) address.remove_suffix(1);
+  while (!address.empty() && (address.back() == u'\r' || address.back() == u'\n'))
+    address.remove_suffix(1);
   if (address.size() > 2048) return std::nullopt;
   size_t scheme = StartsWithIgnoringCase(address, u"http://")    ? 7
                   : StartsWithIgnoringCase(address, u"https://") ? 8
@@ -302,7 +320,8 @@ std::optional<std::string> ValidateWebAddress(std::u16string_view address) {
 bool OpenWebAddress(std::u16string_view address) {
   std::optional<std::string> valid = ValidateWebAddress(address);
   if (!valid) {
-    LogLine("OpenWebAddress: refused \"" + LogSafe(address) + "\" (only plain http and https addresses open)\n");
+    LogLine("OpenWebAddress: refused \"" + LogSafe(address) +
+            "\" (only plain http and https addresses open)\n");
     return false;
   }
   if (g_os.testMode) {
@@ -321,14 +340,16 @@ bool OpenWebAddress(std::u16string_view address) {
   return true;
 }
 
-// ---- work area and time -----------------------------------------------------------------------------
+// ---- work area and time
+// -----------------------------------------------------------------------------
 Rect DesktopWorkArea() {
   if (g_os.testMode) return g_os.hooks.workArea;
   Rect area{0, 0, 1920, 1080};
   if (!VideoReady()) return area;
   int display = g_os.window != nullptr ? SDL_GetWindowDisplayIndex(g_os.window) : 0;
   SDL_Rect bounds{};
-  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &bounds) == 0 && bounds.w > 0 &&
+      bounds.h > 0)
     area = {bounds.x, bounds.y, bounds.w, bounds.h};
   return area;
 }
@@ -345,7 +366,8 @@ void TimeOfDay(char out[9]) {
     std::memcpy(out, "00:00:00", 9);
 }
 
-// ---- log --------------------------------------------------------------------------------------------
+// ---- log
+// --------------------------------------------------------------------------------------------
 void LogLine(std::string_view utf8Message) {
   if (g_os.userDataFolder.empty()) {
     std::fprintf(stderr, "%.*s", static_cast<int>(utf8Message.size()), utf8Message.data());
@@ -355,7 +377,8 @@ void LogLine(std::string_view utf8Message) {
   crt::AppendLogLine(g_os.userDataFolder + u"error.log", utf8Message);
 }
 
-// ---- test hooks -----------------------------------------------------------------------------------
+// ---- test hooks
+// -----------------------------------------------------------------------------------
 void SetTestHooks(const OsTestHooks& hooks) {
   g_os.testMode = true;
   g_os.hooks = hooks;

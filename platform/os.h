@@ -7,8 +7,9 @@
 // of day.
 //
 // Call order: InitFolders once at start-up before anything reads or writes the user-data folder.
-// AttachWindow when the window exists (stored cursor states are applied then), AttachWindow(nullptr)
-// before it goes. Everything else may be called at any time, before SDL_Init included.
+// AttachWindow when the window exists (stored cursor states are applied then),
+// AttachWindow(nullptr) before it goes. Everything else may be called at any time, before SDL_Init
+// included.
 //
 // Paths are UTF-16 (`char16_t`), use '/' and are never cut. A path that cannot be turned into
 // UTF-8 (a lone surrogate) or that holds a NUL fails the operation, like a missing file.
@@ -29,7 +30,8 @@
 
 namespace os {
 
-// Milliseconds from an arbitrary start, wrapping at 2^32. Start-up seeds the random generator with it.
+// Milliseconds from an arbitrary start, wrapping at 2^32. Start-up seeds the random generator with
+// it.
 uint32_t TickCount();
 // Blocks for at least the given time; in test or headless mode it is recorded and returns at once.
 void Sleep(int milliseconds);
@@ -55,8 +57,8 @@ std::u16string ResolveUserDataFolder(const FolderEnvironment& env);
 // The fallback used when nothing else can be had or created.
 std::u16string FallbackUserDataFolder(const FolderEnvironment& env);
 // Chooses the folder, creates it with its parents (mode 0700), falls back to UserData/ beside the
-// executable when that fails, and writes one line to stderr when the fallback fails too (the path is
-// kept, so later file operations fail on their own). 0, or -1 when no folder could be made.
+// executable when that fails, and writes one line to stderr when the fallback fails too (the path
+// is kept, so later file operations fail on their own). 0, or -1 when no folder could be made.
 int InitFolders();
 
 // One folder level, mode 0700; an existing folder is success.
@@ -68,14 +70,15 @@ bool DeleteFile(std::u16string_view path);
 // True when the path names an existing regular file or folder.
 bool Exists(std::u16string_view path);
 
-// ---- files ----------------------------------------------------------------------------------------
+// ---- files
+// ----------------------------------------------------------------------------------------
 enum class FileMode { Read, Write, Append };  // Write creates or truncates
 enum class SeekFrom { Start, Current, End };
 
 // A binary file stream. Reads past the end return fewer bytes: callers check counts, the stream
 // never invents bytes. Closed on destruction.
 class File {
-public:
+ public:
   File() = default;
   ~File();
   File(File&& other) noexcept;
@@ -85,22 +88,22 @@ public:
 
   bool Open(std::u16string_view path, FileMode mode);  // closes any file already open
   bool IsOpen() const { return m_pFile != nullptr; }
-  size_t Read(void* buffer, size_t bytes);             // bytes actually read
-  size_t Write(const void* buffer, size_t bytes);      // bytes actually written
+  size_t Read(void* buffer, size_t bytes);         // bytes actually read
+  size_t Write(const void* buffer, size_t bytes);  // bytes actually written
   bool Seek(int64_t offset, SeekFrom from);
-  int64_t Tell() const;                                // -1 when closed
-  int64_t Size() const;                                // -1 when closed
-  bool AtEnd() const;                                  // position at or past the end (true when closed)
+  int64_t Tell() const;  // -1 when closed
+  int64_t Size() const;  // -1 when closed
+  bool AtEnd() const;    // position at or past the end (true when closed)
   bool Flush();
   void Close();
 
-private:
+ private:
   std::FILE* m_pFile = nullptr;
 };
 
-// The file into `out` (replaced), at most `maxBytes` of it: every format knows how much it can hold,
-// so a huge or endless file (a link to /dev/zero, a sparse file) costs no more than that. False,
-// with `out` empty, when it cannot be read.
+// The file into `out` (replaced), at most `maxBytes` of it: every format knows how much it can
+// hold, so a huge or endless file (a link to /dev/zero, a sparse file) costs no more than that.
+// False, with `out` empty, when it cannot be read.
 bool ReadWholeFile(std::u16string_view path, std::vector<uint8_t>& out, size_t maxBytes);
 // What a read found. Missing: nothing of that name (a first start). Unreadable: something is there
 // that could not be read (no permission, a folder, a FIFO, a read that failed part-way): it may
@@ -136,16 +139,18 @@ FolderLock LockFolder(std::u16string_view folder, std::string* why = nullptr);
 // this process holds the folder's lock, so no other copy can be writing one. The number removed.
 int RemoveLeftoverTemporaries(std::u16string_view folder);
 
-// ---- message boxes --------------------------------------------------------------------------------
+// ---- message boxes
+// --------------------------------------------------------------------------------
 enum class Answer { Yes, No };
 Answer AskYesNo(std::u16string_view title, std::u16string_view text);
 void ShowError(std::u16string_view title, std::u16string_view text);
 // The framework's "noerrormsgboxes" switch: boxes go to stderr (questions answer Yes).
 void SetMessageBoxesEnabled(bool enabled);
 
-// ---- cursor -----------------------------------------------------------------------------------------
-// States, not counters: a second call with the same value changes nothing. Calls before a window
-// exists are stored and applied by AttachWindow.
+// ---- cursor
+// ----------------------------------------------------------------------------------------- States,
+// not counters: a second call with the same value changes nothing. Calls before a window exists are
+// stored and applied by AttachWindow.
 void ShowSystemCursor(bool visible);
 void ConfineCursor(bool confined);
 bool SystemCursorVisible();
@@ -153,15 +158,17 @@ bool CursorConfined();
 // The app service hands over its SDL_Window* (opaque here) when created, nullptr when destroyed.
 void AttachWindow(void* sdlWindow);
 
-// ---- outside web addresses ------------------------------------------------------------------------
-// Trailing CR and LF stripped; http:// or https:// (any case) followed by something; printable ASCII
-// only (U+0021..U+007E); at most 2048 characters. The UTF-8 address, or nullopt when refused.
+// ---- outside web addresses
+// ------------------------------------------------------------------------ Trailing CR and LF
+// stripped; http:// or https:// (any case) followed by something; printable ASCII only
+// (U+0021..U+007E); at most 2048 characters. The UTF-8 address, or nullopt when refused.
 std::optional<std::string> ValidateWebAddress(std::u16string_view address);
 // Opens a validated address with the desktop's handler (no shell, no waiting). Refused: one log
 // line, false. Test and headless mode record it instead; with no display it is logged, not opened.
 bool OpenWebAddress(std::u16string_view address);
 
-// ---- display and time -----------------------------------------------------------------------------
+// ---- display and time
+// -----------------------------------------------------------------------------
 struct Rect {
   int x = 0;
   int y = 0;
@@ -174,20 +181,22 @@ Rect DesktopWorkArea();
 // Local time "hh:mm:ss", 24-hour, NUL-terminated.
 void TimeOfDay(char out[9]);
 
-// ---- platform log -----------------------------------------------------------------------------------
-// A message (ending in "\n") from the platform layer itself, appended to the error log in the
-// user-data folder; to stderr before InitFolders has chosen it.
+// ---- platform log
+// ----------------------------------------------------------------------------------- A message
+// (ending in "\n") from the platform layer itself, appended to the error log in the user-data
+// folder; to stderr before InitFolders has chosen it.
 void LogLine(std::string_view utf8Message);
 
-// ---- test hooks -----------------------------------------------------------------------------------
+// ---- test hooks
+// -----------------------------------------------------------------------------------
 struct OsTestHooks {
-  bool headless = false;                            // no box, no launch, no real sleep
+  bool headless = false;  // no box, no launch, no real sleep
   std::optional<uint32_t> fixedTick;
   std::optional<std::string> fixedTimeOfDay;       // "hh:mm:ss"
   std::optional<std::u16string> executableFolder;  // ends in '/'
   std::optional<FolderEnvironment> folderEnvironment;
-  std::optional<std::u16string> userDataFolder;    // ends in '/'; used as it is (and created)
-  std::vector<Answer> scriptedAnswers;             // taken in order, then defaultAnswer
+  std::optional<std::u16string> userDataFolder;  // ends in '/'; used as it is (and created)
+  std::vector<Answer> scriptedAnswers;           // taken in order, then defaultAnswer
   Answer defaultAnswer = Answer::Yes;
   Rect workArea{0, 0, 1920, 1080};
   // Files (whole paths) that cannot be opened for reading, as a file without read permission

@@ -74,31 +74,41 @@ bool MadeUnreadable(std::u16string_view path) {
 // keeps only regular files. Returns the descriptor in blocking mode, or -1. A refusal goes to the
 // refusal handler, or into `why` when the caller asks for it: then `why` also says why anything
 // but a missing file failed (and stays empty for a missing one).
-int OpenRegular(std::u16string_view path, const std::string& native, FileMode mode, std::string* why = nullptr) {
+int OpenRegular(std::u16string_view path, const std::string& native, FileMode mode,
+                std::string* why = nullptr) {
   const auto refuse = [&](const char* reason) {
-    if (why != nullptr) *why = reason;
-    else ReportRefusal(path, reason);
+    if (why != nullptr)
+      *why = reason;
+    else
+      ReportRefusal(path, reason);
   };
   if (mode == FileMode::Read && MadeUnreadable(path)) {
     if (why != nullptr) *why = std::strerror(EACCES);
     return -1;
   }
   int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-  if (mode == FileMode::Read) flags |= O_RDONLY;
-  else flags |= O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == FileMode::Append ? O_APPEND : 0);
+  if (mode == FileMode::Read)
+    flags |= O_RDONLY;
+  else
+    flags |= O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == FileMode::Append ? O_APPEND : 0);
   int fd = open(native.c_str(), flags, 0666);
   if (fd < 0) {
     const int error = errno;
-    if (error == ELOOP) refuse("is a link, not followed");
-    else if (error == ENXIO) refuse("is not a regular file");
-    else if (why != nullptr && error != ENOENT) *why = std::strerror(error);
+    if (error == ELOOP)
+      refuse("is a link, not followed");
+    else if (error == ENXIO)
+      refuse("is not a regular file");
+    else if (why != nullptr && error != ENOENT)
+      *why = std::strerror(error);
     return -1;
   }
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     // A folder is simply not a file to read; anything else (a FIFO, a device) is worth a line.
-    if (!S_ISDIR(info.st_mode)) refuse("is not a regular file");
-    else if (why != nullptr) *why = "is a folder";
+    if (!S_ISDIR(info.st_mode))
+      refuse("is not a regular file");
+    else if (why != nullptr)
+      *why = "is a folder";
     close(fd);
     return -1;
   }
@@ -158,7 +168,8 @@ bool CreateFolder(std::u16string_view path) {
 bool CreateFolders(std::u16string_view path) {
   std::string native;
   if (!ToNative(path, native)) return false;
-  for (size_t slash = native.find('/', 1); slash != std::string::npos; slash = native.find('/', slash + 1)) {
+  for (size_t slash = native.find('/', 1); slash != std::string::npos;
+       slash = native.find('/', slash + 1)) {
     if (!MakeFolder(native.substr(0, slash))) return false;
   }
   return native.back() == '/' || MakeFolder(native);
@@ -176,7 +187,8 @@ bool Exists(std::u16string_view path) {
   return ToNative(path, native) && stat(native.c_str(), &info) == 0;
 }
 
-// ---- File -----------------------------------------------------------------------------------------
+// ---- File
+// -----------------------------------------------------------------------------------------
 File::~File() { Close(); }
 
 File::File(File&& other) noexcept : m_pFile(other.m_pFile) { other.m_pFile = nullptr; }
@@ -227,7 +239,9 @@ bool File::Seek(int64_t offset, SeekFrom from) {
   return fseeko(m_pFile, static_cast<off_t>(offset), whence) == 0;
 }
 
-int64_t File::Tell() const { return m_pFile == nullptr ? -1 : static_cast<int64_t>(ftello(m_pFile)); }
+int64_t File::Tell() const {
+  return m_pFile == nullptr ? -1 : static_cast<int64_t>(ftello(m_pFile));
+}
 
 int64_t File::Size() const {
   if (m_pFile == nullptr) return -1;
@@ -250,7 +264,8 @@ void File::Close() {
   m_pFile = nullptr;
 }
 
-// ---- whole files ------------------------------------------------------------------------------------
+// ---- whole files
+// ------------------------------------------------------------------------------------
 void SetRefusalHandler(RefusalHandler handler) { g_pRefusalHandler = handler; }
 
 bool ReadWholeFile(std::u16string_view path, std::vector<uint8_t>& out, size_t maxBytes) {
@@ -333,7 +348,8 @@ bool AppendWhole(std::u16string_view path, std::span<const uint8_t> bytes) {
   return ok;
 }
 
-// ---- one copy of the game per folder ----------------------------------------------------------------
+// ---- one copy of the game per folder
+// ----------------------------------------------------------------
 namespace {
 
 // The lock this process holds until it ends, when the system drops it (a crash included). flock
@@ -353,7 +369,9 @@ int OpenLockFile(const std::string& native, std::string& why) {
     if (fd < 0 && errno == ENOENT) errno = createError;
   }
   if (fd < 0) {
-    why = errno == ELOOP ? "it is a link" : errno == EISDIR ? "it is a folder" : std::strerror(errno);
+    why = errno == ELOOP    ? "it is a link"
+          : errno == EISDIR ? "it is a folder"
+                            : std::strerror(errno);
     return -1;
   }
   struct stat info {};
@@ -393,13 +411,15 @@ FolderLock LockFolder(std::u16string_view folder, std::string* why) {
 namespace {
 
 bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // "<name>.tmp.<pid>.<n>" as CreateTemporary names them, and the pid in it.
 bool IsTemporaryName(std::string_view name, std::string_view& pid) {
   const size_t lastDot = name.rfind('.');
-  if (lastDot == std::string_view::npos || lastDot == 0 || !AllDigits(name.substr(lastDot + 1))) return false;
+  if (lastDot == std::string_view::npos || lastDot == 0 || !AllDigits(name.substr(lastDot + 1)))
+    return false;
   const size_t pidDot = name.rfind('.', lastDot - 1);
   if (pidDot == std::string_view::npos) return false;
   pid = name.substr(pidDot + 1, lastDot - pidDot - 1);
@@ -411,7 +431,8 @@ bool IsTemporaryName(std::string_view name, std::string_view& pid) {
 
 int RemoveLeftoverTemporaries(std::u16string_view folder) {
   std::string native;
-  if (!ToNative(std::u16string(folder) + u"orvandel.lock", native) || g_nLockFd < 0 || native != g_lockedPath)
+  if (!ToNative(std::u16string(folder) + u"orvandel.lock", native) || g_nLockFd < 0 ||
+      native != g_lockedPath)
     return 0;
   native.resize(native.size() - std::strlen("orvandel.lock"));
   DIR* dir = opendir(native.c_str());
@@ -423,7 +444,9 @@ int RemoveLeftoverTemporaries(std::u16string_view folder) {
     if (!IsTemporaryName(entry->d_name, pid) || pid == mine) continue;
     // Only plain files: a link or a folder of that name is not something the game wrote.
     struct stat info {};
-    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode))
+      continue;
     if (unlinkat(dirfd(dir), entry->d_name, 0) == 0) ++removed;
   }
   closedir(dir);

@@ -14,50 +14,85 @@
 
 #include "platform/gfx.h"
 
-namespace gfx { struct SpriteBatch; }
+namespace gfx {
+struct SpriteBatch;
+}
 
 namespace record {
 
 enum class Op {
-    // device
-    SetState, SetTexture, SetTransform, SetMaterial, SetLight, EnableLight,
-    DrawScreen, DrawScreenIndexed, DrawScreen2, DrawMesh,
-    CreateTexture, ReleaseTexture, CreateBuffer, LockBuffer, UnlockBuffer, ReleaseBuffer,
-    Clear, BeginScene, EndScene, Capture, ReadFrame,
-    // sprite batch
-    SpriteCreate, SpriteRelease, SpriteBegin, SpriteDraw, SpriteSetTransform, SpriteFlush,
-    SpriteEnd,
+  // device
+  SetState,
+  SetTexture,
+  SetTransform,
+  SetMaterial,
+  SetLight,
+  EnableLight,
+  DrawScreen,
+  DrawScreenIndexed,
+  DrawScreen2,
+  DrawMesh,
+  CreateTexture,
+  ReleaseTexture,
+  CreateBuffer,
+  LockBuffer,
+  UnlockBuffer,
+  ReleaseBuffer,
+  Clear,
+  BeginScene,
+  EndScene,
+  Capture,
+  ReadFrame,
+  // sprite batch
+  SpriteCreate,
+  SpriteRelease,
+  SpriteBegin,
+  SpriteDraw,
+  SpriteSetTransform,
+  SpriteFlush,
+  SpriteEnd,
 };
 
 // Which state a SetState call changed; value (and value2) hold the new setting as an int:
 // the enum's value, 0/1 for switches, the ARGB for Ambient, source and destination for
 // BlendFactors, u and v for Addressing.
 enum class State {
-    Culling, Lighting, Shading, DepthTest, DepthWrite, NormalizeNormals, AlphaTest, Blending,
-    BlendFactors, Ambient, Filter, Addressing, Stage1Modulate,
+  Culling,
+  Lighting,
+  Shading,
+  DepthTest,
+  DepthWrite,
+  NormalizeNormals,
+  AlphaTest,
+  Blending,
+  BlendFactors,
+  Ambient,
+  Filter,
+  Addressing,
+  Stage1Modulate,
 };
 
 struct Call {
-    Op op{};
-    State state{};
-    int stage = 0;              // SetState of a stage, SetTexture
-    int value = 0, value2 = 0;  // SetState; draws: the primitive; SpriteBegin: the flags
-    int count = 0;              // draws: vertices; buffers: bytes; SpriteFlush: sprites
-    int result = 0;             // creations, locks, captures, sprite draws
-    uint32_t id = 0, id2 = 0;   // textures and buffers; draws: the textures of stages 0 and 1
-    gfx::Matrix which{};        // SetTransform
-    Mat4 matrix{};              // SetTransform, SpriteSetTransform, SpriteDraw (the transform)
-    Rect rect{};                // SpriteDraw (source), Capture (destination)
-    Vec3 centre{}, position{};  // SpriteDraw
-    uint32_t argb = 0;          // SpriteDraw, Clear
-    int width = 0, height = 0;  // CreateTexture: allocated size
-    int imageWidth = 0, imageHeight = 0;  // CreateTexture from an image: its own size
-    gfx::DeviceState device{};  // draws and SpriteFlush: the device state they used
-    std::vector<uint8_t> data;  // direct draws: the vertex bytes, then the index bytes;
-                                // SpriteFlush: the quads' 24-byte vertices (x, y, z, argb, u, v)
-    bool spritesQueued = false;        // made while sprites waited in the batch
-    bool textureSetSinceFlush = true;  // direct draws: stage 0 was set after the last flush
-    bool staleId = false;              // a draw or release naming a released or unknown id
+  Op op{};
+  State state{};
+  int stage = 0;              // SetState of a stage, SetTexture
+  int value = 0, value2 = 0;  // SetState; draws: the primitive; SpriteBegin: the flags
+  int count = 0;              // draws: vertices; buffers: bytes; SpriteFlush: sprites
+  int result = 0;             // creations, locks, captures, sprite draws
+  uint32_t id = 0, id2 = 0;   // textures and buffers; draws: the textures of stages 0 and 1
+  gfx::Matrix which{};        // SetTransform
+  Mat4 matrix{};              // SetTransform, SpriteSetTransform, SpriteDraw (the transform)
+  Rect rect{};                // SpriteDraw (source), Capture (destination)
+  Vec3 centre{}, position{};  // SpriteDraw
+  uint32_t argb = 0;          // SpriteDraw, Clear
+  int width = 0, height = 0;  // CreateTexture: allocated size
+  int imageWidth = 0, imageHeight = 0;  // CreateTexture from an image: its own size
+  gfx::DeviceState device{};            // draws and SpriteFlush: the device state they used
+  std::vector<uint8_t> data;            // direct draws: the vertex bytes, then the index bytes;
+                              // SpriteFlush: the quads' 24-byte vertices (x, y, z, argb, u, v)
+  bool spritesQueued = false;        // made while sprites waited in the batch
+  bool textureSetSinceFlush = true;  // direct draws: stage 0 was set after the last flush
+  bool staleId = false;              // a draw or release naming a released or unknown id
 };
 
 void Start();

@@ -29,20 +29,20 @@ struct SpriteBatch;
 
 enum SpriteFlags : unsigned { kSpriteAlphaBlend = 1, kSpriteObjectSpace = 2 };
 
-int  CreateSpriteBatch(SpriteBatch** batch);   // negative (and null) without a device
-void ReleaseSpriteBatch(SpriteBatch* batch);   // queued sprites are dropped; null is a no-op
+int CreateSpriteBatch(SpriteBatch** batch);   // negative (and null) without a device
+void ReleaseSpriteBatch(SpriteBatch* batch);  // queued sprites are dropped; null is a no-op
 // Fails if already begun; without kSpriteObjectSpace: kUnsupported (the game always asks for it).
 // With kSpriteAlphaBlend: blending on, source alpha / inverse source alpha, left on the device.
 // Resets the sprite transform to identity.
-int  Begin(SpriteBatch* batch, unsigned flags);
+int Begin(SpriteBatch* batch, unsigned flags);
 // source null: the whole texture; centre and position null: 0. Fails outside Begin and for a
 // null or stale texture; an empty or inverted rectangle queues nothing and returns 0.
-int  Draw(SpriteBatch* batch, TextureId texture, const Rect* source, const Vec3* centre,
-          const Vec3* position, uint32_t argb);
+int Draw(SpriteBatch* batch, TextureId texture, const Rect* source, const Vec3* centre,
+         const Vec3* position, uint32_t argb);
 void SetTransform(SpriteBatch* batch, const Mat4& m);  // applies to later Draws
 Mat4 GetTransform(const SpriteBatch* batch);
 void Flush(SpriteBatch* batch);
 void End(SpriteBatch* batch);
-int  QueuedSprites(const SpriteBatch* batch);
+int QueuedSprites(const SpriteBatch* batch);
 
 }  // namespace gfx

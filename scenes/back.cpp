@@ -59,7 +59,8 @@ int CBack::SetState(int nState, int a, int b) {
 int CBack::LoadPackTexture(int nEntry) {
   int nSize = 0;
   uint8_t* pBytes = g_PackFile.ReadEntry(u"media.sfp", nEntry, nSize);
-  int hr = pBytes ? gfx::CreateTextureFromImage({pBytes, size_t(nSize)}, &m_pTexture, nullptr) : E_FAIL;
+  int hr =
+      pBytes ? gfx::CreateTextureFromImage({pBytes, size_t(nSize)}, &m_pTexture, nullptr) : E_FAIL;
   delete[] pBytes;
   if (hr < 0 || !m_pTexture) {
     m_pTexture = 0;
@@ -71,13 +72,15 @@ int CBack::LoadPackTexture(int nEntry) {
 // The loading picture or the logo.
 int CBack::EnterPicture(int nEntry, const char* szState, const char* szPicture) {
   if (!m_pDevice) {
-    LogError("CBack::Could not load loading texture!(Device is NULL)  Could not change state to %s\n",
-             szState);
+    LogError(
+        "CBack::Could not load loading texture!(Device is NULL)  Could not change state to %s\n",
+        szState);
     return 1;
   }
   int hr = LoadPackTexture(nEntry);
   if (hr != 0) {
-    LogError("CBack::Could not load %s texture! Could not change state to %s\n", szPicture, szState);
+    LogError("CBack::Could not load %s texture! Could not change state to %s\n", szPicture,
+             szState);
     return hr;
   }
   m_nSubState = 0;

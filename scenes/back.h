@@ -57,9 +57,9 @@ class CBack {
   void SetUpPictureItems();
 
   gfx::Device* m_pDevice = nullptr;
-  CSpriteBank m_Bank;                // menu set 28, level and board set 20 + group
-  gfx::TextureId m_pTexture = 0;     // splash, loading picture (with its bar below row 600), logo
-                                     // or the comics' film mask
+  CSpriteBank m_Bank;             // menu set 28, level and board set 20 + group
+  gfx::TextureId m_pTexture = 0;  // splash, loading picture (with its bar below row 600), logo
+                                  // or the comics' film mask
   std::vector<CBannerMesh*> m_BannerMeshes;  // the menu's waving banner; owned
   CComicScene m_Comic;                       // the comic player and its slide set
 

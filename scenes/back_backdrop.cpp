@@ -20,7 +20,9 @@ namespace {
 
 int BackdropGroup() { return NextLevelGroup(); }
 
-void DrawWhole(const CSpriteBank& bank, int nAnimation) { DrawBankStep(bank, nAnimation, 0, 0, 0, 0xFFFFFFFFu); }
+void DrawWhole(const CSpriteBank& bank, int nAnimation) {
+  DrawBankStep(bank, nAnimation, 0, 0, 0, 0xFFFFFFFFu);
+}
 
 }  // namespace
 

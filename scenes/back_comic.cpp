@@ -39,7 +39,9 @@ void LogSetFailure(int nSet) {
 
 float Random01() { return float(crt::Random()); }
 
-gfx::ScreenVertex Corner(float x, float y, float u, float v) { return {x, y, 0.0f, 1.0f, 0xFFFFFFFFu, u, v}; }
+gfx::ScreenVertex Corner(float x, float y, float u, float v) {
+  return {x, y, 0.0f, 1.0f, 0xFFFFFFFFu, u, v};
+}
 
 }  // namespace
 
@@ -77,7 +79,8 @@ void CBack::UpdateComic(float dt) {
   m_Comic.m_fSlideClock += dt;
   m_Comic.m_fCaptionClock += dt;
   // A click after the first half second jumps to the slide's closing half second.
-  if (g_nLeftButton == BTN_PRESSED && m_Comic.m_fSlideClock > kSkipFrom && m_Comic.m_fSlideClock < kSkipTo)
+  if (g_nLeftButton == BTN_PRESSED && m_Comic.m_fSlideClock > kSkipFrom &&
+      m_Comic.m_fSlideClock < kSkipTo)
     m_Comic.m_fSlideClock = m_Comic.m_fCaptionClock = kSkipTo;
   if (m_Comic.m_fSlideClock > ComicSlideLength(bEnding, m_Comic.m_nSlide)) NextSlide();
 }
@@ -115,12 +118,13 @@ void CBack::RenderComic(float t) {
   if (!g_pStrings) return;
   const CBitmapFont& font = g_Fonts[1];
   for (int i = 0; i < m_Comic.m_nCaptions; ++i) {
-    if (!(m_Comic.m_fCaptionStart[i] <= m_Comic.m_fCaptionClock && m_Comic.m_fCaptionClock <= m_Comic.m_fCaptionEnd[i]))
+    if (!(m_Comic.m_fCaptionStart[i] <= m_Comic.m_fCaptionClock &&
+          m_Comic.m_fCaptionClock <= m_Comic.m_fCaptionEnd[i]))
       continue;
     const uint32_t argb = m_Comic.CaptionColour(i);
     const int nId = m_Comic.m_nCaptionText[i];
-    font.DrawWrapped(400, 500, 600, font.m_nLineHeight, g_pStrings->GetGlyphs(nId), g_pStrings->GetLength(nId), argb,
-                     nullptr, FONT_ALIGN_CENTER);
+    font.DrawWrapped(400, 500, 600, font.m_nLineHeight, g_pStrings->GetGlyphs(nId),
+                     g_pStrings->GetLength(nId), argb, nullptr, FONT_ALIGN_CENTER);
   }
 }
 
@@ -141,15 +145,20 @@ void CBack::RenderFilmLook() {
   FlushSprites();
   gfx::SetTexture(0, m_pTexture);
   const float u0 = 0.42f, u1 = 0.9765f, v0 = 0.76f, v1 = 0.9765f;
-  const float bands[4][4] = {{0, 0, 800, 130}, {0, 470, 800, 600}, {0, 0, 100, 600}, {700, 0, 800, 600}};
+  const float bands[4][4] = {
+      {0, 0, 800, 130}, {0, 470, 800, 600}, {0, 0, 100, 600}, {700, 0, 800, 600}};
   for (const auto& b : bands) {
     const gfx::ScreenVertex quad[4] = {Corner(b[0], b[1], u0, v0), Corner(b[2], b[1], u1, v0),
                                        Corner(b[0], b[3], u0, v1), Corner(b[2], b[3], u1, v1)};
     gfx::DrawScreen(gfx::Primitive::TriangleStrip, quad, 4);
   }
-  const struct { ::Rect source; float x, y; } frame[] = {
-      {{230, 5, 368, 367}, 94, 121}, {{368, 5, 508, 367}, 565, 121}, {{9, 8, 116, 93}, 82, 116},
-      {{9, 93, 116, 177}, 82, 396},  {{118, 8, 225, 93}, 613, 116},  {{118, 93, 225, 177}, 613, 396},
+  const struct {
+    ::Rect source;
+    float x, y;
+  } frame[] = {
+      {{230, 5, 368, 367}, 94, 121}, {{368, 5, 508, 367}, 565, 121},
+      {{9, 8, 116, 93}, 82, 116},    {{9, 93, 116, 177}, 82, 396},
+      {{118, 8, 225, 93}, 613, 116}, {{118, 93, 225, 177}, 613, 396},
   };
   for (const auto& f : frame) DrawSprite(m_pTexture, f.source, f.x, f.y, 0xFFFFFFFFu);
 }

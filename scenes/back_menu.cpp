@@ -38,16 +38,16 @@ void SmokeFromEngine(float fClock) {
   const float fScale = Between(0.4f, 0.8f);
   const float fRotation = Between(-0.4f, 0.4f);
   const float fSpin = Between(-0.1f, 0.1f);
-  g_ParticleManager.AddParticle(27, 1, nStep, &pos, nullptr, &vel, fLife, fScale, 0.2f, fRotation, fSpin, 0.6f,
-                                0.2f, 0xCCFFFFFFu, 2);
+  g_ParticleManager.AddParticle(27, 1, nStep, &pos, nullptr, &vel, fLife, fScale, 0.2f, fRotation,
+                                fSpin, 0.6f, 0.2f, 0xCCFFFFFFu, 2);
 }
 
 void FaintStar(const SpriteHitBox& box) {
   const Vec2 pos{Between(float(box.x + 10), float(box.x + box.w - 10)),
                  Between(float(box.y + 10), float(box.y + box.h - 10))};
   const float fScale = Between(0.6f, 0.8f);
-  g_ParticleManager.AddParticle(1, 1, 0, &pos, nullptr, nullptr, 1.0f, fScale, 0.2f, 0.0f, 0.0f, 0.4f, 0.4f,
-                                0x66FFFFFFu, 4);
+  g_ParticleManager.AddParticle(1, 1, 0, &pos, nullptr, nullptr, 1.0f, fScale, 0.2f, 0.0f, 0.0f,
+                                0.4f, 0.4f, 0x66FFFFFFu, 4);
 }
 
 float Toward(float v, float target, float step) {
@@ -84,7 +84,8 @@ int CBack::EnterMenu() {
   auto* pMesh = new CBannerMesh;
   if (pMesh->Init(123, 53, 5, 0, 0, m_Bank, kBannerColumns, kBannerRows)) {
     for (int j = 0; j < kBannerRows; ++j)
-      for (int i = 0; i < kBannerColumns; ++i) pMesh->m_Weights[size_t(i + j * kBannerColumns)] = kBannerWeights[j][i];
+      for (int i = 0; i < kBannerColumns; ++i)
+        pMesh->m_Weights[size_t(i + j * kBannerColumns)] = kBannerWeights[j][i];
     m_BannerMeshes.push_back(pMesh);
   } else {
     delete pMesh;  // no banner picture: the menu goes on without it
@@ -184,6 +185,6 @@ void CBack::SpawnAmbientSmoke(float, float) {
   const float fScale = Between(4.0f, 5.0f);
   const float fRotation = Between(1.7f, 1.9f);
   const float fSpin = Between(-0.04f, 0.04f);
-  g_ParticleManager.AddParticle(14, 0, 2, &pos, nullptr, nullptr, fLife, fScale, 1.0f, fRotation, fSpin, 1.4f, 0.8f,
-                                0xAAFFFFFFu, 4);
+  g_ParticleManager.AddParticle(14, 0, 2, &pos, nullptr, nullptr, fLife, fScale, 1.0f, fRotation,
+                                fSpin, 1.4f, 0.8f, 0xAAFFFFFFu, 4);
 }

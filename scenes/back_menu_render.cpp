@@ -27,7 +27,8 @@ void DrawWhole(const CSpriteBank& bank, int nAnimation, int nStep, float x, floa
 Mat4 OpeningZoom(float fFade) {
   if (!(fFade > 0.0f)) return Identity();
   const float z = 1.0f + 0.3f * (1.0f - std::sin(fFade * 1.5707964f + 1.5707964f));
-  return Scaling(z, z, 1.0f) * Translation((z - 1.0f) * 800.0f * -0.5f, (z - 1.0f) * 600.0f * -0.5f, 0.0f);
+  return Scaling(z, z, 1.0f) *
+         Translation((z - 1.0f) * 800.0f * -0.5f, (z - 1.0f) * 600.0f * -0.5f, 0.0f);
 }
 
 void DrawPlayerBanner() {
@@ -51,7 +52,8 @@ void DrawLabel(const CSpriteBank& bank, int i, float fGlow, float t) {
   const SpriteHitBox box = MenuItemBox(bank, i);
   const CBitmapFont& font = g_Fonts[i == 0 ? 0 : 1];
   const float fBase = i == 0 ? 0.8f : 1.0f;
-  const int nWidth = font.GetTextWidth(g_pStrings->GetGlyphs(kItemLabels[i]), g_pStrings->GetLength(kItemLabels[i]));
+  const int nWidth = font.GetTextWidth(g_pStrings->GetGlyphs(kItemLabels[i]),
+                                       g_pStrings->GetLength(kItemLabels[i]));
   const float fBreath = 0.01f * std::sin(2.0f * t);
   float s = fBase + fBreath;
   if (nWidth > 0) s = std::min(s, 0.75f * float(box.w) / float(nWidth) + fBreath);

@@ -39,13 +39,14 @@ bool Within(float x, float y, float cx, float cy, float r) {
 // The flight of a piece with opacity a from its centre to its slot: one loop of a swirl.
 Vec2 FlightPosition(float a, const Vec2& centre, int column) {
   const float w = 40.0f * std::sin(kTwoPi * a);
-  return {a * centre.x + (1 - a) * PictureSlotX(column) + w, a * centre.y + (1 - a) * PICTURE_SLOT_Y + w};
+  return {a * centre.x + (1 - a) * PictureSlotX(column) + w,
+          a * centre.y + (1 - a) * PICTURE_SLOT_Y + w};
 }
 
 void Particle(int animation, int step, Vec2 pos, Vec2 vel, float lifetime, float scale, float rate,
               float rotation, float spin, float fadeOut, float fadeIn, uint32_t colour) {
-  g_ParticleManager.AddParticle(animation, 0, step, &pos, nullptr, &vel, lifetime, scale, rate, rotation, spin,
-                                fadeOut, fadeIn, colour, 4);
+  g_ParticleManager.AddParticle(animation, 0, step, &pos, nullptr, &vel, lifetime, scale, rate,
+                                rotation, spin, fadeOut, fadeIn, colour, 4);
 }
 
 }  // namespace
@@ -71,7 +72,8 @@ int CBack::EnterPictureBoard(int nBank, int nStage) {
   // The board's own group names the captions: the town started it from the same rule.
   const int nGroup = nBank - 20;
   PictureSetString(77, crt::Format(u"%s %d", PictureText(106), nGroup + 1).c_str());
-  PictureSetString(78, crt::Format(u"%s  %d - %d", PictureText(235), nGroup + 1, nStage + 1).c_str());
+  PictureSetString(78,
+                   crt::Format(u"%s  %d - %d", PictureText(235), nGroup + 1, nStage + 1).c_str());
   g_Level.AddTextLine(SpinText, 400, 200, 77, 0, 1.0f, 1.5f, kWhite);
   g_Level.AddTextLine(SpinText, 400, 240, 107 + nGroup, 1, 1.0f, 1.5f, kWhite);
   g_Level.AddTextLine(SpinText, 400, 400, 78, 1, 1.0f, 1.5f, kWhite);
@@ -108,7 +110,8 @@ void CBack::SetUpPictureItems() {
     const uint32_t attr = m_nItemAttr[i];
     m_nItemState[i] = PictureFitsColumns(attr) ? PIS_IDLE : PIS_DONE;
     m_fItemAlpha[i] = PictureShown(attr) ? 1.0f : 0.0f;
-    if ((attr & 1u) == 0 && PictureFitsColumns(attr)) m_nColumnMask[PictureColumn(attr)] ^= 1u << PictureBit(attr);
+    if ((attr & 1u) == 0 && PictureFitsColumns(attr))
+      m_nColumnMask[PictureColumn(attr)] ^= 1u << PictureBit(attr);
     CSpriteAnim item;
     item.Init(m_nItemAnim, 0, 0);
     item.m_nStep = i;
@@ -124,7 +127,8 @@ void CBack::ValidatePictureColumns() {
   m_nPieceCount = 0;
   if (m_nMode == PBM_COLLECT_ALL) {
     for (int i = 0; i < m_nItems; ++i)
-      if (m_nItemState[i] == PIS_IDLE && PictureKind(m_nItemAttr[i]) == 0 && m_fItemAlpha[i] > 0) ++m_nPieceCount;
+      if (m_nItemState[i] == PIS_IDLE && PictureKind(m_nItemAttr[i]) == 0 && m_fItemAlpha[i] > 0)
+        ++m_nPieceCount;
     if (m_nPieceCount == 0) m_nColumnMask[0] |= COLUMN_USED;  // nothing to find: done
     return;
   }
@@ -174,11 +178,15 @@ void CBack::UpdatePictureBoard(float dt, float t) {
       m_nHintItem = m_nHintSlot = -1;
     }
   }
-  if (m_fHintGauge < PICTURE_HINT_FULL) m_fHintGauge = std::min(m_fHintGauge + dt, PICTURE_HINT_FULL);
+  if (m_fHintGauge < PICTURE_HINT_FULL)
+    m_fHintGauge = std::min(m_fHintGauge + dt, PICTURE_HINT_FULL);
   const float mx = float(g_nMouseX), my = float(g_nMouseY);
-  if (Within(mx, my, PICTURE_MENU_X, PICTURE_MENU_Y, PICTURE_MENU_R)) PictureShowTooltip(22);
-  else if (Within(mx, my, PictureHintX(m_nMode), PICTURE_HINT_Y, PICTURE_HINT_R)) PictureShowTooltip(21);
-  else PictureShowTooltip(-1);
+  if (Within(mx, my, PICTURE_MENU_X, PICTURE_MENU_Y, PICTURE_MENU_R))
+    PictureShowTooltip(22);
+  else if (Within(mx, my, PictureHintX(m_nMode), PICTURE_HINT_Y, PICTURE_HINT_R))
+    PictureShowTooltip(21);
+  else
+    PictureShowTooltip(-1);
   for (int c = 0; c < 4; ++c) {
     if (m_nColumnMask[c] != COLUMN_COMPLETE) continue;
     float& glow = m_fColumnGlow[c];
@@ -186,17 +194,19 @@ void CBack::UpdatePictureBoard(float dt, float t) {
       glow = std::max(glow - 2 * dt, 0.0f);
     } else {
       glow = std::min(glow + 2 * dt, 1.0f);
-      if (glow >= 1 && g_Progress[59] == 0 && nGroup == 0 && m_nStage == 1) PictureQueueTutorial(1.0f, 59);
+      if (glow >= 1 && g_Progress[59] == 0 && nGroup == 0 && m_nStage == 1)
+        PictureQueueTutorial(1.0f, 59);
     }
   }
   for (int g = 0; g < 16; ++g)
-    if (m_fGroupTimer[g] > 0 && m_fGroupTimer[g] < 1) m_fGroupTimer[g] = std::min(m_fGroupTimer[g] + dt, 1.0f);
+    if (m_fGroupTimer[g] > 0 && m_fGroupTimer[g] < 1)
+      m_fGroupTimer[g] = std::min(m_fGroupTimer[g] + dt, 1.0f);
   for (int i = 0; i < m_nItems; ++i) UpdatePictureItem(i, dt);
   if (g_bTick1s && m_nMode == PBM_COLUMNS)  // a ring pulses from every tool ready to pick up
     for (int c = 0; c < 4; ++c)
       if (m_nColumnMask[c] == COLUMN_COMPLETE && c != m_nCarried)
-        Particle(21, 0, {PictureSlotX(c), std::trunc(PICTURE_SLOT_Y - 130 * m_fIntroTimer)}, {0, 0}, 0.5f, 1, 3, 0, 0,
-                 0.4f, 0.2f, kWhite);
+        Particle(21, 0, {PictureSlotX(c), std::trunc(PICTURE_SLOT_Y - 130 * m_fIntroTimer)}, {0, 0},
+                 0.5f, 1, 3, 0, 0, 0.4f, 0.2f, kWhite);
   if (g_bTick1s && m_nFinish == 0) {
     bool bWon = (m_nColumnMask[0] & COLUMN_USED) != 0;
     if (m_nMode == PBM_COLUMNS)
@@ -230,7 +240,8 @@ void CBack::UpdatePictureItem(int i, float dt) {
     }
     return;
   }
-  if (PictureKind(attr) == 0) {  // a piece on its way to its slot leaves a trail of sparks and stars
+  if (PictureKind(attr) ==
+      0) {  // a piece on its way to its slot leaves a trail of sparks and stars
     alpha -= dt;
     if (g_bTick25ms) {
       const Vec2 p = FlightPosition(alpha, m_vItemCentre[i], PictureColumn(attr));
@@ -251,7 +262,8 @@ void CBack::UpdatePictureItem(int i, float dt) {
     const SpriteHitBox box = item.GetHitBox(m_Bank);
     if (box.w > 0 && box.h > 0)
       for (int k = 0; k < 2; ++k) {
-        const Vec2 p{box.x + PictureRandom(0, float(box.w)), box.y + PictureRandom(0, float(box.h))};
+        const Vec2 p{box.x + PictureRandom(0, float(box.w)),
+                     box.y + PictureRandom(0, float(box.h))};
         const Vec2 vel{PictureRandom(-20, 20), PictureRandom(-20, 20)};
         const float life = PictureRandom(1, 2), scale = PictureRandom(0.4f, 1.2f);
         const float rot = PictureRandom(0, kTwoPi), spin = PictureRandom(-3, 3);
@@ -292,7 +304,8 @@ bool CBack::OnPictureBoardClick(int x, int y) {
   if (m_fHintTimer > 0) m_fHintTimer = 0.1f;  // a click cuts the hint short
   if (m_nMode == PBM_COLUMNS)
     for (int c = 0; c < 4; ++c)
-      if (m_nColumnMask[c] == COLUMN_COMPLETE && Within(fx, fy, PictureSlotX(c), PICTURE_SLOT_Y, 35)) {
+      if (m_nColumnMask[c] == COLUMN_COMPLETE &&
+          Within(fx, fy, PictureSlotX(c), PICTURE_SLOT_Y, 35)) {
         if (m_nCarried == c) {
           m_nCarried = -1;
         } else {
@@ -309,7 +322,8 @@ bool CBack::OnPictureBoardClick(int x, int y) {
     PictureHideTooltip();
     return true;
   }
-  if (m_fHintGauge >= PICTURE_HINT_FULL && Within(fx, fy, PictureHintX(m_nMode), PICTURE_HINT_Y, PICTURE_HINT_R)) {
+  if (m_fHintGauge >= PICTURE_HINT_FULL &&
+      Within(fx, fy, PictureHintX(m_nMode), PICTURE_HINT_Y, PICTURE_HINT_R)) {
     PictureSound(14);
     PictureHideTooltip();
     m_nHintItem = m_nHintSlot = -1;
@@ -337,8 +351,10 @@ bool CBack::OnPictureBoardClick(int x, int y) {
     m_nItemState[hit] = PIS_VANISH;
     g_ParticleManager.RingOfSparks(m_vItemCentre[hit].x, m_vItemCentre[hit].y, kGold, 20, 8, 4);
   } else if (PictureKind(attr) != 0 && m_nCarried >= 0) {
-    if (PictureColumn(attr) == m_nCarried) UsePictureTarget(hit);
-    else PictureSound(20);  // this tool does not fit here
+    if (PictureColumn(attr) == m_nCarried)
+      UsePictureTarget(hit);
+    else
+      PictureSound(20);  // this tool does not fit here
   }
   return true;
 }
@@ -365,12 +381,15 @@ void CBack::UsePictureTarget(int i) {
 bool CBack::FindPictureHint() {
   auto covered = [this](int j) {
     for (int k = j + 1; k < m_nItems; ++k) {
-      if (!(m_fItemAlpha[k] > 0) || m_nItemState[k] != PIS_IDLE || PictureKind(m_nItemAttr[k]) == 0) continue;
+      if (!(m_fItemAlpha[k] > 0) || m_nItemState[k] != PIS_IDLE || PictureKind(m_nItemAttr[k]) == 0)
+        continue;
       CSpriteAnim item;
       item.Init(m_nItemAnim, 0, 0);
       item.m_nStep = k;
       const SpriteHitBox box = item.GetHitBox(m_Bank);
-      if (IsPointInRect(int(m_vItemCentre[j].x), int(m_vItemCentre[j].y), box.x, box.y, box.w, box.h)) return true;
+      if (IsPointInRect(int(m_vItemCentre[j].x), int(m_vItemCentre[j].y), box.x, box.y, box.w,
+                        box.h))
+        return true;
     }
     return false;
   };
@@ -407,7 +426,8 @@ void CBack::LeavePictureBoard() {
   g_Town.GetNextLevel(&nGroup, nullptr);
   if (nGroup >= g_Progress[PROG_BOARDS_DONE] / 4) g_Progress[PROG_LEVELS_TO_BOARD] = 4;
   if (g_Progress[PROG_LEVELS_WON] >= MAX_LEVELS_WON) g_Progress[PROG_LEVELS_TO_BOARD] = 0;
-  if (g_Progress[PROG_BOARDS_DONE] < MAX_BOARDS_DONE || g_Progress[PROG_LEVELS_WON] < MAX_LEVELS_WON) {
+  if (g_Progress[PROG_BOARDS_DONE] < MAX_BOARDS_DONE ||
+      g_Progress[PROG_LEVELS_WON] < MAX_LEVELS_WON) {
     ChangeScreen(SCREEN_TOWN, 0, 0, TRANSITION_FLIP);
   } else {
     ChangeScreen(SCREEN_COMICS, 1, 0, TRANSITION_FLIP);

@@ -37,7 +37,8 @@ SpriteHitBox HitBoxOf(const CSpriteBank& bank, int animation, int step) {
 
 // Part j of a step's frame alone, at (x, y) plus the part's offset; nothing when the frame has
 // fewer parts.
-void DrawPart(const CSpriteBank& bank, int animation, int step, size_t j, float x, float y, uint32_t argb) {
+void DrawPart(const CSpriteBank& bank, int animation, int step, size_t j, float x, float y,
+              uint32_t argb) {
   const CSpriteBank::Frame* frame = bank.GetFrame(animation, step);
   if (!frame || j >= frame->m_Parts.size()) return;
   const CSpriteBank::Part* part = bank.GetPart(frame->m_Parts[j]);
@@ -62,7 +63,9 @@ void CBack::RenderPictureBoard(float t) {
   if (m_nCarried >= 0)
     for (int i = 0; i < m_nItems && !m_bOverTarget; ++i) {
       const uint32_t a = m_nItemAttr[i];
-      if (m_nItemState[i] == PIS_DONE || PictureKind(a) == 0 || !PictureShown(a) || PictureColumn(a) >= 4) continue;
+      if (m_nItemState[i] == PIS_DONE || PictureKind(a) == 0 || !PictureShown(a) ||
+          PictureColumn(a) >= 4)
+        continue;
       const SpriteHitBox box = HitBoxOf(m_Bank, m_nItemAnim, i);
       m_bOverTarget = IsPointInRect(g_nMouseX, g_nMouseY, box.x, box.y, box.w, box.h);
     }
@@ -83,7 +86,8 @@ void CBack::RenderPictureBoard(float t) {
     const float w = 40.0f * std::sin(6.2831f * a);
     const Vec2 c = m_vItemCentre[i];
     const float sx = PictureSlotX(PictureColumn(m_nItemAttr[i]));
-    DrawBankStep(m_Bank, m_nItemAnim, i, (sx - c.x) * (1 - a) + w, (PICTURE_SLOT_Y - c.y) * (1 - a) + w, kWhite);
+    DrawBankStep(m_Bank, m_nItemAnim, i, (sx - c.x) * (1 - a) + w,
+                 (PICTURE_SLOT_Y - c.y) * (1 - a) + w, kWhite);
   }
   RenderPictureHint(t);
   g_ParticleManager.Render(2, false);
@@ -100,8 +104,8 @@ void CBack::RenderPictureHint(float t) {
   if (!(h > 0)) return;
   const uint32_t argb = Alpha(std::min(4.0f * std::sin(h / 3.0f * 3.1415925f), 1.0f));
   if (m_nHintSlot >= 0 && m_nHintSlot < 4)
-    DrawBankStepAt(g_InterfaceManager.m_Sprites, 5, 0, 1.0f, -1.5707964f, 86.0f * float(m_nHintSlot) + 44.0f,
-                   80.0f + 5.0f * std::sin(4 * t), argb);
+    DrawBankStepAt(g_InterfaceManager.m_Sprites, 5, 0, 1.0f, -1.5707964f,
+                   86.0f * float(m_nHintSlot) + 44.0f, 80.0f + 5.0f * std::sin(4 * t), argb);
   if (m_nHintItem >= 0 && m_nHintItem < m_nItems) {
     const Vec2 c = m_vItemCentre[m_nHintItem];
     DrawBankStepAt(Ingame(), 10, 0, 0.9f + 0.05f * std::sin(4 * h), 0, c.x, c.y, argb);
@@ -110,7 +114,8 @@ void CBack::RenderPictureHint(float t) {
 
 void CBack::RenderPictureBoardHud(float t) {
   const bool bColumns = m_nMode == PBM_COLUMNS;
-  const float y0 = std::trunc(-130.0f * m_fIntroTimer);  // the panel slides down during the first second
+  const float y0 =
+      std::trunc(-130.0f * m_fIntroTimer);  // the panel slides down during the first second
   const int panel = bColumns ? 7 : 8;
   DrawBankStep(Ingame(), panel, 0, 0, y0, kWhite);
   if (m_bPauseOpened) DrawBankStep(Ingame(), panel, 1, 0, y0, kWhite);
@@ -138,8 +143,10 @@ void CBack::RenderPictureBoardHud(float t) {
   if (bColumns) {
     RenderPictureColumns();
   } else {
-    if (m_nColumnMask[0] & COLUMN_USED) DrawBankStep(Ingame(), 17, 0, 42, 46, kWhite);
-    else DrawBankStep(m_Bank, m_nSlotAnim, 0, 44, y, kWhite);
+    if (m_nColumnMask[0] & COLUMN_USED)
+      DrawBankStep(Ingame(), 17, 0, 42, 46, kWhite);
+    else
+      DrawBankStep(m_Bank, m_nSlotAnim, 0, 44, y, kWhite);
     const int left = m_nPieceCount - m_nCollected;
     if (left > 0) {
       PictureSetString(89, crt::Format(u"%d", left).c_str());
@@ -170,7 +177,8 @@ void CBack::RenderPictureColumns() {
           ++missing;
         }
       PictureSetString(89, crt::Format(u"%d", missing).c_str());
-      g_Fonts[2].DrawString(TruncToInt(x) + 25, TruncToInt(y) + 16, 89, kWhite, FONT_ALIGN_CENTER, nullptr);
+      g_Fonts[2].DrawString(TruncToInt(x) + 25, TruncToInt(y) + 16, 89, kWhite, FONT_ALIGN_CENTER,
+                            nullptr);
     }
   }
 }

@@ -77,7 +77,8 @@ bool CBack::LoadSplash(int nIndex) {
   std::u16string path = g_szAppPath + u"Publishers/" + m_SplashNames[size_t(nIndex)];
   if (gfx::CreateTextureFromFile(path, &m_pTexture, nullptr) >= 0 && m_pTexture) return true;
   m_pTexture = 0;
-  LogError(nIndex == 0 ? "failed loading first splash texture\n" : "failed loading splash texture\n");
+  LogError(nIndex == 0 ? "failed loading first splash texture\n"
+                       : "failed loading splash texture\n");
   return false;
 }
 
@@ -92,7 +93,8 @@ void CBack::UpdatePublishers(float dt) {
       break;
     case SPLASH_HOLD:
       m_fSplashTimer += dt;
-      if (g_bKeyPressed || g_nLeftButton != BTN_UP || g_nRightButton != BTN_UP) m_fSplashTimer = 2.0f;
+      if (g_bKeyPressed || g_nLeftButton != BTN_UP || g_nRightButton != BTN_UP)
+        m_fSplashTimer = 2.0f;
       if (m_fSplashTimer >= 2.0f) {
         m_nSplashPhase = SPLASH_FADE_OUT;
         m_fSplashTimer = 1.0f;

@@ -40,7 +40,8 @@ bool CBannerMesh::Init(int x, int y, int nAnimation, int nStep, int nPart, const
   for (int j = 0; j + 1 < nRows; ++j)
     for (int i = 0; i + 1 < nColumns; ++i) {
       const uint16_t a = uint16_t(i + j * nColumns), b = uint16_t(a + nColumns);
-      for (uint16_t n : {a, uint16_t(a + 1), uint16_t(b + 1), a, uint16_t(b + 1), b}) m_Indices.push_back(n);
+      for (uint16_t n : {a, uint16_t(a + 1), uint16_t(b + 1), a, uint16_t(b + 1), b})
+        m_Indices.push_back(n);
     }
   return true;
 }
@@ -52,8 +53,10 @@ void CBannerMesh::Draw(float, const Vec2* pWave, const Mat4* pMatrix) {
   for (int j = 0; j < m_nRows; ++j)
     for (int i = 0; i < m_nColumns; ++i) {
       const size_t k = size_t(i + j * m_nColumns);
-      const Vec3 p{float(m_nX) + float(i) * float(m_nWidth) / float(m_nColumns - 1) + wave.x * m_Weights[k],
-                   float(m_nY) + float(j) * float(m_nHeight) / float(m_nRows - 1) + wave.y * m_Weights[k], 0.0f};
+      const Vec3 p{
+          float(m_nX) + float(i) * float(m_nWidth) / float(m_nColumns - 1) + wave.x * m_Weights[k],
+          float(m_nY) + float(j) * float(m_nHeight) / float(m_nRows - 1) + wave.y * m_Weights[k],
+          0.0f};
       const Vec3 q = TransformCoord(p, m);
       m_Vertices[k].x = q.x;
       m_Vertices[k].y = q.y;

@@ -13,8 +13,8 @@ struct CBannerMesh {
   // Builds a columns x rows grid at (x, y) over part nPart of the frame of that step. False, with
   // nothing built, when the part, its texture or its image size is missing or the grid has fewer
   // than two columns or rows: the banner is then left out rather than drawn from a bad texture.
-  bool Init(int x, int y, int nAnimation, int nStep, int nPart, const CSpriteBank& bank, int nColumns,
-            int nRows);
+  bool Init(int x, int y, int nAnimation, int nStep, int nPart, const CSpriteBank& bank,
+            int nColumns, int nRows);
   // Moves every vertex to its grid point plus wave x weight, transformed by the matrix, then draws
   // the grid (the sprite batch must have been flushed). t is not used.
   void Draw(float t, const Vec2* pWave, const Mat4* pMatrix);

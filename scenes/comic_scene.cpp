@@ -33,9 +33,10 @@ void CComicScene::CTrack::Reset() {
   m_fR1 = m_fG1 = m_fB1 = m_fA1 = 1.0f;
 }
 
-void CComicScene::SetTrack(int nIndex, int nAnimation, int nStep, float fStart, float fEnd, float x0, float y0,
-                           float x1, float y1, float fScale0, float fScale1, float fRotation0, float fRotation1,
-                           uint32_t dwColour0, uint32_t dwColour1) {
+void CComicScene::SetTrack(int nIndex, int nAnimation, int nStep, float fStart, float fEnd,
+                           float x0, float y0, float x1, float y1, float fScale0, float fScale1,
+                           float fRotation0, float fRotation1, uint32_t dwColour0,
+                           uint32_t dwColour1) {
   if (nIndex < 0 || nIndex >= COMIC_TRACKS) return;
   CTrack& k = m_Tracks[nIndex];
   k.m_nAnimation = nAnimation;
@@ -82,7 +83,8 @@ float CComicScene::CaptionAlpha(int n) const {
 uint32_t CComicScene::CaptionColour(int n) const {
   if (n < 0 || n >= m_nCaptions) return 0;
   const float* c = m_fCaptionColour[n];
-  return ChannelByte(CaptionAlpha(n)) << 24 | ChannelByte(c[0]) << 16 | ChannelByte(c[1]) << 8 | ChannelByte(c[2]);
+  return ChannelByte(CaptionAlpha(n)) << 24 | ChannelByte(c[0]) << 16 | ChannelByte(c[1]) << 8 |
+         ChannelByte(c[2]);
 }
 
 void CComicScene::Render(float) {
@@ -91,10 +93,11 @@ void CComicScene::Render(float) {
     if (!(k.m_fStart <= m_fSlideClock && m_fSlideClock <= k.m_fEnd)) continue;
     const float f = Progress(m_fSlideClock, k.m_fStart, k.m_fEnd);
     const float s = Mix(k.m_fScale0, k.m_fScale1, f);
-    const uint32_t argb = ChannelByte(Mix(k.m_fA0, k.m_fA1, f)) << 24 | ChannelByte(Mix(k.m_fR0, k.m_fR1, f)) << 16 |
-                          ChannelByte(Mix(k.m_fG0, k.m_fG1, f)) << 8 | ChannelByte(Mix(k.m_fB0, k.m_fB1, f));
-    SetSpriteTransform(Affine2D(s, s, Mix(k.m_fRotation0, k.m_fRotation1, f), Mix(k.m_fX0, k.m_fX1, f),
-                                Mix(k.m_fY0, k.m_fY1, f)));
+    const uint32_t argb =
+        ChannelByte(Mix(k.m_fA0, k.m_fA1, f)) << 24 | ChannelByte(Mix(k.m_fR0, k.m_fR1, f)) << 16 |
+        ChannelByte(Mix(k.m_fG0, k.m_fG1, f)) << 8 | ChannelByte(Mix(k.m_fB0, k.m_fB1, f));
+    SetSpriteTransform(Affine2D(s, s, Mix(k.m_fRotation0, k.m_fRotation1, f),
+                                Mix(k.m_fX0, k.m_fX1, f), Mix(k.m_fY0, k.m_fY1, f)));
     DrawBankStep(m_Bank, k.m_nAnimation, k.m_nStep, 0.0f, 0.0f, argb);
   }
   SetSpriteTransform(g_mIdentity);

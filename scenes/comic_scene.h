@@ -27,9 +27,9 @@ class CComicScene {
     float m_fStart = 0.0f, m_fEnd = 0.0f;  // seconds on the slide clock
   };
 
-  void SetTrack(int nIndex, int nAnimation, int nStep, float fStart, float fEnd, float x0, float y0, float x1,
-                float y1, float fScale0, float fScale1, float fRotation0, float fRotation1, uint32_t dwColour0,
-                uint32_t dwColour1);
+  void SetTrack(int nIndex, int nAnimation, int nStep, float fStart, float fEnd, float x0, float y0,
+                float x1, float y1, float fScale0, float fScale1, float fRotation0,
+                float fRotation1, uint32_t dwColour0, uint32_t dwColour1);
   // The caption's index, or -1 when five are already there (the caption is then dropped).
   int AddCaption(int nTextId, uint32_t dwColour, float fStart, float fEnd);
   void ResetTracks();

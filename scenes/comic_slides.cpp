@@ -22,8 +22,8 @@ struct Caption {
 
 // The cover (animation 0) drawn at (50, 100): opaque -> clear over the first half second reveals
 // a slide, clear -> opaque over the last closes it.
-constexpr Track Cover(int nSlide, int nTrack, int nStep, float fStart, float fEnd, float fScale, uint32_t c0,
-                      uint32_t c1) {
+constexpr Track Cover(int nSlide, int nTrack, int nStep, float fStart, float fEnd, float fScale,
+                      uint32_t c0, uint32_t c1) {
   return {nSlide, nTrack, 0, nStep, fStart, fEnd, 50, 100, 50, 100, fScale, fScale, 0, 0, c0, c1};
 }
 
@@ -92,10 +92,11 @@ const Track kIntroTracks[] = {
 };
 
 const Caption kIntroCaptions[] = {
-    {0, 261, 0, 5},  {0, 262, 5, 12},  {1, 263, 0, 12}, {2, 264, 0, 6},   {2, 265, 6, 12},  {3, 266, 0, 4},
-    {3, 267, 4, 7},  {3, 268, 7, 12},  {4, 269, 0, 6},  {4, 270, 6, 12},  {5, 271, 0, 6},   {5, 272, 6, 12},
-    {6, 273, 0, 6},  {6, 274, 6, 12},  {7, 275, 0, 5},  {7, 276, 5, 12},  {8, 277, 0, 6},   {8, 278, 6, 12},
-    {9, 279, 0, 12}, {10, 280, 0, 6},  {10, 281, 6, 12}, {11, 282, 0, 5}, {11, 283, 5, 12},
+    {0, 261, 0, 5},   {0, 262, 5, 12}, {1, 263, 0, 12},  {2, 264, 0, 6},  {2, 265, 6, 12},
+    {3, 266, 0, 4},   {3, 267, 4, 7},  {3, 268, 7, 12},  {4, 269, 0, 6},  {4, 270, 6, 12},
+    {5, 271, 0, 6},   {5, 272, 6, 12}, {6, 273, 0, 6},   {6, 274, 6, 12}, {7, 275, 0, 5},
+    {7, 276, 5, 12},  {8, 277, 0, 6},  {8, 278, 6, 12},  {9, 279, 0, 12}, {10, 280, 0, 6},
+    {10, 281, 6, 12}, {11, 282, 0, 5}, {11, 283, 5, 12},
 };
 
 const Track kEndingTracks[] = {
@@ -120,23 +121,26 @@ const Track kEndingTracks[] = {
 };
 
 const Caption kEndingCaptions[] = {
-    {0, 284, 0, 5}, {0, 285, 5, 12}, {1, 286, 0, 6},    {1, 287, 6, 12},
-    {2, 288, 0, 4}, {2, 289, 4, 6.5f}, {2, 290, 6.5f, 12}, {3, 291, 0, 8}, {3, 292, 8, 13},
+    {0, 284, 0, 5},    {0, 285, 5, 12},    {1, 286, 0, 6}, {1, 287, 6, 12}, {2, 288, 0, 4},
+    {2, 289, 4, 6.5f}, {2, 290, 6.5f, 12}, {3, 291, 0, 8}, {3, 292, 8, 13},
 };
 
 template <size_t NT, size_t NC>
-void Apply(CComicScene& comic, int nSlide, const Track (&tracks)[NT], const Caption (&captions)[NC]) {
+void Apply(CComicScene& comic, int nSlide, const Track (&tracks)[NT],
+           const Caption (&captions)[NC]) {
   for (const Track& k : tracks)
     if (k.nSlide == nSlide)
-      comic.SetTrack(k.nTrack, k.nAnimation, k.nStep, k.fStart, k.fEnd, k.x0, k.y0, k.x1, k.y1, k.fScale0,
-                     k.fScale1, k.fRotation0, k.fRotation1, k.dwColour0, k.dwColour1);
+      comic.SetTrack(k.nTrack, k.nAnimation, k.nStep, k.fStart, k.fEnd, k.x0, k.y0, k.x1, k.y1,
+                     k.fScale0, k.fScale1, k.fRotation0, k.fRotation1, k.dwColour0, k.dwColour1);
   for (const Caption& c : captions)
     if (c.nSlide == nSlide) comic.AddCaption(c.nText, 0xFFFFFFFFu, c.fStart, c.fEnd);
 }
 
 }  // namespace
 
-int ComicSlideCount(bool bEnding) { return bEnding ? int(std::size(kEndingSets)) : int(std::size(kIntroSets)); }
+int ComicSlideCount(bool bEnding) {
+  return bEnding ? int(std::size(kEndingSets)) : int(std::size(kIntroSets));
+}
 
 float ComicSlideLength(bool bEnding, int nSlide) {
   return !bEnding && nSlide == ComicSlideCount(false) - 1 ? 10.0f : 12.0f;

@@ -25,7 +25,7 @@ extern const BuildingCost g_BuildingCosts[BUILDING_COUNT];
 
 // Building step flag word: the low 16 bits of a step value of map animation 1.
 inline constexpr int STEP_BUILDING_MASK = 0x3F;
-inline constexpr int STEP_PLOT = 0x40;    // the empty plot, visible while the building is not bought
+inline constexpr int STEP_PLOT = 0x40;  // the empty plot, visible while the building is not bought
 inline constexpr int STEP_ALWAYS = 0x80;  // scenery, always visible
 inline constexpr int TOWN_MAX_STEPS = 64;
 
@@ -57,8 +57,8 @@ enum WalkZoneType { WZ_AREA = 0, WZ_PATH = 1, WZ_UNUSED = 255 };
 struct CWalkZone {
   float x0, y0, x1, y1;  // an area's rectangle, or a path's start and end points
   uint8_t type;
-  uint8_t a[5];          // an area's outgoing paths; a path's from (a[0]) and to (a[1]) areas
-  uint8_t links;         // an area's number of outgoing paths
+  uint8_t a[5];   // an area's outgoing paths; a path's from (a[0]) and to (a[1]) areas
+  uint8_t links;  // an area's number of outgoing paths
 };
 inline constexpr int WALK_ZONE_COUNT = 20;
 extern CWalkZone g_WalkZones[WALK_ZONE_COUNT];
@@ -68,13 +68,13 @@ class CVisitor {
  public:
   CSpriteAnim m_Body;
   CSpriteAnim m_Head;
-  uint8_t m_Looks[4] = {};  // detail, head, body variants; hat (255 = none)
-  uint8_t m_nGender = 0;    // every animation number is offset by 27 x gender
-  float m_fX = 0, m_fY = 0; // the feet, in screen pixels
+  uint8_t m_Looks[4] = {};   // detail, head, body variants; hat (255 = none)
+  uint8_t m_nGender = 0;     // every animation number is offset by 27 x gender
+  float m_fX = 0, m_fY = 0;  // the feet, in screen pixels
   uint8_t m_nState = VS_IDLE;
   uint8_t m_bWalkingUp = 0;
   uint8_t m_bMirrored = 0;
-  float m_fTimer = 0;       // idle time left, or walking time left
+  float m_fTimer = 0;  // idle time left, or walking time left
   uint8_t m_nZone = 0;
   float m_fFromX = 0, m_fFromY = 0, m_fToX = 0, m_fToY = 0;
 };
@@ -136,7 +136,7 @@ class CTown {
   bool StartPurchase(int nSlot);  // false when the frame ends (building 18 refused)
   void CompletePurchase(int nBuilding);
   void TopUpResources();
-  void WriteCounters();           // string slots 45, 47, 49
+  void WriteCounters();  // string slots 45, 47, 49
   void WriteNextLevelCaption(bool bLevelAlone);
   int SlotBuilding(int nSlot) const;  // slot 1..5 of the shown page
 

@@ -30,8 +30,8 @@ void ChimneyPuff() {
   const float lifetime = TownRandom(1.0f, 1.4f);
   const float scale = TownRandom(0.5f, 0.7f);
   const int step = crt::Random() % 2;
-  g_ParticleManager.AddParticle(25, 0, step, &pos, nullptr, &vel, lifetime, scale, 0, -a, 0, 0.6f, 0.4f,
-                                0x55FFFFFF, 0x20);
+  g_ParticleManager.AddParticle(25, 0, step, &pos, nullptr, &vel, lifetime, scale, 0, -a, 0, 0.6f,
+                                0.4f, 0x55FFFFFF, 0x20);
 }
 
 void FirePuff() {
@@ -42,7 +42,8 @@ void FirePuff() {
   const Vec2 vel{1, 0};
   const float lifetime = TownRandom(3, 4);
   const float scale = TownRandom(0.8f, 1.2f);
-  g_ParticleManager.AddParticle(25, 0, 2, &pos, nullptr, &vel, lifetime, scale, 0, 0, 0, 1, 1, 0x77FFFFFF, 0x20);
+  g_ParticleManager.AddParticle(25, 0, 2, &pos, nullptr, &vel, lifetime, scale, 0, 0, 0, 1, 1,
+                                0x77FFFFFF, 0x20);
 }
 
 }  // namespace
@@ -66,8 +67,8 @@ void CTown::UpdateBuilding11(float dt) {
     const float scale = TownRandom(0.4f, 0.8f);
     const float rotation = TownRandom(0, 3.1415927f);
     const float spin = TownRandom(-3, 3);
-    g_ParticleManager.AddParticle(9, 0, 0, &pos, nullptr, &vel, lifetime, scale, 0.2f, rotation, spin, 0.4f, 0.1f,
-                                  0x88FFFFFF, 2);
+    g_ParticleManager.AddParticle(9, 0, 0, &pos, nullptr, &vel, lifetime, scale, 0.2f, rotation,
+                                  spin, 0.4f, 0.1f, 0x88FFFFFF, 2);
   }
 }
 

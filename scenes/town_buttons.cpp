@@ -30,10 +30,14 @@ int CTown::SlotBuilding(int nSlot) const {
 // over an area found earlier.
 int CTown::FindHotButton() {
   int hot = -1, tooltip = -1;
-  if (InCircle(754, 554, 40)) hot = TB_PLAY, tooltip = 18;
-  else if (InCircle(25, 564, 20)) hot = TB_MENU, tooltip = 17;
-  else if (IsMouseInRect(250, 0, 90, 45)) hot = TB_TOOLTIP_AREA, tooltip = 19;
-  else if (IsMouseInRect(455, 0, 315, 45)) hot = TB_TOOLTIP_AREA, tooltip = 20;
+  if (InCircle(754, 554, 40))
+    hot = TB_PLAY, tooltip = 18;
+  else if (InCircle(25, 564, 20))
+    hot = TB_MENU, tooltip = 17;
+  else if (IsMouseInRect(250, 0, 90, 45))
+    hot = TB_TOOLTIP_AREA, tooltip = 19;
+  else if (IsMouseInRect(455, 0, 315, 45))
+    hot = TB_TOOLTIP_AREA, tooltip = 20;
   for (int k = TB_SLOT_FIRST; k <= TB_SLOT_LAST; ++k)
     if (!IsBuildingBought(SlotBuilding(k)) && IsMouseInRect(145 + 127 * (k - 1), 536, 35, 55))
       hot = k, tooltip = -1;
@@ -84,7 +88,8 @@ bool CTown::RunActions(int nHot, int nGroup, int nStage) {
     const bool running = m_fPress[nHot] != 0;
     m_fPress[nHot] = 1;
     if (nHot == TB_MENU || nHot == TB_PLAY) TownHideTooltip();
-    if (nHot >= TB_SLOT_FIRST && nHot <= TB_SLOT_LAST && !running && !StartPurchase(nHot)) return false;
+    if (nHot >= TB_SLOT_FIRST && nHot <= TB_SLOT_LAST && !running && !StartPurchase(nHot))
+      return false;
   }
   return true;
 }

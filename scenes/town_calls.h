@@ -5,7 +5,7 @@
 
 int TownWindowCount();  // interface windows open now
 void TownShowDialogue(int nId);
-void TownShowTutorial(int nId, bool bForce);  // modal
+void TownShowTutorial(int nId, bool bForce);    // modal
 void TownQueueTutorial(float fDelay, int nId);  // not forced, modal
 void TownOpenModeRechoice();
 void TownShowTooltip(int nRow);  // -1: let it fade out

@@ -31,6 +31,7 @@ void CTown::BuildDrawList() {
     const SpriteHitBox box = a.GetHitBox(m_MapBank);
     AppendDrawItem(TD_STEP, float(box.y + box.h), j);
   }
-  for (int i = 0; i < int(m_Visitors.size()); ++i) AppendDrawItem(TD_VISITOR, m_Visitors[i]->m_fY, i);
+  for (int i = 0; i < int(m_Visitors.size()); ++i)
+    AppendDrawItem(TD_VISITOR, m_Visitors[i]->m_fY, i);
   SortDrawList(g_TownDrawList, 0, g_nTownDrawItems - 1);
 }

@@ -13,9 +13,9 @@
 #include "scenes/town_calls.h"
 
 const BuildingCost g_BuildingCosts[BUILDING_COUNT] = {
-    {50, 0, 0},       {100, 0, 0},      {150, 0, 0},      {200, 100, 0},    {300, 150, 0},
-    {400, 250, 0},    {450, 250, 50},   {450, 350, 200},  {500, 400, 250},  {650, 450, 300},
-    {700, 475, 350},  {750, 500, 500},  {775, 525, 550},  {800, 550, 575},  {850, 700, 600},
+    {50, 0, 0},       {100, 0, 0},      {150, 0, 0},      {200, 100, 0},      {300, 150, 0},
+    {400, 250, 0},    {450, 250, 50},   {450, 350, 200},  {500, 400, 250},    {650, 450, 300},
+    {700, 475, 350},  {750, 500, 500},  {775, 525, 550},  {800, 550, 575},    {850, 700, 600},
     {1000, 725, 500}, {1050, 750, 500}, {1100, 800, 550}, {1150, 1100, 1000}, {2500, 1500, 1300},
 };
 
@@ -36,8 +36,8 @@ void CounterFeedback(int r, const char16_t* szFormat, int nAmount, uint32_t dwCo
   const std::u16string text = crt::Format(szFormat, nAmount);
   const std::vector<uint16_t> glyphs =
       g_pStrings ? g_pStrings->TextToGlyphs(text.c_str()) : std::vector<uint16_t>{};
-  g_ParticleManager.AddText(glyphs.data(), int(glyphs.size()), 1, &pos, nullptr, &vel, 1.5f, 1, 0.1f, 0, 0,
-                            0.2f, 0, dwColour, 1);
+  g_ParticleManager.AddText(glyphs.data(), int(glyphs.size()), 1, &pos, nullptr, &vel, 1.5f, 1,
+                            0.1f, 0, 0, 0.2f, 0, dwColour, 1);
 }
 
 // Smoke, a ring and a puff cloud over a picture that has just been built.
@@ -49,8 +49,8 @@ void BuildSmoke(const SpriteHitBox& box) {
     const float lifetime = TownRandom(1.2f, 1.4f);
     const float scale = TownRandom(1.6f, 2.2f);
     const float spin = TownRandom(-0.05f, 0.05f);
-    g_ParticleManager.AddParticle(14, 0, 1, &pos, nullptr, nullptr, lifetime, scale, 0.6f, -1.5707964f, spin, 0.3f,
-                                  0.05f, 0xAAFFFFFF, 4);
+    g_ParticleManager.AddParticle(14, 0, 1, &pos, nullptr, nullptr, lifetime, scale, 0.6f,
+                                  -1.5707964f, spin, 0.3f, 0.05f, 0xAAFFFFFF, 4);
   }
   const float cx = box.x + box.w / 2.0f, cy = box.y + box.h / 2.0f;
   g_ParticleManager.Ring(cx, cy, 0xFFFFFFFF, 50, 4);
@@ -60,7 +60,8 @@ void BuildSmoke(const SpriteHitBox& box) {
 }  // namespace
 
 bool IsBuildingBought(int nBuilding) {
-  return nBuilding >= 0 && nBuilding < BUILDING_COUNT && g_Progress[PROG_BUILDING_FIRST + nBuilding] != 0;
+  return nBuilding >= 0 && nBuilding < BUILDING_COUNT &&
+         g_Progress[PROG_BUILDING_FIRST + nBuilding] != 0;
 }
 
 bool IsUnlocker(int nBuilding) {
@@ -69,8 +70,17 @@ bool IsUnlocker(int nBuilding) {
 
 int VisitorsGranted(int nBuilding) {
   switch (nBuilding) {
-    case 1: case 3: case 4: case 7: case 11: case 12: case 15: case 16: return 1;
-    case 9: case 18: case 19: return 2;
+    case 1:
+    case 3:
+    case 4:
+    case 7:
+    case 11:
+    case 12:
+    case 15:
+    case 16: return 1;
+    case 9:
+    case 18:
+    case 19: return 2;
     default: return 0;
   }
 }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kCentreTop = 0x12;  // FONT_ALIGN_CENTER | FONT_ANCHOR_TOP: the line sits on y
 constexpr int kEndX = FONT_RETURN_END_X;
-constexpr int kEndXLeft = 9;      // as the panels pass it: FONT_RETURN_END_X, left aligned
+constexpr int kEndXLeft = 9;  // as the panels pass it: FONT_RETURN_END_X, left aligned
 
 void Text(int nFont, int x, int y, int nId, uint32_t dwColour, int nFlags) {
   g_Fonts[nFont].DrawString(x, y, nId, dwColour, nFlags, nullptr);
@@ -89,7 +89,8 @@ void CTown::RenderDrawList(float fTime) {
       DrawBankStepAt(m_MapBank, 3, 0, 1, -fTime / 5, 452, 471, White(alpha));
     if (j == 3 && IsBuildingBought(11) && m_fBuilding11Clock < 1.2f) {
       const float t = m_fBuilding11Clock;
-      DrawBankStep(m_MapBank, 2, 0, float(int(448 + 396 * t)), float(int(81 + 229 * t)), 0xFFFFFFFF);
+      DrawBankStep(m_MapBank, 2, 0, float(int(448 + 396 * t)), float(int(81 + 229 * t)),
+                   0xFFFFFFFF);
     }
   }
 }
@@ -127,14 +128,16 @@ void CTown::RenderBuildBar(float fTime) {
   SetAdditive(true);
   if (m_fPress[TB_MENU] == 0) DrawBankStep(m_UiBank, 2, 1, 0, 600, White(m_fGlow[TB_MENU] * 0.5f));
   for (int k = 0; k < 5; ++k)
-    if (m_fPress[k + 1] == 0) DrawBankStep(m_UiBank, 3, 0, float(145 + 127 * k), 536, White(m_fGlow[k + 1] * 0.5f));
+    if (m_fPress[k + 1] == 0)
+      DrawBankStep(m_UiBank, 3, 0, float(145 + 127 * k), 536, White(m_fGlow[k + 1] * 0.5f));
   DrawBankStep(m_UiBank, 1, 1, 0, 600, White(std::max(m_fGlow[TB_PLAY] * 0.5f, 0.0f)));
   DrawBankStepAt(g_ParticleManager.m_Bank, 4, 0, 0.9f, fTime * 0.3f, 754, 554,
                  White(std::max(m_fGlow[TB_PLAY] * 0.4f, 0.0f)));
   SetAdditive(false);
   if (m_bBoardNext) {
     const uint32_t v = Grey(m_fGlow[TB_PLAY]) & 0xFF;  // the grey in all four channels
-    DrawBankStep(Ingame(), 10, 1, 747, 538, playPressed ? v << 24 | v << 16 | v << 8 | v : 0xFFFFFFFF);
+    DrawBankStep(Ingame(), 10, 1, 747, 538,
+                 playPressed ? v << 24 | v << 16 | v << 8 | v : 0xFFFFFFFF);
   }
   DrawBankStep(m_UiBank, 1, 2, 0, 600, 0xFFFFFFFF);
   Text(2, 189, 22, m_bBoardNext ? 235 : 101, 0xFFFFFFFF, kCentreTop);
@@ -171,13 +174,15 @@ void CTown::RenderSlotPanel(int k) {
   TownDrawPanel(8, X - 100, T, 240, h + 150, a);
   TownDrawPanel(3, X - 85, T + 35, 60, 60, a);
   TownDrawPanel(3, X, T + 35, 120, 60, a);
-  font2.DrawWrapped(X - 95, 465 - h, 230, font2.m_nLineHeight, desc, descLength, White(a), nullptr, kEndXLeft);
+  font2.DrawWrapped(X - 95, 465 - h, 230, font2.m_nLineHeight, desc, descLength, White(a), nullptr,
+                    kEndXLeft);
   DrawBankStep(m_UiBank, 4, b, float(X - 95), float(T + 30), White(a));
   Text(1, X + 20, T - 5, 326 + b, Rgb(a, 0xFFFFE5), FONT_ALIGN_CENTER);
   for (int r = 0; r < 3; ++r) TownSetString(86 + r, crt::Format(u"%d", Cost(b, r)).c_str());
   const uint32_t normal = Rgb(a, 0xE5FFE5);
   const uint32_t shortColour = g_fTickAcc250ms >= 0.1f ? Rgb(a, 0xFF9999) : normal;
-  for (int r = 0; r < 3; ++r) DrawBankStep(m_UiBank, 5, r, float(X + 30), float(T + 45 + 22 * r), White(a));
+  for (int r = 0; r < 3; ++r)
+    DrawBankStep(m_UiBank, 5, r, float(X + 30), float(T + 45 + 22 * r), White(a));
   for (int r = 0; r < 3; ++r) {
     const bool dear = Cost(b, r) > g_Progress[PROG_RESOURCE_A + r];
     if (dear) Text(1, kCounterX[r], 32, 45 + 2 * r, shortColour, kCentreTop);

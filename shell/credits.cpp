@@ -42,15 +42,16 @@ struct Banner {
   int left, top, step, textId;
   const std::u16string* pTarget;
 };
-const Banner kBanners[] = {{100, 100, 0, 36, &g_szMoreGamesTarget1}, {450, 100, 1, 37, &g_szMoreGamesTarget2}};
+const Banner kBanners[] = {{100, 100, 0, 36, &g_szMoreGamesTarget1},
+                           {450, 100, 1, 37, &g_szMoreGamesTarget2}};
 constexpr int kBannerW = 256, kBannerH = 225;
 
 float Fraction() { return float(crt::Random()) / 32767.0f; }
 
 void AddPage(const CreditsPage& page) {
   for (int i = 0; i < page.nLines; ++i)
-    g_Level.AddTextLine(10, page.x, page.fFirstY + i * page.fLineStep, page.nFirstId + i, i == 0 ? 1 : 0,
-                        1.0f, 4.0f, 0xFFFFFFFFu);
+    g_Level.AddTextLine(10, page.x, page.fFirstY + i * page.fLineStep, page.nFirstId + i,
+                        i == 0 ? 1 : 0, 1.0f, 4.0f, 0xFFFFFFFFu);
 }
 
 void UpdatePages(float dt) {
@@ -64,7 +65,8 @@ void UpdatePages(float dt) {
 void UpdateBanners() {
   if (g_nLeftButton != BTN_PRESSED) return;
   for (const Banner& b : kBanners)
-    if (IsPointInRect(g_nMouseX, g_nMouseY, b.left, b.top, kBannerW, kBannerH)) os::OpenWebAddress(*b.pTarget);
+    if (IsPointInRect(g_nMouseX, g_nMouseY, b.left, b.top, kBannerW, kBannerH))
+      os::OpenWebAddress(*b.pTarget);
 }
 
 void AddGlow() {
@@ -77,8 +79,9 @@ void AddGlow() {
   const float spin = Fraction() * 2.0f - 1.0f;
   auto channel = [] { return uint32_t(TruncToInt((crt::Random() / 65534.0 + 0.5) * 255.0)); };
   const uint32_t r = channel(), g = channel(), b = channel();
-  g_ParticleManager.AddParticle(9, 0, 0, &pos, nullptr, &vel, 4.0f - u, 5.0f + 3.0f * u, 0.4f, rotation, spin,
-                                1.0f, 1.0f, 0x33000000u | r << 16 | g << 8 | b, 0x40);
+  g_ParticleManager.AddParticle(9, 0, 0, &pos, nullptr, &vel, 4.0f - u, 5.0f + 3.0f * u, 0.4f,
+                                rotation, spin, 1.0f, 1.0f, 0x33000000u | r << 16 | g << 8 | b,
+                                0x40);
 }
 
 void AddSparkle() {
@@ -88,8 +91,8 @@ void AddSparkle() {
   const float life = 10.0f + Fraction() * 4.0f;
   const float scale = 0.4f + Fraction() * 0.4f;
   const uint32_t alpha = uint32_t(TruncToInt(crt::Random() / 81917.5 * 255.0 + 0.6));
-  g_ParticleManager.AddParticle(30, 1, nStep, &pos, nullptr, &vel, life, scale, -0.1f, 0.0f, 0.0f, 0.3f, 0.02f,
-                                alpha << 24 | 0xFFFFFFu, 0x40);
+  g_ParticleManager.AddParticle(30, 1, nStep, &pos, nullptr, &vel, life, scale, -0.1f, 0.0f, 0.0f,
+                                0.3f, 0.02f, alpha << 24 | 0xFFFFFFu, 0x40);
 }
 
 void RenderLogo(float t) {
@@ -102,8 +105,8 @@ void RenderLogo(float t) {
 }
 
 void RenderBanners(float t) {
-  SetSpriteTransform(Affine2D(0.6f + 0.02f * std::cos(t), 0.6f + 0.02f * std::cos(t), 0.01f * std::sin(t),
-                              400.0f, 40.0f));
+  SetSpriteTransform(Affine2D(0.6f + 0.02f * std::cos(t), 0.6f + 0.02f * std::cos(t),
+                              0.01f * std::sin(t), 400.0f, 40.0f));
   g_Fonts[0].DrawString(0, 0, 38, 0xFFFFFFFFu, FONT_ALIGN_CENTER, nullptr);
   SetSpriteTransform(g_mIdentity);
   for (const Banner& b : kBanners) {
@@ -112,8 +115,9 @@ void RenderBanners(float t) {
       continue;
     }
     if (g_pStrings)
-      g_Fonts[1].DrawWrapped(400, 360, 400, g_Fonts[1].m_nLineHeight, g_pStrings->GetGlyphs(b.textId),
-                             g_pStrings->GetLength(b.textId), 0xFFFFFFFFu, nullptr, FONT_ALIGN_CENTER);
+      g_Fonts[1].DrawWrapped(400, 360, 400, g_Fonts[1].m_nLineHeight,
+                             g_pStrings->GetGlyphs(b.textId), g_pStrings->GetLength(b.textId),
+                             0xFFFFFFFFu, nullptr, FONT_ALIGN_CENTER);
     if (g_nLeftButton != BTN_UP)
       DrawBankStep(g_Back.m_Bank, 7, b.step, float(b.left), float(b.top), 0xFFAAAAAAu);
     else

@@ -3,8 +3,8 @@
 #pragma once
 #include "media/sprite_anim.h"
 
-inline constexpr int ANIM_CURSOR = 6;        // tip, and so the hotspot, at (0, 0)
-inline constexpr int ANIM_CARRIED_ITEM = 10; // the "use here" badge beside the cursor
+inline constexpr int ANIM_CURSOR = 6;         // tip, and so the hotspot, at (0, 0)
+inline constexpr int ANIM_CARRIED_ITEM = 10;  // the "use here" badge beside the cursor
 
 extern CSpriteAnim g_CursorAnim;
 extern CSpriteAnim g_CarriedItemAnim;

@@ -18,8 +18,8 @@ extern uint16_t g_wDeviceCaps;
 
 extern gfx::SpriteBatch* g_pSprite;  // all 2D drawing; made at reset, released at loss
 extern Mat4 g_mIdentity;             // every transform change is set back to this when done
-extern Mat4 g_mOrtho;                // the 2D projection: pixel centres on whole coordinates, y down
-extern gfx::Material g_Material;     // diffuse and ambient white
+extern Mat4 g_mOrtho;             // the 2D projection: pixel centres on whole coordinates, y down
+extern gfx::Material g_Material;  // diffuse and ambient white
 
 int OnCreateDevice(const app::DeviceDesc& desc);  // 0 or the first failure
 int OnResetDevice(const app::DeviceDesc& desc);   // 0 or the first failure

@@ -3,6 +3,6 @@
 #pragma once
 #include <string>
 
-extern std::u16string g_szAppPath;       // the executable's folder: root of Resources/ and Publishers/
+extern std::u16string g_szAppPath;  // the executable's folder: root of Resources/ and Publishers/
 extern std::u16string g_szUserDataPath;  // player files, settings, high scores, error.log, data.tmp
 extern std::u16string g_szTempFile;      // the scratch file archive entries are extracted into

@@ -29,7 +29,9 @@ constexpr size_t kTextListBytes = 64 << 10;
 
 constexpr float kFirstPoint = 2.5f, kSecondPoint = 4.5f, kLoadingEnd = 6.0f;
 
-bool IsWebAddress(const std::string& s) { return s.starts_with("http://") || s.starts_with("https://"); }
+bool IsWebAddress(const std::string& s) {
+  return s.starts_with("http://") || s.starts_with("https://");
+}
 
 // The second of the next two lines, when it is a target: longer than 3 bytes with its line
 // break, and a web address once the break is cut.
@@ -75,9 +77,11 @@ void LoadSecondPoint() {
 bool ReadMoreGamesTargets() {
   std::vector<uint8_t> bytes;
   g_bMoreGamesAvailable = false;
-  if (!os::ReadWholeFile(g_szAppPath + u"Publishers/advertising.dat", bytes, kTextListBytes)) return false;
+  if (!os::ReadWholeFile(g_szAppPath + u"Publishers/advertising.dat", bytes, kTextListBytes))
+    return false;
   crt::LineReader reader(std::span<const uint8_t>(bytes.data(), bytes.size()));
-  g_bMoreGamesAvailable = ReadTarget(reader, g_szMoreGamesTarget1) && ReadTarget(reader, g_szMoreGamesTarget2);
+  g_bMoreGamesAvailable =
+      ReadTarget(reader, g_szMoreGamesTarget1) && ReadTarget(reader, g_szMoreGamesTarget2);
   return g_bMoreGamesAvailable;
 }
 

@@ -7,7 +7,7 @@
 #pragma once
 #include <string>
 
-extern float g_fLoadingTimer;  // runs at twice the frame time up to 6.0; sizes the bar
+extern float g_fLoadingTimer;       // runs at twice the frame time up to 6.0; sizes the bar
 extern bool g_bMoreGamesAvailable;  // both targets of "Publishers/advertising.dat" were read
 extern std::u16string g_szMoreGamesTarget1, g_szMoreGamesTarget2;  // left and right banner
 

@@ -15,7 +15,8 @@ void LogRefusal(std::u16string_view path, const char* why) {
   s_bInside = false;
 }
 
-// Installed before main, so every reader (the game's, the tests', the fuzzers') reports the same way.
+// Installed before main, so every reader (the game's, the tests', the fuzzers') reports the same
+// way.
 const bool s_bRefusalsLogged = (os::SetRefusalHandler(&LogRefusal), true);
 
 }  // namespace

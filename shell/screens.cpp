@@ -100,8 +100,7 @@ void EnterMainMenu(int a, int nChanges) {
     g_Back.m_fPressed[2] = 1.0f;
     g_Back.m_fGlow[2] = -1.0f;
   }
-  if (g_nCurrentUser < 0)
-    OpenWindow(g_WndEnterNameDesc, ANIM_FIRST_NAME);
+  if (g_nCurrentUser < 0) OpenWindow(g_WndEnterNameDesc, ANIM_FIRST_NAME);
   ApplyVolumes();
   StopIfPlaying(SND_MUSIC_LEVEL_A);
   StopIfPlaying(SND_MUSIC_LEVEL_B);

@@ -122,7 +122,8 @@ void RenderFlip(const ScreenTransition& t) {
 
 }  // namespace
 
-// ---- the full-screen quad and the flip's state ---------------------------------------------------
+// ---- the full-screen quad and the flip's state
+// ---------------------------------------------------
 
 void InitFullScreenQuad() {
   // 400/512 and 300/512: the capture's corner of the texture.
@@ -190,8 +191,10 @@ void RenderScreenTransition(float dt, float fTime) {
       DrawQuad(0, ArgbWithAlpha(kBlack, t.nPhase == 0 ? t.fProgress : 1.0f - t.fProgress));
       break;
     case TRANSITION_ZOOM:
-      if (t.nPhase == 0) DrawZoom(2.0f, t.fProgress);
-      else DrawZoom(2.0f + 3.0f * t.fProgress, 1.0f - t.fProgress);
+      if (t.nPhase == 0)
+        DrawZoom(2.0f, t.fProgress);
+      else
+        DrawZoom(2.0f + 3.0f * t.fProgress, 1.0f - t.fProgress);
       break;
     default: RenderFlip(t); break;
   }
@@ -213,7 +216,8 @@ void Enter3DMode() {
   gfx::Flush(g_pSprite);
   gfx::SetShading(gfx::Shade::Smooth);
   // Not quite pi/4: the card's scale of 85 is measured for this field of view.
-  gfx::SetTransform(gfx::Matrix::Projection, PerspectiveFovLH(0.785375f, 4.0f / 3.0f, 1.0f, 10000.0f));
+  gfx::SetTransform(gfx::Matrix::Projection,
+                    PerspectiveFovLH(0.785375f, 4.0f / 3.0f, 1.0f, 10000.0f));
   gfx::SetTransform(gfx::Matrix::View, LookAtLH({0, 0, -2500.0f}, {0, 0, 0}, {0, 1.0f, 0}));
   gfx::SetCulling(gfx::Cull::CounterClockwise);
   gfx::SetLighting(true);

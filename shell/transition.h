@@ -67,7 +67,7 @@ void ResetFlipState();  // all 0, as at start-up
 
 // Starts a transition from its beginning, even over one that runs.
 void ChangeScreen(int nScreen, int a, int b, int nKind);
-void UpdateScreenTransition(float dt);             // after the screen's update, every frame move
+void UpdateScreenTransition(float dt);  // after the screen's update, every frame move
 // Inside the frame's batch, after the screen and the windows and before the cursor; takes the
 // pending capture again first.
 void RenderScreenTransition(float dt, float fTime);

@@ -29,7 +29,8 @@ int ToggleFullScreen() {
   app::PauseTime(false);
   g_bFullScreen = !app::IsWindowed();
   // The options window's full-screen check box, when it is open, shows the new mode.
-  if (CInterfaceControl* pCheckBox = g_InterfaceManager.GetControl(1)) pCheckBox->m_bChecked = g_bFullScreen;
+  if (CInterfaceControl* pCheckBox = g_InterfaceManager.GetControl(1))
+    pCheckBox->m_bChecked = g_bFullScreen;
   SaveSettings();
   return hr;
 }

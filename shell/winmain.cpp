@@ -17,7 +17,8 @@
 #include "shell/window.h"
 
 std::u16string GameDataFolder(const std::u16string& executableFolder) {
-  if (executableFolder.empty() || os::Exists(executableFolder + u"Resources/")) return executableFolder;
+  if (executableFolder.empty() || os::Exists(executableFolder + u"Resources/"))
+    return executableFolder;
   // An installed game: <prefix>/bin/orvandel with its data in <prefix>/share/orvandel/.
   const std::u16string installed = executableFolder + u"" ORVANDEL_DATA_FROM_BIN;
   return os::Exists(installed + u"Resources/") ? installed : executableFolder;
@@ -78,16 +79,20 @@ bool TakeFolderLock() {
   switch (os::LockFolder(g_szUserDataPath, &why)) {
     case os::FolderLock::Taken: return true;
     case os::FolderLock::HeldElsewhere:
-      os::ShowError(u"Orvandel", u"Orvandel is already running for this user. Only one copy of the game can use the same player files.");
+      os::ShowError(u"Orvandel",
+                    u"Orvandel is already running for this user. Only one copy of the game can use "
+                    u"the same player files.");
       return false;
     case os::FolderLock::Failed: break;
   }
   const std::u16string file = g_szUserDataPath + u"orvandel.lock";
   LogErrorW(u"The lock file %s cannot be taken: %s\n", file, crt::FromUtf8(why));
-  os::ShowError(u"Orvandel", crt::Format(u"Orvandel cannot take its lock file %s (%s). Without it the game cannot "
-                                         u"make sure that no other copy uses the same player files, so it does not "
-                                         u"start.",
-                                         file, crt::FromUtf8(why)));
+  os::ShowError(
+      u"Orvandel",
+      crt::Format(u"Orvandel cannot take its lock file %s (%s). Without it the game cannot "
+                  u"make sure that no other copy uses the same player files, so it does not "
+                  u"start.",
+                  file, crt::FromUtf8(why)));
   return false;
 }
 

@@ -5,7 +5,7 @@
 // Start-up in the game's order, the main loop, then shutdown; returns the exit code (non-zero
 // when start-up failed: no window or no graphics device).
 int WinMain(int argc, char** argv);
-void InitGlobals();     // the shell's per-run state
+void InitGlobals();  // the shell's per-run state
 void ReleaseGlobals();
 // Once the folder's lock is held: the temporaries of saves a crash cut short are removed (one
 // log line says how many).

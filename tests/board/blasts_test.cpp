@@ -17,8 +17,8 @@ TEST(Blasts, AreaStaysInsideGridAndSparesHeavyBlocks) {
 TEST(Blasts, SetsFusesTimersAndThrowCopiesByKind) {
   TextGrid g({"aBX", "cdA"}, {}, {"L   ", "    "});
   BlastArea(g.Grid(), 2, 1, 2);
-  EXPECT_FLOAT_EQ(g.Item(2, 1)->m_fTimer, 1.0f);    // bomb fuse
-  EXPECT_FLOAT_EQ(g.Item(3, 1)->m_fTimer, 0.001f);  // blocker
+  EXPECT_FLOAT_EQ(g.Item(2, 1)->m_fTimer, 1.0f);         // bomb fuse
+  EXPECT_FLOAT_EQ(g.Item(3, 1)->m_fTimer, 0.001f);       // blocker
   EXPECT_FALSE(g.Item(1, 1)->m_nFlags & IF_THROW_COPY);  // locked item: only hit
   EXPECT_TRUE(g.Item(1, 2)->m_nFlags & IF_THROW_COPY);
   EXPECT_EQ(g.Item(3, 2)->m_nState, Hit);  // armoured blocker
@@ -33,7 +33,8 @@ TEST(Blasts, PowerCoversItsRingsAndNeverTheCorners) {
   std::vector<std::string> rows(5, "aaaaa");
   TextGrid g(rows);
   EXPECT_EQ(BlastArea(g.Grid(), 3, 3, 4), 21);
-  for (auto [x, y] : {std::pair{1, 1}, {5, 1}, {1, 5}, {5, 5}}) EXPECT_EQ(g.Item(x, y)->m_nState, Idle);
+  for (auto [x, y] : {std::pair{1, 1}, {5, 1}, {1, 5}, {5, 5}})
+    EXPECT_EQ(g.Item(x, y)->m_nState, Idle);
   EXPECT_EQ(BlastCellCount(1), 5);
   EXPECT_EQ(BlastCellCount(7), 1);
 }

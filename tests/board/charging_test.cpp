@@ -25,13 +25,18 @@ TEST(Charging, RunsFeedToolsGlowAndReportDiggingAsTheMoveRequires) {
     bool expectRaised;
   };
   const Case cases[] = {
-      {"the charge comes at the threshold; later items only count", &topRow, 2, 1, 0, false, true, 2, 9, 3, 2, 0, false},
-      {"a row run of a full tool does not glow", &topRow, 2, 1, 0, false, true, 3, 0, 3, 3, 0, false},
+      {"the charge comes at the threshold; later items only count", &topRow, 2, 1, 0, false, true,
+       2, 9, 3, 2, 0, false},
+      {"a row run of a full tool does not glow", &topRow, 2, 1, 0, false, true, 3, 0, 3, 3, 0,
+       false},
       {"a column run of a full tool glows", &column, 1, 2, 0, false, true, 3, 0, 3, 3, 1, false},
-      {"a tool with room glows after a row run", &topRow, 2, 1, 0, false, true, 0, 0, 0, 3, 1, false},
-      {"without its building a tool is never fed", &topRow, 2, 1, 0, false, false, 0, 9, 0, 9, 0, false},
+      {"a tool with room glows after a row run", &topRow, 2, 1, 0, false, true, 0, 0, 0, 3, 1,
+       false},
+      {"without its building a tool is never fed", &topRow, 2, 1, 0, false, false, 0, 9, 0, 9, 0,
+       false},
       {"a run on raised ground digs", &raisedRow, 3, 5, 1, false, true, 0, 0, 0, 3, 1, true},
-      {"the cascade scan feeds nothing and digs nothing", &raisedRow, 3, 5, 1, true, true, 0, 0, 0, 0, 0, false},
+      {"the cascade scan feeds nothing and digs nothing", &raisedRow, 3, 5, 1, true, true, 0, 0, 0,
+       0, 0, false},
   };
   for (const Case& c : cases) {
     crt::SeedRandom(3);

@@ -89,7 +89,8 @@ TEST_F(EffectDraws, SwapOnRaisedGroundTakesEachItemsDebrisDrawsBeforeItsPuff) {
       vel.x = RandomU(-200, 200);
       vel.y = RandomU(-200, -150);
       const float spin = RandomU(-2, 2);
-      expected.AddParticle(29, 0, j, &corner, &gravity, &vel, 0.7f, 1, 0, 0, spin, 0.2f, 0, 0xFFFFFFFF, 128);
+      expected.AddParticle(29, 0, j, &corner, &gravity, &vel, 0.7f, 1, 0, 0, spin, 0.2f, 0,
+                           0xFFFFFFFF, 128);
     }
     expected.Puff(item->m_fX + 20, item->m_fY + 20, 128);
   }
@@ -106,8 +107,8 @@ TEST_F(EffectDraws, ZapArrivalDrawsTheBurstColourAfterTheFirework) {
   CLevelObject* zap = g_Level.FindObject(ZapFlight);
   // From and to the board's origin without a bulge: the arrival lies exactly at (0, 0).
   zap->m_fVX = zap->m_fVY = 0;
-  ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return zap->m_fTime + CBoardDriver::kFrameTime >= zap->m_fDuration; },
-                                    120));
+  ASSERT_TRUE(m_Driver.AdvanceUntil(
+      [&] { return zap->m_fTime + CBoardDriver::kFrameTime >= zap->m_fDuration; }, 120));
   const int after = SeededFrame();
   ASSERT_EQ(g_Level.FindObject(ZapFlight), nullptr);
 
@@ -120,8 +121,8 @@ TEST_F(EffectDraws, ZapArrivalDrawsTheBurstColourAfterTheFirework) {
   Vec2 vel;
   vel.x = RandomU(-300, 300);
   vel.y = RandomU(-350, -250);
-  expected.AddParticle(17, 0, target->m_nType, &centre, &fall, &vel, 2, 1, 0, 0, vel.x / 10, 0.4f, 0, 0xFFFFFFFF,
-                       8);
+  expected.AddParticle(17, 0, target->m_nType, &centre, &fall, &vel, 2, 1, 0, 0, vel.x / 10, 0.4f,
+                       0, 0xFFFFFFFF, 8);
   EXPECT_EQ(after, crt::Random()) << "the frame took another number of draws";
   ExpectSameParticles(expected);
 }

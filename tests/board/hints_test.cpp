@@ -97,7 +97,8 @@ TEST(Hints, NearestSkipsTargetedAndKeepsTheFirstOfEqualDistance) {
   EXPECT_EQ(FindNearestItem(g.Grid(), w, 2, 2, 0), (CellPos{1, 1}));
   g.Item(1, 1)->m_nFlags |= IF_TARGETED;
   EXPECT_EQ(FindNearestItem(g.Grid(), w, 2, 2, 0), (CellPos{1, 3}));
-  for (auto [x, y] : {std::pair{1, 3}, {4, 1}, {4, 2}, {4, 3}}) g.Item(x, y)->m_nFlags |= IF_TARGETED;
+  for (auto [x, y] : {std::pair{1, 3}, {4, 1}, {4, 2}, {4, 3}})
+    g.Item(x, y)->m_nFlags |= IF_TARGETED;
   EXPECT_EQ(FindNearestItem(g.Grid(), w, 2, 2, 0), (CellPos{}));
 }
 

@@ -20,7 +20,9 @@ bool InReach(CellPos p) { return g_Level.CellInReach(p.x, p.y); }
 CItem* PlainItem(const BoardGrid& g, int x, int y) {
   CItem* item = g.Item(x, y);
   const CCell* cell = g.Cell(x, y);
-  return item && cell && cell->m_bLive && item->m_nState == Idle && IsMatchable(item->m_nType) ? item : nullptr;
+  return item && cell && cell->m_bLive && item->m_nState == Idle && IsMatchable(item->m_nType)
+             ? item
+             : nullptr;
 }
 
 // Every plain item gets a kind by a pattern without any move: kinds repeat every third column and
@@ -47,8 +49,8 @@ bool PlantMoveUnderHud() {
       bool fits = true;
       for (int i = 0; i < 4 && fits; ++i) {
         const int sx = ScreenX(x + i), sy = ScreenY(y);
-        fits = PlainItem(g, x + i, y) && w.StrictlyInside(x + i, y) && !InReach({x + i, y}) && sx > 0 && sx < 800 &&
-               sy > 0 && sy < 600;
+        fits = PlainItem(g, x + i, y) && w.StrictlyInside(x + i, y) && !InReach({x + i, y}) &&
+               sx > 0 && sx < 800 && sy > 0 && sy < 600;
       }
       if (!fits) continue;
       const int32_t a = 9, b = 10;  // kinds the pattern deals nowhere else
@@ -98,7 +100,8 @@ TEST(HudMoves, ABoardWhoseOnlyMoveLiesUnderTheHudScattersAndPlaysOn) {
   ASSERT_TRUE(hiddenMoveSeen) << "the planted move is not one the hint's search knows";
   EXPECT_FALSE(hintUnderHud) << "a hint was shown for a move no press can reach";
   ASSERT_GE(scatterFrame, 0) << "the board waited on a move under the HUD";
-  EXPECT_LE(scatterFrame, plantedFrame + 60 * 6) << "the scatter comes when the hint's countdown runs out";
+  EXPECT_LE(scatterFrame, plantedFrame + 60 * 6)
+      << "the scatter comes when the hint's countdown runs out";
   EXPECT_GE(swapFrame, 0) << "no swap made after the scatter";
 }
 

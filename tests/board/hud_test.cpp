@@ -101,7 +101,8 @@ TEST_F(HudFrame, TimeGaugeFillStandsOnTheFootOfTheGauge) {
       {PLAY_MODE_UNTIMED, 25, 0, -1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.mode) + ", used " + std::to_string(c.used) + ", e " + std::to_string(c.e));
+    SCOPED_TRACE(std::to_string(c.mode) + ", used " + std::to_string(c.used) + ", e " +
+                 std::to_string(c.e));
     g_Progress[PROG_PLAY_MODE] = c.mode;
     g_Level.m_fTimeUsed = c.used;
     g_Level.m_fExitFactor = c.e;
@@ -115,7 +116,8 @@ TEST_F(HudFrame, TimeGaugeFillStandsOnTheFootOfTheGauge) {
     }
     const float foot = 430 - 180 * c.e;
     ASSERT_EQ(tops.size(), 1u);
-    EXPECT_NEAR(tops[0].position.y - static_cast<float>(surface.offsetY), foot - static_cast<float>(c.shown), 1);
+    EXPECT_NEAR(tops[0].position.y - static_cast<float>(surface.offsetY),
+                foot - static_cast<float>(c.shown), 1);
     if (c.shown == 0) {
       EXPECT_TRUE(fills.empty());
       continue;
@@ -164,7 +166,8 @@ TEST_F(HudFrame, ArmedToolShowsAGreyIconAndNoGlows) {
       {1, true, 1, 0, 0, 0xFF888888u},
       {-1, false, 2, 2, 1, 0xFFFFFFFFu},
   };
-  const Piece icon = PieceOf(4, 4), gauge = PieceOf(4, 1), padlock = PieceOf(4, 6), button = PieceOf(4, 0);
+  const Piece icon = PieceOf(4, 4), gauge = PieceOf(4, 1), padlock = PieceOf(4, 6),
+              button = PieceOf(4, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.selected) + (c.bought ? ", bought" : ", not bought"));
     g_Level.m_nCharges[1] = 2;

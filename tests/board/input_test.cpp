@@ -182,7 +182,8 @@ TEST_F(Input, NothingReactsWhileTheBoardIsBusy) {
   m_Mouse.ClickCell(3, 1);
   m_Mouse.ClickCell(3, 2);
   PressToolButton(m_Mouse, ToolDig);
-  MouseDriver::MoveTo(g_ToolIconPositions[ToolDig].dx + 20.0f, g_ToolIconPositions[ToolDig].dy + 20.0f);
+  MouseDriver::MoveTo(g_ToolIconPositions[ToolDig].dx + 20.0f,
+                      g_ToolIconPositions[ToolDig].dy + 20.0f);
   m_Mouse.Frame();
   EXPECT_EQ(g_Level.m_nSelected, 0);
   EXPECT_EQ(g_Level.FindObject(Swap), nullptr);
@@ -272,7 +273,9 @@ TEST_F(Input, MouseJustOutsideTheGridIsNotOnIt) {
     float sx, sy;
     bool onBoard;
     int cx, cy;
-  } cases[] = {{left - 10, top + 50, false, -1, 1}, {left + 50, top - 1, false, 1, -1}, {left + 1, top + 1, true, 0, 0}};
+  } cases[] = {{left - 10, top + 50, false, -1, 1},
+               {left + 50, top - 1, false, 1, -1},
+               {left + 1, top + 1, true, 0, 0}};
   for (const Case& c : cases) {
     MouseDriver::MoveTo(c.sx, c.sy);
     EXPECT_EQ(g_Level.TrackMouseCell(), c.onBoard) << c.sx << "," << c.sy;
@@ -285,7 +288,8 @@ TEST_F(Input, HoveringShowsTheHudTooltipsAndElsewhereHidesThem) {
   struct Case {
     float sx, sy;
     int row;
-  } cases[] = {{32, 140, 3}, {777, 125, 0}, {500, 20, 8}, {737, 70, 1}, {250, 20, 2}, {500, 300, -1}};
+  } cases[] = {{32, 140, 3}, {777, 125, 0}, {500, 20, 8},
+               {737, 70, 1}, {250, 20, 2},  {500, 300, -1}};
   for (const Case& c : cases) {
     MouseDriver::MoveTo(c.sx, c.sy);
     m_Mouse.Frame();
@@ -312,7 +316,9 @@ TEST_F(Input, HoveredIdleItemShinesOnce) {
 
 // ---- a bot that plays through the mouse ----
 
-bool Clickable(const MouseDriver& mouse, CellPos p) { return BoardPointClickable(mouse.ScreenX(p.x), mouse.ScreenY(p.y)); }
+bool Clickable(const MouseDriver& mouse, CellPos p) {
+  return BoardPointClickable(mouse.ScreenX(p.x), mouse.ScreenY(p.y));
+}
 
 // The bot's choice among the moves whose cells the mouse can reach on screen.
 BotMove ChooseVisibleMove(const MouseDriver& mouse) {
@@ -339,7 +345,8 @@ int PlayLevelByMouse(CBoardDriver& driver, int maxMoves) {
       mouse.ClickCell(m.a.x, m.a.y);
       mouse.ClickCell(m.b.x, m.b.y);
     }
-    if (!g_Level.FindObject(Swap) && g_Level.m_nState == Play) return -1;  // the input refused a legal move
+    if (!g_Level.FindObject(Swap) && g_Level.m_nState == Play)
+      return -1;  // the input refused a legal move
     ++moves;
   }
   return -1;

@@ -45,8 +45,8 @@ class LevelEnd : public ::testing::Test {
   // Frames until the completed level's results are counted up (or the frames run out).
   bool CompleteToResults() {
     g_Level.EnterComplete();
-    return m_Driver.AdvanceUntil([] { return g_Level.m_nState == Results && g_Level.m_nSubState == ResultsDone; },
-                                 60 * 20);
+    return m_Driver.AdvanceUntil(
+        [] { return g_Level.m_nState == Results && g_Level.m_nSubState == ResultsDone; }, 60 * 20);
   }
   void Click() {
     g_nLeftButton = BTN_PRESSED;
@@ -81,8 +81,8 @@ TEST_F(LevelEnd, CompletionShowsTheDugShareAndPaysItsDiggingBonus) {
     int text;
   };
   const Case cases[] = {
-      {20, 3, u" 85.0%", 150, 60},   {1000, 201, u" 79.9%", 0, 59}, {10, 1, u" 90.0%", 300, 61},
-      {10, 0, u" 100.0%", 500, 62},  {10, -2, u" 100.0%", 500, 62}, {0, 0, u" 100.0%", 500, 62},
+      {20, 3, u" 85.0%", 150, 60},  {1000, 201, u" 79.9%", 0, 59}, {10, 1, u" 90.0%", 300, 61},
+      {10, 0, u" 100.0%", 500, 62}, {10, -2, u" 100.0%", 500, 62}, {0, 0, u" 100.0%", 500, 62},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.total) + " layers, " + std::to_string(c.left) + " left");
@@ -128,17 +128,20 @@ TEST_F(LevelEnd, CompletionBonusesForTimeLeftAndTheFinalLevel) {
     g_Progress[PROG_PLAY_MODE] = c.mode;
     g_Progress[PROG_LEVELS_WON] = c.levelsWon;
     g_Progress[PROG_BOARDS_DONE] = c.boardsDone;
-    g_Progress[PROG_RESOURCE_A] = 3, g_Progress[PROG_RESOURCE_B] = 4, g_Progress[PROG_RESOURCE_C] = 5;
+    g_Progress[PROG_RESOURCE_A] = 3, g_Progress[PROG_RESOURCE_B] = 4,
+    g_Progress[PROG_RESOURCE_C] = 5;
     l.m_fTimeUsed = l.m_fTimeLimit - c.timeLeft;
     l.EnterComplete();
     const float before = l.m_fScore;
     m_Driver.Frame();
     int tally = 0, pause = 0;
-    ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nSubState != CompleteTally || (++tally, false); }, 600));
+    ASSERT_TRUE(m_Driver.AdvanceUntil(
+        [&] { return l.m_nSubState != CompleteTally || (++tally, false); }, 600));
     EXPECT_EQ(tally, c.tallyFrames);
     EXPECT_EQ(l.m_nSubState, CompletePause);
     EXPECT_FLOAT_EQ(l.m_fScore - before, c.bonus);
-    ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nSubState != CompletePause || (++pause, false); }, 600));
+    ASSERT_TRUE(m_Driver.AdvanceUntil(
+        [&] { return l.m_nSubState != CompletePause || (++pause, false); }, 600));
     EXPECT_NEAR(pause, 150, 1);
     EXPECT_EQ(l.m_nSubState, CompleteFadeWave);
   }
@@ -152,7 +155,8 @@ TEST_F(LevelEnd, ResultsTableShowsTheLevelsCountersAndCountsTheTotalUp) {
   l.AddScore(234.75f);
   l.m_nItemsRemoved = 17, l.m_nToolsUsed = 2, l.m_nBestCombo = 4;
   l.EnterComplete();
-  ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nState == Results && l.m_nSubState == ResultsReveal; }, 60 * 10));
+  ASSERT_TRUE(m_Driver.AdvanceUntil(
+      [&] { return l.m_nState == Results && l.m_nSubState == ResultsReveal; }, 60 * 10));
   EXPECT_EQ(l.m_ppCells, nullptr);
   EXPECT_NE(TextLineOf(63), nullptr);
   EXPECT_EQ(Text(86), u"17");
@@ -167,7 +171,8 @@ TEST_F(LevelEnd, ResultsTableShowsTheLevelsCountersAndCountsTheTotalUp) {
   EXPECT_EQ(l.m_ResultColours[4], 0xFFFFBF75u);
 
   int frames = 0;
-  ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nRevealDone == 1 || (++frames, false); }, 600));
+  ASSERT_TRUE(
+      m_Driver.AdvanceUntil([&] { return l.m_nRevealDone == 1 || (++frames, false); }, 600));
   EXPECT_NEAR(frames, 100, 1);
   EXPECT_EQ(l.m_fReveal, 0);
   ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nSubState == ResultsDone; }, 600));
@@ -180,14 +185,16 @@ TEST_F(LevelEnd, ResultsTableShowsTheLevelsCountersAndCountsTheTotalUp) {
 TEST_F(LevelEnd, AClickSkipsTheRevealAndASecondOneBooks) {
   CLevel& l = g_Level;
   l.EnterComplete();
-  ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nState == Results && l.m_nSubState == ResultsReveal; }, 60 * 10));
+  ASSERT_TRUE(m_Driver.AdvanceUntil(
+      [&] { return l.m_nState == Results && l.m_nSubState == ResultsReveal; }, 60 * 10));
   const int won = g_Progress[PROG_LEVELS_WON];
   Click();
   EXPECT_EQ(l.m_nSubState, ResultsCount);
   EXPECT_EQ(l.m_nRevealDone, 1);
   EXPECT_GE(l.m_fStateTimer, 0.9f);
   int frames = 0;
-  ASSERT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nSubState == ResultsDone || (++frames, false); }, 600));
+  ASSERT_TRUE(m_Driver.AdvanceUntil(
+      [&] { return l.m_nSubState == ResultsDone || (++frames, false); }, 600));
   EXPECT_NEAR(frames, 10, 1);
   EXPECT_EQ(g_Progress[PROG_LEVELS_WON], won);
   Click();
@@ -208,7 +215,8 @@ TEST_F(LevelEnd, LevelEndBooksProgressSavesAndLeavesForTheRightScreen) {
   };
   const Case cases[] = {
       {"won", false, 5, 2, SCREEN_TOWN, 0, 0, 6, 1000 + 321, 7 + 10, 1, 3, true},
-      {"won, no board unlocked", false, 5, -1, SCREEN_TOWN, 0, 0, 6, 1000 + 321, 7 + 10, -1, 3, true},
+      {"won, no board unlocked", false, 5, -1, SCREEN_TOWN, 0, 0, 6, 1000 + 321, 7 + 10, -1, 3,
+       true},
       {"hundredth", false, 99, 4, SCREEN_COMICS, 1, 0, 0, 0, 0, -1, 0, true},
       {"time-out", true, 5, 2, SCREEN_TOWN, 1, 1, 5, 1000, 7, 2, 2, false},
   };
@@ -296,12 +304,14 @@ TEST_F(LevelEnd, SavedValuesAtTheEndsOfIntStayThereInsteadOfWrapping) {
   struct Case {
     const char* name;
     int32_t held, timeOuts;  // the saved total and resources; the saved time-outs counter
-    const char16_t *total, *resource, *levelScore;  // the HUD after a cascade, a resource, the payout
+    const char16_t *total, *resource,
+        *levelScore;  // the HUD after a cascade, a resource, the payout
     int32_t bookedResource, timeOutsAfter;
   };
   const Case cases[] = {
       {"top", INT_MAX, INT_MIN, u"2147483647", u"2147483647", u"2147483647", INT_MAX, INT_MIN},
-      {"bottom", INT_MIN, INT_MAX, nullptr, u"-2147483638", u"-2147483648", INT_MIN + 10, INT_MAX - 1},
+      {"bottom", INT_MIN, INT_MAX, nullptr, u"-2147483638", u"-2147483648", INT_MIN + 10,
+       INT_MAX - 1},
   };
   const std::vector<std::string> stuck = {"cffggc", "gcdgef", "efdfee", "egefdc", "fgcedd"};
   for (const Case& c : cases) {
@@ -330,14 +340,16 @@ TEST_F(LevelEnd, SavedValuesAtTheEndsOfIntStayThereInsteadOfWrapping) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Text(45 + 2 * i), c.resource) << i;
     ASSERT_TRUE(CompleteToResults());
     // The level's own score is small here: only the top saturates.
-    const int32_t booked = int32_t(std::min<int64_t>(int64_t(c.held) + int64_t(l.m_fScore), INT_MAX));
+    const int32_t booked =
+        int32_t(std::min<int64_t>(int64_t(c.held) + int64_t(l.m_fScore), INT_MAX));
     EXPECT_EQ(Text(89), crt::FromUtf8(std::to_string(booked)));
     Click();
     EXPECT_EQ(g_Progress[PROG_TOTAL_SCORE], booked);
     const std::vector<uint8_t> save = SaveFile();
     ASSERT_EQ(save.size(), 4u * PROGRESS_SIZE);
     EXPECT_EQ(SavedEntry(save, PROG_TOTAL_SCORE), booked);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(SavedEntry(save, PROG_RESOURCE_A + i), c.bookedResource) << i;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(SavedEntry(save, PROG_RESOURCE_A + i), c.bookedResource) << i;
 
     ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
     g_Progress[PROG_TIMEOUTS_LEFT] = c.timeOuts;

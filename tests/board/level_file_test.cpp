@@ -6,15 +6,15 @@ namespace {
 
 // A 3x4 level: columns 3, rows 4; start (0, 0), exit (2, 3) over the inner cells.
 std::vector<uint8_t> SmallLevel() {
-  std::vector<uint8_t> b = {1, 0, 0, /*colA*/ 3, /*rowA*/ 4, /*colB*/ 1, /*rowB*/ 1,
-                            0, 0, 0, 0, /*exit*/ 2, 0, 3, 0};
+  std::vector<uint8_t> b = {1, 0, 0, /*colA*/ 3, /*rowA*/ 4, /*colB*/ 1, /*rowB*/ 1, 0,
+                            0, 0, 0, /*exit*/ 2, 0,          3,          0};
   auto ground = [&](uint8_t layers, uint8_t special, uint8_t path) {
     b.insert(b.end(), {layers, special, path});
   };
-  ground(1, 0, 1), ground(1, 0, 0), ground(2, 1, 0);                 // row 1
+  ground(1, 0, 1), ground(1, 0, 0), ground(2, 1, 0);                              // row 1
   ground(1, 0, 1), ground(3, 0, 0), b.insert(b.end(), {0, 3, 2, 1, 0xFF, 0xFF});  // row 2
-  ground(1, 0, 1), ground(1, 0, 1), ground(1, 8, 1), b.insert(b.end(), {5, 2});  // row 3
-  ground(1, 4, 0), ground(2, 0, 0), ground(1, 0, 1);                 // row 4
+  ground(1, 0, 1), ground(1, 0, 1), ground(1, 8, 1), b.insert(b.end(), {5, 2});   // row 3
+  ground(1, 4, 0), ground(2, 0, 0), ground(1, 0, 1);                              // row 4
   return b;
 }
 

@@ -15,7 +15,9 @@
 //   locked      raised 2    path (the exit)
 inline std::vector<uint8_t> SmallLevel() {
   std::vector<uint8_t> b = {1, 0, 0, 3, 4, 1, 1, 0, 0, 0, 0, 2, 0, 3, 0};
-  auto ground = [&](uint8_t layers, uint8_t special, uint8_t path) { b.insert(b.end(), {layers, special, path}); };
+  auto ground = [&](uint8_t layers, uint8_t special, uint8_t path) {
+    b.insert(b.end(), {layers, special, path});
+  };
   ground(1, 0, 1), ground(1, 0, 0), ground(2, 1, 0);
   ground(1, 0, 1), ground(3, 0, 0), b.insert(b.end(), {0, 3, 2, 1, 0xFF, 0xFF});
   ground(1, 0, 1), ground(1, 0, 1), ground(1, 8, 1), b.insert(b.end(), {5, 2});
@@ -27,9 +29,21 @@ inline std::vector<uint8_t> SmallLevel() {
 // With `walled` the path cells after the start are raised, so the walker stays at the start and
 // the level does not complete under a test.
 inline std::vector<uint8_t> PlainLevel(int cols, int rows, bool walled = true) {
-  std::vector<uint8_t> b = {1, 0, 0, static_cast<uint8_t>(cols), static_cast<uint8_t>(rows), 1, 1,
-                            0, 0, static_cast<uint8_t>(rows - 1), 0, static_cast<uint8_t>(cols - 1), 0,
-                            static_cast<uint8_t>(rows - 1), 0};
+  std::vector<uint8_t> b = {1,
+                            0,
+                            0,
+                            static_cast<uint8_t>(cols),
+                            static_cast<uint8_t>(rows),
+                            1,
+                            1,
+                            0,
+                            0,
+                            static_cast<uint8_t>(rows - 1),
+                            0,
+                            static_cast<uint8_t>(cols - 1),
+                            0,
+                            static_cast<uint8_t>(rows - 1),
+                            0};
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < cols; ++x) {
       bool path = y == rows - 1;

@@ -158,14 +158,9 @@ std::vector<uint8_t> TextLevel(const std::vector<std::string>& rows) {
 // the exit is reached the long way round and the cell below the fork is numbered last; a path
 // cell apart from the rest stays unnumbered.
 TEST_F(LevelSetup, PathNumbersFollowTheSearchOrderNotTheDistance) {
-  ASSERT_EQ(m_Driver.LoadBytes(TextLevel({".ppp",
-                                          "Sp.p",
-                                          ".ppE",
-                                          "p..."})), 0);
-  const std::vector<std::vector<int>> expected = {{-1, 2, 3, 4},
-                                                  {0, 1, -1, 5},
-                                                  {-1, 8, 7, 6},
-                                                  {-1, -1, -1, -1}};
+  ASSERT_EQ(m_Driver.LoadBytes(TextLevel({".ppp", "Sp.p", ".ppE", "p..."})), 0);
+  const std::vector<std::vector<int>> expected = {
+      {-1, 2, 3, 4}, {0, 1, -1, 5}, {-1, 8, 7, 6}, {-1, -1, -1, -1}};
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x)
       EXPECT_EQ(g_Level.m_ppCells[x + 1][y + 1].m_nPathIndex, expected[y][x]) << x << "," << y;
@@ -173,9 +168,7 @@ TEST_F(LevelSetup, PathNumbersFollowTheSearchOrderNotTheDistance) {
 
 TEST_F(LevelSetup, ExitThePathDoesNotReachIsRefused) {
   m_Log.clear();
-  EXPECT_EQ(m_Driver.LoadBytes(TextLevel({"Spp.",
-                                          "....",
-                                          ".pE."})), 1);
+  EXPECT_EQ(m_Driver.LoadBytes(TextLevel({"Spp.", "....", ".pE."})), 1);
   EXPECT_EQ(m_Log, std::vector<std::string>{"Failed to load level. \n"});
   EXPECT_EQ(g_Level.m_ppCells, nullptr);
 }
@@ -200,10 +193,12 @@ TEST_F(LevelSetup, LongPathIsNumberedInOrderWithoutRecursion) {
   }
   b[11] = static_cast<uint8_t>(lastX), b[13] = static_cast<uint8_t>(lastY);
   for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) b.insert(b.end(), {1, 0, static_cast<uint8_t>(expected[y * n + x] >= 0)});
+    for (int x = 0; x < n; ++x)
+      b.insert(b.end(), {1, 0, static_cast<uint8_t>(expected[y * n + x] >= 0)});
   ASSERT_EQ(m_Driver.LoadBytes(b), 0);
   for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) ASSERT_EQ(g_Level.m_ppCells[x + 1][y + 1].m_nPathIndex, expected[y * n + x]);
+    for (int x = 0; x < n; ++x)
+      ASSERT_EQ(g_Level.m_ppCells[x + 1][y + 1].m_nPathIndex, expected[y * n + x]);
 }
 
 }  // namespace

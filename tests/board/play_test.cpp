@@ -42,7 +42,12 @@ TEST_F(Play, LegalSwapsScoreByRunLengthAndLongRunsMakeBombs) {
       {"three", {"aabggc", "gcagef", "efdfee", "egefdc", "fgcedd"}, 27, 3, 1, 0},
       {"four", {"aabagc", "gcagef", "efdfee", "egefdc", "fgcedd"}, 48, 3, 1, 0},
       {"five", {"aabaac", "gcagef", "efdfee", "egefdc", "fgcedd"}, 75, 3, 1, IF_BOMB0},
-      {"cross of three and three at B", {"cfaggc", "gabaef", "efafee", "egafdc", "fgcedd"}, 75, 3, 2, IF_BOMB0},
+      {"cross of three and three at B",
+       {"cfaggc", "gabaef", "efafee", "egafdc", "fgcedd"},
+       75,
+       3,
+       2,
+       IF_BOMB0},
   };
   for (const Case& c : cases) {
     crt::SeedRandom(2);
@@ -123,7 +128,8 @@ TEST_F(Play, SixthDiggingSwapHoldsTheBoardUntilTheStrikesLand) {
   FinishSwap();
   EXPECT_EQ(g_Level.m_nStreak, 6);
   EXPECT_EQ(g_Level.m_nBusy, busy + 1);
-  ASSERT_TRUE(m_Driver.AdvanceUntil([] { return g_Level.FindObject(StrikeFlight) != nullptr; }, 600));
+  ASSERT_TRUE(
+      m_Driver.AdvanceUntil([] { return g_Level.FindObject(StrikeFlight) != nullptr; }, 600));
   EXPECT_EQ(g_Level.m_nStreak, 0);
   EXPECT_TRUE(m_Driver.AdvanceUntilReady());
   EXPECT_EQ(g_Level.m_nBusy, 0);
@@ -263,8 +269,10 @@ TEST(Walker, LevelCompletesWithoutTheWalkersPictures) {
   CLevel& l = g_Level;
   ASSERT_FALSE(l.m_WalkerBank.m_bLoaded);
   ASSERT_TRUE(driver.AdvanceUntil(
-      [&] { return l.m_nWalkerX == l.m_nExitX && l.m_nWalkerMove == 0 && l.m_bWalkerArrived; }, 60 * 30));
-  // The board looks unsettled in the frame the walker stands at the exit, so the arrival's test fails.
+      [&] { return l.m_nWalkerX == l.m_nExitX && l.m_nWalkerMove == 0 && l.m_bWalkerArrived; },
+      60 * 30));
+  // The board looks unsettled in the frame the walker stands at the exit, so the arrival's test
+  // fails.
   l.m_bSettled = 0;
   driver.Frame();
   ASSERT_EQ(l.m_nState, LevelState::Play);

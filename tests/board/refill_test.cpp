@@ -87,9 +87,9 @@ TEST(Refill, ItemFallsFromWhereItWasDropsTheSelectionAndLosesItsTargetMark) {
   EXPECT_EQ(a->m_nState, Falling);
   EXPECT_EQ(a->m_nCellY, 2);
   EXPECT_FLOAT_EQ(a->m_fHomeY, 80);
-  EXPECT_FLOAT_EQ(a->m_fY, 40);  // falls from where it was
+  EXPECT_FLOAT_EQ(a->m_fY, 40);             // falls from where it was
   EXPECT_EQ(a->m_nFlags & IF_TARGETED, 0);  // a flight aimed at its old cell
-  ASSERT_NE(g.Item(1, 1), nullptr);  // a new item above it
+  ASSERT_NE(g.Item(1, 1), nullptr);         // a new item above it
   EXPECT_FLOAT_EQ(g.Item(1, 1)->m_fY, 0);
 }
 

@@ -179,7 +179,8 @@ constexpr uint32_t kBackground = 0xFF102030u;
 std::vector<uint8_t> g_Frames[2];
 
 void RenderBoardFrame(float clock, std::vector<uint8_t>& frame) {
-  RenderGameFrame(kBackground, [clock] { g_Level.Render(clock); }, frame);
+  RenderGameFrame(
+      kBackground, [clock] { g_Level.Render(clock); }, frame);
 }
 
 bool IsBackground(const std::vector<uint8_t>& f, int x, int y) {
@@ -187,8 +188,10 @@ bool IsBackground(const std::vector<uint8_t>& f, int x, int y) {
   return p[0] == 0x10 && p[1] == 0x20 && p[2] == 0x30;
 }
 
-bool Differs(int x, int y) { return std::memcmp(&g_Frames[0][(size_t(y) * 800 + size_t(x)) * 4],
-                                                &g_Frames[1][(size_t(y) * 800 + size_t(x)) * 4], 3) != 0; }
+bool Differs(int x, int y) {
+  return std::memcmp(&g_Frames[0][(size_t(y) * 800 + size_t(x)) * 4],
+                     &g_Frames[1][(size_t(y) * 800 + size_t(x)) * 4], 3) != 0;
+}
 
 }  // namespace
 
@@ -228,7 +231,8 @@ TEST(BoardFrame, GroundWhereTheOriginPutsItItemsOnTopNothingOutsideTheWindow) {
       if (!cell->m_pItem || cell->m_pItem->m_nType > ItemMatchableLast) continue;
       ++items;
       bool shown = false;
-      for (int d = -8; d <= 8 && !shown; d += 2) shown = Differs(sx + 20 + d, sy + 20) || Differs(sx + 20, sy + 20 + d);
+      for (int d = -8; d <= 8 && !shown; d += 2)
+        shown = Differs(sx + 20 + d, sy + 20) || Differs(sx + 20, sy + 20 + d);
       if (shown) ++itemsShown;
     }
   ASSERT_GT(ground, 10);
@@ -282,7 +286,8 @@ TEST_F(NullFrame, BlasterArrowsShowForEveryBlasterInTheWindow) {
   ASSERT_GT(blasters, 20);
   const CSpriteBank::Frame* up = g_Level.m_Bank.GetFrame(28, 1);
   ASSERT_NE(up, nullptr);
-  const ::Rect arrow = g_Level.m_Bank.GetRect(g_Level.m_Bank.GetPart(up->m_Parts[0])->m_nRect)->m_rcSource;
+  const ::Rect arrow =
+      g_Level.m_Bank.GetRect(g_Level.m_Bank.GetPart(up->m_Parts[0])->m_nRect)->m_rcSource;
   record::Start();
   g_Level.Render(1);
   record::Stop();
@@ -309,7 +314,8 @@ TEST_F(NullFrame, VanishingItemSwellsThenShrinksSpinsAndFades) {
     item->m_fTimer = c.timer;
     g_Level.m_fExitFactor = 0.5f;
     const CSpriteBank::Frame* lit = g_Level.m_Bank.GetFrame(11 + item->m_nType, 1);
-    const ::Rect r = g_Level.m_Bank.GetRect(g_Level.m_Bank.GetPart(lit->m_Parts[0])->m_nRect)->m_rcSource;
+    const ::Rect r =
+        g_Level.m_Bank.GetRect(g_Level.m_Bank.GetPart(lit->m_Parts[0])->m_nRect)->m_rcSource;
     record::Start();
     g_Level.Render(1);
     record::Stop();

@@ -1,8 +1,8 @@
 // Grids written as text for the board's rule tests: one character per inner cell, the void border
-// added around. Items: '#' void cell, '.' empty live cell, 'a'..'n' matchable types 0..13, 'B' bomb,
-// 'X' blocker, 'A' armoured blocker, 'H' heavy blocker, 'K' heavy block, 'Z' blaster, 'S' support.
-// Optional overlays of the same shape: layers as digits (default 1 on live cells), and item
-// states/marks: 'h' Hit, 'f' Falling, 'v' Vanishing, 's' Swapping, 'L' locked, '1'/'2' chains.
+// added around. Items: '#' void cell, '.' empty live cell, 'a'..'n' matchable types 0..13, 'B'
+// bomb, 'X' blocker, 'A' armoured blocker, 'H' heavy blocker, 'K' heavy block, 'Z' blaster, 'S'
+// support. Optional overlays of the same shape: layers as digits (default 1 on live cells), and
+// item states/marks: 'h' Hit, 'f' Falling, 'v' Vanishing, 's' Swapping, 'L' locked, '1'/'2' chains.
 #pragma once
 
 #include <memory>
@@ -13,7 +13,8 @@
 
 class TextGrid {
  public:
-  explicit TextGrid(const std::vector<std::string>& items, const std::vector<std::string>& layers = {},
+  explicit TextGrid(const std::vector<std::string>& items,
+                    const std::vector<std::string>& layers = {},
                     const std::vector<std::string>& marks = {}) {
     m_Grid.m_nRows = static_cast<int32_t>(items.size()) + 2;
     m_Grid.m_nColumns = static_cast<int32_t>(items[0].size()) + 2;

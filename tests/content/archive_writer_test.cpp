@@ -5,10 +5,10 @@
 // Byte layout checked against a hand-written archive, not against a reader.
 TEST(ArchiveWriter, LaysOutDirectoryThenDataLittleEndian) {
   std::vector<uint8_t> got = ArchiveBytes({{"ab", {1, 2, 3}}, {"c", {9}}});
-  std::vector<uint8_t> want = {1,    2, 0, 0, 0,                  // version, count
-                               2,    'a', 'b', 3, 0, 0, 0,        // record 0
-                               1,    'c', 1, 0, 0, 0,             // record 1
-                               1,    2, 3, 9};                    // data
+  std::vector<uint8_t> want = {1, 2,   0,   0, 0,        // version, count
+                               2, 'a', 'b', 3, 0, 0, 0,  // record 0
+                               1, 'c', 1,   0, 0, 0,     // record 1
+                               1, 2,   3,   9};          // data
   EXPECT_EQ(got, want);
 }
 

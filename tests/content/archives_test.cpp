@@ -20,7 +20,10 @@ void ExpectArchiveSound(const std::filesystem::path& file, size_t minEntries) {
     EXPECT_GE(e.bytes.size(), 1u) << e.name;
     // the game's name lookup takes the first stored name that begins the wanted one
     for (size_t j = 0; j < pack.entries.size(); ++j)
-      if (j != i) { EXPECT_NE(pack.entries[j].name.rfind(e.name, 0), 0u) << e.name << " begins " << pack.entries[j].name; }
+      if (j != i) {
+        EXPECT_NE(pack.entries[j].name.rfind(e.name, 0), 0u)
+            << e.name << " begins " << pack.entries[j].name;
+      }
   }
 }
 
@@ -36,12 +39,14 @@ TEST(BuiltArchives, DirectoriesMatchTheirDataAndNamesAreUnambiguous) {
 
 // A second run of the builder must give the same bytes: no time stamps, no unseeded randomness.
 TEST(BuiltArchives, TwoBuildsAreByteIdentical) {
-  std::filesystem::path out = std::filesystem::temp_directory_path() / ("orvandel-content-" + std::to_string(getpid()));
+  std::filesystem::path out =
+      std::filesystem::temp_directory_path() / ("orvandel-content-" + std::to_string(getpid()));
   std::string cmd = (BinDir() / "orvandel-content").string() + " --out " + out.string();
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  for (const char* f : {"Resources/media.sfp", "Resources/levels.sfp", "Resources/strings.sbs", "Resources/sounds.sfp",
-                        "Publishers/publishers.dat", "Publishers/advertising.dat", "Publishers/splash-1.png",
-                        "Publishers/splash-2.png"}) {
+  for (const char* f :
+       {"Resources/media.sfp", "Resources/levels.sfp", "Resources/strings.sbs",
+        "Resources/sounds.sfp", "Publishers/publishers.dat", "Publishers/advertising.dat",
+        "Publishers/splash-1.png", "Publishers/splash-2.png"}) {
     if (!std::filesystem::exists(BinDir() / f)) continue;
     EXPECT_TRUE(ReadFileBytes(out / f) == ReadFileBytes(BinDir() / f)) << f;
   }
@@ -69,7 +74,8 @@ TEST(BuiltPublishers, SplashListNamesPicturesOfTheScreenSize) {
   std::vector<uint8_t> ads = ReadFileBytes(BinDir() / "Publishers" / "advertising.dat");
   std::string a(ads.begin(), ads.end());
   std::vector<std::string> lines;
-  for (size_t s = 0, nl; (nl = a.find('\n', s)) != std::string::npos; s = nl + 1) lines.push_back(a.substr(s, nl - s));
+  for (size_t s = 0, nl; (nl = a.find('\n', s)) != std::string::npos; s = nl + 1)
+    lines.push_back(a.substr(s, nl - s));
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[1].rfind("https://", 0), 0u);
   EXPECT_EQ(lines[3].rfind("https://", 0), 0u);

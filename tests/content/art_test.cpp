@@ -106,7 +106,8 @@ TEST(BoardArt, EachGroundLayerCountShowsItsOwnMaterialAtTheCentre) {
   }
   for (int a = 0; a < 4; ++a)
     for (int b = a + 1; b < 4; ++b) {
-      double d = std::sqrt(std::pow(colour[a][0] - colour[b][0], 2) + std::pow(colour[a][1] - colour[b][1], 2) +
+      double d = std::sqrt(std::pow(colour[a][0] - colour[b][0], 2) +
+                           std::pow(colour[a][1] - colour[b][1], 2) +
                            std::pow(colour[a][2] - colour[b][2], 2));
       EXPECT_GT(d, 45) << "ground of " << a + 1 << " and " << b + 1 << " layers look alike";
     }

@@ -14,7 +14,8 @@ TEST(LevelGen, EveryLevelIsValidRepeatableAndGrowsAlongTheCurve) {
     std::vector<uint8_t> bytes = LevelBytes(a);
     EXPECT_EQ(bytes, LevelBytes(GenerateLevel(i))) << "level " << i << " differs between runs";
     size_t records = 0;
-    for (const GenCell& c : a.cells) records += c.layers == 0 ? 6 : c.special == SpecialBlaster ? 5 : 3;
+    for (const GenCell& c : a.cells)
+      records += c.layers == 0 ? 6 : c.special == SpecialBlaster ? 5 : 3;
     EXPECT_EQ(bytes.size(), 15 + records) << "level " << i;
     int area = a.width * a.height;
     shrinks += area < previousArea;
@@ -30,7 +31,8 @@ TEST(LevelGen, ValidatorCatchesBrokenRules) {
   };
   const Case cases[] = {
       {"L2", [](GeneratedLevel& l) { l.At(l.start.x, l.start.y).layers = 2; }},
-      {"L3", [](GeneratedLevel& l) {
+      {"L3",
+       [](GeneratedLevel& l) {
          // A path cell beside the second path cell that is not on the chain.
          GenPos p = l.path[2];
          for (GenPos d : {GenPos{0, -1}, {0, 1}, {1, 0}, {-1, 0}})
@@ -40,7 +42,8 @@ TEST(LevelGen, ValidatorCatchesBrokenRules) {
            }
        }},
       {"L5", [](GeneratedLevel& l) { l.At(0, 0).layers = 5; }},
-      {"L11", [](GeneratedLevel& l) {
+      {"L11",
+       [](GeneratedLevel& l) {
          GenCell& c = l.At(l.path[3].x, l.path[3].y);
          c.special = SpecialBlaster, c.layers = 1, c.blasterDirections = 1, c.blasterRange = 11;
        }},
@@ -78,16 +81,26 @@ TEST(LevelGen, SpecialsNeedRunsThroughCellsThatHoldItems) {
     bool valid;
   };
   const Case cases[] = {
-      {"heavy blocker reached from the right", {{{4, 4}, SpecialHeavyBlocker}, {{4, 3}, SpecialBlocker},
-                                                {{3, 4}, SpecialBlocker}}, true},
-      {"heavy blocker reached only through its support", {{{4, 4}, SpecialHeavyBlocker},
-                                                           {{4, 3}, SpecialBlocker},
-                                                           {{3, 4}, SpecialBlocker},
-                                                           {{5, 4}, SpecialBlocker}}, false},
-      {"locked item beside two dealt items", {{{4, 5}, SpecialLocked}, {{4, 3}, SpecialBlocker}}, true},
-      {"locked item beside two supports", {{{4, 5}, SpecialLocked}, {{3, 3}, SpecialChain1},
-                                           {{5, 3}, SpecialChain1}, {{4, 3}, SpecialBlocker},
-                                           {{2, 5}, SpecialBlocker}, {{6, 5}, SpecialBlocker}}, false},
+      {"heavy blocker reached from the right",
+       {{{4, 4}, SpecialHeavyBlocker}, {{4, 3}, SpecialBlocker}, {{3, 4}, SpecialBlocker}},
+       true},
+      {"heavy blocker reached only through its support",
+       {{{4, 4}, SpecialHeavyBlocker},
+        {{4, 3}, SpecialBlocker},
+        {{3, 4}, SpecialBlocker},
+        {{5, 4}, SpecialBlocker}},
+       false},
+      {"locked item beside two dealt items",
+       {{{4, 5}, SpecialLocked}, {{4, 3}, SpecialBlocker}},
+       true},
+      {"locked item beside two supports",
+       {{{4, 5}, SpecialLocked},
+        {{3, 3}, SpecialChain1},
+        {{5, 3}, SpecialChain1},
+        {{4, 3}, SpecialBlocker},
+        {{2, 5}, SpecialBlocker},
+        {{6, 5}, SpecialBlocker}},
+       false},
   };
   for (const Case& c : cases) {
     GeneratedLevel l = SmallLevel();
@@ -95,7 +108,8 @@ TEST(LevelGen, SpecialsNeedRunsThroughCellsThatHoldItems) {
     std::string reason;
     EXPECT_EQ(ValidateLevel(l, reason), c.valid) << c.name << ": " << reason;
     if (!c.valid) {
-      EXPECT_TRUE(reason.starts_with("L8") || reason.starts_with("L12")) << c.name << ": " << reason;
+      EXPECT_TRUE(reason.starts_with("L8") || reason.starts_with("L12"))
+          << c.name << ": " << reason;
     }
   }
 }

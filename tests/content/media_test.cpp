@@ -13,7 +13,9 @@ const Pack& Media() {
   static Pack p = ReadPack(BinDir() / "Resources" / "media.sfp");
   return p;
 }
-const std::vector<uint8_t>& EntryBytes(int i) { return Media().entries.at(static_cast<size_t>(i)).bytes; }
+const std::vector<uint8_t>& EntryBytes(int i) {
+  return Media().entries.at(static_cast<size_t>(i)).bytes;
+}
 Bank BankAt(int i) { return ParseBank(EntryBytes(i)); }
 
 bool IsPow2(int v) { return v > 0 && (v & (v - 1)) == 0; }
@@ -43,37 +45,156 @@ struct AnimRule {
 std::vector<AnimRule> Rules() {
   std::vector<AnimRule> r = {
       // 42 interface
-      {42, 0, 9}, {42, 1, 10}, {42, 2, 2}, {42, 3, 9}, {42, 4, 3}, {42, 5, 1}, {42, 6, 1}, {42, 7, 1}, {42, 8, 10},
-      {42, 9, 1}, {42, 10, 1}, {42, 11, 1}, {42, 12, 3}, {42, 13, 10}, {42, 14, 10}, {42, 15, 2}, {42, 16, 7},
+      {42, 0, 9},
+      {42, 1, 10},
+      {42, 2, 2},
+      {42, 3, 9},
+      {42, 4, 3},
+      {42, 5, 1},
+      {42, 6, 1},
+      {42, 7, 1},
+      {42, 8, 10},
+      {42, 9, 1},
+      {42, 10, 1},
+      {42, 11, 1},
+      {42, 12, 3},
+      {42, 13, 10},
+      {42, 14, 10},
+      {42, 15, 2},
+      {42, 16, 7},
       {42, 17, 9},
       // 37 HUD
-      {37, 0, 6}, {37, 1, 2}, {37, 2, 6}, {37, 3, 7}, {37, 4, 7}, {37, 5, 7}, {37, 6, 7}, {37, 7, 2}, {37, 8, 2},
-      {37, 9, 2}, {37, 10, 4}, {37, 11, 3}, {37, 12, 3}, {37, 13, 3}, {37, 14, 4}, {37, 15, 3}, {37, 16, 1},
-      {37, 17, 2}, {37, 18, 2},
+      {37, 0, 6},
+      {37, 1, 2},
+      {37, 2, 6},
+      {37, 3, 7},
+      {37, 4, 7},
+      {37, 5, 7},
+      {37, 6, 7},
+      {37, 7, 2},
+      {37, 8, 2},
+      {37, 9, 2},
+      {37, 10, 4},
+      {37, 11, 3},
+      {37, 12, 3},
+      {37, 13, 3},
+      {37, 14, 4},
+      {37, 15, 3},
+      {37, 16, 1},
+      {37, 17, 2},
+      {37, 18, 2},
       // 44 effects
-      {44, 1, 1}, {44, 2, 2}, {44, 4, 1}, {44, 5, 3}, {44, 6, 3}, {44, 7, 2}, {44, 8, 4}, {44, 9, 1}, {44, 10, 1},
-      {44, 11, 1}, {44, 12, 1}, {44, 14, 3}, {44, 16, 4}, {44, 17, 14, kAny, 14}, {44, 18, 3}, {44, 19, 4},
-      {44, 21, 1}, {44, 23, 1}, {44, 25, 3}, {44, 26, 3}, {44, 27, 2}, {44, 28, 4}, {44, 29, 12, kAny, 12},
-      {44, 30, 10, kLoops}, {44, 31, 1},
+      {44, 1, 1},
+      {44, 2, 2},
+      {44, 4, 1},
+      {44, 5, 3},
+      {44, 6, 3},
+      {44, 7, 2},
+      {44, 8, 4},
+      {44, 9, 1},
+      {44, 10, 1},
+      {44, 11, 1},
+      {44, 12, 1},
+      {44, 14, 3},
+      {44, 16, 4},
+      {44, 17, 14, kAny, 14},
+      {44, 18, 3},
+      {44, 19, 4},
+      {44, 21, 1},
+      {44, 23, 1},
+      {44, 25, 3},
+      {44, 26, 3},
+      {44, 27, 2},
+      {44, 28, 4},
+      {44, 29, 12, kAny, 12},
+      {44, 30, 10, kLoops},
+      {44, 31, 1},
       // 55 board
-      {55, 0, 16}, {55, 1, 16}, {55, 2, 16}, {55, 3, 16}, {55, 4, 2}, {55, 5, 1}, {55, 6, 20}, {55, 7, 1},
-      {55, 8, 3}, {55, 10, 4}, {55, 25, 4}, {55, 28, 6}, {55, 30, 1}, {55, 31, 1}, {55, 32, 1}, {55, 33, 4},
-      {55, 34, 4}, {55, 35, 4}, {55, 36, 1},
+      {55, 0, 16},
+      {55, 1, 16},
+      {55, 2, 16},
+      {55, 3, 16},
+      {55, 4, 2},
+      {55, 5, 1},
+      {55, 6, 20},
+      {55, 7, 1},
+      {55, 8, 3},
+      {55, 10, 4},
+      {55, 25, 4},
+      {55, 28, 6},
+      {55, 30, 1},
+      {55, 31, 1},
+      {55, 32, 1},
+      {55, 33, 4},
+      {55, 34, 4},
+      {55, 35, 4},
+      {55, 36, 1},
       // 57 walker: idles stop (the level's end is re-tested as each ends), walks loop
-      {57, 0, 1, kStops}, {57, 1, 1, kStops}, {57, 2, 1, kStops}, {57, 3, 1, kLoops}, {57, 4, 1, kStops},
-      {57, 5, 1, kStops}, {57, 6, 1, kStops}, {57, 7, 1, kLoops}, {57, 8, 1, kLoops}, {57, 9, 1, kLoops},
+      {57, 0, 1, kStops},
+      {57, 1, 1, kStops},
+      {57, 2, 1, kStops},
+      {57, 3, 1, kLoops},
+      {57, 4, 1, kStops},
+      {57, 5, 1, kStops},
+      {57, 6, 1, kStops},
+      {57, 7, 1, kLoops},
+      {57, 8, 1, kLoops},
+      {57, 9, 1, kLoops},
       // 28 menu
-      {28, 0, 4}, {28, 1, 1}, {28, 2, 5}, {28, 4, 2}, {28, 5, 1}, {28, 6, 2}, {28, 7, 2},
+      {28, 0, 4},
+      {28, 1, 1},
+      {28, 2, 5},
+      {28, 4, 2},
+      {28, 5, 1},
+      {28, 6, 2},
+      {28, 7, 2},
       // 31 town bars
-      {31, 0, 1}, {31, 1, 3}, {31, 2, 3}, {31, 3, 4}, {31, 4, 20}, {31, 5, 3}, {31, 6, 20},
+      {31, 0, 1},
+      {31, 1, 3},
+      {31, 2, 3},
+      {31, 3, 4},
+      {31, 4, 20},
+      {31, 5, 3},
+      {31, 6, 20},
       // 34 town map
-      {34, 0, 1}, {34, 1, 29}, {34, 2, 2}, {34, 3, 1}, {34, 6, 1},
+      {34, 0, 1},
+      {34, 1, 29},
+      {34, 2, 2},
+      {34, 3, 1},
+      {34, 6, 1},
       // comics: the (animation, step) pairs the slide tables draw
-      {3, 0, 2}, {3, 1, 1}, {3, 2, 1}, {3, 3, 2}, {3, 4, 1}, {5, 0, 2}, {5, 1, 1}, {5, 2, 2}, {5, 3, 2}, {5, 4, 3},
-      {7, 0, 2}, {7, 1, 2}, {7, 2, 2}, {7, 3, 1}, {9, 0, 2}, {9, 1, 2}, {9, 2, 2}, {11, 0, 2}, {11, 1, 1},
-      {11, 2, 1}, {11, 3, 2}, {13, 0, 2}, {13, 1, 2}, {13, 2, 3},
+      {3, 0, 2},
+      {3, 1, 1},
+      {3, 2, 1},
+      {3, 3, 2},
+      {3, 4, 1},
+      {5, 0, 2},
+      {5, 1, 1},
+      {5, 2, 2},
+      {5, 3, 2},
+      {5, 4, 3},
+      {7, 0, 2},
+      {7, 1, 2},
+      {7, 2, 2},
+      {7, 3, 1},
+      {9, 0, 2},
+      {9, 1, 2},
+      {9, 2, 2},
+      {11, 0, 2},
+      {11, 1, 1},
+      {11, 2, 1},
+      {11, 3, 2},
+      {13, 0, 2},
+      {13, 1, 2},
+      {13, 2, 3},
       // picture-board decorations
-      {21, 12, 2}, {21, 13, 1}, {21, 14, 1}, {22, 12, 1}, {23, 12, 1}, {23, 13, 1}, {24, 12, 1},
+      {21, 12, 2},
+      {21, 13, 1},
+      {21, 14, 1},
+      {22, 12, 1},
+      {23, 12, 1},
+      {23, 13, 1},
+      {24, 12, 1},
   };
   for (int t = 11; t <= 24; ++t) r.push_back({55, t, 2});
   for (int o : {0, 27}) {
@@ -81,7 +202,8 @@ std::vector<AnimRule> Rules() {
     r.push_back({34, o + 5, 16});
     for (int a : {7, 8, 19, 20}) r.push_back({34, o + a, 1});
     for (int a : {9, 10, 17, 18, 21, 22, 29, 30}) r.push_back({34, o + a, 1, kLoops});
-    for (int a = 11; a <= 16; ++a) r.push_back({34, o + a, 1, kStops});  // head standing: its end picks a new pose
+    for (int a = 11; a <= 16; ++a)
+      r.push_back({34, o + a, 1, kStops});  // head standing: its end picks a new pose
     for (int a = 23; a <= 28; ++a) r.push_back({34, o + a, 1, kStops});
   }
   for (int g = 20; g <= 24; ++g)
@@ -100,7 +222,9 @@ TEST(BuiltMedia, EveryNamedEntryHasItsKind) {
   ASSERT_GE(Media().entries.size(), 60u);
   for (int i : kBanks) EXPECT_EQ(EntryBytes(i).at(0), '0') << i;
   for (int i : {47, 48, 50}) EXPECT_EQ(EntryBytes(i).at(0), '0') << i;
-  struct Pic { int entry, w, h; };
+  struct Pic {
+    int entry, w, h;
+  };
   for (Pic p : {Pic{1, 512, 512}, Pic{38, 512, 512}, Pic{45, 800, 1024}}) {
     Image img = DecodePng(EntryBytes(p.entry));
     EXPECT_EQ(img.w, p.w) << p.entry;
@@ -131,7 +255,8 @@ TEST(BuiltMedia, BankRecordsPointInsideTheirListsAndTexturesResolve) {
       int e = FindByPrefix(n);
       ASSERT_GE(e, 60) << n;
       EXPECT_EQ(Media().entries[static_cast<size_t>(e)].name, n);
-      EXPECT_EQ(std::count(seen.begin(), seen.end(), e), 0) << "a repeated texture shifts the ids after it";
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), e), 0)
+          << "a repeated texture shifts the ids after it";
       seen.push_back(e);
       EXPECT_FALSE(DecodePng(EntryBytes(e)).rgba.empty()) << n;
     }
@@ -157,7 +282,8 @@ TEST(BuiltMedia, BankRecordsPointInsideTheirListsAndTexturesResolve) {
     }
     // rects stay inside their texture pages
     std::map<int, Image> pages;
-    for (size_t t = 0; t < b.names.size(); ++t) pages[static_cast<int>(t)] = TextureOf(b, static_cast<int>(t));
+    for (size_t t = 0; t < b.names.size(); ++t)
+      pages[static_cast<int>(t)] = TextureOf(b, static_cast<int>(t));
     for (const Rect& r : b.rects) {
       const Image& img = pages[r.tex];
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= img.w && r.y + r.h <= img.h);
@@ -166,19 +292,27 @@ TEST(BuiltMedia, BankRecordsPointInsideTheirListsAndTexturesResolve) {
 }
 
 TEST(BuiltMedia, AnimationsHaveTheStepsAndLoopFlagsTheGameUses) {
-  const std::map<int, int> minAnims = {{42, 18}, {37, 19}, {44, 32}, {55, 37}, {57, 10}, {28, 8}, {31, 7}, {34, 58}};
+  const std::map<int, int> minAnims = {{42, 18}, {37, 19}, {44, 32}, {55, 37},
+                                       {57, 10}, {28, 8},  {31, 7},  {34, 58}};
   std::map<int, Bank> banks;
   for (int i : kBanks) banks[i] = BankAt(i);
-  for (auto [bank, count] : minAnims) EXPECT_GE(banks[bank].anims.size(), static_cast<size_t>(count)) << bank;
+  for (auto [bank, count] : minAnims)
+    EXPECT_GE(banks[bank].anims.size(), static_cast<size_t>(count)) << bank;
   for (const AnimRule& r : Rules()) {
     SCOPED_TRACE("bank " + std::to_string(r.bank) + " anim " + std::to_string(r.anim));
     const Bank& b = banks[r.bank];
     ASSERT_LT(static_cast<size_t>(r.anim), b.anims.size());
     const Anim& a = b.anims[static_cast<size_t>(r.anim)];
     EXPECT_GE(a.steps.size(), static_cast<size_t>(r.minSteps));
-    if (r.exactSteps >= 0) { EXPECT_EQ(a.steps.size(), static_cast<size_t>(r.exactSteps)); }
-    if (r.loop == kLoops) { EXPECT_EQ(a.flags & 1, 1u); }
-    if (r.loop == kStops) { EXPECT_EQ(a.flags & 1, 0u); }
+    if (r.exactSteps >= 0) {
+      EXPECT_EQ(a.steps.size(), static_cast<size_t>(r.exactSteps));
+    }
+    if (r.loop == kLoops) {
+      EXPECT_EQ(a.flags & 1, 1u);
+    }
+    if (r.loop == kStops) {
+      EXPECT_EQ(a.flags & 1, 0u);
+    }
   }
 }
 
@@ -211,7 +345,9 @@ TEST(BuiltMedia, InterfaceAndHudSizesComeOutRight) {
 
 TEST(BuiltMedia, BoardItemsShareTheGlintPage) {
   Bank b = BankAt(55);
-  int tex = b.rects[static_cast<size_t>(b.parts[static_cast<size_t>(b.FrameOf(31, 0).parts[0])].rect)].tex;
+  int tex =
+      b.rects[static_cast<size_t>(b.parts[static_cast<size_t>(b.FrameOf(31, 0).parts[0])].rect)]
+          .tex;
   Image page = TextureOf(b, tex);
   EXPECT_EQ(page.w, 512);
   EXPECT_EQ(page.h, 512);
@@ -220,13 +356,16 @@ TEST(BuiltMedia, BoardItemsShareTheGlintPage) {
       const Frame& f = b.FrameOf(t, step);
       const Part& p = b.parts[static_cast<size_t>(f.parts[0])];
       const Rect& r = b.rects[static_cast<size_t>(p.rect)];
-      if (step == 1) { EXPECT_EQ(r.tex, tex) << t; }
+      if (step == 1) {
+        EXPECT_EQ(r.tex, tex) << t;
+      }
       EXPECT_EQ(p.ox, -r.w / 2) << t;  // items are centred
       EXPECT_EQ(p.oy, -r.h / 2) << t;
     }
   }
   // the glint is sampled up to 40 texels to either side: those must be clear
-  const Rect& g = b.rects[static_cast<size_t>(b.parts[static_cast<size_t>(b.FrameOf(31, 0).parts[0])].rect)];
+  const Rect& g =
+      b.rects[static_cast<size_t>(b.parts[static_cast<size_t>(b.FrameOf(31, 0).parts[0])].rect)];
   ASSERT_GE(g.x, 40);
   ASSERT_LE(g.x + g.w + 40, page.w);
   for (int y = g.y; y < g.y + g.h; ++y)
@@ -250,7 +389,9 @@ TEST(BuiltMedia, LevelsOnlyUseVoidTilesAndDecorationsTheBoardBankHas) {
         ASSERT_LE(p + 6, d.size());
         EXPECT_LT(d[p + 1], tiles) << e.name;
         for (int k = 3; k < 6; ++k)
-          if (d[p + static_cast<size_t>(k)] != 0xFF) { EXPECT_LT(d[p + static_cast<size_t>(k)], decos) << e.name; }
+          if (d[p + static_cast<size_t>(k)] != 0xFF) {
+            EXPECT_LT(d[p + static_cast<size_t>(k)], decos) << e.name;
+          }
         p += 6;
       } else {
         p += (p + 1 < d.size() && d[p + 1] == 8) ? 5 : 3;
@@ -265,7 +406,9 @@ TEST(BuiltMedia, EffectsKeepTheTrailStripClear) {
   Image page = TextureOf(b, 0);
   EXPECT_TRUE(IsPow2(page.w) && IsPow2(page.h));
   for (const Rect& r : b.rects)
-    if (r.tex == 0) { EXPECT_GE(r.y, page.h / 4) << "sprite rect in the trail strip"; }
+    if (r.tex == 0) {
+      EXPECT_GE(r.y, page.h / 4) << "sprite rect in the trail strip";
+    }
   for (const Frame& f : b.frames) {
     int x, y, w, h;
     b.Bounds(f, &x, &y, &w, &h);
@@ -313,8 +456,9 @@ TEST(BuiltMedia, TownMapPicturesCarryValidFlagWords) {
 // Visitors stand in seven areas; no building, plot or scenery picture may cover one.
 TEST(BuiltMedia, TownPicturesStayOffTheVisitorAreas) {
   Bank b = BankAt(34);
-  const int areas[7][4] = {{397, 312, 531, 406}, {558, 457, 616, 497}, {195, 404, 272, 465}, {684, 257, 720, 287},
-                           {651, 508, 722, 533}, {92, 504, 157, 531},  {122, 366, 161, 401}};
+  const int areas[7][4] = {{397, 312, 531, 406}, {558, 457, 616, 497}, {195, 404, 272, 465},
+                           {684, 257, 720, 287}, {651, 508, 722, 533}, {92, 504, 157, 531},
+                           {122, 366, 161, 401}};
   for (size_t s = 0; s < b.anims[1].steps.size(); ++s) {
     const Frame& f = b.FrameOf(1, static_cast<int>(s));
     for (const auto& a : areas)
@@ -325,8 +469,12 @@ TEST(BuiltMedia, TownPicturesStayOffTheVisitorAreas) {
 
 namespace {
 
-struct Box { int x, y, w, h; };
-bool Overlap(Box a, Box b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+struct Box {
+  int x, y, w, h;
+};
+bool Overlap(Box a, Box b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 void CheckColumnBoard(const Bank& b, int anim) {
   std::vector<Box> pieces, targets;
@@ -380,12 +528,15 @@ TEST(BuiltMedia, PictureBoardsAreWinnable) {
       int x, y, w, h;
       b.Bounds(b.FrameOf(s, 0), &x, &y, &w, &h);
       EXPECT_TRUE(x == 0 && y == 0 && w == 800 && h == 600);
-      const Rect& r = b.rects[static_cast<size_t>(b.parts[static_cast<size_t>(b.FrameOf(s, 0).parts[0])].rect)];
+      const Rect& r =
+          b.rects[static_cast<size_t>(b.parts[static_cast<size_t>(b.FrameOf(s, 0).parts[0])].rect)];
       Image page = TextureOf(b, r.tex);
       for (int yy = r.y; yy < r.y + r.h; yy += 7)
-        for (int xx = r.x; xx < r.x + r.w; xx += 7) ASSERT_EQ(page.Alpha(xx, yy), 255) << "backdrops are opaque";
+        for (int xx = r.x; xx < r.x + r.w; xx += 7)
+          ASSERT_EQ(page.Alpha(xx, yy), 255) << "backdrops are opaque";
       if (s % 2) {
-        for (int c = 0; c < 4; ++c) EXPECT_EQ(b.FrameOf(4 + s, c).parts.size(), 5u) << "one part per fragment";
+        for (int c = 0; c < 4; ++c)
+          EXPECT_EQ(b.FrameOf(4 + s, c).parts.size(), 5u) << "one part per fragment";
         CheckColumnBoard(b, 8 + s);
       }
       const Anim& items = b.anims[static_cast<size_t>(8 + s)];
@@ -393,7 +544,9 @@ TEST(BuiltMedia, PictureBoardsAreWinnable) {
       for (size_t k = 0; k < items.steps.size(); ++k) {
         uint32_t v = b.steps[static_cast<size_t>(items.steps[k])].value;
         const Frame& f = b.FrameOf(8 + s, static_cast<int>(k));
-        if (s % 2 == 0) { EXPECT_EQ(v, 0x400u) << "collect-all boards hold visible pieces only"; }
+        if (s % 2 == 0) {
+          EXPECT_EQ(v, 0x400u) << "collect-all boards hold visible pieces only";
+        }
         if ((v & 3) == 0) {
           EXPECT_FALSE(f.hx < 420 && f.hy < 120) << "under the panel";
           EXPECT_TRUE(f.hx >= 10 && f.hy >= 10 && f.hx + f.hw <= 790 && f.hy + f.hh <= 590);
@@ -407,9 +560,10 @@ TEST(BuiltMedia, PictureBoardsAreWinnable) {
 
 TEST(BuiltMedia, ComicBackgroundsFillTheFilmWindow) {
   // (entry, anim, step) of every background the slide tables show
-  const int backgrounds[][3] = {{3, 1, 0}, {3, 2, 0}, {3, 3, 0}, {3, 4, 0}, {5, 1, 0}, {5, 2, 0}, {5, 2, 1},
-                                {5, 3, 0}, {5, 4, 0}, {7, 1, 0}, {7, 2, 0}, {7, 3, 0}, {9, 1, 0}, {9, 2, 0},
-                                {11, 1, 0}, {11, 2, 0}, {11, 3, 0}, {13, 1, 0}, {13, 2, 0}};
+  const int backgrounds[][3] = {{3, 1, 0},  {3, 2, 0},  {3, 3, 0},  {3, 4, 0}, {5, 1, 0},
+                                {5, 2, 0},  {5, 2, 1},  {5, 3, 0},  {5, 4, 0}, {7, 1, 0},
+                                {7, 2, 0},  {7, 3, 0},  {9, 1, 0},  {9, 2, 0}, {11, 1, 0},
+                                {11, 2, 0}, {11, 3, 0}, {13, 1, 0}, {13, 2, 0}};
   for (auto& bg : backgrounds) {
     Bank b = BankAt(bg[0]);
     int x, y, w, h;

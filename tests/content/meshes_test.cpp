@@ -27,20 +27,23 @@ Mesh ParseMesh(const std::vector<uint8_t>& bytes) {
   size_t i = 5;
   auto count = [&](size_t at) {
     int c = 0;
-    if (at >= lines.size() || std::sscanf(lines[at].c_str(), "Count %d", &c) != 1) m.error = "no count at line " + std::to_string(at + 1);
+    if (at >= lines.size() || std::sscanf(lines[at].c_str(), "Count %d", &c) != 1)
+      m.error = "no count at line " + std::to_string(at + 1);
     return c;
   };
   int np = count(i++);
   for (int k = 0; k < np; ++k, ++i) {
     std::array<float, 3> v{};
-    if (std::sscanf(lines.at(i).c_str(), "%f %f %f", &v[0], &v[1], &v[2]) != 3) m.error = "bad position";
+    if (std::sscanf(lines.at(i).c_str(), "%f %f %f", &v[0], &v[1], &v[2]) != 3)
+      m.error = "bad position";
     m.p.push_back(v);
   }
   int nn = count(++i);
   ++i;
   for (int k = 0; k < nn; ++k, ++i) {
     std::array<float, 3> v{};
-    if (std::sscanf(lines.at(i).c_str(), "%f %f %f", &v[0], &v[1], &v[2]) != 3) m.error = "bad normal";
+    if (std::sscanf(lines.at(i).c_str(), "%f %f %f", &v[0], &v[1], &v[2]) != 3)
+      m.error = "bad normal";
     m.n.push_back(v);
   }
   int nt = count(++i);
@@ -54,8 +57,8 @@ Mesh ParseMesh(const std::vector<uint8_t>& bytes) {
   ++i;
   for (int k = 0; k < nf; ++k, ++i) {
     std::array<int, 9> f{};
-    if (std::sscanf(lines.at(i).c_str(), "v[%d %d %d]n[%d %d %d]t[%d %d %d]", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5],
-                    &f[6], &f[7], &f[8]) != 9)
+    if (std::sscanf(lines.at(i).c_str(), "v[%d %d %d]n[%d %d %d]t[%d %d %d]", &f[0], &f[1], &f[2],
+                    &f[3], &f[4], &f[5], &f[6], &f[7], &f[8]) != 9)
       m.error = "bad face: " + lines.at(i);
     m.faces.push_back(f);
   }
@@ -74,7 +77,8 @@ void ExpectWellFormed(const Mesh& m) {
       if (std::find(unique.begin(), unique.end(), triple) == unique.end()) unique.push_back(triple);
     }
     // faces toward the camera at (0, 0, -2500) wind clockwise on screen; faces away, the other way
-    const auto &a = m.p[static_cast<size_t>(f[0])], &b = m.p[static_cast<size_t>(f[1])], &c = m.p[static_cast<size_t>(f[2])];
+    const auto &a = m.p[static_cast<size_t>(f[0])], &b = m.p[static_cast<size_t>(f[1])],
+               &c = m.p[static_cast<size_t>(f[2])];
     float area = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
     float nz = m.n[static_cast<size_t>(f[3])][2];
     EXPECT_TRUE(nz < 0 ? area < 0 : area > 0) << "face winding against its normal";
@@ -82,7 +86,9 @@ void ExpectWellFormed(const Mesh& m) {
   EXPECT_LE(unique.size(), 65535u);
 }
 
-std::vector<uint8_t> Entry(int i) { return ReadPack(BinDir() / "Resources" / "media.sfp").entries.at(static_cast<size_t>(i)).bytes; }
+std::vector<uint8_t> Entry(int i) {
+  return ReadPack(BinDir() / "Resources" / "media.sfp").entries.at(static_cast<size_t>(i)).bytes;
+}
 
 }  // namespace
 

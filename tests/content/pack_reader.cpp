@@ -26,7 +26,8 @@ struct Cursor {
       return 0;
     }
     uint32_t v = 0;
-    for (int i = 0; i < n; ++i) v |= static_cast<uint32_t>(b[p + static_cast<size_t>(i)]) << (8 * i);
+    for (int i = 0; i < n; ++i)
+      v |= static_cast<uint32_t>(b[p + static_cast<size_t>(i)]) << (8 * i);
     p += static_cast<size_t>(n);
     return v;
   }
@@ -50,13 +51,15 @@ Pack ReadPack(const std::filesystem::path& file) {
   uint64_t total = c.p;
   for (auto& d : dir) total += d.second;
   if (c.bad || total != b.size()) {
-    pack.error = "directory sums to " + std::to_string(total) + " bytes, file has " + std::to_string(b.size());
+    pack.error = "directory sums to " + std::to_string(total) + " bytes, file has " +
+                 std::to_string(b.size());
     return pack;
   }
   for (auto& d : dir) {
     PackEntry e;
     e.name = d.first;
-    e.bytes.assign(b.begin() + static_cast<long>(c.p), b.begin() + static_cast<long>(c.p + d.second));
+    e.bytes.assign(b.begin() + static_cast<long>(c.p),
+                   b.begin() + static_cast<long>(c.p + d.second));
     c.p += d.second;
     pack.entries.push_back(std::move(e));
   }
@@ -158,7 +161,11 @@ Bank ParseBank(const std::vector<uint8_t>& bytes) {
 }
 
 const Frame& Bank::FrameOf(int anim, int step) const {
-  return frames.at(static_cast<size_t>(steps.at(static_cast<size_t>(anims.at(static_cast<size_t>(anim)).steps.at(static_cast<size_t>(step)))).frame));
+  return frames.at(static_cast<size_t>(
+      steps
+          .at(static_cast<size_t>(
+              anims.at(static_cast<size_t>(anim)).steps.at(static_cast<size_t>(step))))
+          .frame));
 }
 
 void Bank::Bounds(const Frame& f, int* x, int* y, int* w, int* h) const {
@@ -194,7 +201,8 @@ StringFile ParseStrings(const std::vector<uint8_t>& bytes) {
   uint32_t m = c.Get(2);
   for (uint32_t i = 0; i < m && !c.bad; ++i) {
     std::vector<uint16_t> s;
-    for (uint32_t k = 0, len = c.Get(2); k < len && !c.bad; ++k) s.push_back(static_cast<uint16_t>(c.Get(2)));
+    for (uint32_t k = 0, len = c.Get(2); k < len && !c.bad; ++k)
+      s.push_back(static_cast<uint16_t>(c.Get(2)));
     f.strings.push_back(s);
   }
   f.ok = !c.bad && c.p == bytes.size();

@@ -22,11 +22,24 @@ Pack ReadPack(const std::filesystem::path& file);
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& file);
 std::filesystem::path BinDir();
 
-struct Rect { int tex, x, y, w, h; };
-struct Part { int rect, ox, oy; };
-struct Frame { std::vector<int> parts; int hx, hy, hw, hh; };
-struct Step { int frame, duration; uint32_t value; };
-struct Anim { uint32_t flags; std::vector<int> steps; };
+struct Rect {
+  int tex, x, y, w, h;
+};
+struct Part {
+  int rect, ox, oy;
+};
+struct Frame {
+  std::vector<int> parts;
+  int hx, hy, hw, hh;
+};
+struct Step {
+  int frame, duration;
+  uint32_t value;
+};
+struct Anim {
+  uint32_t flags;
+  std::vector<int> steps;
+};
 
 struct Bank {
   uint16_t flags = 0, maskA = 0, maskB = 0;

@@ -37,13 +37,16 @@ class Board {
       m_Items.push_back({v, f.hx, f.hy, f.hw, f.hh, ((v >> 10) & 3u) ? 1.0f : 0.0f});
     }
     for (const Item& it : m_Items)
-      if ((it.attr & 1u) == 0 && it.Column() < 4 && it.Bit() <= 4) m_Masks[it.Column()] ^= 1u << it.Bit();
+      if ((it.attr & 1u) == 0 && it.Column() < 4 && it.Bit() <= 4)
+        m_Masks[it.Column()] ^= 1u << it.Bit();
   }
 
   // The item a click at (x, y) reaches: the last one in play that shows there.
   int Hit(int x, int y) const {
     for (int i = int(m_Items.size()) - 1; i >= 0; --i)
-      if (m_Items[size_t(i)].idle && m_Items[size_t(i)].alpha != 0 && m_Items[size_t(i)].Holds(x, y)) return i;
+      if (m_Items[size_t(i)].idle && m_Items[size_t(i)].alpha != 0 &&
+          m_Items[size_t(i)].Holds(x, y))
+        return i;
     return -1;
   }
 
@@ -53,11 +56,14 @@ class Board {
     for (size_t i = 0; i < m_Items.size(); ++i) {
       Item& it = m_Items[i];
       if (it.Kind() != 0 || !it.idle || it.alpha == 0 || (m_Columns && it.Column() != c)) continue;
-      if (Hit(it.Cx(), it.Cy()) != int(i)) return *why = "piece " + std::to_string(i) + " cannot be clicked", false;
+      if (Hit(it.Cx(), it.Cy()) != int(i))
+        return *why = "piece " + std::to_string(i) + " cannot be clicked", false;
       it.idle = false;
       it.alpha = 0;
-      if (m_Columns) m_Masks[c] |= 1u << it.Bit();
-      else ++m_Collected;
+      if (m_Columns)
+        m_Masks[c] |= 1u << it.Bit();
+      else
+        ++m_Collected;
     }
     return true;
   }
@@ -117,7 +123,8 @@ TEST(BuiltMedia, EveryPictureBoardIsWonByItsRules) {
       std::string why;
       bool ok = true;
       if (board.Columns()) {
-        for (int c = 0; c < 4 && ok; ++c) ok = board.CollectColumn(c, &why) && board.UseColumn(c, &why);
+        for (int c = 0; c < 4 && ok; ++c)
+          ok = board.CollectColumn(c, &why) && board.UseColumn(c, &why);
       } else {
         ok = board.CollectColumn(0, &why);
       }

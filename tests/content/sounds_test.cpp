@@ -34,7 +34,8 @@ const std::vector<Decoded>& Sounds() {
         for (size_t i = 0; i < frames; ++i)
           for (int c = 0; c < d.channels; ++c) {
             size_t at = 2 * (i * size_t(d.channels) + size_t(c));
-            d.channel[size_t(c)].push_back(float(int16_t(pcm.bytes[at] | pcm.bytes[at + 1] << 8)) / 32768.0f);
+            d.channel[size_t(c)].push_back(float(int16_t(pcm.bytes[at] | pcm.bytes[at + 1] << 8)) /
+                                           32768.0f);
           }
       }
       out.push_back(std::move(d));
@@ -87,7 +88,8 @@ TEST(BuiltSounds, MusicAndAmbienceAreLongEnoughAndEveryLoopJoinsCleanly) {
       EXPECT_LE(std::fabs(x.front() - x.back()), usual) << "sound " << id;
       // Nor a jump in level: the first and last second are within a factor of two of each other.
       const size_t second = 44100;
-      std::vector<float> head(x.begin(), x.begin() + long(second)), tail(x.end() - long(second), x.end());
+      std::vector<float> head(x.begin(), x.begin() + long(second)),
+          tail(x.end() - long(second), x.end());
       EXPECT_LT(Rms(head), 2.0 * Rms(tail) + 1e-3) << "sound " << id;
       EXPECT_LT(Rms(tail), 2.0 * Rms(head) + 1e-3) << "sound " << id;
     }
@@ -98,10 +100,10 @@ TEST(BuiltSounds, EffectsOfOneKindAreEquallyLoudAndNoneIsHarsh) {
   const std::vector<Decoded>& sounds = Sounds();
   ASSERT_EQ(sounds.size(), 38u);
   const std::vector<std::vector<int>> classes = {
-      {3, 14, 24, 27, 32},                                 // clicks and taps
-      {20, 21, 35},                                         // refusals and the clock
-      {1, 2, 5, 6, 7, 12, 17, 30, 31, 33, 34, 36},          // rewards
-      {0, 15, 18, 19, 22, 23, 25, 26, 29, 37},              // impacts and tools
+      {3, 14, 24, 27, 32},                          // clicks and taps
+      {20, 21, 35},                                 // refusals and the clock
+      {1, 2, 5, 6, 7, 12, 17, 30, 31, 33, 34, 36},  // rewards
+      {0, 15, 18, 19, 22, 23, 25, 26, 29, 37},      // impacts and tools
   };
   for (const std::vector<int>& ids : classes) {
     double low = 1e9, high = 0;
@@ -123,8 +125,9 @@ TEST(BuiltSounds, EffectsOfOneKindAreEquallyLoudAndNoneIsHarsh) {
   EXPECT_LE(WindowRms(sounds[20].channel[0]), WindowRms(sounds[14].channel[0]) * 1.25);
   if (std::getenv("ORVANDEL_SOUND_REPORT"))
     for (int id = 0; id < 38; ++id)
-      std::printf("sound %2d: %6.2f s, rms %.3f, loudest 50 ms %.3f\n", id, sounds[size_t(id)].Seconds(),
-                  Rms(sounds[size_t(id)].channel[0]), WindowRms(sounds[size_t(id)].channel[0]));
+      std::printf("sound %2d: %6.2f s, rms %.3f, loudest 50 ms %.3f\n", id,
+                  sounds[size_t(id)].Seconds(), Rms(sounds[size_t(id)].channel[0]),
+                  WindowRms(sounds[size_t(id)].channel[0]));
 }
 
 }  // namespace

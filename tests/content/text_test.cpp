@@ -87,15 +87,17 @@ std::vector<uint16_t> Join(int a, int b) {
 
 std::string Utf8(const std::vector<uint16_t>& s) {
   std::string out;
-  for (uint16_t c : s) out += c == kSpace ? ' ' : (c == kNewline ? '\n' : static_cast<char>(Strings().alphabet.at(c)));
+  for (uint16_t c : s)
+    out += c == kSpace ? ' ' : (c == kNewline ? '\n' : static_cast<char>(Strings().alphabet.at(c)));
   return out;
 }
 
-const int kUnused[] = {0, 1, 6, 7, 11, 14, 21, 22, 28, 51, 52, 53, 72, 74, 76, 79, 80, 82, 83, 84, 90, 94, 98, 99,
-                       102, 105, 162, 163, 238, 239, 293};
+const int kUnused[] = {0,  1,  6,  7,  11, 14, 21, 22, 28,  51,  52,  53,  72,  74,  76, 79,
+                       80, 82, 83, 84, 90, 94, 98, 99, 102, 105, 162, 163, 238, 239, 293};
 
 bool IsSlot(int id) {
-  static const int slots[] = {27, 42, 43, 44, 45, 46, 47, 48, 49, 50, 77, 78, 81, 85, 86, 87, 88, 89, 92, 96, 97};
+  static const int slots[] = {27, 42, 43, 44, 45, 46, 47, 48, 49, 50, 77,
+                              78, 81, 85, 86, 87, 88, 89, 92, 96, 97};
   return std::count(std::begin(slots), std::end(slots), id) || (id >= 215 && id <= 234);
 }
 
@@ -111,19 +113,23 @@ TEST(BuiltStrings, TableShapeAlphabetAndSlots) {
     EXPECT_TRUE(a[i] > u' ' && a[i] < 0x7F) << i;
   }
   EXPECT_EQ(a.at(75), u'|') << "the edit control draws code 75 as its caret";
-  for (char16_t c : std::u16string(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.%+-/!x"))
+  for (char16_t c :
+       std::u16string(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.%+-/!x"))
     EXPECT_NE(a.find(c), std::u16string::npos) << static_cast<char>(c);
   for (const auto& s : f.strings)
     for (uint16_t c : s) EXPECT_TRUE(c < a.size() || c == kSpace || c == kNewline);
   for (int id : kUnused) EXPECT_TRUE(Text(id).empty()) << id;
   for (int id = 0; id < 346; ++id)
-    if (!IsSlot(id) && std::count(std::begin(kUnused), std::end(kUnused), id) == 0) { EXPECT_FALSE(Text(id).empty()) << id; }
+    if (!IsSlot(id) && std::count(std::begin(kUnused), std::end(kUnused), id) == 0) {
+      EXPECT_FALSE(Text(id).empty()) << id;
+    }
   for (int id : {42, 43, 44, 45, 46, 47, 48, 49, 50, 81, 97}) EXPECT_EQ(Utf8(Text(id)), "0") << id;
   EXPECT_EQ(Utf8(Text(92)), Utf8(Text(91)) + " !");
   for (int id = 205; id <= 214; ++id) {
     std::string name = Utf8(Text(id));
     EXPECT_LE(name.size(), 10u) << name;
-    EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
+    EXPECT_TRUE(std::all_of(name.begin(), name.end(),
+                            [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
   }
 }
 
@@ -164,28 +170,69 @@ TEST(BuiltFonts, GlyphTablesFillTheLineBox) {
     int x0 = r.w, x1 = -1, y0 = r.h, y1 = -1;
     for (int y = 0; y < r.h; ++y)
       for (int x = 0; x < r.w; ++x)
-        if (img.Alpha(r.x + x, r.y + y) > 128) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        if (img.Alpha(r.x + x, r.y + y) > 128)
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     EXPECT_LE(x1 - x0, 6);
     EXPECT_GE(y1 - y0, r.h / 2);
   }
 }
 
 TEST(BuiltStrings, TextsFitWhereTheGameDrawsThem) {
-  struct Line { int id, font; double scale; int max; };
+  struct Line {
+    int id, font;
+    double scale;
+    int max;
+  };
   std::vector<Line> lines = {
       // buttons (caption within the button less its caps) and labels in font 1
-      {20, 1, 1, 160}, {23, 1, 1, 160}, {31, 1, 1, 160}, {56, 1, 1, 160}, {57, 1, 1, 160}, {13, 1, 1, 160},
-      {12, 1, 1, 160}, {5, 1, 1, 170}, {25, 1, 1, 150}, {26, 1, 1, 150}, {35, 1, 1, 150}, {17, 1, 1, 150},
-      {16, 1, 1, 270}, {24, 1, 1, 270}, {18, 1, 1, 230}, {33, 1, 1, 230}, {161, 1, 1, 150}, {73, 1, 1, 600},
+      {20, 1, 1, 160},
+      {23, 1, 1, 160},
+      {31, 1, 1, 160},
+      {56, 1, 1, 160},
+      {57, 1, 1, 160},
+      {13, 1, 1, 160},
+      {12, 1, 1, 160},
+      {5, 1, 1, 170},
+      {25, 1, 1, 150},
+      {26, 1, 1, 150},
+      {35, 1, 1, 150},
+      {17, 1, 1, 150},
+      {16, 1, 1, 270},
+      {24, 1, 1, 270},
+      {18, 1, 1, 230},
+      {33, 1, 1, 230},
+      {161, 1, 1, 150},
+      {73, 1, 1, 600},
       // titles, drawn at 70 %
-      {4, 0, 0.7, 450}, {5, 0, 0.7, 450}, {12, 0, 0.7, 450}, {13, 0, 0.7, 450}, {26, 0, 0.7, 450},
-      {29, 0, 0.7, 450}, {34, 0, 0.7, 450}, {54, 0, 0.7, 450}, {71, 0, 0.7, 450},
+      {4, 0, 0.7, 450},
+      {5, 0, 0.7, 450},
+      {12, 0, 0.7, 450},
+      {13, 0, 0.7, 450},
+      {26, 0, 0.7, 450},
+      {29, 0, 0.7, 450},
+      {34, 0, 0.7, 450},
+      {54, 0, 0.7, 450},
+      {71, 0, 0.7, 450},
       // board captions and results rows in font 0
-      {10, 0, 1, 700}, {19, 0, 1, 700}, {63, 0, 1, 700}, {70, 0, 1, 700}, {71, 0, 1, 700}, {59, 0, 0.8, 700},
-      {60, 0, 0.8, 700}, {61, 0, 0.8, 700}, {62, 0, 0.8, 700}, {58, 0, 1, 330}, {65, 0, 1, 330}, {66, 0, 1, 330},
-      {67, 0, 1, 330}, {69, 0, 1, 330}, {68, 0, 0.6, 1100}, {237, 0, 1.6, 440},
+      {10, 0, 1, 700},
+      {19, 0, 1, 700},
+      {63, 0, 1, 700},
+      {70, 0, 1, 700},
+      {71, 0, 1, 700},
+      {59, 0, 0.8, 700},
+      {60, 0, 0.8, 700},
+      {61, 0, 0.8, 700},
+      {62, 0, 0.8, 700},
+      {58, 0, 1, 330},
+      {65, 0, 1, 330},
+      {66, 0, 1, 330},
+      {67, 0, 1, 330},
+      {69, 0, 1, 330},
+      {68, 0, 0.6, 1100},
+      {237, 0, 1.6, 440},
       // font 2 labels
-      {93, 2, 1, 350}, {104, 2, 1, 300},
+      {93, 2, 1, 350},
+      {104, 2, 1, 300},
   };
   for (int id : {240, 242, 246, 249, 255}) lines.push_back({id, 1, 1, 360});  // credits page heads
   for (int id = 241; id <= 260; ++id)
@@ -193,31 +240,48 @@ TEST(BuiltStrings, TextsFitWhereTheGameDrawsThem) {
   for (int id = 107; id <= 111; ++id) lines.push_back({id, 1, 1, 700});
   for (int id = 326; id <= 345; ++id) lines.push_back({id, 1, 1, 220});
   for (const Line& l : lines)
-    EXPECT_LE(Width(l.font, Text(l.id)) * l.scale, l.max) << l.id << " \"" << Utf8(Text(l.id)) << "\"";
+    EXPECT_LE(Width(l.font, Text(l.id)) * l.scale, l.max)
+        << l.id << " \"" << Utf8(Text(l.id)) << "\"";
   // "Level 100" in font 2 fits the HUD caption
   std::vector<uint16_t> caption = Text(101);
   caption.push_back(kSpace);
-  for (char c : std::string("100")) caption.push_back(static_cast<uint16_t>(Strings().alphabet.find(static_cast<char16_t>(c))));
+  for (char c : std::string("100"))
+    caption.push_back(static_cast<uint16_t>(Strings().alphabet.find(static_cast<char16_t>(c))));
   EXPECT_LE(Width(2, caption), 100);
   for (int id : {2, 3, 103, 91}) EXPECT_LE(Text(id).size(), 12u) << id;
   EXPECT_LE(Text(38).size(), 30u);
 }
 
 TEST(BuiltStrings, WrappedTextsStayWithinTheirLineBudgets) {
-  struct Wrap { int first, last, font, width, maxLines; };
+  struct Wrap {
+    int first, last, font, width, maxLines;
+  };
   const Wrap wraps[] = {
-      {8, 8, 1, 290, 8},    {9, 9, 1, 290, 8},     {15, 15, 1, 290, 5},   {32, 32, 1, 290, 8},
-      {39, 39, 1, 290, 4},  {40, 41, 1, 340, 5},   {55, 55, 1, 290, 5},   {95, 95, 1, 290, 9},
-      {36, 37, 1, 400, 4},  {141, 160, 2, 230, 5}, {164, 177, 2, 400, 6}, {178, 179, 2, 300, 4},
-      {180, 185, 2, 400, 6}, {186, 204, 2, 400, 7}, {261, 292, 1, 600, 3},
+      {8, 8, 1, 290, 8},
+      {9, 9, 1, 290, 8},
+      {15, 15, 1, 290, 5},
+      {32, 32, 1, 290, 8},
+      {39, 39, 1, 290, 4},
+      {40, 41, 1, 340, 5},
+      {55, 55, 1, 290, 5},
+      {95, 95, 1, 290, 9},
+      {36, 37, 1, 400, 4},
+      {141, 160, 2, 230, 5},
+      {164, 177, 2, 400, 6},
+      {178, 179, 2, 300, 4},
+      {180, 185, 2, 400, 6},
+      {186, 204, 2, 400, 7},
+      {261, 292, 1, 600, 3},
       // the full player list's message, the further name entry's narrower text
-      {30, 30, 1, 340, 5},  {15, 15, 1, 280, 5},
+      {30, 30, 1, 340, 5},
+      {15, 15, 1, 280, 5},
       // dialogue lines: two text lines each keeps a five-line dialogue inside 440 px
       {294, 325, 1, 500, 2},
   };
   for (const Wrap& w : wraps)
     for (int id = w.first; id <= w.last; ++id)
-      EXPECT_LE(WrappedLines(w.font, Text(id), w.width), w.maxLines) << id << " \"" << Utf8(Text(id)) << "\"";
+      EXPECT_LE(WrappedLines(w.font, Text(id), w.width), w.maxLines)
+          << id << " \"" << Utf8(Text(id)) << "\"";
   // every hint phrase reads with every building's hint name inside the 150-px bubble
   for (int phrase = 112; phrase <= 120; ++phrase)
     for (int name = 121; name <= 140; ++name)

@@ -23,7 +23,8 @@ struct Result {
 };
 
 Result RunProgram(const std::string& args) {
-  std::string command = std::string(ORVANDEL_BIN_DIR) + "/orvandel-harness " + args + " 2>/dev/null";
+  std::string command =
+      std::string(ORVANDEL_BIN_DIR) + "/orvandel-harness " + args + " 2>/dev/null";
   Result result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -50,9 +51,11 @@ TEST(HarnessProgram, RunsTwoHundredFramesOffscreenAndWrites800x600Pictures) {
   TempFolder folder;
   std::string script = folder.native() + "script.txt";
   std::ofstream(script) << "# a click and a key\n10 move 400 300\n10 down left\n12 up left\n"
-                           "20 key escape\n150 capture " << folder.native() << "scripted.png\n";
-  Result run = RunProgram("--frames 200 --dt 0.02 --userdata " + folder.native() + "user --script " + script +
-                          " --capture 199=" + folder.native() + "last.png --log-screens");
+                           "20 key escape\n150 capture "
+                        << folder.native() << "scripted.png\n";
+  Result run =
+      RunProgram("--frames 200 --dt 0.02 --userdata " + folder.native() + "user --script " +
+                 script + " --capture 199=" + folder.native() + "last.png --log-screens");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out.rfind("screen 0 ", 0), 0u) << run.out;
   for (const char* name : {"last.png", "scripted.png"}) {
@@ -67,16 +70,19 @@ TEST(HarnessProgram, BadArgumentsAndUnwritableCapturesFail) {
   EXPECT_EQ(RunProgram("--frames many").exitCode, harness::kUsageError);
   EXPECT_EQ(RunProgram("--bogus 1").exitCode, harness::kUsageError);
   TempFolder folder;
-  EXPECT_EQ(RunProgram("--frames 2 --userdata " + folder.native() + " --capture 1=/nonexistent/dir/x.png").exitCode,
-            harness::kCaptureFailed);
+  EXPECT_EQ(
+      RunProgram("--frames 2 --userdata " + folder.native() + " --capture 1=/nonexistent/dir/x.png")
+          .exitCode,
+      harness::kCaptureFailed);
 }
 
 TEST(HarnessScript, EventsCapturesAndQuitAreReadAndBadLinesNamed) {
   harness::Options options;
   std::string error;
-  ASSERT_TRUE(harness::ParseScript("\n# comment\n3 move -5 700\n4 down right\n5 key alt+f4\n"
-                                   "6 text Hello world\n7 capture a.png\n9 quit\n8 quit\n",
-                                   options, error))
+  ASSERT_TRUE(
+      harness::ParseScript("\n# comment\n3 move -5 700\n4 down right\n5 key alt+f4\n"
+                           "6 text Hello world\n7 capture a.png\n9 quit\n8 quit\n",
+                           options, error))
       << error;
   ASSERT_EQ(options.script.size(), 7u);
   EXPECT_EQ(options.script[0].kind, app::ScriptEvent::MouseMove);
@@ -98,8 +104,8 @@ TEST(HarnessScript, EventsCapturesAndQuitAreReadAndBadLinesNamed) {
   EXPECT_EQ(crlf.script[0].y, 2);
   EXPECT_EQ(crlf.quitFrame, 7);
 
-  for (const char* bad : {"x move 1 2", "1 move 1", "1 down sideways", "1 key nothing", "1 jump", "-1 quit",
-                          "1 capture"}) {
+  for (const char* bad : {"x move 1 2", "1 move 1", "1 down sideways", "1 key nothing", "1 jump",
+                          "-1 quit", "1 capture"}) {
     harness::Options o;
     EXPECT_FALSE(harness::ParseScript(std::string("\n") + bad + "\n", o, error)) << bad;
     EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
@@ -109,8 +115,15 @@ TEST(HarnessScript, EventsCapturesAndQuitAreReadAndBadLinesNamed) {
 TEST(HarnessArguments, BothValueFormsAndRepeatedCaptures) {
   harness::Options options;
   std::string error;
-  char* argv[] = {(char*)"h", (char*)"--frames=7", (char*)"--dt", (char*)"0.04", (char*)"--capture",
-                  (char*)"3=a.png", (char*)"--capture=5=b.png", (char*)"--log-screens", nullptr};
+  char* argv[] = {(char*)"h",
+                  (char*)"--frames=7",
+                  (char*)"--dt",
+                  (char*)"0.04",
+                  (char*)"--capture",
+                  (char*)"3=a.png",
+                  (char*)"--capture=5=b.png",
+                  (char*)"--log-screens",
+                  nullptr};
   ASSERT_TRUE(harness::ParseArguments(8, argv, options, error)) << error;
   EXPECT_EQ(options.frames, 7);
   EXPECT_DOUBLE_EQ(options.dt, 0.04);
@@ -140,7 +153,8 @@ TEST(HarnessArguments, LevelAndScreenChooseWhereTheRunGoesAfterLoading) {
     for (const char* a : c.args) argv.push_back((char*)a);
     harness::Options options;
     std::string error;
-    EXPECT_EQ(harness::ParseArguments(int(argv.size()), argv.data(), options, error), c.ok) << c.args[0];
+    EXPECT_EQ(harness::ParseArguments(int(argv.size()), argv.data(), options, error), c.ok)
+        << c.args[0];
     if (!c.ok) continue;
     EXPECT_EQ(options.startScreen, c.screen);
     EXPECT_EQ(options.startLevel, c.level);
@@ -152,7 +166,8 @@ TEST(HarnessArguments, LevelAndScreenChooseWhereTheRunGoesAfterLoading) {
 TEST(HarnessScript, FramesCountingFromAnEvent) {
   harness::Options options;
   std::string error;
-  ASSERT_TRUE(harness::ParseScript("won+5 move 1 2\nplay+0 capture a.png\ntown+3 key escape\n", options, error))
+  ASSERT_TRUE(harness::ParseScript("won+5 move 1 2\nplay+0 capture a.png\ntown+3 key escape\n",
+                                   options, error))
       << error;
   EXPECT_TRUE(options.script.empty());
   ASSERT_EQ(options.anchoredScript.size(), 3u);  // the move, the key's press and release
@@ -162,11 +177,13 @@ TEST(HarnessScript, FramesCountingFromAnEvent) {
   ASSERT_EQ(options.captures.size(), 1u);
   EXPECT_EQ(options.captures[0].anchor, harness::kPlayAnchor);
   EXPECT_EQ(options.quitFrame, -1);
-  for (const char* bad : {"won+2 quit", "won+1 key alt+f4", "later+3 move 1 1", "won+-1 move 1 1", "won+ move 1 1"}) {
+  for (const char* bad :
+       {"won+2 quit", "won+1 key alt+f4", "later+3 move 1 1", "won+-1 move 1 1", "won+ move 1 1"}) {
     harness::Options o;
     EXPECT_FALSE(harness::ParseScript(bad, o, error)) << bad;
   }
-  char* argv[] = {(char*)"h", (char*)"--bot", (char*)"760", (char*)"--capture", (char*)"won+60=w.png", nullptr};
+  char* argv[] = {(char*)"h",         (char*)"--bot",        (char*)"760",
+                  (char*)"--capture", (char*)"won+60=w.png", nullptr};
   harness::Options args;
   ASSERT_TRUE(harness::ParseArguments(5, argv, args, error)) << error;
   EXPECT_EQ(args.botFrame, 760);
@@ -226,7 +243,8 @@ TEST(HarnessRun, LevelStartsTheLevelAsANewPlayerWithoutTheMenu) {
     levelFrame = frame;
     columns = g_Level.m_nColumns;
     won = g_Progress[PROG_LEVELS_WON];
-    if (g_nCurrentUser >= 0 && g_nCurrentUser < int(g_Users.size())) player = g_Users[g_nCurrentUser].name;
+    if (g_nCurrentUser >= 0 && g_nCurrentUser < int(g_Users.size()))
+      player = g_Users[g_nCurrentUser].name;
   };
   std::ostringstream out;
   options.out = &out;
@@ -294,7 +312,8 @@ TEST(HarnessRun, ALongRunOnTheGpuKeepsItsMemory) {
   std::ostringstream out;
   options.out = &out;
   ASSERT_EQ(harness::Run(options), 0);
-  EXPECT_LT(atEnd - atStart, 30 * 1024) << "from " << atStart / 1024 << " MB to " << atEnd / 1024 << " MB";
+  EXPECT_LT(atEnd - atStart, 30 * 1024)
+      << "from " << atStart / 1024 << " MB to " << atEnd / 1024 << " MB";
 }
 
 }  // namespace

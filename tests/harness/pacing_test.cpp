@@ -23,8 +23,15 @@ TEST(PacingFigures, LongestStretchWithoutAPurchase) {
       {"nothing bought: the whole game", {}, -1, 100, 100},
       {"the wait for the first counts", {9, 10, 12}, 9, 88, 100},
       {"all twenty: the last purchase ends the count",
-       {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 30, 32, 34, 36, 38, 40, 42, 44, 46, 99}, 2, 53, 99},
-      {"several on one visit", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 3, 3, 3},
+       {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 30, 32, 34, 36, 38, 40, 42, 44, 46, 99},
+       2,
+       53,
+       99},
+      {"several on one visit",
+       {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+       3,
+       3,
+       3},
   };
   for (const Case& c : cases) {
     const harness::PacingFigures f = harness::MeasurePacing(Bought(c.purchases));
@@ -40,7 +47,8 @@ TEST(PacingFigures, AGroupOpensWithItsFirstBoard) {
   const harness::PacingFigures f = harness::MeasurePacing(e);
   EXPECT_EQ(f.boards, 9);
   EXPECT_EQ(f.groupOpened, (std::array<int, 5>{5, 21, 37, -1, -1}));
-  EXPECT_NE(harness::DescribePacing(e).find("groups opened after levels 5, 21, 37, never, never"), std::string::npos);
+  EXPECT_NE(harness::DescribePacing(e).find("groups opened after levels 5, 21, 37, never, never"),
+            std::string::npos);
 }
 
 // From the second page on the buildings that open board groups are bought first; building 18
@@ -59,13 +67,26 @@ TEST(PacingTown, NextPurchase) {
       {"the opener out of reach holds the others back", {0, 1, 2, 3, 4}, 399, 250, 0, 1, -1},
       {"with the opener bought the others follow", {0, 1, 2, 3, 4, 5}, 450, 250, 50, 1, 6},
       {"15 first", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 5000, 5000, 5000, 3, 15},
-      {"then 18 before 16", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 1150, 1100, 1000, 3, 18},
-      {"16 once both openers are bought", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18}, 5000, 5000, 5000, 3, 16},
+      {"then 18 before 16",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+       1150,
+       1100,
+       1000,
+       3,
+       18},
+      {"16 once both openers are bought",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18},
+       5000,
+       5000,
+       5000,
+       3,
+       16},
   };
   for (const Case& c : cases) {
     for (int i = 0; i < PROGRESS_SIZE; ++i) g_Progress[i] = 0;
     for (int b : c.bought) g_Progress[PROG_BUILDING_FIRST + b] = 1;
-    g_Progress[PROG_RESOURCE_A] = c.a, g_Progress[PROG_RESOURCE_B] = c.b, g_Progress[PROG_RESOURCE_C] = c.c;
+    g_Progress[PROG_RESOURCE_A] = c.a, g_Progress[PROG_RESOURCE_B] = c.b,
+    g_Progress[PROG_RESOURCE_C] = c.c;
     EXPECT_EQ(harness::NextPurchase(c.page), c.expected) << c.name;
   }
 }

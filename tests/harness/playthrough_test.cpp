@@ -65,7 +65,8 @@ TEST_P(Playthrough, FirstStartToTheSecondLevelWithAPurchaseBetween) {
     bot.OnFrame(frame);
     if (g_nScreen != screen) {
       screen = g_nScreen;
-      steps.push_back({frame, screen, SaveOnDisk(save), !ReadNative(folder.native() + "users.dat").empty()});
+      steps.push_back(
+          {frame, screen, SaveOnDisk(save), !ReadNative(folder.native() + "users.dat").empty()});
       // Done once a level starts after a building was bought.
       if (screen == SCREEN_LEVEL && bought) app::RequestQuit(0);
     }
@@ -76,8 +77,8 @@ TEST_P(Playthrough, FirstStartToTheSecondLevelWithAPurchaseBetween) {
   ASSERT_TRUE(bought) << log.str();
 
   // Splashes, logo, loading, the menu (name entry, mode), the intro comic, the town, a level.
-  const std::vector<int> start = {SCREEN_PUBLISHERS, SCREEN_SEPPIA,  SCREEN_LOADING, SCREEN_MAINMENU,
-                                  SCREEN_COMICS,     SCREEN_TOWN,    SCREEN_LEVEL,   SCREEN_TOWN};
+  const std::vector<int> start = {SCREEN_PUBLISHERS, SCREEN_SEPPIA, SCREEN_LOADING, SCREEN_MAINMENU,
+                                  SCREEN_COMICS,     SCREEN_TOWN,   SCREEN_LEVEL,   SCREEN_TOWN};
   ASSERT_GE(steps.size(), start.size() + 1) << log.str();
   for (size_t i = 0; i < start.size(); ++i) EXPECT_EQ(steps[i].screen, start[i]) << "step " << i;
   // After that the town and the levels take turns, and the run ends on a level.
@@ -108,11 +109,15 @@ TEST_P(Playthrough, FirstStartToTheSecondLevelWithAPurchaseBetween) {
   for (int b = 0; b < BUILDING_COUNT; ++b) boughtOnDisk += last[PROG_BUILDING_FIRST + b];
   EXPECT_GE(boughtOnDisk, 1);
   EXPECT_EQ(bot.Records().size(), size_t(won)) << "every level played to its end was won";
-  EXPECT_TRUE(ReadNative(folder.native() + "error.log").empty()) << ReadNative(folder.native() + "error.log");
+  EXPECT_TRUE(ReadNative(folder.native() + "error.log").empty())
+      << ReadNative(folder.native() + "error.log");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, Playthrough, ::testing::Values(PLAY_MODE_TIMED, PLAY_MODE_UNTIMED),
-                         [](const auto& info) { return info.param == PLAY_MODE_TIMED ? "Timed" : "Untimed"; });
+INSTANTIATE_TEST_SUITE_P(BothModes, Playthrough,
+                         ::testing::Values(PLAY_MODE_TIMED, PLAY_MODE_UNTIMED),
+                         [](const auto& info) {
+                           return info.param == PLAY_MODE_TIMED ? "Timed" : "Untimed";
+                         });
 
 // A player who has won every regular level and nineteen picture boards: the town's play starts
 // the last board, whose win leads to the ending comic, the credits and the high scores.
@@ -154,9 +159,9 @@ TEST(PlaythroughFromASave, TheLastPictureBoardToTheEndingAndTheHighScores) {
   };
   ASSERT_EQ(harness::Run(options), 0) << log.str() << bot.Fault();
   ASSERT_TRUE(bot.Finished()) << log.str();
-  const std::vector<int> expected = {SCREEN_PUBLISHERS, SCREEN_SEPPIA, SCREEN_LOADING, SCREEN_MAINMENU,
-                                     SCREEN_TOWN,       SCREEN_PICTUREBOARD, SCREEN_COMICS, SCREEN_CREDITS,
-                                     SCREEN_MAINMENU};
+  const std::vector<int> expected = {SCREEN_PUBLISHERS, SCREEN_SEPPIA,  SCREEN_LOADING,
+                                     SCREEN_MAINMENU,   SCREEN_TOWN,    SCREEN_PICTUREBOARD,
+                                     SCREEN_COMICS,     SCREEN_CREDITS, SCREEN_MAINMENU};
   EXPECT_EQ(bot.Screens(), expected);
   ASSERT_EQ(bot.Records().size(), 1u);
   EXPECT_TRUE(bot.Records()[0].board && bot.Records()[0].won);
@@ -169,7 +174,8 @@ TEST(PlaythroughFromASave, TheLastPictureBoardToTheEndingAndTheHighScores) {
   EXPECT_EQ(saveAtEnding[PROG_BOARDS_DONE], 0);
   EXPECT_EQ(saveAtEnding[PROG_TOTAL_SCORE], 0);
   EXPECT_EQ(g_HighScores[0].name, u"Bot");
-  EXPECT_TRUE(ReadNative(folder.native() + "error.log").empty()) << ReadNative(folder.native() + "error.log");
+  EXPECT_TRUE(ReadNative(folder.native() + "error.log").empty())
+      << ReadNative(folder.native() + "error.log");
 }
 
 }  // namespace

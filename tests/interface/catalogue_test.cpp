@@ -24,7 +24,12 @@ int Extras(int type) {
   switch (type) {
     case CT_TEXT: return 3;
     case CT_IMAGE_BUTTON: return 2;
-    case CT_BUTTON: case CT_VSCROLL: case CT_TEXTBOX: case CT_TEXTBOX_2: case CT_CHECKBOX: case CT_ARROW:
+    case CT_BUTTON:
+    case CT_VSCROLL:
+    case CT_TEXTBOX:
+    case CT_TEXTBOX_2:
+    case CT_CHECKBOX:
+    case CT_ARROW:
     case CT_MESSAGE: return 1;
     default: return 0;
   }
@@ -36,7 +41,8 @@ std::vector<Control> Walk(const int* desc, int count) {
   int i = 3;
   while (i < count && desc[i] != -1) {
     const int* r = desc + i;
-    EXPECT_LE(i + 7 + Extras(r[0]), count) << "record " << controls.size() << " runs past the table";
+    EXPECT_LE(i + 7 + Extras(r[0]), count)
+        << "record " << controls.size() << " runs past the table";
     controls.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6]});
     i += 7 + Extras(r[0]);
   }
@@ -56,7 +62,9 @@ std::vector<int> Ids(const std::vector<Control>& controls) {
   return ids;
 }
 
-bool TextKind(int type) { return type == CT_TEXT || type == CT_BUTTON || type == CT_MESSAGE || type == CT_LIST; }
+bool TextKind(int type) {
+  return type == CT_TEXT || type == CT_BUTTON || type == CT_MESSAGE || type == CT_LIST;
+}
 
 struct Case {
   const char* name;
@@ -136,7 +144,7 @@ TEST_F(Catalogue, DimmingBackdropsButtonsAndSlidersHaveTheirSizes) {
         EXPECT_EQ(k.h, -1) << "a button's height comes from its sprite";
         const int expected = c.window == WND_PAUSE ? 220
                              : c.window == WND_BOTTOM_BAR || c.window == WND_MESSAGE ||
-                                       (c.window == WND_CHOOSE_PLAYER && k.id != ID_CHOOSE)
+                                     (c.window == WND_CHOOSE_PLAYER && k.id != ID_CHOOSE)
                                  ? 200
                                  : 240;
         EXPECT_EQ(k.w, expected) << k.id;

@@ -95,7 +95,8 @@ class MenuHandler : public ::testing::Test {
     g_InterfaceManager.Update(0, 0);
   }
   void AddPlayers(const std::vector<std::string>& names, int current) {
-    for (size_t i = 0; i < names.size(); ++i) folder.Write("user/" + names[i] + ".sav", SaveFile(int(i) + 1));
+    for (size_t i = 0; i < names.size(); ++i)
+      folder.Write("user/" + names[i] + ".sav", SaveFile(int(i) + 1));
     folder.Write("user/users.dat", UsersFile(names, current));
     LoadUsers();
     LoadProgress();
@@ -249,7 +250,10 @@ TEST_F(MenuHandler, AVolumeSliderWithoutTravelLeavesTheVolume) {
 }
 
 TEST_F(MenuHandler, OnASmallDesktopInAWindowTheGamesCursorStaysOn) {
-  struct Case { int w, h; bool unchecked_stays; };
+  struct Case {
+    int w, h;
+    bool unchecked_stays;
+  };
   for (Case c : {Case{800, 600, true}, Case{1024, 600, false}, Case{1920, 1080, false}}) {
     SCOPED_TRACE(c.w);
     g_nWorkAreaWidth = c.w;
@@ -277,14 +281,18 @@ TEST_F(MenuHandler, ThePauseMenusHighScoresCountOnlyTheLevelInPlay) {
   AddPlayers({"anna"}, 0);
   g_Progress[PROG_TOTAL_SCORE] = 2000000;  // above every default row
   g_Level.m_fScore = 500000.5f;
-  struct Case { int screen; uint32_t shown; };
+  struct Case {
+    int screen;
+    uint32_t shown;
+  };
   for (Case c : {Case{SCREEN_LEVEL, 2500000}, Case{SCREEN_PICTUREBOARD, 2000000}}) {
     SCOPED_TRACE(c.screen);
     g_nScreen = c.screen;
     OpenWindow(g_WndPauseDesc, ANIM_MENU);
     Click(ID_PAUSE_HIGH_SCORES, WND_PAUSE);
     ASSERT_EQ(OpenWindows(WND_HIGH_SCORES).size(), 1u);
-    EXPECT_EQ(g_InterfaceManager.GetControl(ID_HIGH_SCORE_ROWS)->m_nTextId, 0) << "the player's row blinks";
+    EXPECT_EQ(g_InterfaceManager.GetControl(ID_HIGH_SCORE_ROWS)->m_nTextId, 0)
+        << "the player's row blinks";
     EXPECT_EQ(g_HighScoreView[0].score, c.shown);
     g_InterfaceManager.CloseAllWindows(true);
     g_InterfaceManager.Update(0, 0);
@@ -296,8 +304,11 @@ TEST_F(MenuHandler, ThePauseMenusHighScoresCountOnlyTheLevelInPlay) {
 
 TEST_F(MenuHandler, TheFirstModeChoiceShowsTheIntroUnlessSeenAndTheReChoiceSaves) {
   AddPlayers({"anna"}, 0);
-  struct Case { int button, introSeen, mode, screen; };
-  for (Case c : {Case{ID_TIMED, 0, PLAY_MODE_TIMED, SCREEN_COMICS}, Case{ID_UNTIMED, 1, PLAY_MODE_UNTIMED, SCREEN_TOWN}}) {
+  struct Case {
+    int button, introSeen, mode, screen;
+  };
+  for (Case c : {Case{ID_TIMED, 0, PLAY_MODE_TIMED, SCREEN_COMICS},
+                 Case{ID_UNTIMED, 1, PLAY_MODE_UNTIMED, SCREEN_TOWN}}) {
     SettleTransition();
     g_Progress[PROG_INTRO_SEEN] = c.introSeen;
     CInterfaceWindow* pWindow = OpenWindow(g_WndModeChoiceDesc, ANIM_MENU);
@@ -366,20 +377,22 @@ TEST(MenuFrames, AFirstStartAsksForANameAndEnterCreatesThePlayer) {
   bool bGone = false;
   run.onFrame = [&](int frame) {
     if (frame == kMenuFrame)
-      bAsked = g_nScreen == SCREEN_MAINMENU && OpenWindows(WND_ENTER_NAME).size() == 1 && g_nCurrentUser < 0;
+      bAsked = g_nScreen == SCREEN_MAINMENU && OpenWindows(WND_ENTER_NAME).size() == 1 &&
+               g_nCurrentUser < 0;
     if (frame == kMenuFrame + 79) {
       for (const UserRecord& u : g_Users) names.push_back(u.name);
       nCurrent = g_nCurrentUser;
       bGone = OpenWindows(WND_ENTER_NAME).empty();
     }
   };
-  run.Run(kMenuFrame + 80, std::to_string(kMenuFrame + 5) + " text Mira\n" + std::to_string(kMenuFrame + 10) +
-                               " key enter\n");
+  run.Run(kMenuFrame + 80, std::to_string(kMenuFrame + 5) + " text Mira\n" +
+                               std::to_string(kMenuFrame + 10) + " key enter\n");
   EXPECT_TRUE(bAsked);
   EXPECT_EQ(names, std::vector<std::u16string>{u"Mira"});
   EXPECT_EQ(nCurrent, 0);
   EXPECT_TRUE(std::filesystem::exists(user.native() + "Mira.sav"));
-  EXPECT_NE(ReadNative(user.native() + "users.dat").find(std::string("M\0i\0r\0a\0", 8)), std::string::npos);
+  EXPECT_NE(ReadNative(user.native() + "users.dat").find(std::string("M\0i\0r\0a\0", 8)),
+            std::string::npos);
   EXPECT_TRUE(bGone) << "the menu zoomed in without the name entry";
 }
 
@@ -396,8 +409,9 @@ TEST(MenuFrames, TooShortAndTakenNamesShowTheirMessage) {
   };
   const int f = kMenuFrame;
   run.Run(f + 130, std::to_string(f + 5) + " text ab\n" + std::to_string(f + 10) + " key enter\n" +
-                       std::to_string(f + 90) + " key backspace\n" + std::to_string(f + 91) + " key backspace\n" +
-                       std::to_string(f + 95) + " text MIRA\n" + std::to_string(f + 100) + " key enter\n");
+                       std::to_string(f + 90) + " key backspace\n" + std::to_string(f + 91) +
+                       " key backspace\n" + std::to_string(f + 95) + " text MIRA\n" +
+                       std::to_string(f + 100) + " key enter\n");
   EXPECT_EQ(shortText, 41);
   EXPECT_EQ(takenText, 40);
   EXPECT_EQ(nUsers, 1u);
@@ -461,7 +475,8 @@ TEST(MenuFrames, ANameTypedWhileTheNameEntryFadesInIsKept) {
     }
     if (nOpened >= 0 && frame == nOpened + 2) {
       typed = NameTyped();
-      fFadingWhenTyped = OpenWindows(WND_ENTER_NAME).empty() ? 0 : OpenWindows(WND_ENTER_NAME)[0]->m_fFading;
+      fFadingWhenTyped =
+          OpenWindows(WND_ENTER_NAME).empty() ? 0 : OpenWindows(WND_ENTER_NAME)[0]->m_fFading;
     }
     if (frame == kMenuFrame + 119) players = Players();
   };
@@ -493,7 +508,8 @@ TEST(MenuFrames, AThirdLetterAndEnterUnderTheTooShortMessageCreateThePlayer) {
     }
   };
   run.Run(f + 120, std::to_string(f + 5) + " text ab\n" + std::to_string(f + 10) + " key enter\n" +
-                       std::to_string(f + 31) + " text c\n" + std::to_string(f + 32) + " key enter\n");
+                       std::to_string(f + 31) + " text c\n" + std::to_string(f + 32) +
+                       " key enter\n");
   EXPECT_EQ(shortText, 41);
   EXPECT_EQ(typed, u"abc");
   EXPECT_EQ(players, (std::vector<std::u16string>{u"mira", u"abc", u"current 1"}));
@@ -506,8 +522,9 @@ TEST(MenuFrames, AThirdLetterAndEnterUnderTheTooShortMessageCreateThePlayer) {
 TEST(PlayerListFrames, TheListOpensWithTheCurrentPlayerInView) {
   for (int current : {0, 4, 5, 7}) {
     TempFolder user;
-    WriteNative(user.native() + "users.dat",
-                UsersFile({"anna", "bert", "cleo", "dirk", "emma", "frits", "greta", "hugo"}, current));
+    WriteNative(
+        user.native() + "users.dat",
+        UsersFile({"anna", "bert", "cleo", "dirk", "emma", "frits", "greta", "hugo"}, current));
     GameRun run(user);
     int first = -1, shown = -1;
     float ratio = -1;
@@ -542,9 +559,9 @@ TEST(MenuFrames, OptionsChangeTheVolumesLiveAndSaveThemOnOK) {
       fSoundBefore = g_fSoundVolume;
       fMusicBefore = g_fMusicVolume;
       OpenOptionsWindow();
-      run.Later(40, [] { OnMouse({.left = true, .x = 262, .y = 200}); });   // effects: left arrow
+      run.Later(40, [] { OnMouse({.left = true, .x = 262, .y = 200}); });  // effects: left arrow
       run.Later(60, [] { OnMouse({.left = false, .x = 262, .y = 200}); });
-      run.Later(70, [] { OnMouse({.left = true, .x = 262, .y = 280}); });   // music: left arrow
+      run.Later(70, [] { OnMouse({.left = true, .x = 262, .y = 280}); });  // music: left arrow
       run.Later(90, [] { OnMouse({.left = false, .x = 262, .y = 280}); });
     }
     if (frame == kMenuFrame + 100) {
@@ -586,7 +603,8 @@ TEST(MenuFrames, ThePauseMenuResumesAndLeavesTheLevelForTheTown) {
       run.Later(1, [&] { bPaused = OpenWindows(WND_PAUSE).size() == 1; });
       run.ClickAt(395, 270, 40);  // resume
       run.Later(80, [&] {
-        bResumed = g_InterfaceManager.m_Windows.empty() && g_Level.m_nState == int(LevelState::Play);
+        bResumed =
+            g_InterfaceManager.m_Windows.empty() && g_Level.m_nState == int(LevelState::Play);
         KeyboardProc(app::Key::Escape, true, false);
       });
       run.ClickAt(395, 435, 120);  // leave

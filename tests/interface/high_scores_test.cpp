@@ -23,318 +23,325 @@
 namespace {
 
 const char16_t* const kDefaultNames[HIGH_SCORE_ROWS] = {
-    u"Bartholomew", u"Ida", u"Quill", u"Marlo", u"Tess", u"Oswin", u"Pell", u"Rhea", u"Sunniva", u"Vigo"};
+    u"Bartholomew", u"Ida",  u"Quill", u"Marlo",   u"Tess",
+    u"Oswin",       u"Pell", u"Rhea",  u"Sunniva", u"Vigo"};
 
 // One 28-byte row as the game writes it: the name's units, zeros to 24 bytes, the score.
-std::vector<uint8_t> Row(const std::u16string& name, uint32_t score)
-{
-    std::vector<uint8_t> b;
-    for (char16_t c : name)
-        PutU16(b, c);
-    b.resize(24, 0);
-    PutU32(b, score);
-    return b;
+std::vector<uint8_t> Row(const std::u16string& name, uint32_t score) {
+  std::vector<uint8_t> b;
+  for (char16_t c : name) PutU16(b, c);
+  b.resize(24, 0);
+  PutU32(b, score);
+  return b;
 }
 
-std::vector<uint8_t> File(const std::vector<std::pair<std::u16string, uint32_t>>& rows)
-{
-    std::vector<uint8_t> b;
-    for (const auto& [name, score] : rows) {
-        const std::vector<uint8_t> row = Row(name, score);
-        b.insert(b.end(), row.begin(), row.end());
-    }
-    return b;
+std::vector<uint8_t> File(const std::vector<std::pair<std::u16string, uint32_t>>& rows) {
+  std::vector<uint8_t> b;
+  for (const auto& [name, score] : rows) {
+    const std::vector<uint8_t> row = Row(name, score);
+    b.insert(b.end(), row.begin(), row.end());
+  }
+  return b;
 }
 
-std::vector<std::pair<std::u16string, uint32_t>> DefaultRows()
-{
-    std::vector<std::pair<std::u16string, uint32_t>> rows;
-    for (int i = 0; i < HIGH_SCORE_ROWS; ++i)
-        rows.push_back({std::u16string(kDefaultNames[i]).substr(0, 10), 1000000u - 100000u * uint32_t(i)});
-    return rows;
+std::vector<std::pair<std::u16string, uint32_t>> DefaultRows() {
+  std::vector<std::pair<std::u16string, uint32_t>> rows;
+  for (int i = 0; i < HIGH_SCORE_ROWS; ++i)
+    rows.push_back(
+        {std::u16string(kDefaultNames[i]).substr(0, 10), 1000000u - 100000u * uint32_t(i)});
+  return rows;
 }
 
-std::vector<std::pair<std::u16string, uint32_t>> Rows(const HighScoreEntry (&table)[HIGH_SCORE_ROWS])
-{
-    std::vector<std::pair<std::u16string, uint32_t>> rows;
-    for (const HighScoreEntry& e : table)
-        rows.push_back({e.name, e.score});
-    return rows;
+std::vector<std::pair<std::u16string, uint32_t>> Rows(
+    const HighScoreEntry (&table)[HIGH_SCORE_ROWS]) {
+  std::vector<std::pair<std::u16string, uint32_t>> rows;
+  for (const HighScoreEntry& e : table) rows.push_back({e.name, e.score});
+  return rows;
 }
 
 class HighScoresTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetLogSink(&log);
-        ReleaseUsers();
-        g_nCurrentUser = -1;
-        strings.m_Alphabet = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.";
-        strings.m_nAlphabetSize = int(strings.m_Alphabet.size());
-        strings.m_nCount = MAX_STRING_ID + 1;
-        strings.m_Glyphs.resize(size_t(strings.m_nCount));
-        strings.m_Texts.resize(size_t(strings.m_nCount));
-        for (int i = 0; i < HIGH_SCORE_ROWS; ++i)
-            strings.SetString(205 + i, kDefaultNames[i]);
-        g_pStrings = &strings;
-        SetDefaultHighScores();
-    }
-    void TearDown() override
-    {
-        g_pStrings = nullptr;
-        SetLogSink(nullptr);
-    }
-    void AddPlayer(const char16_t* name, uint32_t score) { g_Users.push_back(UserRecord{name, score}); }
+ protected:
+  void SetUp() override {
+    SetLogSink(&log);
+    ReleaseUsers();
+    g_nCurrentUser = -1;
+    strings.m_Alphabet = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.";
+    strings.m_nAlphabetSize = int(strings.m_Alphabet.size());
+    strings.m_nCount = MAX_STRING_ID + 1;
+    strings.m_Glyphs.resize(size_t(strings.m_nCount));
+    strings.m_Texts.resize(size_t(strings.m_nCount));
+    for (int i = 0; i < HIGH_SCORE_ROWS; ++i) strings.SetString(205 + i, kDefaultNames[i]);
+    g_pStrings = &strings;
+    SetDefaultHighScores();
+  }
+  void TearDown() override {
+    g_pStrings = nullptr;
+    SetLogSink(nullptr);
+  }
+  void AddPlayer(const char16_t* name, uint32_t score) {
+    g_Users.push_back(UserRecord{name, score});
+  }
 
-    TempGameFolder folder;
-    CStringTable strings;
-    std::vector<std::string> log;
+  TempGameFolder folder;
+  CStringTable strings;
+  std::vector<std::string> log;
 };
 
-TEST_F(HighScoresTest, DefaultTableIsWrittenAsTenRowsOf28BytesAndReadsBack)
-{
-    EXPECT_EQ(Rows(g_HighScores), DefaultRows());  // "Bartholomew" is cut to 10
-    SaveHighScores();
-    EXPECT_EQ(folder.Read("user/hs.dat"), File(DefaultRows()));
-    for (HighScoreEntry& e : g_HighScores)
-        e = {};
-    ASSERT_TRUE(LoadHighScores());
-    EXPECT_EQ(Rows(g_HighScores), DefaultRows());
-    EXPECT_TRUE(log.empty());
+TEST_F(HighScoresTest, DefaultTableIsWrittenAsTenRowsOf28BytesAndReadsBack) {
+  EXPECT_EQ(Rows(g_HighScores), DefaultRows());  // "Bartholomew" is cut to 10
+  SaveHighScores();
+  EXPECT_EQ(folder.Read("user/hs.dat"), File(DefaultRows()));
+  for (HighScoreEntry& e : g_HighScores) e = {};
+  ASSERT_TRUE(LoadHighScores());
+  EXPECT_EQ(Rows(g_HighScores), DefaultRows());
+  EXPECT_TRUE(log.empty());
 }
 
-TEST_F(HighScoresTest, TruncatedOrImpossibleFilesFailAndLeaveTheTableForTheDefaults)
-{
-    std::vector<uint8_t> outOfRange = File(DefaultRows());
-    outOfRange[28 * 5 + 27] = 0x80;  // row 6 scores 0x80000000 + 500000: shown negative by "%d"
-    struct Case {
-        const char* what;
-        std::vector<uint8_t> bytes;
-    };
-    const Case cases[] = {
-        {"empty", {}},
-        {"one byte short", [] { auto b = File(DefaultRows()); b.pop_back(); return b; }()},
-        {"nine rows", File({{u"A", 5}, {u"B", 4}, {u"C", 3}, {u"D", 2}, {u"E", 1}, {u"F", 1}, {u"G", 1},
-                            {u"H", 1}, {u"I", 1}})},
-        {"score out of range", outOfRange},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetDefaultHighScores();
-        log.clear();
-        folder.Write("user/hs.dat", c.bytes);
-        EXPECT_FALSE(LoadHighScores());
-        EXPECT_EQ(Rows(g_HighScores), DefaultRows());
-        EXPECT_EQ(log.size(), 1u);
-    }
-    std::filesystem::remove(folder.Path("user/hs.dat"));
+TEST_F(HighScoresTest, TruncatedOrImpossibleFilesFailAndLeaveTheTableForTheDefaults) {
+  std::vector<uint8_t> outOfRange = File(DefaultRows());
+  outOfRange[28 * 5 + 27] = 0x80;  // row 6 scores 0x80000000 + 500000: shown negative by "%d"
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"empty", {}},
+      {"one byte short",
+       [] {
+         auto b = File(DefaultRows());
+         b.pop_back();
+         return b;
+       }()},
+      {"nine rows", File({{u"A", 5},
+                          {u"B", 4},
+                          {u"C", 3},
+                          {u"D", 2},
+                          {u"E", 1},
+                          {u"F", 1},
+                          {u"G", 1},
+                          {u"H", 1},
+                          {u"I", 1}})},
+      {"score out of range", outOfRange},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetDefaultHighScores();
+    log.clear();
+    folder.Write("user/hs.dat", c.bytes);
     EXPECT_FALSE(LoadHighScores());
+    EXPECT_EQ(Rows(g_HighScores), DefaultRows());
+    EXPECT_EQ(log.size(), 1u);
+  }
+  std::filesystem::remove(folder.Path("user/hs.dat"));
+  EXPECT_FALSE(LoadHighScores());
 }
 
 // The table is the file's first 280 bytes: a file with more after them keeps its table.
-TEST_F(HighScoresTest, LongerFileKeepsTheTableOfItsFirst280Bytes)
-{
-    const std::vector<std::pair<std::u16string, uint32_t>> rows = {
-        {u"Ann", 90}, {u"Bo", 80}, {u"Cy", 70}, {u"Di", 60}, {u"Ed", 50},
-        {u"Fay", 40}, {u"Gus", 30}, {u"Hal", 20}, {u"Ivy", 10}, {u"Jo", 5}};
-    std::vector<uint8_t> bytes = File(rows);
-    bytes.resize(bytes.size() + 5000, 0xAB);
-    folder.Write("user/hs.dat", bytes);
-    ASSERT_TRUE(LoadHighScores());
-    EXPECT_EQ(Rows(g_HighScores), rows);
-    EXPECT_TRUE(log.empty());
+TEST_F(HighScoresTest, LongerFileKeepsTheTableOfItsFirst280Bytes) {
+  const std::vector<std::pair<std::u16string, uint32_t>> rows = {
+      {u"Ann", 90}, {u"Bo", 80},  {u"Cy", 70},  {u"Di", 60},  {u"Ed", 50},
+      {u"Fay", 40}, {u"Gus", 30}, {u"Hal", 20}, {u"Ivy", 10}, {u"Jo", 5}};
+  std::vector<uint8_t> bytes = File(rows);
+  bytes.resize(bytes.size() + 5000, 0xAB);
+  folder.Write("user/hs.dat", bytes);
+  ASSERT_TRUE(LoadHighScores());
+  EXPECT_EQ(Rows(g_HighScores), rows);
+  EXPECT_TRUE(log.empty());
 }
 
 // A name whose tenth unit is a high surrogate (its pair cut off, or none ever) reads back from its
 // own save the same as it was saved: the table is stable however often it is written and read.
-TEST_F(HighScoresTest, ANameEndingInAHalfPairReadsBackAsSaved)
-{
-    std::vector<std::pair<std::u16string, uint32_t>> rows = DefaultRows();
-    rows[0].first = u"ABCDEFGHI\xD83D";       // ten units, the last a lone high surrogate
-    rows[1].first = u"ABCDEFGH\xD83D\xD83D";  // two of them
-    folder.Write("user/hs.dat", File(rows));
-    ASSERT_TRUE(LoadHighScores());
-    const std::vector<std::pair<std::u16string, uint32_t>> loaded = Rows(g_HighScores);
-    EXPECT_EQ(loaded[0].first, u"ABCDEFGHI");
-    EXPECT_EQ(loaded[1].first, u"ABCDEFGH");
-    SaveHighScores();
-    ASSERT_TRUE(LoadHighScores());
-    EXPECT_EQ(Rows(g_HighScores), loaded);
+TEST_F(HighScoresTest, ANameEndingInAHalfPairReadsBackAsSaved) {
+  std::vector<std::pair<std::u16string, uint32_t>> rows = DefaultRows();
+  rows[0].first = u"ABCDEFGHI\xD83D";       // ten units, the last a lone high surrogate
+  rows[1].first = u"ABCDEFGH\xD83D\xD83D";  // two of them
+  folder.Write("user/hs.dat", File(rows));
+  ASSERT_TRUE(LoadHighScores());
+  const std::vector<std::pair<std::u16string, uint32_t>> loaded = Rows(g_HighScores);
+  EXPECT_EQ(loaded[0].first, u"ABCDEFGHI");
+  EXPECT_EQ(loaded[1].first, u"ABCDEFGH");
+  SaveHighScores();
+  ASSERT_TRUE(LoadHighScores());
+  EXPECT_EQ(Rows(g_HighScores), loaded);
 }
 
 // Names that fill all 12 units (no terminator) are cut by the copy rule, units after a terminator
 // are ignored, and a table out of order is put best first, equal scores keeping their file order.
-TEST_F(HighScoresTest, LoadedRowsKeepTenUnitsAndComeBestFirst)
-{
-    std::vector<uint8_t> bytes = File({{u"ABCDEFGHIJKL", 10}, {u"Low", 5}, {u"Top", 900}, {u"Tie1", 5},
-                                       {u"Tie2", 5}, {u"X", 1}, {u"Y", 1}, {u"Z", 1}, {u"W", 0}, {u"V", 0}});
-    bytes[28 * 1 + 8] = 'q';  // after the terminator of "Low"
-    folder.Write("user/hs.dat", bytes);
-    ASSERT_TRUE(LoadHighScores());
-    const std::vector<std::pair<std::u16string, uint32_t>> expected = {
-        {u"Top", 900}, {u"ABCDEFGHIJ", 10}, {u"Low", 5}, {u"Tie1", 5}, {u"Tie2", 5},
-        {u"X", 1}, {u"Y", 1}, {u"Z", 1}, {u"W", 0}, {u"V", 0}};
-    EXPECT_EQ(Rows(g_HighScores), expected);
+TEST_F(HighScoresTest, LoadedRowsKeepTenUnitsAndComeBestFirst) {
+  std::vector<uint8_t> bytes = File({{u"ABCDEFGHIJKL", 10},
+                                     {u"Low", 5},
+                                     {u"Top", 900},
+                                     {u"Tie1", 5},
+                                     {u"Tie2", 5},
+                                     {u"X", 1},
+                                     {u"Y", 1},
+                                     {u"Z", 1},
+                                     {u"W", 0},
+                                     {u"V", 0}});
+  bytes[28 * 1 + 8] = 'q';  // after the terminator of "Low"
+  folder.Write("user/hs.dat", bytes);
+  ASSERT_TRUE(LoadHighScores());
+  const std::vector<std::pair<std::u16string, uint32_t>> expected = {
+      {u"Top", 900}, {u"ABCDEFGHIJ", 10}, {u"Low", 5}, {u"Tie1", 5}, {u"Tie2", 5},
+      {u"X", 1},     {u"Y", 1},           {u"Z", 1},   {u"W", 0},    {u"V", 0}};
+  EXPECT_EQ(Rows(g_HighScores), expected);
 }
 
-TEST_F(HighScoresTest, InsertionGoesBelowEqualScoresAndDropsTheLastRow)
-{
-    struct Case {
-        int64_t score;
-        int row;
-    };
-    const Case cases[] = {
-        {1000001, 0}, {1000000, 1}, {950000, 1}, {100001, 9}, {100000, 10}, {0, 10}, {-5, 10},
-        {4294967296 + 200, 0},  // clamped to the largest total, not wrapped to 200
-    };
-    AddPlayer(u"Ann", 0);
-    g_nCurrentUser = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.score);
-        SetDefaultHighScores();
-        std::filesystem::remove(folder.Path("user/hs.dat"));
-        EXPECT_EQ(AddHighScore(c.score), c.row);
-        std::vector<std::pair<std::u16string, uint32_t>> expected = DefaultRows();
-        if (c.row < HIGH_SCORE_ROWS) {
-            expected.insert(expected.begin() + c.row, {u"Ann", uint32_t(std::min<int64_t>(c.score, INT32_MAX))});
-            expected.pop_back();
-        }
-        EXPECT_EQ(Rows(g_HighScores), expected);
-        // Only a row taken is saved.
-        EXPECT_EQ(folder.Exists("user/hs.dat"), c.row < HIGH_SCORE_ROWS);
-    }
+TEST_F(HighScoresTest, InsertionGoesBelowEqualScoresAndDropsTheLastRow) {
+  struct Case {
+    int64_t score;
+    int row;
+  };
+  const Case cases[] = {
+      {1000001, 0}, {1000000, 1}, {950000, 1},           {100001, 9}, {100000, 10},
+      {0, 10},      {-5, 10},     {4294967296 + 200, 0},  // clamped to the largest total, not
+                                                          // wrapped to 200
+  };
+  AddPlayer(u"Ann", 0);
+  g_nCurrentUser = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.score);
     SetDefaultHighScores();
-    g_nCurrentUser = -1;
-    EXPECT_EQ(AddHighScore(2000000), HIGH_SCORE_ROWS);
-    EXPECT_EQ(Rows(g_HighScores), DefaultRows());
+    std::filesystem::remove(folder.Path("user/hs.dat"));
+    EXPECT_EQ(AddHighScore(c.score), c.row);
+    std::vector<std::pair<std::u16string, uint32_t>> expected = DefaultRows();
+    if (c.row < HIGH_SCORE_ROWS) {
+      expected.insert(expected.begin() + c.row,
+                      {u"Ann", uint32_t(std::min<int64_t>(c.score, INT32_MAX))});
+      expected.pop_back();
+    }
+    EXPECT_EQ(Rows(g_HighScores), expected);
+    // Only a row taken is saved.
+    EXPECT_EQ(folder.Exists("user/hs.dat"), c.row < HIGH_SCORE_ROWS);
+  }
+  SetDefaultHighScores();
+  g_nCurrentUser = -1;
+  EXPECT_EQ(AddHighScore(2000000), HIGH_SCORE_ROWS);
+  EXPECT_EQ(Rows(g_HighScores), DefaultRows());
 }
 
-TEST_F(HighScoresTest, ViewMergesEveryPlayersRunningGameWithTheTable)
-{
-    AddPlayer(u"Ann", 950000);
-    AddPlayer(u"Bob", 0);
-    g_nCurrentUser = 1;
-    struct Case {
-        const char* what;
-        int32_t total;
-        float running;  // the level in play, for the in-game view
-        bool inGame;
-        int row;
-    };
-    const Case cases[] = {
-        {"between 200000 and 300000", 250000, 0, false, 9},
-        {"below 200000", 150000, 0, false, 10},
-        {"in game, the level's points rounded down", 150000, 100000.75f, true, 9},
-        {"in game, not enough", 150000, 49999.9f, true, 10},
-        {"a negative total never enters", -1, 0, false, 10},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        g_Progress[PROG_TOTAL_SCORE] = c.total;
-        EXPECT_EQ(c.inGame ? BuildHighScoreViewInGame(c.running) : BuildHighScoreView(), c.row);
-        EXPECT_EQ(g_HighScoreView[1].name, u"Ann");
-        // The stored table's 200000 row drops out once Ann's and a placed current row push it.
-        EXPECT_EQ(g_HighScoreView[8].score, 300000u);
-        EXPECT_EQ(g_HighScoreView[9].score, c.row == 9 ? 250000u : 200000u);
-    }
-    EXPECT_EQ(std::u16string(strings.GetText(216)), u"2. Ann");
-    EXPECT_EQ(std::u16string(strings.GetText(226)), u"950000");
-    EXPECT_EQ(Rows(g_HighScores), DefaultRows());  // the view never changes the table
-
-    // A finished game in the table and the same player's new game both show.
-    g_HighScores[0] = {u"Bob", 1200000};
-    g_Progress[PROG_TOTAL_SCORE] = 960000;
-    EXPECT_EQ(BuildHighScoreView(), 1);
-    EXPECT_EQ(g_HighScoreView[0].name, u"Bob");
-    EXPECT_EQ(g_HighScoreView[1].name, u"Bob");
-
-    // With no player yet the others still compete and nothing is placed.
-    g_nCurrentUser = -1;
-    EXPECT_EQ(BuildHighScoreView(), HIGH_SCORE_ROWS);
+TEST_F(HighScoresTest, ViewMergesEveryPlayersRunningGameWithTheTable) {
+  AddPlayer(u"Ann", 950000);
+  AddPlayer(u"Bob", 0);
+  g_nCurrentUser = 1;
+  struct Case {
+    const char* what;
+    int32_t total;
+    float running;  // the level in play, for the in-game view
+    bool inGame;
+    int row;
+  };
+  const Case cases[] = {
+      {"between 200000 and 300000", 250000, 0, false, 9},
+      {"below 200000", 150000, 0, false, 10},
+      {"in game, the level's points rounded down", 150000, 100000.75f, true, 9},
+      {"in game, not enough", 150000, 49999.9f, true, 10},
+      {"a negative total never enters", -1, 0, false, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_Progress[PROG_TOTAL_SCORE] = c.total;
+    EXPECT_EQ(c.inGame ? BuildHighScoreViewInGame(c.running) : BuildHighScoreView(), c.row);
     EXPECT_EQ(g_HighScoreView[1].name, u"Ann");
+    // The stored table's 200000 row drops out once Ann's and a placed current row push it.
+    EXPECT_EQ(g_HighScoreView[8].score, 300000u);
+    EXPECT_EQ(g_HighScoreView[9].score, c.row == 9 ? 250000u : 200000u);
+  }
+  EXPECT_EQ(std::u16string(strings.GetText(216)), u"2. Ann");
+  EXPECT_EQ(std::u16string(strings.GetText(226)), u"950000");
+  EXPECT_EQ(Rows(g_HighScores), DefaultRows());  // the view never changes the table
+
+  // A finished game in the table and the same player's new game both show.
+  g_HighScores[0] = {u"Bob", 1200000};
+  g_Progress[PROG_TOTAL_SCORE] = 960000;
+  EXPECT_EQ(BuildHighScoreView(), 1);
+  EXPECT_EQ(g_HighScoreView[0].name, u"Bob");
+  EXPECT_EQ(g_HighScoreView[1].name, u"Bob");
+
+  // With no player yet the others still compete and nothing is placed.
+  g_nCurrentUser = -1;
+  EXPECT_EQ(BuildHighScoreView(), HIGH_SCORE_ROWS);
+  EXPECT_EQ(g_HighScoreView[1].name, u"Ann");
 }
 
 class HighScoreRowsTest : public HighScoresTest {
-protected:
-    void SetUp() override
-    {
-        HighScoresTest::SetUp();
-        ASSERT_EQ(gfx::CreateDevice(gfx::Backend::Null), 0);
-        ASSERT_EQ(gfx::CreateSpriteBatch(&g_pSprite), 0);
-        ASSERT_EQ(gfx::Begin(g_pSprite, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace), 0);
-        CBitmapFont& font = g_Fonts[1];
-        const size_t glyphs = strings.m_Alphabet.size();
-        font.m_nGlyphCount = int(glyphs);
-        font.m_Width.assign(glyphs, 10);
-        font.m_X.assign(glyphs, 0);
-        font.m_Y.assign(glyphs, 0);
-        font.m_Height.assign(glyphs, 20);
-        font.m_YOffset.assign(glyphs, 0);
-        font.m_rcSource.assign(glyphs, Rect{0, 0, 10, 20});
-        font.m_nSpaceWidth = 5;
-        font.m_nLetterSpacing = 0;
-        font.m_nLineHeight = 20;
-        BuildHighScoreView();
+ protected:
+  void SetUp() override {
+    HighScoresTest::SetUp();
+    ASSERT_EQ(gfx::CreateDevice(gfx::Backend::Null), 0);
+    ASSERT_EQ(gfx::CreateSpriteBatch(&g_pSprite), 0);
+    ASSERT_EQ(gfx::Begin(g_pSprite, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace), 0);
+    CBitmapFont& font = g_Fonts[1];
+    const size_t glyphs = strings.m_Alphabet.size();
+    font.m_nGlyphCount = int(glyphs);
+    font.m_Width.assign(glyphs, 10);
+    font.m_X.assign(glyphs, 0);
+    font.m_Y.assign(glyphs, 0);
+    font.m_Height.assign(glyphs, 20);
+    font.m_YOffset.assign(glyphs, 0);
+    font.m_rcSource.assign(glyphs, Rect{0, 0, 10, 20});
+    font.m_nSpaceWidth = 5;
+    font.m_nLetterSpacing = 0;
+    font.m_nLineHeight = 20;
+    BuildHighScoreView();
+  }
+  void TearDown() override {
+    record::Stop();
+    gfx::End(g_pSprite);
+    gfx::ReleaseSpriteBatch(g_pSprite);
+    g_pSprite = nullptr;
+    gfx::DestroyDevice();
+    HighScoresTest::TearDown();
+  }
+  // Each draw as (row by its line's top, colour, scale).
+  static std::set<std::tuple<float, uint32_t, float>> Draws() {
+    std::set<std::tuple<float, uint32_t, float>> draws;
+    for (const record::Call& c : record::Of(record::Op::SpriteDraw)) {
+      const float scale = c.matrix.m[0][0];
+      draws.insert({std::round(c.position.y * scale), c.argb, scale});
     }
-    void TearDown() override
-    {
-        record::Stop();
-        gfx::End(g_pSprite);
-        gfx::ReleaseSpriteBatch(g_pSprite);
-        g_pSprite = nullptr;
-        gfx::DestroyDevice();
-        HighScoresTest::TearDown();
-    }
-    // Each draw as (row by its line's top, colour, scale).
-    static std::set<std::tuple<float, uint32_t, float>> Draws()
-    {
-        std::set<std::tuple<float, uint32_t, float>> draws;
-        for (const record::Call& c : record::Of(record::Op::SpriteDraw)) {
-            const float scale = c.matrix.m[0][0];
-            draws.insert({std::round(c.position.y * scale), c.argb, scale});
-        }
-        return draws;
-    }
+    return draws;
+  }
 };
 
-TEST_F(HighScoreRowsTest, RevealDrawsWholeRowsThenTheNextFadingAndShrinking)
-{
-    g_fTickAcc1s = 0.9f;  // the highlight's white part of the second
-    record::Start();
-    DrawHighScoreRows(100, 400, 50, 1.0f, 3.5f, 10);
-    // Glyph tops lie one line height (the font's drop) below each row's top; the fourth row's,
-    // laid out at scale 1.5, is trunc(110 / 1.5 + 20) = 93, which lands on screen at 139.5.
-    const std::set<std::tuple<float, uint32_t, float>> expected = {
-        {70, 0xFFFFFFFF, 1.0f}, {90, 0xFFFFFFFF, 1.0f}, {110, 0xFFFFFFFF, 1.0f}, {140, 0x7FFFFFFF, 1.5f}};
-    EXPECT_EQ(Draws(), expected);
+TEST_F(HighScoreRowsTest, RevealDrawsWholeRowsThenTheNextFadingAndShrinking) {
+  g_fTickAcc1s = 0.9f;  // the highlight's white part of the second
+  record::Start();
+  DrawHighScoreRows(100, 400, 50, 1.0f, 3.5f, 10);
+  // Glyph tops lie one line height (the font's drop) below each row's top; the fourth row's,
+  // laid out at scale 1.5, is trunc(110 / 1.5 + 20) = 93, which lands on screen at 139.5.
+  const std::set<std::tuple<float, uint32_t, float>> expected = {{70, 0xFFFFFFFF, 1.0f},
+                                                                 {90, 0xFFFFFFFF, 1.0f},
+                                                                 {110, 0xFFFFFFFF, 1.0f},
+                                                                 {140, 0x7FFFFFFF, 1.5f}};
+  EXPECT_EQ(Draws(), expected);
 
-    record::Start();
-    DrawHighScoreRows(100, 400, 50, 0.5f, 25.0f, 10);
-    std::set<float> rows;
-    for (const auto& [y, argb, scale] : Draws()) {
-        EXPECT_EQ(argb, 0x7FFFFFFFu);
-        EXPECT_EQ(scale, 1.0f);
-        rows.insert(y);
-    }
-    EXPECT_EQ(rows.size(), size_t(HIGH_SCORE_ROWS));
+  record::Start();
+  DrawHighScoreRows(100, 400, 50, 0.5f, 25.0f, 10);
+  std::set<float> rows;
+  for (const auto& [y, argb, scale] : Draws()) {
+    EXPECT_EQ(argb, 0x7FFFFFFFu);
+    EXPECT_EQ(scale, 1.0f);
+    rows.insert(y);
+  }
+  EXPECT_EQ(rows.size(), size_t(HIGH_SCORE_ROWS));
 
-    for (float reveal : {0.0f, -2.5f, NAN}) {
-        record::Start();
-        DrawHighScoreRows(100, 400, 50, 1.0f, reveal, 10);
-        EXPECT_TRUE(Draws().empty()) << reveal;
-    }
+  for (float reveal : {0.0f, -2.5f, NAN}) {
+    record::Start();
+    DrawHighScoreRows(100, 400, 50, 1.0f, reveal, 10);
+    EXPECT_TRUE(Draws().empty()) << reveal;
+  }
 }
 
-TEST_F(HighScoreRowsTest, HighlightedRowBlinksBlueForEightTenthsOfASecond)
-{
-    for (const auto& [tick, rgb] : {std::pair{0.5f, 0xCCCCFFu}, {0.85f, 0xFFFFFFu}}) {
-        g_fTickAcc1s = tick;
-        record::Start();
-        DrawHighScoreRows(100, 400, 0, 1.0f, 2.0f, 1);
-        const std::set<std::tuple<float, uint32_t, float>> expected = {{20, 0xFFFFFFFF, 1.0f},
-                                                                      {40, 0xFF000000 | rgb, 1.0f}};
-        EXPECT_EQ(Draws(), expected) << tick;
-    }
+TEST_F(HighScoreRowsTest, HighlightedRowBlinksBlueForEightTenthsOfASecond) {
+  for (const auto& [tick, rgb] : {std::pair{0.5f, 0xCCCCFFu}, {0.85f, 0xFFFFFFu}}) {
+    g_fTickAcc1s = tick;
+    record::Start();
+    DrawHighScoreRows(100, 400, 0, 1.0f, 2.0f, 1);
+    const std::set<std::tuple<float, uint32_t, float>> expected = {{20, 0xFFFFFFFF, 1.0f},
+                                                                   {40, 0xFF000000 | rgb, 1.0f}};
+    EXPECT_EQ(Draws(), expected) << tick;
+  }
 }
 
 }  // namespace

@@ -9,20 +9,19 @@
 #include "interface/interface_manager.h"
 #include "shell/log.h"
 
-TEST(InterfaceBanks, AMissingArchiveIsNegativeAndLogged)
-{
-    TempGameFolder folder;  // Resources/ holds no media.sfp
-    std::vector<std::string> log;
-    SetLogSink(&log);
-    EXPECT_LT(g_InterfaceManager.LoadSprites(42), 0);
-    EXPECT_LT(g_InterfaceManager.LoadIngameSprites(37), 0);
-    SetLogSink(nullptr);
+TEST(InterfaceBanks, AMissingArchiveIsNegativeAndLogged) {
+  TempGameFolder folder;  // Resources/ holds no media.sfp
+  std::vector<std::string> log;
+  SetLogSink(&log);
+  EXPECT_LT(g_InterfaceManager.LoadSprites(42), 0);
+  EXPECT_LT(g_InterfaceManager.LoadIngameSprites(37), 0);
+  SetLogSink(nullptr);
 
-    auto logged = [&](const char* text) {
-        for (const std::string& line : log)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    };
-    EXPECT_TRUE(logged("CInterfaceManager::Failed load interface sprites\n"));
-    EXPECT_TRUE(logged("CInterfaceManager::Failed loading ingame interface sprites\n"));
+  auto logged = [&](const char* text) {
+    for (const std::string& line : log)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(logged("CInterfaceManager::Failed load interface sprites\n"));
+  EXPECT_TRUE(logged("CInterfaceManager::Failed loading ingame interface sprites\n"));
 }

@@ -71,15 +71,19 @@ class InterfaceTest : public ::testing::Test {
   }
   // A window opened at once: no fade, no slide.
   static CInterfaceWindow* Open(const std::vector<int>& desc, bool bFadeIn = false) {
-    return g_InterfaceManager.CreateWindow(desc.data(), int(desc.size()), true, true, bFadeIn, true, false,
-                                           0, false, false, 0, 0);
+    return g_InterfaceManager.CreateWindow(desc.data(), int(desc.size()), true, true, bFadeIn, true,
+                                           false, 0, false, false, 0, 0);
   }
   static CInterfaceControl* Control(CInterfaceWindow* pWindow, size_t i) {
     return pWindow && i < pWindow->m_Controls.size() ? pWindow->m_Controls[i] : nullptr;
   }
   // The middle of a control's rectangle.
-  static void MouseOn(const CInterfaceControl& c, int button) { Mouse(c.m_nX + c.m_nW / 2, c.m_nY + c.m_nH / 2, button); }
-  static void SetText(int nId, const std::u16string& text) { ASSERT_TRUE(g_pStrings->SetString(nId, text.c_str())); }
+  static void MouseOn(const CInterfaceControl& c, int button) {
+    Mouse(c.m_nX + c.m_nW / 2, c.m_nY + c.m_nH / 2, button);
+  }
+  static void SetText(int nId, const std::u16string& text) {
+    ASSERT_TRUE(g_pStrings->SetString(nId, text.c_str()));
+  }
   static std::u16string Words(int n) {
     std::u16string s;
     for (int i = 0; i < n; ++i) s += u"word ";

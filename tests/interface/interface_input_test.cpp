@@ -154,8 +154,9 @@ TEST_F(Input, AHeldArrowScrollsAHundredPixelsASecondAndTheListFollows) {
 }
 
 TEST_F(Input, ASliderThumbFollowsTheMousePastItsCentreAndABarWithoutTravelNeverMoves) {
-  CInterfaceWindow* w = Open({1, 0, 0, CT_HSLIDER, 2, 40, 115, 265, -1, -1, CT_HSLIDER, 3, 40, 200, 10, -1, -1,
-                              CT_VSCROLL, 9, 400, 100, 0, 10, -1, 77});
+  CInterfaceWindow* w =
+      Open({1,   0,  0,  CT_HSLIDER, 2,          40, 115, 265, -1, -1, CT_HSLIDER, 3, 40,
+            200, 10, -1, -1,         CT_VSCROLL, 9,  400, 100, 0,  10, -1,         77});
   CInterfaceControl& s = *Control(w, 0);
   ASSERT_GT(s.m_nMax, 50);
   const int cx = s.m_nX + s.m_nPartAW + s.m_nThumbW / 2, cy = s.m_nY + s.m_nH / 2;
@@ -215,11 +216,13 @@ TEST_F(Input, ASliderThumbFollowsTheMousePastItsCentreAndABarWithoutTravelNeverM
 // it when its window goes.
 TEST_F(Input, ADragKeepsItsOwnBarAndEndsWithItsWindow) {
   SetText(301, Words(200));
-  CInterfaceWindow* w = Open({3, 0, 0, CT_LIST, 6, 100, 100, 200, 120, 301, CT_LIST, 7, 400, 100, 200, 120, 301});
+  CInterfaceWindow* w =
+      Open({3, 0, 0, CT_LIST, 6, 100, 100, 200, 120, 301, CT_LIST, 7, 400, 100, 200, 120, 301});
   CInterfaceControl& first = *Control(w, 0);
   CInterfaceControl& second = *Control(w, 2);
   ASSERT_EQ(second.m_nType, CT_VSCROLL);
-  const int x = second.m_nX + second.m_nThumbW / 2, y = second.m_nY + second.m_nPartAH + second.m_nThumbH / 2;
+  const int x = second.m_nX + second.m_nThumbW / 2,
+            y = second.m_nY + second.m_nPartAH + second.m_nThumbH / 2;
   for (int button : {BTN_UP, BTN_PRESSED, BTN_HELD}) {
     Mouse(x, y, button);
     Frames(1);
@@ -256,8 +259,8 @@ TEST_F(Input, ACheckBoxTogglesOnItsReleaseAndATutorialClosesOnAnyPress) {
 // last line has faded in.
 TEST_F(Input, ADialogueShowsALinePerPressAndClosesWhenAllAreShown) {
   CInterfaceWindow* w = g_InterfaceManager.CreateWindow(
-      std::vector<int>{26, 0, 0, CT_DIALOGUE, 0, 0, 0, 800, 600, 0}.data(), 10, true, true, false, true, false, 5,
-      false, false, 0, -300);
+      std::vector<int>{26, 0, 0, CT_DIALOGUE, 0, 0, 0, 800, 600, 0}.data(), 10, true, true, false,
+      true, false, 5, false, false, 0, -300);
   auto press = [](float dt) {
     Mouse(400, 300, BTN_PRESSED);
     Frames(1, dt);
@@ -283,7 +286,8 @@ TEST_F(Input, KeysReachEveryEditButEnterWaitsForTheTransition) {
   g_InterfaceManager.OnKeyDown(app::Key::Enter);
   EXPECT_EQ(g_TestEvents, (std::vector<GuiEvent>{{UIE_CLICK, ID_ENTER_CLICK, 2, 0}}));
 
-  CInterfaceWindow* other = Open({17, 0, 0, CT_PANEL, 0, 0, 0, 10, 10, 3, CT_EDIT, 32, 35, 320, 285, -1, -1});
+  CInterfaceWindow* other =
+      Open({17, 0, 0, CT_PANEL, 0, 0, 0, 10, 10, 3, CT_EDIT, 32, 35, 320, 285, -1, -1});
   g_InterfaceManager.OnChar(u'b');
   EXPECT_EQ(Control(name, 0)->m_nLength, 2);
   EXPECT_EQ(Control(other, 1)->m_nLength, 1);
@@ -292,8 +296,8 @@ TEST_F(Input, KeysReachEveryEditButEnterWaitsForTheTransition) {
   EXPECT_EQ(Control(other, 1)->m_nLength, 0);
   g_TestEvents.clear();
   g_InterfaceManager.OnKeyDown(app::Key::Enter);
-  EXPECT_EQ(g_TestEvents,
-            (std::vector<GuiEvent>{{UIE_CLICK, ID_ENTER_CLICK, 2, 0}, {UIE_CLICK, ID_ENTER_CLICK, 17, 0}}));
+  EXPECT_EQ(g_TestEvents, (std::vector<GuiEvent>{{UIE_CLICK, ID_ENTER_CLICK, 2, 0},
+                                                 {UIE_CLICK, ID_ENTER_CLICK, 17, 0}}));
 
   // A click that starts a transition is the last: the second edit's waits, as does every Enter
   // until the transition ends, while typing and Backspace go on.
@@ -317,18 +321,19 @@ TEST_F(Input, AHandlerThatClosesEverythingAndUpdatesAgainFreesNothingUnderThePas
     g_InterfaceManager.CloseAllWindows(true);
     g_InterfaceManager.Update(0, 0);
   };
-  CInterfaceWindow* w = Open({6, 0, 0, CT_BUTTON, 22, 100, 100, 120, -1, -1, 7, CT_HSLIDER, 2, 100, 300, 265, -1, -1,
-                              CT_BUTTON, 23, 100, 400, 120, -1, -1, 7});
+  CInterfaceWindow* w =
+      Open({6,   0,   0,   CT_BUTTON, 22, 100,       100, 120, -1,  -1,  7,  CT_HSLIDER, 2,
+            100, 300, 265, -1,        -1, CT_BUTTON, 23,  100, 400, 120, -1, -1,         7});
   Click(*Control(w, 0));
   EXPECT_TRUE(g_InterfaceManager.m_Windows.empty());
   EXPECT_EQ(g_TestEvents.size(), 1u);
 
   // The timer of one window while another is walked.
   std::vector<int> panel = {8, 0, 0, CT_PANEL, 0, 0, 0, 10, 10, 3};
-  g_InterfaceManager.CreateWindow(panel.data(), int(panel.size()), false, true, false, false, true, 0.01f, false,
-                                  false, 0, 0);
-  g_InterfaceManager.CreateWindow(panel.data(), int(panel.size()), false, true, false, false, true, 0.01f, false,
-                                  false, 0, 0);
+  g_InterfaceManager.CreateWindow(panel.data(), int(panel.size()), false, true, false, false, true,
+                                  0.01f, false, false, 0, 0);
+  g_InterfaceManager.CreateWindow(panel.data(), int(panel.size()), false, true, false, false, true,
+                                  0.01f, false, false, 0, 0);
   Frames(2);
   EXPECT_TRUE(g_InterfaceManager.m_Windows.empty());
   EXPECT_EQ(g_TestEvents.size(), 3u);

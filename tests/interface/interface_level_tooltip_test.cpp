@@ -34,7 +34,8 @@ TEST(LevelTooltip, TheScoresHelpShowsASecondAfterTheBoardAsksForIt) {
       g_InterfaceManager.CloseAllWindows(true);
     }
     if (nPlay >= 0 && nAsked < 0 && m.m_nTooltipRequested == 2) nAsked = frame;
-    if (nAsked >= 0 && nShown < 0 && m.m_fTooltipAlpha > 0 && m.m_nTooltipShown == 2) nShown = frame;
+    if (nAsked >= 0 && nShown < 0 && m.m_fTooltipAlpha > 0 && m.m_nTooltipShown == 2)
+      nShown = frame;
   };
   ASSERT_EQ(harness::Run(options), 0);
   ASSERT_GE(nPlay, 0);

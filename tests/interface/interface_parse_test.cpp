@@ -9,20 +9,114 @@ using Parse = InterfaceTest;
 TEST_F(Parse, EachKindTakesItsSizeFromTheBankAndTheFonts) {
   SetText(300, u"Play");
   const std::vector<int> desc = {
-      1, 100, 50,
-      CT_BUTTON, 5, 200, 10, -1, 99, 300, 3,   // centred on x 200, as wide as its caption
-      CT_BUTTON, 6, 20, 60, 150, 99, 300, -1,  // the table's h is ignored
-      CT_HSLIDER, 2, 40, 115, 265, -1, -1,
-      CT_VSCROLL, 8, 0, 0, 0, -1, -1, 7,
-      CT_EDIT, 31, 35, 220, -1, -1, -1,
-      CT_CHECKBOX, 1, 85, 250, 20, 20, -1, 15,
-      CT_IMAGE_BUTTON, 9, 0, 0, 0, 0, -1, IFA_OK_BUTTON, 4,
-      CT_ARROW, 14, 10, 20, -1, -1, -1, 2,
-      CT_BACKDROP, 0, 0, 0, 385, -1, -1,
-      CT_TITLED_PANEL, 0, 0, 0, -1, -1, -1,
-      CT_TEXT, 0, 0, 0, 0, 0, 300, 1, 2, 70,
-      CT_TEXT, 0, 0, 0, 100, 0, 300, 2, 0, 100,
-      CT_MESSAGE, 0, 0, 0, 400, -1, 300, 2,
+      1,
+      100,
+      50,
+      CT_BUTTON,
+      5,
+      200,
+      10,
+      -1,
+      99,
+      300,
+      3,  // centred on x 200, as wide as its caption
+      CT_BUTTON,
+      6,
+      20,
+      60,
+      150,
+      99,
+      300,
+      -1,  // the table's h is ignored
+      CT_HSLIDER,
+      2,
+      40,
+      115,
+      265,
+      -1,
+      -1,
+      CT_VSCROLL,
+      8,
+      0,
+      0,
+      0,
+      -1,
+      -1,
+      7,
+      CT_EDIT,
+      31,
+      35,
+      220,
+      -1,
+      -1,
+      -1,
+      CT_CHECKBOX,
+      1,
+      85,
+      250,
+      20,
+      20,
+      -1,
+      15,
+      CT_IMAGE_BUTTON,
+      9,
+      0,
+      0,
+      0,
+      0,
+      -1,
+      IFA_OK_BUTTON,
+      4,
+      CT_ARROW,
+      14,
+      10,
+      20,
+      -1,
+      -1,
+      -1,
+      2,
+      CT_BACKDROP,
+      0,
+      0,
+      0,
+      385,
+      -1,
+      -1,
+      CT_TITLED_PANEL,
+      0,
+      0,
+      0,
+      -1,
+      -1,
+      -1,
+      CT_TEXT,
+      0,
+      0,
+      0,
+      0,
+      0,
+      300,
+      1,
+      2,
+      70,
+      CT_TEXT,
+      0,
+      0,
+      0,
+      100,
+      0,
+      300,
+      2,
+      0,
+      100,
+      CT_MESSAGE,
+      0,
+      0,
+      0,
+      400,
+      -1,
+      300,
+      2,
   };
   CInterfaceWindow* w = Open(desc);
   ASSERT_NE(w, nullptr);
@@ -31,7 +125,8 @@ TEST_F(Parse, EachKindTakesItsSizeFromTheBankAndTheFonts) {
                      cap2 = InterfaceHitBox(IFA_BUTTON, 2);
   ASSERT_GT(mid.h, 0);
   const CInterfaceControl& b = *Control(w, 0);
-  const int caption = g_Fonts[1].GetTextWidth(g_pStrings->GetGlyphs(300), g_pStrings->GetLength(300));
+  const int caption =
+      g_Fonts[1].GetTextWidth(g_pStrings->GetGlyphs(300), g_pStrings->GetLength(300));
   EXPECT_EQ(b.m_nW, caption + cap0.w + cap2.w + 30);
   EXPECT_EQ(b.m_nX, 300 - b.m_nW / 2);
   EXPECT_EQ(b.m_nY, 60);
@@ -45,7 +140,8 @@ TEST_F(Parse, EachKindTakesItsSizeFromTheBankAndTheFonts) {
   const CInterfaceControl& slider = *Control(w, 2);
   const SpriteHitBox thumb = InterfaceHitBox(IFA_SLIDER, 4);
   EXPECT_EQ(slider.m_nH, InterfaceHitBox(IFA_SLIDER, 3).h);
-  EXPECT_EQ(slider.m_nMax, 265 - thumb.w - InterfaceHitBox(IFA_SLIDER, 0).w - InterfaceHitBox(IFA_SLIDER, 7).w);
+  EXPECT_EQ(slider.m_nMax,
+            265 - thumb.w - InterfaceHitBox(IFA_SLIDER, 0).w - InterfaceHitBox(IFA_SLIDER, 7).w);
   EXPECT_GT(slider.m_nMax, 0);
 
   const CInterfaceControl& bar = *Control(w, 3);
@@ -91,8 +187,8 @@ TEST_F(Parse, EachKindTakesItsSizeFromTheBankAndTheFonts) {
 
 TEST_F(Parse, ATallListGetsAScrollbarInFrontAndATextBoxOfHeightMinusTwoItsOk) {
   SetText(301, Words(120));
-  const std::vector<int> desc = {3, 220, 80, CT_LIST, 6, 50, 60, -1, -1, 301,
-                                 CT_TEXTBOX, 7, 10, 10, 300, -2, 301, 1};
+  const std::vector<int> desc = {3,   220,        80, CT_LIST, 6,  50,  60, -1,  -1,
+                                 301, CT_TEXTBOX, 7,  10,      10, 300, -2, 301, 1};
   CInterfaceWindow* w = Open(desc);
   ASSERT_EQ(w->m_Controls.size(), 4u);
   const CInterfaceControl& bar = *Control(w, 0);
@@ -125,7 +221,8 @@ TEST_F(Parse, ATallListGetsAScrollbarInFrontAndATextBoxOfHeightMinusTwoItsOk) {
 TEST_F(Parse, AFixedTextBoxTallerTextScrollsAndAShortListHasNoBar) {
   SetText(301, Words(120));
   SetText(302, u"one");
-  CInterfaceWindow* w = Open({3, 0, 0, CT_TEXTBOX_2, 7, 10, 10, 300, 100, 301, 1, CT_LIST, 6, 0, 0, -1, -1, 302});
+  CInterfaceWindow* w =
+      Open({3, 0, 0, CT_TEXTBOX_2, 7, 10, 10, 300, 100, 301, 1, CT_LIST, 6, 0, 0, -1, -1, 302});
   ASSERT_EQ(w->m_Controls.size(), 3u);
   const CInterfaceControl& bar = *Control(w, 0);
   const CInterfaceControl& box = *Control(w, 1);
@@ -140,9 +237,12 @@ TEST_F(Parse, AFixedTextBoxTallerTextScrollsAndAShortListHasNoBar) {
 
 // The menus pass their exact length with no -1; tutorials are 100 integers with a -1 and zeros.
 TEST_F(Parse, ATableEndsAtItsCountOrAtMinusOne) {
-  EXPECT_EQ(Open({4, 0, 0, CT_DIM, 0, 0, 0, 800, 600, -1, CT_PANEL, 0, 0, 0, 10, 10, 3})->m_Controls.size(), 2u);
+  EXPECT_EQ(Open({4, 0, 0, CT_DIM, 0, 0, 0, 800, 600, -1, CT_PANEL, 0, 0, 0, 10, 10, 3})
+                ->m_Controls.size(),
+            2u);
   std::vector<int> tutorial(100, 0);
-  const int head[] = {50, 0, 0, CT_MESSAGE, 0, 180, 400, 400, -1, 186, 2, CT_ARROW, 0, 461, 298, 471, 298, -1, 0, -1};
+  const int head[] = {50, 0,        0, CT_MESSAGE, 0,   180, 400, 400, -1, 186,
+                      2,  CT_ARROW, 0, 461,        298, 471, 298, -1,  0,  -1};
   std::copy(std::begin(head), std::end(head), tutorial.begin());
   EXPECT_EQ(Open(tutorial)->m_Controls.size(), 2u);
   EXPECT_TRUE(m_Log.empty());
@@ -153,8 +253,10 @@ TEST_F(Parse, ARecordThatDoesNotFitOrHasAnUnknownTypeEndsTheTableWithOneLine) {
     std::vector<int> desc;
     size_t controls;
   } cases[] = {
-      {{12, 0, 0, CT_DIM, 0, 0, 0, 800, 600, -1, CT_BUTTON, 22, 0, 0, 10, 10, 20}, 1},  // tooltip missing
-      {{12, 0, 0, CT_PANEL, 0, 0, 0, 10, 10, 3, 99, 0, 0, 0, 0, 0, 0, CT_DIM, 0, 0, 0, 1, 1, -1}, 1},
+      {{12, 0, 0, CT_DIM, 0, 0, 0, 800, 600, -1, CT_BUTTON, 22, 0, 0, 10, 10, 20},
+       1},  // tooltip missing
+      {{12, 0, 0, CT_PANEL, 0, 0, 0, 10, 10, 3, 99, 0, 0, 0, 0, 0, 0, CT_DIM, 0, 0, 0, 1, 1, -1},
+       1},
       {{12, 0, 0, CT_TEXT, 0, 0, 0, 0, 0, 5, 7, 2, 100}, 0},  // font 7
       {{12, 0, 0, -5, 0, 0, 0, 0, 0, 0}, 0},
       {{12, 0, 0, CT_EDIT, 1, 2}, 0},
@@ -169,7 +271,8 @@ TEST_F(Parse, ARecordThatDoesNotFitOrHasAnUnknownTypeEndsTheTableWithOneLine) {
   }
   m_Log.clear();
   const int shortDesc[] = {12, 0};
-  EXPECT_EQ(g_InterfaceManager.CreateWindow(shortDesc, 2, true, true, false, false, false, 0, false, false, 0, 0),
+  EXPECT_EQ(g_InterfaceManager.CreateWindow(shortDesc, 2, true, true, false, false, false, 0, false,
+                                            false, 0, 0),
             nullptr);
   EXPECT_EQ(m_Log.size(), 1u);
 }

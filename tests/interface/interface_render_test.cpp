@@ -31,14 +31,14 @@ TEST(CalloutPlace, StaysOnTheScreenWhateverItsWidth) {
     int ax, ay, w, ph;
     CalloutPlace want;
   } cases[] = {
-      {400, 300, 150, 40, {398, 243, 150, true}},   // above the anchor, tail under its left end
-      {5, 300, 150, 40, {10, 243, 150, false}},     // pushed in from the left: no tail
+      {400, 300, 150, 40, {398, 243, 150, true}},  // above the anchor, tail under its left end
+      {5, 300, 150, 40, {10, 243, 150, false}},    // pushed in from the left: no tail
       {-50, 300, 100, 40, {10, 243, 100, false}},
       {780, 300, 150, 40, {640, 243, 150, false}},  // pushed in from the right
       {700, 300, 150, 40, {640, 243, 150, true}},
-      {400, 30, 150, 40, {398, 10, 150, true}},     // kept below the top margin
-      {400, 300, 780, 40, {10, 243, 780, true}},    // as wide as the room
-      {400, 300, 781, 40, {10, 243, 780, true}},    // wider: narrowed to the room
+      {400, 30, 150, 40, {398, 10, 150, true}},   // kept below the top margin
+      {400, 300, 780, 40, {10, 243, 780, true}},  // as wide as the room
+      {400, 300, 781, 40, {10, 243, 780, true}},  // wider: narrowed to the room
       {400, 300, 2000, 40, {10, 243, 780, true}},
       {400, 300, 0, 40, {398, 243, 0, false}},
   };
@@ -63,7 +63,8 @@ TEST(DialogueStack, StartsAtTheTopUntilTheNewestLineWouldReachTheBottomBand) {
   const float top = DialogueStackTop(twelve.data(), 12);
   EXPECT_LT(top, 0.0f);
   EXPECT_FLOAT_EQ(top + 11 * (44 + DIALOGUE_LINE_GAP) + 105 + 44 + 14, DIALOGUE_BOTTOM);
-  EXPECT_FLOAT_EQ(DialogueStackTop(tall.data(), 2) + (30 + DIALOGUE_LINE_GAP) + 105 + 900 + 14, DIALOGUE_BOTTOM);
+  EXPECT_FLOAT_EQ(DialogueStackTop(tall.data(), 2) + (30 + DIALOGUE_LINE_GAP) + 105 + 900 + 14,
+                  DIALOGUE_BOTTOM);
 }
 
 // ---- offscreen frames -----------------------------------------------------------------------
@@ -97,17 +98,22 @@ class InterfaceFrame : public ::testing::Test {
   }
 
   static CInterfaceWindow* Open(std::vector<int> desc) {
-    return g_InterfaceManager.CreateWindow(desc.data(), int(desc.size()), true, true, false, false, false, 0, false,
-                                           false, 0, 0);
+    return g_InterfaceManager.CreateWindow(desc.data(), int(desc.size()), true, true, false, false,
+                                           false, 0, false, false, 0, 0);
   }
-  static void SetText(int nId, const std::u16string& text) { ASSERT_TRUE(g_pStrings->SetString(nId, text.c_str())); }
+  static void SetText(int nId, const std::u16string& text) {
+    ASSERT_TRUE(g_pStrings->SetString(nId, text.c_str()));
+  }
 
   // One frame of the windows (and whatever `extra` draws inside the same batch), read back.
   void Render(const std::function<void()>& extra = {}) {
-    ASSERT_TRUE(RenderGameFrame(kBackground, [&] {
-      g_InterfaceManager.Render(1.0f);
-      if (extra) extra();
-    }, m_Frame));
+    ASSERT_TRUE(RenderGameFrame(
+        kBackground,
+        [&] {
+          g_InterfaceManager.Render(1.0f);
+          if (extra) extra();
+        },
+        m_Frame));
     ASSERT_EQ(m_Frame.size(), size_t(800) * 600 * 4);
   }
   Rgb At(int x, int y) const {
@@ -146,13 +152,15 @@ constexpr int kCaption = 300, kLongText = 301;
 // under a caption dimmed to grey.
 TEST_F(InterfaceFrame, ButtonsShowTheirBodyAndCaptionDisabledOnesDimmed) {
   SetText(kCaption, u"Options");
-  ASSERT_TRUE(Open({1, 0, 0, CT_BUTTON, 1, 100, 100, 240, 0, kCaption, -1, CT_BUTTON, 2, 100, 200, 240, 0, kCaption, -1}));
+  ASSERT_TRUE(Open({1, 0, 0, CT_BUTTON, 1, 100, 100, 240, 0, kCaption, -1, CT_BUTTON, 2, 100, 200,
+                    240, 0, kCaption, -1}));
   g_InterfaceManager.GetControl(2)->m_bDisabled = true;
   Render();
   EXPECT_GT(Share(108, 108, 135, 130, Terracotta), 0.8) << "the button's body, left of the caption";
   EXPECT_GT(Count(160, 104, 280, 136, Glyph), 40) << "the caption";
   EXPECT_EQ(Count(160, 204, 280, 236, Glyph), 0) << "the disabled caption";
-  EXPECT_GT(Count(160, 204, 280, 236, [](Rgb c) { return c.r > 140 && c.g > 120 && c.b > 110; }), 40);
+  EXPECT_GT(Count(160, 204, 280, 236, [](Rgb c) { return c.r > 140 && c.g > 120 && c.b > 110; }),
+            40);
   EXPECT_TRUE(Background(At(90, 120))) << "nothing left of the button";
 }
 
@@ -160,16 +168,19 @@ TEST_F(InterfaceFrame, ButtonsShowTheirBodyAndCaptionDisabledOnesDimmed) {
 // wrapped text on its own walnut panel.
 TEST_F(InterfaceFrame, PanelsFrameTheirInnerRectangleAndTextBoxesShowTheirText) {
   SetText(kLongText, u"A text box wraps its words over several lines inside its panel.");
-  ASSERT_TRUE(Open({1, 0, 0, CT_PANEL, 0, 50, 60, 200, 80, -1, CT_TEXTBOX, 0, 400, 60, 250, -1, kLongText, 1}));
+  ASSERT_TRUE(Open(
+      {1, 0, 0, CT_PANEL, 0, 50, 60, 200, 80, -1, CT_TEXTBOX, 0, 400, 60, 250, -1, kLongText, 1}));
   Render();
   EXPECT_GT(Share(60, 70, 240, 130, Walnut), 0.9) << "the panel's fill";
-  EXPECT_GT(Share(60, 60 - 13, 240, 60 - 11, Gilt), 0.9) << "the moulding above the inner rectangle";
+  EXPECT_GT(Share(60, 60 - 13, 240, 60 - 11, Gilt), 0.9)
+      << "the moulding above the inner rectangle";
   EXPECT_GT(Share(60, 140 + 11, 240, 140 + 13, Gilt), 0.9) << "and below it";
   EXPECT_TRUE(Background(At(150, 60 - 22)));
   const int th = WrappedTextHeight(1, kLongText, 250);
   ASSERT_GT(th, 40);
   EXPECT_GT(Count(400, 60, 650, 60 + th, Glyph), 100) << "the text";
-  EXPECT_GT(Share(410, 60 + th + 2 + 9, 640, 60 + th + 2 + 11, Gilt), 0.9) << "the text box's frame";
+  EXPECT_GT(Share(410, 60 + th + 2 + 9, 640, 60 + th + 2 + 11, Gilt), 0.9)
+      << "the text box's frame";
 }
 
 // A titled panel keeps its whole frame inside its rectangle: the gilt moulding just inside each
@@ -182,9 +193,11 @@ TEST_F(InterfaceFrame, ATitledPanelsFrameLiesInsideItsRectangle) {
   EXPECT_GT(Share(130, 300 - 7, 370, 300 - 4, Gilt), 0.9) << "the moulding inside the bottom edge";
   EXPECT_GT(Share(100 + 4, 140, 100 + 7, 260, Gilt), 0.9) << "and inside the left edge";
   EXPECT_GT(Share(400 - 7, 140, 400 - 4, 260, Gilt), 0.9) << "and the right edge";
-  for (int x : {95, 405}) EXPECT_EQ(Count(x, 90, x + 1, 310, [](Rgb c) { return !Background(c); }), 0) << x;
+  for (int x : {95, 405})
+    EXPECT_EQ(Count(x, 90, x + 1, 310, [](Rgb c) { return !Background(c); }), 0) << x;
   EXPECT_EQ(Count(100, 302, 400, 310, [](Rgb c) { return !Background(c); }), 0) << "nothing below";
-  EXPECT_GT(Count(200, 90, 300, 110, [](Rgb c) { return c.r > 225 && c.g > 140 && c.r > c.g + 40; }), 20)
+  EXPECT_GT(
+      Count(200, 90, 300, 110, [](Rgb c) { return c.r > 225 && c.g > 140 && c.r > c.g + 40; }), 20)
       << "the title in its rose colour";
 }
 
@@ -194,7 +207,8 @@ TEST_F(InterfaceFrame, SliderThumbAtItsValueListWithScrollbarAndSelection) {
   std::u16string rows;
   for (int i = 0; i < 12; ++i) rows += u"Row\n";
   SetText(kLongText, rows);
-  CInterfaceWindow* w = Open({1, 0, 0, CT_HSLIDER, 5, 50, 300, 265, 0, -1, CT_LIST, 6, 400, 250, 250, 120, kLongText});
+  CInterfaceWindow* w = Open(
+      {1, 0, 0, CT_HSLIDER, 5, 50, 300, 265, 0, -1, CT_LIST, 6, 400, 250, 250, 120, kLongText});
   ASSERT_TRUE(w);
   ASSERT_EQ(w->m_Controls.size(), 3u) << "slider, automatic scrollbar, list";
   CInterfaceControl& slider = *g_InterfaceManager.GetControl(5);
@@ -204,10 +218,14 @@ TEST_F(InterfaceFrame, SliderThumbAtItsValueListWithScrollbarAndSelection) {
   const CInterfaceControl& bar = *w->m_Controls[1];
   Render();
   const int thumbX = slider.m_nX + slider.m_nPartAW + 100, midY = slider.m_nY + slider.m_nH / 2;
-  EXPECT_GT(Share(thumbX + 4, midY - 6, thumbX + slider.m_nThumbW - 4, midY + 6, Gilt), 0.5) << "the thumb";
-  EXPECT_GT(Share(slider.m_nX + 30, midY - 2, slider.m_nX + 60, midY + 2, Dark), 0.9) << "the groove";
+  EXPECT_GT(Share(thumbX + 4, midY - 6, thumbX + slider.m_nThumbW - 4, midY + 6, Gilt), 0.5)
+      << "the thumb";
+  EXPECT_GT(Share(slider.m_nX + 30, midY - 2, slider.m_nX + 60, midY + 2, Dark), 0.9)
+      << "the groove";
   const int barThumbY = bar.m_nY + bar.m_nPartAH;
-  EXPECT_GT(Share(bar.m_nX + 4, barThumbY + 4, bar.m_nX + bar.m_nW - 4, barThumbY + bar.m_nThumbH - 4, Gilt), 0.5);
+  EXPECT_GT(Share(bar.m_nX + 4, barThumbY + 4, bar.m_nX + bar.m_nW - 4,
+                  barThumbY + bar.m_nThumbH - 4, Gilt),
+            0.5);
   EXPECT_GT(Count(list.m_nX, list.m_nY, list.m_nX + 100, list.m_nY + 110, Glyph), 50) << "the rows";
   const int line = FontLineHeight(1), x = list.m_nX + list.m_nW - 40;
   const Rgb selected = At(x, list.m_nY + line * 2 + 12), plain = At(x, list.m_nY + line * 4 + 12);
@@ -219,15 +237,18 @@ TEST_F(InterfaceFrame, SliderThumbAtItsValueListWithScrollbarAndSelection) {
   for (int value : {0, line / 2, 2 * line + 3, list.m_nMax}) {
     list.m_nValue = value;
     Render();
-    EXPECT_EQ(Count(list.m_nX, shownBottom, list.m_nX + 100, list.m_nY + list.m_nH, Glyph), 0) << value;
-    EXPECT_GT(Count(list.m_nX, shownBottom - line, list.m_nX + 100, shownBottom, Glyph), 10) << value;
+    EXPECT_EQ(Count(list.m_nX, shownBottom, list.m_nX + 100, list.m_nY + list.m_nH, Glyph), 0)
+        << value;
+    EXPECT_GT(Count(list.m_nX, shownBottom - line, list.m_nX + 100, shownBottom, Glyph), 10)
+        << value;
   }
 }
 
 // A checked box shows its green tick; an edit shows the typed name and, late in each half
 // second, the caret after it.
 TEST_F(InterfaceFrame, CheckBoxTickAndTheEditsNameWithItsBlinkingCaret) {
-  ASSERT_TRUE(Open({1, 0, 0, CT_CHECKBOX, 3, 50, 400, 0, 0, -1, -1, CT_EDIT, 4, 150, 400, 200, 0, -1}));
+  ASSERT_TRUE(
+      Open({1, 0, 0, CT_CHECKBOX, 3, 50, 400, 0, 0, -1, -1, CT_EDIT, 4, 150, 400, 200, 0, -1}));
   g_InterfaceManager.GetControl(3)->m_bChecked = true;
   for (char16_t ch : std::u16string(u"Mira")) g_InterfaceManager.OnChar(ch);
   const CInterfaceControl& edit = *g_InterfaceManager.GetControl(4);
@@ -236,11 +257,13 @@ TEST_F(InterfaceFrame, CheckBoxTickAndTheEditsNameWithItsBlinkingCaret) {
   EXPECT_GT(Count(50, 400, 74, 424, Green), 20) << "the tick";
   const int textEnd = edit.m_nX + edit.m_nPartAW + g_Fonts[1].GetTextWidth(edit.m_pGlyphs, 4);
   EXPECT_GT(Count(edit.m_nX + edit.m_nPartAW, 404, textEnd, 430, Glyph), 30) << "the name";
-  EXPECT_GT(Share(edit.m_nX + 150, 420, edit.m_nX + 180, 424, Dark), 0.9) << "the field's dark inset";
+  EXPECT_GT(Share(edit.m_nX + 150, 420, edit.m_nX + 180, 424, Dark), 0.9)
+      << "the field's dark inset";
   const int early = Count(textEnd - 1, 404, textEnd + 12, 430, Glyph);
   g_fCaretBlink = 0.4f;
   Render();
-  EXPECT_GT(Count(textEnd - 1, 404, textEnd + 12, 430, Glyph), early + 5) << "the caret, late in the half second";
+  EXPECT_GT(Count(textEnd - 1, 404, textEnd + 12, 430, Glyph), early + 5)
+      << "the caret, late in the half second";
 }
 
 // Twelve lines overflow the screen: the newest line's panel, portrait and text stay above the
@@ -256,16 +279,20 @@ TEST_F(InterfaceFrame, DialogueKeepsTheNewestLineOnScreenUnderItsBands) {
   ASSERT_GT(th, 0);
   const int panelTop = DIALOGUE_BOTTOM - 14 - th;  // the newest (odd, right-hand) line
   EXPECT_GT(Share(300, panelTop + 2, 700, panelTop + th - 2, Walnut), 0.7) << "its panel";
-  EXPECT_GT(Count(150, panelTop - 8, 300, panelTop + th, [](Rgb c) { return c.r > 180 && c.g > 210 && c.b > 230; }), 10)
+  EXPECT_GT(Count(150, panelTop - 8, 300, panelTop + th,
+                  [](Rgb c) { return c.r > 180 && c.g > 210 && c.b > 230; }),
+            10)
       << "its text in Tobin's blue";
-  EXPECT_GT(Share(720, panelTop - 10, 770, panelTop + 20, [](Rgb c) { return !Dark(c); }), 0.5) << "its portrait";
+  EXPECT_GT(Share(720, panelTop - 10, 770, panelTop + 20, [](Rgb c) { return !Dark(c); }), 0.5)
+      << "its portrait";
   EXPECT_GT(Share(0, 0, 800, 60, Black), 0.99) << "the top band";
   EXPECT_GT(Share(0, 540, 800, 555, Black), 0.99) << "the bottom band";
 
   g_DialogueLines.nCount = 2;
   g_DialogueLines.lines[1].nSpeaker = 9;
   Render();
-  EXPECT_GT(Share(100, 150, 700, 250, [](Rgb c) { return !Walnut(c) && Dark(c); }), 0.99) << "nothing for speaker 9";
+  EXPECT_GT(Share(100, 150, 700, 250, [](Rgb c) { return !Walnut(c) && Dark(c); }), 0.99)
+      << "nothing for speaker 9";
 }
 
 // A callout far wider than the screen is drawn narrowed between the margins with its text; the
@@ -287,7 +314,9 @@ TEST_F(InterfaceFrame, WideCalloutAndTheTooltipShowTheirPanelAndText) {
   ASSERT_GT(r.right - r.left, 20);
   Render();
   EXPECT_GT(Count(r.left, r.top, r.right, r.bottom, Glyph), 20) << "the tooltip's text";
-  EXPECT_GT(Share(r.left, r.top - 10, r.right, r.top - 8, [](Rgb c) { return !Background(c); }), 0.9) << "its frame";
+  EXPECT_GT(Share(r.left, r.top - 10, r.right, r.top - 8, [](Rgb c) { return !Background(c); }),
+            0.9)
+      << "its frame";
 }
 
 // A menu-like window over the dimmed screen: the backdrop with its title at 70 %, a text box with
@@ -295,11 +324,57 @@ TEST_F(InterfaceFrame, WideCalloutAndTheTooltipShowTheirPanelAndText) {
 TEST_F(InterfaceFrame, DimBackdropScaledTitleOkButtonMessageAndArrow) {
   SetText(kCaption, u"Options");
   SetText(kLongText, u"Read this, then click OK.");
-  CInterfaceWindow* w = Open({1, 220, 80, CT_DIM, 0, 0, 0, 0, 0, -1, CT_BACKDROP, 0, 0, 0, 0, -1, -1,
-                              CT_TEXT, 0, 175, 0, 0, 0, kCaption, 0, FONT_ALIGN_CENTER, 70,
-                              CT_TEXTBOX, 0, 30, 100, 290, -2, kLongText, 1,
-                              CT_MESSAGE, 0, -200, 300, 100, -1, kLongText, 2,
-                              CT_ARROW, 0, -150, 450, 0, 20, -1, 0});
+  CInterfaceWindow* w = Open({1,
+                              220,
+                              80,
+                              CT_DIM,
+                              0,
+                              0,
+                              0,
+                              0,
+                              0,
+                              -1,
+                              CT_BACKDROP,
+                              0,
+                              0,
+                              0,
+                              0,
+                              -1,
+                              -1,
+                              CT_TEXT,
+                              0,
+                              175,
+                              0,
+                              0,
+                              0,
+                              kCaption,
+                              0,
+                              FONT_ALIGN_CENTER,
+                              70,
+                              CT_TEXTBOX,
+                              0,
+                              30,
+                              100,
+                              290,
+                              -2,
+                              kLongText,
+                              1,
+                              CT_MESSAGE,
+                              0,
+                              -200,
+                              300,
+                              100,
+                              -1,
+                              kLongText,
+                              2,
+                              CT_ARROW,
+                              0,
+                              -150,
+                              450,
+                              0,
+                              20,
+                              -1,
+                              0});
   ASSERT_TRUE(w);
   const CInterfaceControl* ok = g_InterfaceManager.GetControl(ID_AUTO_OK);
   ASSERT_TRUE(ok);
@@ -309,9 +384,11 @@ TEST_F(InterfaceFrame, DimBackdropScaledTitleOkButtonMessageAndArrow) {
   EXPECT_GT(dimmed.b, 0) << "and the screen under it";
   EXPECT_GT(Share(300, 330, 500, 380, Walnut), 0.8) << "the backdrop's board";
   EXPECT_GT(Count(320, 80, 480, 110, Glyph), 20) << "the title on its banner";
-  EXPECT_GT(Count(ok->m_nX, ok->m_nY, ok->m_nX + ok->m_nW, ok->m_nY + ok->m_nH, Green), 200) << "the OK button";
+  EXPECT_GT(Count(ok->m_nX, ok->m_nY, ok->m_nX + ok->m_nW, ok->m_nY + ok->m_nH, Green), 200)
+      << "the OK button";
   EXPECT_GT(Count(20, 380, 120, 400, Glyph), 10) << "the message's text";
-  EXPECT_GT(Share(20 + 100 + 60, 360, 20 + 100 + 110, 420, [](Rgb c) { return !Dark(c); }), 0.5) << "its icon";
+  EXPECT_GT(Share(20 + 100 + 60, 360, 20 + 100 + 110, 420, [](Rgb c) { return !Dark(c); }), 0.5)
+      << "its icon";
   // At the frame's clock of 1 s the arrow's tip is |sin 4| of the way from its start (70, 530)
   // to its end (220, 100) and points at the start; its body lies towards the end.
   const float a = std::fabs(std::sin(4.0f));

@@ -28,7 +28,8 @@ std::u16string EditText() {
   CInterfaceWindow* pWindow = g_InterfaceManager.GetWindow(WND_ENTER_NAME);
   if (!pWindow) return u"<no window>";
   for (CInterfaceControl* pControl : pWindow->m_Controls)
-    if (pControl->m_nType == CT_EDIT) return std::u16string(pControl->m_pChars, size_t(pControl->m_nLength));
+    if (pControl->m_nType == CT_EDIT)
+      return std::u16string(pControl->m_pChars, size_t(pControl->m_nLength));
   return u"<no edit>";
 }
 
@@ -38,18 +39,21 @@ TEST(Typing, TheFirstPlayersNameTakesLettersAndDigitsUpToTenAndEnterClicksOkAfte
   int nOpenFrame = -1, nTransitionEnd = -1;
   std::vector<std::u16string> texts(1000);
   const std::string script =
-      "731 text q\n"            // the menu's transition still runs: taken, but Enter clicks nothing
+      "731 text q\n"  // the menu's transition still runs: taken, but Enter clicks nothing
       "731 key enter\n"
-      "800 text ab1 -c!\n"      // space, hyphen and ! never
+      "800 text ab1 -c!\n"  // space, hyphen and ! never
       "801 key backspace\n"
       "802 text xyz0123456789\n"
       "803 key backspace\n"
       "804 key enter\n";
-  EXPECT_EQ(RunGame(user, 806, script, [&](int frame) {
-              if (nOpenFrame < 0 && g_InterfaceManager.GetWindow(WND_ENTER_NAME)) nOpenFrame = frame;
-              if (nOpenFrame >= 0 && nTransitionEnd < 0 && !g_Transition.bRunning) nTransitionEnd = frame;
-              texts[size_t(frame)] = EditText();
-            }),
+  EXPECT_EQ(RunGame(user, 806, script,
+                    [&](int frame) {
+                      if (nOpenFrame < 0 && g_InterfaceManager.GetWindow(WND_ENTER_NAME))
+                        nOpenFrame = frame;
+                      if (nOpenFrame >= 0 && nTransitionEnd < 0 && !g_Transition.bRunning)
+                        nTransitionEnd = frame;
+                      texts[size_t(frame)] = EditText();
+                    }),
             0);
   g_pGuiEventHandler = &OnGUIEvent;
   ASSERT_GE(nOpenFrame, 0);

@@ -10,8 +10,8 @@ using Windows = InterfaceTest;
 const std::vector<int> kPanel = {6, 220, 80, CT_PANEL, 5, 10, 20, 100, 50, 3};
 
 CInterfaceWindow* OpenMenu() {
-  return g_InterfaceManager.CreateWindow(kPanel.data(), int(kPanel.size()), true, true, true, true, false, 0,
-                                         true, true, 0, 200);
+  return g_InterfaceManager.CreateWindow(kPanel.data(), int(kPanel.size()), true, true, true, true,
+                                         false, 0, true, true, 0, 200);
 }
 
 TEST_F(Windows, AMenuRisesAndFadesInHalfASecondAndGoesTheUpdateAfterItsCloseEnds) {
@@ -87,8 +87,9 @@ TEST_F(Windows, LookUpsFocusAndTheTimer) {
   CInterfaceWindow* top = Open(kPanel);
   std::vector<int> unfocused = kPanel;
   unfocused[0] = 7;
-  CInterfaceWindow* third = g_InterfaceManager.CreateWindow(unfocused.data(), int(unfocused.size()), false, false,
-                                                            false, false, true, 0.05f, false, false, 0, 0);
+  CInterfaceWindow* third =
+      g_InterfaceManager.CreateWindow(unfocused.data(), int(unfocused.size()), false, false, false,
+                                      false, true, 0.05f, false, false, 0, 0);
   EXPECT_EQ(g_InterfaceManager.GetWindow(6), bottom);
   EXPECT_EQ(g_InterfaceManager.GetControl(5), third->m_Controls[0]);
   EXPECT_EQ(g_InterfaceManager.GetControl(4), nullptr);

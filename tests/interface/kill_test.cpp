@@ -35,7 +35,8 @@ void SaveGeneration(int32_t n) {
   g_fSoundVolume = g_fMusicVolume = float(n % 101) / 100.0f;
   SaveSettings();
   for (int row = 0; row < HIGH_SCORE_ROWS; ++row)
-    g_HighScores[row] = {crt::FromUtf8("G" + std::to_string(n)), uint32_t((n % 100000) * 10 + HIGH_SCORE_ROWS - row)};
+    g_HighScores[row] = {crt::FromUtf8("G" + std::to_string(n)),
+                         uint32_t((n % 100000) * 10 + HIGH_SCORE_ROWS - row)};
   SaveHighScores();
 }
 
@@ -49,7 +50,8 @@ int Rounds() {
 std::vector<std::string> Temporaries(const TempGameFolder& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path("user")))
-    if (entry.path().filename().string().find(".tmp.") != std::string::npos) names.push_back(entry.path().filename());
+    if (entry.path().filename().string().find(".tmp.") != std::string::npos)
+      names.push_back(entry.path().filename());
   return names;
 }
 
@@ -63,10 +65,14 @@ int32_t CheckFiles(const TempGameFolder& folder) {
   if (g_Users.size() != 2u) return -1;
   EXPECT_EQ(g_Users[0].name, u"Ann");
   // The raw entries (loading clamps some of them to what a game can hold).
-  auto entry = [&](int i) { return int32_t(save[4 * i] | save[4 * i + 1] << 8 | save[4 * i + 2] << 16 | save[4 * i + 3] << 24); };
+  auto entry = [&](int i) {
+    return int32_t(save[4 * i] | save[4 * i + 1] << 8 | save[4 * i + 2] << 16 |
+                   save[4 * i + 3] << 24);
+  };
   for (int i = 1; i < PROGRESS_SIZE; ++i)
     if (entry(i) != entry(0)) {
-      ADD_FAILURE() << "torn save: entry " << i << " holds " << entry(i) << ", entry 0 " << entry(0);
+      ADD_FAILURE() << "torn save: entry " << i << " holds " << entry(i) << ", entry 0 "
+                    << entry(0);
       return -1;
     }
   EXPECT_EQ(folder.Read("user/settings.dat").size(), 10u);
@@ -104,12 +110,14 @@ TEST(SaveKill, EveryFileIsWholeAfterAKillAtAnyPoint) {
     leftovers += int(Temporaries(folder).size());
     RemoveInterruptedSaves();
     const std::vector<std::string> left = Temporaries(folder);
-    ASSERT_TRUE(left.empty()) << "round " << round << ": " << left.front() << " left after a restart";
+    ASSERT_TRUE(left.empty()) << "round " << round << ": " << left.front()
+                              << " left after a restart";
   }
   SetLogSink(nullptr);
   std::erase_if(log, [](const std::string& line) { return line.starts_with("Removed "); });
   EXPECT_TRUE(log.empty()) << log.front();
-  std::cout << leftovers << " temporaries left by " << Rounds() << " kills, all removed at the restart\n";
+  std::cout << leftovers << " temporaries left by " << Rounds()
+            << " kills, all removed at the restart\n";
 }
 
 // Two writers of the same save at once (the lock keeps a second copy of the game out, but nothing

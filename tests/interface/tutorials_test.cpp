@@ -74,8 +74,12 @@ CInterfaceControl* Arrow(CInterfaceWindow* pWindow) {
 // 52 points 40 to 60 pixels below the top of the first charged tool's button, at its centre
 // line; 59 over the first complete picture column. With none ready, the first.
 TEST(Tutorials, TheToolAndColumnArrowsPointAtWhatIsReady) {
-  struct Case { float charge[4]; int tool; };
-  for (const Case& c : {Case{{0, 0, 20, 25}, 2}, Case{{0, 15, 20, 0}, 1}, Case{{9, 14, 19, 24}, 0}}) {
+  struct Case {
+    float charge[4];
+    int tool;
+  };
+  for (const Case& c :
+       {Case{{0, 0, 20, 25}, 2}, Case{{0, 15, 20, 0}, 1}, Case{{9, 14, 19, 24}, 0}}) {
     FreshProgress();
     std::copy(std::begin(c.charge), std::end(c.charge), g_Level.m_fChargeAcc);
     CInterfaceControl* pArrow = Arrow(ShowTutorial(52, false, true));
@@ -86,8 +90,12 @@ TEST(Tutorials, TheToolAndColumnArrowsPointAtWhatIsReady) {
     EXPECT_EQ(pArrow->m_nY, at.dy + 40);
     EXPECT_EQ(pArrow->m_nH, at.dy + 60);
   }
-  struct Column { uint32_t masks[4]; int column; };
-  for (const Column& c : {Column{{7, 31, 31, 0}, 1}, Column{{0x3F, 0, 0, 31}, 3}, Column{{1, 2, 3, 4}, 0}}) {
+  struct Column {
+    uint32_t masks[4];
+    int column;
+  };
+  for (const Column& c :
+       {Column{{7, 31, 31, 0}, 1}, Column{{0x3F, 0, 0, 31}, 3}, Column{{1, 2, 3, 4}, 0}}) {
     FreshProgress();
     std::copy(std::begin(c.masks), std::end(c.masks), g_Back.m_nColumnMask);
     CInterfaceControl* pArrow = Arrow(ShowTutorial(59, false, true));
@@ -101,7 +109,10 @@ TEST(Tutorials, TheToolAndColumnArrowsPointAtWhatIsReady) {
 
 // An item tutorial opens below an item of the board's upper half and points at the item's top.
 TEST(Tutorials, AnItemTutorialMovesBelowAnItemHighUpAndPointsAtIt) {
-  struct Case { float boardY; int windowY; };
+  struct Case {
+    float boardY;
+    int windowY;
+  };
   for (Case c : {Case{120, 300}, Case{340, 0}}) {
     FreshProgress();
     ASSERT_TRUE(BoardShowItemTutorial(57, 260.5f, 180.7f, c.boardY));

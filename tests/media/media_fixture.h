@@ -9,24 +9,24 @@
 #include "platform/record.h"
 
 struct Bytes {
-    std::vector<uint8_t> v;
+  std::vector<uint8_t> v;
 
-    Bytes& u8(uint32_t x) { v.push_back(static_cast<uint8_t>(x)); return *this; }
-    Bytes& u16(uint32_t x) { return u8(x).u8(x >> 8); }
-    Bytes& u32(uint32_t x) { return u16(x).u16(x >> 16); }
-    // A field of the given width in bytes (1, 2 or 4), low bytes first.
-    Bytes& var(int width, int64_t x)
-    {
-        for (int i = 0; i < width; ++i)
-            u8(static_cast<uint32_t>(static_cast<uint64_t>(x) >> (8 * i)));
-        return *this;
-    }
-    Bytes& str(const std::string& s)
-    {
-        u8(static_cast<uint32_t>(s.size()));
-        v.insert(v.end(), s.begin(), s.end());
-        return *this;
-    }
+  Bytes& u8(uint32_t x) {
+    v.push_back(static_cast<uint8_t>(x));
+    return *this;
+  }
+  Bytes& u16(uint32_t x) { return u8(x).u8(x >> 8); }
+  Bytes& u32(uint32_t x) { return u16(x).u16(x >> 16); }
+  // A field of the given width in bytes (1, 2 or 4), low bytes first.
+  Bytes& var(int width, int64_t x) {
+    for (int i = 0; i < width; ++i) u8(static_cast<uint32_t>(static_cast<uint64_t>(x) >> (8 * i)));
+    return *this;
+  }
+  Bytes& str(const std::string& s) {
+    u8(static_cast<uint32_t>(s.size()));
+    v.insert(v.end(), s.begin(), s.end());
+    return *this;
+  }
 };
 
 using MediaEntry = std::pair<std::string, std::vector<uint8_t>>;
@@ -49,9 +49,8 @@ std::vector<uint8_t> AnimationBankBytes();
 
 // A begun sprite batch on the null device, set as the frame's batch, with the recording tap on:
 // record::Of(record::Op::SpriteDraw) lists what was drawn.
-class RecordedBatch
-{
-public:
-    RecordedBatch();
-    ~RecordedBatch();
+class RecordedBatch {
+ public:
+  RecordedBatch();
+  ~RecordedBatch();
 };

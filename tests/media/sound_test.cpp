@@ -38,7 +38,8 @@ std::filesystem::path TestRoot() {
 // Resources/sounds.sfp under a fresh folder, the game pointed at it.
 void InstallSounds(const std::vector<std::vector<uint8_t>>& entries) {
   std::vector<ArchiveEntry> archive;
-  for (size_t i = 0; i < entries.size(); ++i) archive.push_back({"s" + std::to_string(i) + "-", entries[i]});
+  for (size_t i = 0; i < entries.size(); ++i)
+    archive.push_back({"s" + std::to_string(i) + "-", entries[i]});
   std::filesystem::remove_all(TestRoot());
   if (!entries.empty()) {
     ASSERT_TRUE(WriteArchive(TestRoot() / "Resources" / "sounds.sfp", archive));
@@ -236,22 +237,25 @@ TEST_F(SoundTest, FifthOverlappingPlayRestartsTheOldestVoice) {
   g_pSoundManager->Play(3, 0);
   EXPECT_EQ(g_pSoundManager->m_Sounds[3].m_nLastVoice, 0);
   EXPECT_TRUE(Voice(3, 0).playing);
-  EXPECT_LT(Voice(3, 0).position, before[3]);   // started over
-  EXPECT_EQ(Voice(3, 1).position, before[1]);   // the others untouched
+  EXPECT_LT(Voice(3, 0).position, before[3]);  // started over
+  EXPECT_EQ(Voice(3, 1).position, before[1]);  // the others untouched
 }
 
 TEST_F(SoundTest, VolumeConvertsToHundredthsOfADecibel) {
   Start(GoodSounds());
   ASSERT_TRUE(g_bSoundEnabled);
-  struct Case { float volume; float stored; } cases[] = {
-      {0.5f, -1750}, {0.0f, -10000}, {1.0f, 0}, {1.2f, 0}, {-0.1f, 0}, {NAN, 0}, {0.9f, -350}};
+  struct Case {
+    float volume;
+    float stored;
+  } cases[] = {{0.5f, -1750}, {0.0f, -10000}, {1.0f, 0},   {1.2f, 0},
+               {-0.1f, 0},    {NAN, 0},       {0.9f, -350}};
   for (const Case& c : cases) {
     g_pSoundManager->SetVolume(2, 1.0f);
     g_pSoundManager->SetVolume(2, c.volume);
     EXPECT_FLOAT_EQ(g_pSoundManager->m_Sounds[2].m_fVolume, c.stored) << c.volume;
     for (int k = 0; k < SOUND_VOICES; ++k) EXPECT_EQ(Voice(2, k).volume, int(c.stored)) << c.volume;
   }
-  ApplySoundVolumes(0.5f, 0.0f);   // music ids take the music volume
+  ApplySoundVolumes(0.5f, 0.0f);  // music ids take the music volume
   EXPECT_FLOAT_EQ(g_pSoundManager->m_Sounds[7].m_fVolume, -1750);
   for (int id = SND_MUSIC_MENU; id <= SND_MUSIC_TOWN; ++id)
     EXPECT_FLOAT_EQ(g_pSoundManager->m_Sounds[id].m_fVolume, -10000) << id;
@@ -267,7 +271,7 @@ TEST_F(SoundTest, FadeLastsOneSecondThenTheSoundIsStopped) {
   for (int step = 0; step < 3; ++step) {
     g_pSoundManager->Update(0.25f);
     Advance(0.25);
-    g_pSoundManager->FadeOut(SND_MUSIC_MENU);   // a second fade-out does not restart it
+    g_pSoundManager->FadeOut(SND_MUSIC_MENU);  // a second fade-out does not restart it
   }
   EXPECT_TRUE(g_pSoundManager->IsPlaying(SND_MUSIC_MENU));
   EXPECT_FLOAT_EQ(g_pSoundManager->m_Sounds[SND_MUSIC_MENU].m_fFade, 0.25f);
@@ -286,7 +290,7 @@ TEST_F(SoundTest, PlayDuringAFadeCancelsItAndKeepsTheFadedVolume) {
   ApplySoundVolumes(0.8f, 1.0f);
   g_pSoundManager->Play(6, SOUND_LOOPING);
   g_pSoundManager->FadeOut(6);
-  g_pSoundManager->Update(0.5f);             // fade 0.5 of the effects volume 0.8
+  g_pSoundManager->Update(0.5f);  // fade 0.5 of the effects volume 0.8
   g_pSoundManager->Play(6, SOUND_LOOPING);
   EXPECT_FALSE(g_pSoundManager->m_Sounds[6].m_bFading);
   EXPECT_FLOAT_EQ(g_pSoundManager->m_Sounds[6].m_fFade, 1.0f);
@@ -320,7 +324,7 @@ TEST_F(SoundTest, PitchBeforeTheFirstPlayWaitsForItAndSaturates) {
   Start(GoodSounds());
   ASSERT_TRUE(g_bSoundEnabled);
   CSound* bell = g_pSoundManager->GetSound(SND_CASCADE);
-  bell->SetPitch(1.25f);                      // the cascades pitch 31 before it ever played
+  bell->SetPitch(1.25f);  // the cascades pitch 31 before it ever played
   EXPECT_FLOAT_EQ(bell->m_fFrequency, 1.25f * 22050);
   for (int k = 0; k < SOUND_VOICES; ++k) EXPECT_DOUBLE_EQ(Voice(SND_CASCADE, k).pitch, 1.0) << k;
   g_pSoundManager->Play(SND_CASCADE, 0);
@@ -329,9 +333,9 @@ TEST_F(SoundTest, PitchBeforeTheFirstPlayWaitsForItAndSaturates) {
     bell->SetPitch(ignored);
     EXPECT_FLOAT_EQ(bell->m_fFrequency, 1.25f * 22050) << ignored;
   }
-  bell->SetPitch(4.25f);                      // the 13th cascade pass: kept as given
+  bell->SetPitch(4.25f);  // the 13th cascade pass: kept as given
   EXPECT_FLOAT_EQ(bell->m_fFrequency, 4.25f * 22050);
-  bell->SetPitch(1e9f);                       // a cascade count without bound
+  bell->SetPitch(1e9f);  // a cascade count without bound
   EXPECT_FLOAT_EQ(bell->m_fFrequency, float(1e9 * 22050));
   EXPECT_DOUBLE_EQ(Voice(SND_CASCADE, 0).pitch, audio::kMaxPitch);  // the device plays what it can
 }
@@ -349,24 +353,34 @@ TEST_F(SoundTest, ReleaseFreesVoicesThenTheDeviceAndLeavesNothingToReach) {
   g_pSoundManager->Play(SND_MUSIC_MENU, 0);
   g_pSoundManager->GetSound(SND_MUSIC_MENU)->SetPitch(2.0f);
   EXPECT_FALSE(g_pSoundManager->IsPlaying(SND_MUSIC_MENU));
-  g_pSoundManager->Release();                 // and again, as the destructor will
+  g_pSoundManager->Release();  // and again, as the destructor will
 }
 
 TEST_F(SoundTest, DecodersLeaveEmptyOutputsOnEveryFailure) {
   InstallSounds({ToneOgg(0.1, 44100), std::vector<uint8_t>(64, 7)});
   std::u16string folder = g_szAppPath + u"Resources/";
   std::ofstream(TestRoot() / "Resources" / "junk.ogg") << std::string(500, 'x');
-  struct Case { const char* what; int result; int (*decode)(const std::u16string&, audio::Pcm*); } cases[] = {
-      {"entry 0", 0, [](const std::u16string&, audio::Pcm* p) { return DecodeOggEntry(u"sounds.sfp", 0, p); }},
-      {"garbage entry", 1, [](const std::u16string&, audio::Pcm* p) { return DecodeOggEntry(u"sounds.sfp", 1, p); }},
-      {"entry past the end", -1, [](const std::u16string&, audio::Pcm* p) { return DecodeOggEntry(u"sounds.sfp", 2, p); }},
-      {"negative entry", -1, [](const std::u16string&, audio::Pcm* p) { return DecodeOggEntry(u"sounds.sfp", -1, p); }},
-      {"missing file", -1, [](const std::u16string& f, audio::Pcm* p) { return DecodeOggFile(f + u"none.ogg", p); }},
-      {"garbage file", 1, [](const std::u16string& f, audio::Pcm* p) { return DecodeOggFile(f + u"junk.ogg", p); }},
+  struct Case {
+    const char* what;
+    int result;
+    int (*decode)(const std::u16string&, audio::Pcm*);
+  } cases[] = {
+      {"entry 0", 0,
+       [](const std::u16string&, audio::Pcm* p) { return DecodeOggEntry(u"sounds.sfp", 0, p); }},
+      {"garbage entry", 1,
+       [](const std::u16string&, audio::Pcm* p) { return DecodeOggEntry(u"sounds.sfp", 1, p); }},
+      {"entry past the end", -1,
+       [](const std::u16string&, audio::Pcm* p) { return DecodeOggEntry(u"sounds.sfp", 2, p); }},
+      {"negative entry", -1,
+       [](const std::u16string&, audio::Pcm* p) { return DecodeOggEntry(u"sounds.sfp", -1, p); }},
+      {"missing file", -1,
+       [](const std::u16string& f, audio::Pcm* p) { return DecodeOggFile(f + u"none.ogg", p); }},
+      {"garbage file", 1,
+       [](const std::u16string& f, audio::Pcm* p) { return DecodeOggFile(f + u"junk.ogg", p); }},
   };
   for (const Case& c : cases) {
     audio::Pcm pcm;
-    pcm.bytes.assign(100, 1);                 // the previous sound's bytes
+    pcm.bytes.assign(100, 1);  // the previous sound's bytes
     pcm.format = {2, 44100, 16};
     EXPECT_EQ(c.decode(folder, &pcm), c.result) << c.what;
     if (c.result == 0) {
@@ -392,9 +406,11 @@ Seam LoopSeam(const audio::Pcm& pcm) {
   Seam seam;
   for (size_t c = 0; c < ch; ++c) {
     double sum = 0;
-    for (size_t i = 2; i < frames; ++i) sum += std::fabs(at(i, c) - 2 * at(i - 1, c) + at(i - 2, c));
+    for (size_t i = 2; i < frames; ++i)
+      sum += std::fabs(at(i, c) - 2 * at(i - 1, c) + at(i - 2, c));
     seam.typical = std::max(seam.typical, sum / double(frames - 2));
-    seam.kink = std::max(seam.kink, std::fabs(at(frames, c) - 2 * at(frames - 1, c) + at(frames - 2, c)));
+    seam.kink =
+        std::max(seam.kink, std::fabs(at(frames, c) - 2 * at(frames - 1, c) + at(frames - 2, c)));
   }
   return seam;
 }
@@ -409,13 +425,17 @@ TEST_F(SoundTest, EveryBuiltSoundLoadsAndTheLoopsJoinWithoutAStep) {
     EXPECT_EQ(pcm.format.samplesPerSecond, 44100) << id;
     total += pcm.bytes.size();
     double seconds = double(pcm.bytes.size()) / (2.0 * pcm.format.channels * 44100);
-    EXPECT_LE(seconds, id == 24 ? 0.12 : id == 32 ? 0.2 : 150.0) << id;   // 24 and 32 replay constantly
+    EXPECT_LE(seconds, id == 24   ? 0.12
+                       : id == 32 ? 0.2
+                                  : 150.0)
+        << id;  // 24 and 32 replay constantly
     if (id == 4 || (id >= 8 && id <= 11) || id == 35) {
       Seam seam = LoopSeam(pcm);
       EXPECT_LE(seam.kink, 8 * seam.typical + 64) << "loop " << id;
     }
   }
-  // Four tunes of about a minute and a half each in 44.1 kHz stereo, and the rest: well under 80 MB.
+  // Four tunes of about a minute and a half each in 44.1 kHz stereo, and the rest: well under 80
+  // MB.
   EXPECT_LE(total, size_t(80) << 20);
   INITSOUND();
   EXPECT_TRUE(g_bSoundEnabled);
@@ -423,7 +443,7 @@ TEST_F(SoundTest, EveryBuiltSoundLoadsAndTheLoopsJoinWithoutAStep) {
 }
 
 TEST_F(SoundTest, NullDriverPlaysTheMenuMusicAndClicks) {
-  audio::SetDefaultMode(audio::Mode::Default);   // the tests run with ALSOFT_DRIVERS=null
+  audio::SetDefaultMode(audio::Mode::Default);  // the tests run with ALSOFT_DRIVERS=null
   g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
   INITSOUND();
   ASSERT_TRUE(g_bSoundEnabled);

@@ -30,8 +30,14 @@ app::Callbacks Recorder() {
   g_toggles = 0;
   g_pausedDuringToggle = false;
   app::Callbacks cb;
-  cb.deviceCreated = [](const app::DeviceDesc&) { g_calls.push_back("created"); return 0; };
-  cb.deviceReset = [](const app::DeviceDesc&) { g_calls.push_back("reset"); return 0; };
+  cb.deviceCreated = [](const app::DeviceDesc&) {
+    g_calls.push_back("created");
+    return 0;
+  };
+  cb.deviceReset = [](const app::DeviceDesc&) {
+    g_calls.push_back("reset");
+    return 0;
+  };
   cb.deviceLost = [] { g_calls.push_back("lost"); };
   cb.deviceDestroyed = [] { g_calls.push_back("destroyed"); };
   cb.frameMove = [](double, float) { g_calls.push_back("move"); };
@@ -108,7 +114,8 @@ TEST_F(AppEvents, WindowEventsBecomeTheGamesMessagesAndNothingElse) {
 }
 
 TEST_F(AppEvents, CloseAndQuitSendCloseAndEndTheLoop) {
-  EXPECT_EQ(Dispatch(Window(SDL_WINDOWEVENT_CLOSE)), std::vector<std::string>{Msg(app::MessageKind::Close)});
+  EXPECT_EQ(Dispatch(Window(SDL_WINDOWEVENT_CLOSE)),
+            std::vector<std::string>{Msg(app::MessageKind::Close)});
   EXPECT_TRUE(app::IsQuitRequested());
   app::detail::S().quit = false;
   SDL_Event quit{};
@@ -138,7 +145,8 @@ TEST_F(AppEvents, TypedTextArrivesAsUtf16UnitsWithSurrogatePairsSplit) {
   e.type = SDL_TEXTINPUT;
   std::strcpy(e.text.text, "a\xC3\xA9\xF0\x9F\x98\x80");  // a, e-acute, U+1F600
   std::string c = Msg(app::MessageKind::Char);
-  EXPECT_EQ(Dispatch(e), (std::vector<std::string>{c + " 97", c + " 233", c + " 55357", c + " 56832"}));
+  EXPECT_EQ(Dispatch(e),
+            (std::vector<std::string>{c + " 97", c + " 233", c + " 55357", c + " 56832"}));
 }
 
 TEST_F(AppEvents, KeysMapToOurCodesAndRepeatsAndAltF4PassThrough) {
@@ -177,7 +185,8 @@ TEST_F(AppEvents, PauseAndAltEnterAreTheLayersAndNeverReachTheGame) {
   EXPECT_TRUE(g_pausedDuringToggle);
   EXPECT_FALSE(app::IsTimePaused());
   EXPECT_FALSE(app::IsRenderingPaused());
-  EXPECT_EQ(Dispatch(KeyEvent(SDL_KEYUP, SDLK_RETURN)), std::vector<std::string>{"up " + KeyName(app::Key::Enter)});
+  EXPECT_EQ(Dispatch(KeyEvent(SDL_KEYUP, SDLK_RETURN)),
+            std::vector<std::string>{"up " + KeyName(app::Key::Enter)});
 }
 
 TEST_F(AppEvents, MouseReportsHeldButtonsAndPositionThenTheMouseMessage) {
@@ -186,7 +195,8 @@ TEST_F(AppEvents, MouseReportsHeldButtonsAndPositionThenTheMouseMessage) {
   down.button.button = SDL_BUTTON_RIGHT;
   down.button.x = 120;
   down.button.y = 45;
-  EXPECT_EQ(Dispatch(down), (std::vector<std::string>{"mouse 120,45", Msg(app::MessageKind::Mouse)}));
+  EXPECT_EQ(Dispatch(down),
+            (std::vector<std::string>{"mouse 120,45", Msg(app::MessageKind::Mouse)}));
   EXPECT_TRUE(g_lastMouse.right);
   EXPECT_FALSE(g_lastMouse.left);
 
@@ -217,8 +227,8 @@ TEST(Letterbox, FullHdScalesByOneEightWithBarsAndBarPointsMapOutside) {
     float x, y;
     int px, py;
   } cases[] = {
-      {240, 0, 0, 0},          {1679.9f, 1079.9f, 799, 599}, {1680, 540, 800, 300},
-      {0, 0, -134, 0},         {239, 10, -1, 5},             {960, 540, 400, 300},
+      {240, 0, 0, 0},   {1679.9f, 1079.9f, 799, 599}, {1680, 540, 800, 300}, {0, 0, -134, 0},
+      {239, 10, -1, 5}, {960, 540, 400, 300},
   };
   for (const Case& c : cases) {
     int px, py;
@@ -247,8 +257,7 @@ TEST(RenderStep, SleepsMoveAndRenderFollowPauseAndFocus) {
     bool move, render;
   } cases[] = {
       {false, true, false, 0, 0, false, false},  // no device: nothing at all
-      {true, false, true, 0, 0, true, true},
-      {true, true, true, 500, 0, true, false},
+      {true, false, true, 0, 0, true, true},      {true, true, true, 500, 0, true, false},
       {true, false, false, 100, 0, true, true},  // an unfocused window: about ten frames a second
       {true, true, false, 500, 100, true, false},
   };
@@ -332,14 +341,24 @@ TEST(Pacer, WithoutVsyncNoThirtyFramesRunAboveTheRefreshRate) {
     std::function<std::pair<double, double>(int)> frame;
   };
   const Case cases[] = {
-      {"light frames, quick swaps", [](int) { return std::pair{0.002, 0.0001}; }},
+      {"light frames, quick swaps",
+       [](int) {
+         return std::pair{0.002, 0.0001};
+       }},
       // A software rasterizer finishes the frame inside the swap: many swaps take over a quarter
       // of the period without waiting for anything.
-      {"drawing in the swap", [](int i) { return std::pair{0.001 + 0.004 * Noise(i), 0.009 * Noise(i + 7)}; }},
+      {"drawing in the swap",
+       [](int i) {
+         return std::pair{0.001 + 0.004 * Noise(i), 0.009 * Noise(i + 7)};
+       }},
       {"heavy then light",
-       [](int i) { return i < 100 ? std::pair{0.006, 0.011} : std::pair{0.002, 0.002 + 0.005 * Noise(i)}; }},
+       [](int i) {
+         return i < 100 ? std::pair{0.006, 0.011} : std::pair{0.002, 0.002 + 0.005 * Noise(i)};
+       }},
       {"heavy and light by turns",
-       [](int i) { return (i / 40) % 2 ? std::pair{0.002, 0.005} : std::pair{0.008, 0.009 + 0.002 * Noise(i)}; }},
+       [](int i) {
+         return (i / 40) % 2 ? std::pair{0.002, 0.005} : std::pair{0.008, 0.009 + 0.002 * Noise(i)};
+       }},
   };
   for (const Case& c : cases) {
     PacedRun run = Pace(600, [&](int i, double) { return c.frame(i); });
@@ -422,9 +441,10 @@ TEST(HeadlessRun, CallbackOrderAndScriptedInputBeforeItsFrame) {
   std::vector<std::string> order;
   for (const std::string& call : g_calls)
     if (call.rfind("msg", 0) != 0) order.push_back(call);
-  EXPECT_EQ(order, (std::vector<std::string>{"created", "reset", "move", "render", "mouse -5,-1", "mouse -5,-1", "move",
-                                             "render", "down " + KeyName(app::Key::Escape), "move",
-                                             "render", "lost", "destroyed"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"created", "reset", "move", "render", "mouse -5,-1",
+                                             "mouse -5,-1", "move", "render",
+                                             "down " + KeyName(app::Key::Escape), "move", "render",
+                                             "lost", "destroyed"}));
   EXPECT_TRUE(os::TestRecord().sleeps.empty());
 }
 

@@ -58,17 +58,22 @@ audio::VoiceId Voice(Device* d, audio::BufferId b) {
 // --- the pure rules -------------------------------------------------------------------------
 
 TEST(AudioRules, VolumeInHundredthsOfDecibelMapsToGain) {
-  struct Case { int volume; double gain; } cases[] = {
-      {0, 1.0}, {-2000, 0.1}, {-4000, 0.01}, {-1750, 0.1334}, {-9999, 1e-5},
-      {-10000, 0.0}, {-20000, 0.0}, {5, 1.0}};
-  for (const Case& c : cases)
-    EXPECT_NEAR(audio::GainOfVolume(c.volume), c.gain, 1e-4) << c.volume;
+  struct Case {
+    int volume;
+    double gain;
+  } cases[] = {{0, 1.0},      {-2000, 0.1},  {-4000, 0.01}, {-1750, 0.1334},
+               {-9999, 1e-5}, {-10000, 0.0}, {-20000, 0.0}, {5, 1.0}};
+  for (const Case& c : cases) EXPECT_NEAR(audio::GainOfVolume(c.volume), c.gain, 1e-4) << c.volume;
 }
 
 TEST(AudioRules, FrequencyIsHeldWithinWhatTheMixerAccepts) {
-  struct Case { int hz; int rate; double pitch; } cases[] = {
-      {44100, 44100, 1.0}, {55125, 44100, 1.25}, {88200, 44100, 2.0}, {176400, 44100, 4.0},
-      {44100 * 13 / 4, 11025, 4.0}, {1000, 44100, 0.25}, {22050, 22050, 1.0}};
+  struct Case {
+    int hz;
+    int rate;
+    double pitch;
+  } cases[] = {{44100, 44100, 1.0},  {55125, 44100, 1.25},         {88200, 44100, 2.0},
+               {176400, 44100, 4.0}, {44100 * 13 / 4, 11025, 4.0}, {1000, 44100, 0.25},
+               {22050, 22050, 1.0}};
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(audio::PitchOfFrequency(c.hz, c.rate), c.pitch) << c.hz << "/" << c.rate;
 }
@@ -77,10 +82,12 @@ TEST(AudioRules, FrequencyIsHeldWithinWhatTheMixerAccepts) {
 
 TEST(AudioBuffers, EmptyOrMalformedBuffersAreRefused) {
   Opened dev(audio::Mode::Fake);
-  struct Case { PcmFormat f; size_t bytes; } cases[] = {
-      {{1, 44100, 16}, 0},     // an empty decode must not become a working sound
-      {{2, 44100, 16}, 6},     // not a whole number of stereo frames
-      {{1, 44100, 8}, 4},      {{3, 44100, 16}, 12}, {{0, 44100, 16}, 4}, {{1, 0, 16}, 4}};
+  struct Case {
+    PcmFormat f;
+    size_t bytes;
+  } cases[] = {{{1, 44100, 16}, 0},  // an empty decode must not become a working sound
+               {{2, 44100, 16}, 6},  // not a whole number of stereo frames
+               {{1, 44100, 8}, 4},  {{3, 44100, 16}, 12}, {{0, 44100, 16}, 4}, {{1, 0, 16}, 4}};
   for (const Case& c : cases) {
     audio::BufferId b = 7;
     EXPECT_EQ(audio::CreateBuffer(dev.d, c.f, c.bytes, &b), audio::kInvalidArg) << c.bytes;
@@ -94,13 +101,13 @@ TEST(AudioBuffers, VoicesKeepThePcmAliveAfterTheCreatorReleasesIt) {
   audio::VoiceId v1 = Voice(dev.d, b), v2 = Voice(dev.d, b);
   audio::ReleaseBuffer(dev.d, b);
   audio::VoiceId late = 0;
-  EXPECT_EQ(audio::CreateVoice(dev.d, b, &late), audio::kNotFound);   // the creator's id is dead
+  EXPECT_EQ(audio::CreateVoice(dev.d, b, &late), audio::kNotFound);  // the creator's id is dead
   EXPECT_EQ(audio::Play(dev.d, v1, false), audio::kOk);
   audio::ReleaseVoice(dev.d, v1);
   EXPECT_EQ(audio::Play(dev.d, v2, false), audio::kOk);
   EXPECT_TRUE(audio::IsPlaying(dev.d, v2));
   audio::ReleaseVoice(dev.d, v2);
-  audio::ReleaseVoice(dev.d, v2);                                     // twice: harmless
+  audio::ReleaseVoice(dev.d, v2);  // twice: harmless
   EXPECT_EQ(audio::Play(dev.d, v2, false), audio::kNotFound);
 }
 
@@ -149,22 +156,22 @@ TEST(AudioFake, PlayStopRewindFollowTheMixerRules) {
   audio::VoiceId v = Voice(dev.d, Filled(dev.d, Tone(44100, 1, 44100, 440, 0.5), 1, 44100));
 
   ASSERT_EQ(audio::Play(dev.d, v, false), audio::kOk);
-  EXPECT_TRUE(audio::IsPlaying(dev.d, v));                   // at once, before any mixing
+  EXPECT_TRUE(audio::IsPlaying(dev.d, v));  // at once, before any mixing
   audio::Advance(dev.d, 0.25);
   EXPECT_NEAR(Position(dev.d, v), 11025, 1);
-  audio::Stop(dev.d, v);                                     // stop keeps the position
+  audio::Stop(dev.d, v);  // stop keeps the position
   EXPECT_FALSE(audio::IsPlaying(dev.d, v));
   audio::Advance(dev.d, 0.25);
   audio::Play(dev.d, v, false);
-  EXPECT_NEAR(Position(dev.d, v), 11025, 1);      // and play resumes there
+  EXPECT_NEAR(Position(dev.d, v), 11025, 1);  // and play resumes there
   audio::Play(dev.d, v, false);
-  EXPECT_EQ(Position(dev.d, v), 0);               // playing again restarts
+  EXPECT_EQ(Position(dev.d, v), 0);  // playing again restarts
   audio::Advance(dev.d, 0.5);
   audio::Stop(dev.d, v);
-  audio::SetPosition(dev.d, v, 0);                           // a stopped voice rewound plays from 0
+  audio::SetPosition(dev.d, v, 0);  // a stopped voice rewound plays from 0
   audio::Play(dev.d, v, false);
   EXPECT_EQ(Position(dev.d, v), 0);
-  audio::Advance(dev.d, 1.01);                               // a once-play runs out
+  audio::Advance(dev.d, 1.01);  // a once-play runs out
   EXPECT_FALSE(audio::IsPlaying(dev.d, v));
   EXPECT_EQ(Position(dev.d, v), 0);
   EXPECT_EQ(audio::SetPosition(dev.d, v, 44100), audio::kInvalidArg);
@@ -177,7 +184,7 @@ TEST(AudioFake, LoopingWrapsAndPitchScalesTime) {
   audio::Play(dev.d, v, true);
   audio::Advance(dev.d, 0.75);
   EXPECT_TRUE(audio::IsPlaying(dev.d, v));
-  EXPECT_NEAR(Position(dev.d, v), 22050, 1);      // 1.5 lengths in, wrapped
+  EXPECT_NEAR(Position(dev.d, v), 22050, 1);  // 1.5 lengths in, wrapped
   EXPECT_EQ(audio::SetFrequency(dev.d, v, 0), audio::kInvalidArg);
   audio::VoiceState s;
   ASSERT_TRUE(audio::GetVoiceState(dev.d, v, &s));
@@ -251,7 +258,7 @@ TEST(AudioLoopback, VoicesOfOneBufferSumAndSilenceIsSilent) {
   double one = Rms(Mix(dev.d, 4410));
   EXPECT_GT(one, 1000);
   audio::Play(dev.d, a, true);
-  audio::Play(dev.d, c, true);                       // both restart from 0: in phase
+  audio::Play(dev.d, c, true);  // both restart from 0: in phase
   double two = Rms(Mix(dev.d, 4410));
   EXPECT_NEAR(two / one, 2.0, 0.1);
   // The mixer glides to a new gain over one update (10 ms at most); measure after it.
@@ -267,7 +274,7 @@ TEST(AudioLoopback, VoicesOfOneBufferSumAndSilenceIsSilent) {
 TEST(AudioLoopback, OncePlayEndsAfterItsLengthAndFasterRateEndsSooner) {
   Opened dev(audio::Mode::Loopback);
   ASSERT_NE(dev.d, nullptr);
-  audio::BufferId b = Filled(dev.d, Tone(4410, 1, 44100, 441, 0.2), 1, 44100);   // 0.1 s
+  audio::BufferId b = Filled(dev.d, Tone(4410, 1, 44100, 441, 0.2), 1, 44100);  // 0.1 s
   audio::VoiceId once = Voice(dev.d, b), fast = Voice(dev.d, b), loop = Voice(dev.d, b);
   audio::SetFrequency(dev.d, fast, 88200);
   audio::Play(dev.d, once, false);
@@ -276,15 +283,15 @@ TEST(AudioLoopback, OncePlayEndsAfterItsLengthAndFasterRateEndsSooner) {
   audio::Advance(dev.d, 0.04);
   EXPECT_TRUE(audio::IsPlaying(dev.d, once));
   EXPECT_TRUE(audio::IsPlaying(dev.d, fast));
-  audio::Advance(dev.d, 0.02);                        // 0.06 s: past half the length
+  audio::Advance(dev.d, 0.02);  // 0.06 s: past half the length
   EXPECT_TRUE(audio::IsPlaying(dev.d, once));
   EXPECT_FALSE(audio::IsPlaying(dev.d, fast));
-  audio::Advance(dev.d, 0.06);                        // 0.12 s: past the length
+  audio::Advance(dev.d, 0.06);  // 0.12 s: past the length
   EXPECT_FALSE(audio::IsPlaying(dev.d, once));
   EXPECT_TRUE(audio::IsPlaying(dev.d, loop));
   audio::Advance(dev.d, 0.5);
   EXPECT_TRUE(audio::IsPlaying(dev.d, loop));
-  EXPECT_GT(Rms(Mix(dev.d, 2205)), 500);               // and still sounding
+  EXPECT_GT(Rms(Mix(dev.d, 2205)), 500);  // and still sounding
   audio::Stop(dev.d, loop);
   EXPECT_FALSE(audio::IsPlaying(dev.d, loop));
 }
@@ -297,12 +304,12 @@ TEST(AudioLoopback, StopKeepsThePositionAndRewindRestarts) {
   audio::Advance(dev.d, 0.06);
   audio::Stop(dev.d, v);
   audio::Advance(dev.d, 0.2);
-  audio::Play(dev.d, v, false);                      // resumes at 0.06: 0.04 s left
+  audio::Play(dev.d, v, false);  // resumes at 0.06: 0.04 s left
   audio::Advance(dev.d, 0.05);
   EXPECT_FALSE(audio::IsPlaying(dev.d, v));
   audio::Play(dev.d, v, false);
   audio::Advance(dev.d, 0.06);
-  audio::SetPosition(dev.d, v, 0);                   // rewound while playing: a full length again
+  audio::SetPosition(dev.d, v, 0);  // rewound while playing: a full length again
   audio::Advance(dev.d, 0.06);
   EXPECT_TRUE(audio::IsPlaying(dev.d, v));
 }
@@ -318,7 +325,7 @@ TEST(AudioLoopback, OneHundredFiftyTwoVoicesCanBeMade) {
 }
 
 TEST(AudioDefault, NullDriverOpensAndPlays) {
-  Opened dev(audio::Mode::Default);   // the tests run with ALSOFT_DRIVERS=null
+  Opened dev(audio::Mode::Default);  // the tests run with ALSOFT_DRIVERS=null
   ASSERT_NE(dev.d, nullptr);
   audio::VoiceId v = Voice(dev.d, Filled(dev.d, Tone(44100, 2, 22050, 441, 0.2), 2, 22050));
   EXPECT_EQ(audio::Play(dev.d, v, true), audio::kOk);
@@ -329,13 +336,17 @@ TEST(AudioDefault, NullDriverOpensAndPlays) {
 
 std::vector<uint8_t> Ogg(size_t frames, int channels, int rate, int serial = 5) {
   std::vector<float> s(frames * size_t(channels));
-  for (size_t i = 0; i < s.size(); ++i) s[i] = 0.3f * float(std::sin(double(i / size_t(channels)) * 0.05));
+  for (size_t i = 0; i < s.size(); ++i)
+    s[i] = 0.3f * float(std::sin(double(i / size_t(channels)) * 0.05));
   return content::EncodeOggVorbis(s, {channels, rate, 0.1f, serial});
 }
 
 TEST(AudioOgg, DecodesMonoAndStereoToTheirWholeLength) {
-  struct Case { int channels; int rate; size_t frames; } cases[] = {
-      {1, 44100, 10000}, {2, 44100, 4410}, {2, 22050, 1}, {1, 8000, 777}};
+  struct Case {
+    int channels;
+    int rate;
+    size_t frames;
+  } cases[] = {{1, 44100, 10000}, {2, 44100, 4410}, {2, 22050, 1}, {1, 8000, 777}};
   for (const Case& c : cases) {
     audio::Pcm pcm;
     ASSERT_EQ(audio::DecodeOgg(Ogg(c.frames, c.channels, c.rate), &pcm), 0) << c.frames;
@@ -353,7 +364,11 @@ TEST(AudioOgg, HostileOrBrokenBytesLeaveTheOutputsEmpty) {
   std::vector<uint8_t> chained = Ogg(2000, 1, 44100, 1);
   std::vector<uint8_t> stereo = Ogg(2000, 2, 44100, 2);
   chained.insert(chained.end(), stereo.begin(), stereo.end());
-  struct Case { const char* what; std::vector<uint8_t> bytes; int result; } cases[] = {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    int result;
+  } cases[] = {
       {"empty", {}, 1},
       {"garbage", garbage, 1},
       {"headers only", std::vector<uint8_t>(good.begin(), good.begin() + 60), 1},
@@ -362,7 +377,7 @@ TEST(AudioOgg, HostileOrBrokenBytesLeaveTheOutputsEmpty) {
   };
   for (const Case& c : cases) {
     audio::Pcm pcm;
-    pcm.bytes.assign(10, 1);   // stale bytes from an earlier decode must not survive
+    pcm.bytes.assign(10, 1);  // stale bytes from an earlier decode must not survive
     size_t bound = c.result == 2 ? 20000 * 4 - 1 : audio::kMaxPcmBytes;
     EXPECT_EQ(audio::DecodeOgg(c.bytes, &pcm, bound), c.result) << c.what;
     EXPECT_TRUE(pcm.bytes.empty()) << c.what;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "tests/platform/temp_folder.h"
@@ -11,7 +10,8 @@ namespace {
 
 std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
-// ---- random ---------------------------------------------------------------------------------------
+// ---- random
+// ---------------------------------------------------------------------------------------
 TEST(Random, SeedOneGivesTheIsoCSequenceNotGlibcRand) {
   crt::SeedRandom(1);
   const int expected[] = {16838, 5758, 10113, 17515, 31051};
@@ -40,7 +40,8 @@ TEST(Random, ReseedingRepeatsTheSequence) {
   EXPECT_FALSE(first[0] == first[1] && first[1] == first[2]);
 }
 
-// ---- UTF-8 / UTF-16 ---------------------------------------------------------------------------------
+// ---- UTF-8 / UTF-16
+// ---------------------------------------------------------------------------------
 TEST(Utf, RoundTripsBmpAndSurrogatePairs) {
   const std::u16string text = u"a\u00e9\u20ac\U0001D11E";
   EXPECT_EQ(crt::ToUtf8(text), "a\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E");
@@ -53,9 +54,9 @@ TEST(Utf, MalformedInputBecomesReplacementAndStrictFormsRefuse) {
     std::u16string expected;
   } cases[] = {
       {"\xFF", u"\uFFFD"},
-      {"a\xE2\x82", u"a\uFFFD\uFFFD"},       // truncated sequence: one per byte
-      {"\xC0\xAF", u"\uFFFD\uFFFD"},         // overlong '/'
-      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
+      {"a\xE2\x82", u"a\uFFFD\uFFFD"},                    // truncated sequence: one per byte
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong '/'
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
       {"\x80z", u"\uFFFDz"},
   };
@@ -65,7 +66,8 @@ TEST(Utf, MalformedInputBecomesReplacementAndStrictFormsRefuse) {
     EXPECT_FALSE(crt::FromUtf8Strict(c.utf8, strict));
     EXPECT_TRUE(strict.empty());
   }
-  const std::u16string lone[] = {std::u16string(1, char16_t(0xD800)) + u"x", u"x" + std::u16string(1, char16_t(0xDC00))};
+  const std::u16string lone[] = {std::u16string(1, char16_t(0xD800)) + u"x",
+                                 u"x" + std::u16string(1, char16_t(0xDC00))};
   for (const auto& text : lone) {
     EXPECT_NE(crt::ToUtf8(text).find("\xEF\xBF\xBD"), std::string::npos);
     std::string strict;
@@ -84,7 +86,8 @@ TEST(Utf, CutNeverSplitsASurrogatePair) {
   EXPECT_EQ(crt::CutUnits(text, 99), text);
 }
 
-// ---- Format -----------------------------------------------------------------------------------------
+// ---- Format
+// -----------------------------------------------------------------------------------------
 TEST(Format, EveryConversionTheGameUses) {
   const std::u16string name = u"J\u00f6rg\U0001D11E";
   const std::u16string_view view = u"Town";
@@ -129,18 +132,21 @@ TEST(Format, LongPathsAreNeverCut) {
 }
 
 TEST(FormatNarrow, NegativeHexAndLongOutput) {
-  EXPECT_EQ(crt::FormatNarrow("Sound->Init failed (hr: %x)\n", -2147467259), "Sound->Init failed (hr: 80004005)\n");
+  EXPECT_EQ(crt::FormatNarrow("Sound->Init failed (hr: %x)\n", -2147467259),
+            "Sound->Init failed (hr: 80004005)\n");
   const std::string big(5000, 'x');
   EXPECT_EQ(crt::FormatNarrow("<%s>", big.c_str()).size(), 5002u);
 }
 
-// ---- UTF-16 text files ------------------------------------------------------------------------------
+// ---- UTF-16 text files
+// ------------------------------------------------------------------------------
 TEST(Utf16TextFile, WritesBomAndCrLfByteExactAndAtomically) {
   TempFolder folder;
   const std::u16string path = folder / u"users.dat";
   ASSERT_TRUE(crt::WriteUtf16TextFile(path, u"1\n\u00e9\n"));
-  EXPECT_EQ(ReadNative(folder.native() + "users.dat"),
-            std::string("\xFF\xFE" "1\0\r\0\n\0\xE9\0\r\0\n\0", 14));
+  EXPECT_EQ(ReadNative(folder.native() + "users.dat"), std::string("\xFF\xFE"
+                                                                   "1\0\r\0\n\0\xE9\0\r\0\n\0",
+                                                                   14));
   EXPECT_FALSE(os::Exists(folder / u"users.dat.tmp"));
   std::u16string back;
   ASSERT_TRUE(crt::ReadUtf16TextFile(path, back, 4096));
@@ -152,13 +158,21 @@ TEST(Utf16TextFile, DecodesEverySignatureAndOddOrEmptyInput) {
     std::string bytes;
     std::u16string expected;
   } cases[] = {
-      {std::string("\xFF\xFE" "a\0\r\0\n\0", 8), u"a\n"},
-      {"\xEF\xBB\xBF" "b\xC3\xA9\r\n", u"b\u00e9\n"},
-      {std::string("c\0\r\0\n\0", 6), u"c\n"},              // no signature: UTF-16 LE
-      {std::string("\xFF\xFE" "d\0e", 5), u"d"},             // odd trailing byte dropped
-      {std::string("\xFE\xFF\0f", 4), u"\uFFFE\u6600"},      // big-endian mark is not ours
+      {std::string("\xFF\xFE"
+                   "a\0\r\0\n\0",
+                   8),
+       u"a\n"},
+      {"\xEF\xBB\xBF"
+       "b\xC3\xA9\r\n",
+       u"b\u00e9\n"},
+      {std::string("c\0\r\0\n\0", 6), u"c\n"},  // no signature: UTF-16 LE
+      {std::string("\xFF\xFE"
+                   "d\0e",
+                   5),
+       u"d"},                                            // odd trailing byte dropped
+      {std::string("\xFE\xFF\0f", 4), u"\uFFFE\u6600"},  // big-endian mark is not ours
       {"", u""},
-      {std::string("\r\0\r\0\n\0", 6), u"\r\n"},             // only CR LF pairs fold
+      {std::string("\r\0\r\0\n\0", 6), u"\r\n"},  // only CR LF pairs fold
   };
   for (const Case& c : cases) EXPECT_EQ(crt::DecodeTextFile(Bytes(c.bytes)), c.expected);
 }
@@ -170,7 +184,8 @@ TEST(Utf16TextFile, MissingFileFailsWithEmptyText) {
   EXPECT_TRUE(text.empty());
 }
 
-// ---- TokenReader ------------------------------------------------------------------------------------
+// ---- TokenReader
+// ------------------------------------------------------------------------------------
 TEST(TokenReader, ReadsTheUsersFileShape) {
   crt::TokenReader reader(u"2\r\nAnna\n\u00c9mile\n1\n");
   int count = 0, current = -1;
@@ -203,9 +218,12 @@ TEST(TokenReader, IntWithoutDigitsFailsAndLeavesTheValue) {
     bool ok;
     int value;
   } cases[] = {
-      {u"  -15x", true, -15},   {u"+3", true, 3},
-      {u"abc", false, 42},      {u"-", false, 42},
-      {u"", false, 42},         {u"99999999999999999999", true, 2147483647},
+      {u"  -15x", true, -15},
+      {u"+3", true, 3},
+      {u"abc", false, 42},
+      {u"-", false, 42},
+      {u"", false, 42},
+      {u"99999999999999999999", true, 2147483647},
       {u"-99999999999999999999", true, -2147483647 - 1},
   };
   for (const Case& c : cases) {
@@ -216,7 +234,8 @@ TEST(TokenReader, IntWithoutDigitsFailsAndLeavesTheValue) {
   }
 }
 
-// ---- LineReader -------------------------------------------------------------------------------------
+// ---- LineReader
+// -------------------------------------------------------------------------------------
 std::vector<std::string> AllLines(crt::LineReader& reader) {
   std::vector<std::string> lines;
   std::string line;
@@ -262,18 +281,20 @@ TEST(LineReader, OverAFileFoldsCrLfAcrossReadChunks) {
   EXPECT_EQ(total, 4095u + 1 + 4);
 }
 
-// ---- locale -----------------------------------------------------------------------------------------
+// ---- locale
+// -----------------------------------------------------------------------------------------
 TEST(Locale, LetterTestInPinnedUtf8Locale) {
   ASSERT_TRUE(crt::UseLocale("C.UTF-8"));
   struct Case {
     char16_t unit;
     bool letterOrDigit;
   } cases[] = {
-      {u'a', true}, {u'Z', true},  {u'0', true},  {u'9', true},       {0xE9, true}, {0xC9, true},
-      {0xDF, true}, {u' ', false}, {u'-', false}, {u'_', false},      {0xD800, false},
-      {0xDC00, false}, {0x416, true},  // Cyrillic Zhe
+      {u'a', true},    {u'Z', true},    {u'0', true},  {u'9', true},  {0xE9, true},
+      {0xC9, true},    {0xDF, true},    {u' ', false}, {u'-', false}, {u'_', false},
+      {0xD800, false}, {0xDC00, false}, {0x416, true},  // Cyrillic Zhe
   };
-  for (const Case& c : cases) EXPECT_EQ(crt::IsLetterOrDigit(c.unit), c.letterOrDigit) << int(c.unit);
+  for (const Case& c : cases)
+    EXPECT_EQ(crt::IsLetterOrDigit(c.unit), c.letterOrDigit) << int(c.unit);
 }
 
 TEST(Locale, CaseInsensitiveEqualityInPinnedUtf8Locale) {
@@ -282,7 +303,8 @@ TEST(Locale, CaseInsensitiveEqualityInPinnedUtf8Locale) {
   EXPECT_TRUE(crt::EqualsIgnoreCase(u"", u""));
   EXPECT_FALSE(crt::EqualsIgnoreCase(u"abc", u"abd"));
   EXPECT_FALSE(crt::EqualsIgnoreCase(u"abc", u"abcd"));
-  EXPECT_FALSE(crt::EqualsIgnoreCase(std::u16string(1, char16_t(0xD800)), std::u16string(1, char16_t(0xDC00))));
+  EXPECT_FALSE(crt::EqualsIgnoreCase(std::u16string(1, char16_t(0xD800)),
+                                     std::u16string(1, char16_t(0xDC00))));
   EXPECT_FALSE(crt::UseLocale("xx_NOWHERE.UTF-8"));
 }
 
@@ -293,7 +315,8 @@ TEST(Locale, ProcessLocaleStaysC) {
   EXPECT_EQ(crt::FormatNarrow("%.1f", 1.5), "1.5");
 }
 
-// ---- log lines --------------------------------------------------------------------------------------
+// ---- log lines
+// --------------------------------------------------------------------------------------
 TEST(AppendLogLine, TimeTabAndMessageInUtf8WithFixedClock) {
   TempFolder folder;
   os::OsTestHooks hooks;
@@ -306,13 +329,14 @@ TEST(AppendLogLine, TimeTabAndMessageInUtf8WithFixedClock) {
   crt::AppendLogLine(log, "second\n");
   crt::AppendLogLine(folder / u"missing/error.log", "lost\n");  // silent
   crt::SetLogSink(nullptr);
-  EXPECT_EQ(ReadNative(folder.native() + "error.log"), "07:05:09\tCaf\xC3\xA9 ok\n07:05:09\tsecond\n");
+  EXPECT_EQ(ReadNative(folder.native() + "error.log"),
+            "07:05:09\tCaf\xC3\xA9 ok\n07:05:09\tsecond\n");
   EXPECT_EQ(sink, (std::vector<std::string>{"Caf\xC3\xA9 ok\n", "second\n", "lost\n"}));
 }
 
-// A full disk (a file-size limit here) keeps a line out of the log: the line goes to stderr, no part
-// of it stays in the file, and it goes in, still before any later line, once there is room again:
-// with the next line that fits, or as soon as a save gets through.
+// A full disk (a file-size limit here) keeps a line out of the log: the line goes to stderr, no
+// part of it stays in the file, and it goes in, still before any later line, once there is room
+// again: with the next line that fits, or as soon as a save gets through.
 TEST(AppendLogLine, ALineTheDiskHasNoRoomForGoesToStderrAndInOnceThereIsRoom) {
   TempFolder folder;
   os::OsTestHooks hooks;
@@ -331,9 +355,11 @@ TEST(AppendLogLine, ALineTheDiskHasNoRoomForGoesToStderrAndInOnceThereIsRoom) {
       crt::AppendLogLine(log, "Could not save the settings\n");
       crt::AppendLogLine(log, "Could not save the high scores\n");
     }
-    EXPECT_EQ(err.Stop(), stamp + "Could not save the settings\n" + stamp + "Could not save the high scores\n");
+    EXPECT_EQ(err.Stop(),
+              stamp + "Could not save the settings\n" + stamp + "Could not save the high scores\n");
     EXPECT_EQ(ReadNative(folder.native() + "error.log"), expected);
-    expected += stamp + "Could not save the settings\n" + stamp + "Could not save the high scores\n";
+    expected +=
+        stamp + "Could not save the settings\n" + stamp + "Could not save the high scores\n";
     if (bySave) {
       ASSERT_TRUE(os::WriteFileAtomic(folder / u"settings.dat", Bytes("saved")));
     } else {

@@ -16,149 +16,153 @@ namespace {
 
 // What a frame shows: a stretched backdrop, a translucent overlay, a sprite that moves.
 struct Scene {
-    uint32_t backdrop = 0xFFFFFFFFu;
-    float moverX = 100;
+  uint32_t backdrop = 0xFFFFFFFFu;
+  float moverX = 100;
 };
 
 class PrefixTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_gl.Ok()) << SDL_GetError();
-        Open();
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_gl.Ok()) << SDL_GetError();
+    Open();
+  }
+  void TearDown() override { Close(); }
+  void Open() {
+    ASSERT_EQ(gfx::CreateDevice(gfx::Backend::OpenGL), 0);
+    ASSERT_EQ(gfx::CreateSpriteBatch(&m_batch), 0);
+    gfx::SetTransform(gfx::Matrix::Projection, OrthoOffCenterLH(0.5f, 800.5f, 600.5f, 0.5f, 0, 1));
+    std::vector<uint8_t> gradient(64 * 64 * 4);
+    for (int i = 0; i < 64 * 64; ++i) {
+      gradient[size_t(i) * 4 + 0] = uint8_t(i % 64 * 4);
+      gradient[size_t(i) * 4 + 1] = uint8_t(i / 64 * 4);
+      gradient[size_t(i) * 4 + 2] = 90;
+      gradient[size_t(i) * 4 + 3] = 255;
     }
-    void TearDown() override { Close(); }
-    void Open() {
-        ASSERT_EQ(gfx::CreateDevice(gfx::Backend::OpenGL), 0);
-        ASSERT_EQ(gfx::CreateSpriteBatch(&m_batch), 0);
-        gfx::SetTransform(gfx::Matrix::Projection, OrthoOffCenterLH(0.5f, 800.5f, 600.5f, 0.5f, 0, 1));
-        std::vector<uint8_t> gradient(64 * 64 * 4);
-        for (int i = 0; i < 64 * 64; ++i) {
-            gradient[size_t(i) * 4 + 0] = uint8_t(i % 64 * 4);
-            gradient[size_t(i) * 4 + 1] = uint8_t(i / 64 * 4);
-            gradient[size_t(i) * 4 + 2] = 90;
-            gradient[size_t(i) * 4 + 3] = 255;
-        }
-        ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(64, 64, gradient), &m_back, nullptr), 0);
-        ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(8, 8, Solid(8, 8, 250, 20, 20, 120)), &m_dot, nullptr), 0);
-    }
-    void Close() {
-        gfx::ReleaseSpriteBatch(m_batch);
-        m_batch = nullptr;
-        gfx::DestroyDevice();
-    }
-    void Sprite(gfx::TextureId t, Rect r, float x, float y, uint32_t argb) {
-        Vec3 p{x, y, 0};
-        gfx::Draw(m_batch, t, &r, nullptr, &p, argb);
-    }
-    // One frame as the game's loop draws it; readMidway reads the frame after the overlay.
-    std::vector<uint8_t> Frame(const Scene& s, std::vector<uint8_t>* readMidway = nullptr) {
-        gfx::Clear(0xFF000000u);
-        gfx::BeginScene();
-        gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
-        gfx::SetTransform(m_batch, Scaling(12.5f, 9.375f, 1));
-        Sprite(m_back, {0, 0, 64, 64}, 0, 0, s.backdrop);
-        gfx::SetTransform(m_batch, Scaling(100, 75, 1));
-        Sprite(m_dot, {0, 0, 8, 8}, 0, 0, 0x80FFFFFFu);
-        gfx::SetTransform(m_batch, Identity());
-        gfx::Flush(m_batch);
-        if (readMidway) gfx::ReadFrame(*readMidway);
-        Sprite(m_dot, {0, 0, 8, 8}, s.moverX, 200, 0xFFFFFFFFu);
-        gfx::End(m_batch);
-        gfx::EndScene();
-        std::vector<uint8_t> frame;
-        gfx::ReadFrame(frame);
-        gfx::FenceFrame();
-        return frame;
-    }
-    // The same frame on a fresh device, with nothing cached. It is drawn twice and the second is
-    // kept: on a software rasterizer the first frame of a new device can round some blends one
-    // level apart from the frames after it (its 2D fast path and its general one round apart).
-    std::vector<uint8_t> Fresh(const Scene& s) {
-        Close();
-        Open();
-        Frame(s);
-        return Frame(s);
-    }
-    TestGlContext m_gl;
-    gfx::SpriteBatch* m_batch = nullptr;
-    gfx::TextureId m_back = 0, m_dot = 0;
-};
-
-// The device chooses how the cached start comes back by LP_NUM_THREADS when it is made.
-class PrefixRestoreTest : public PrefixTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override {
-        const char* old = std::getenv("LP_NUM_THREADS");
-        m_hadThreads = old != nullptr;
-        if (old) m_oldThreads = old;
-        setenv("LP_NUM_THREADS", GetParam(), 1);
-        PrefixTest::SetUp();
-    }
-    void TearDown() override {
-        PrefixTest::TearDown();
-        if (m_hadThreads) setenv("LP_NUM_THREADS", m_oldThreads.c_str(), 1);
-        else unsetenv("LP_NUM_THREADS");
-    }
-    bool m_hadThreads = false;
-    std::string m_oldThreads;
-};
-
-INSTANTIATE_TEST_SUITE_P(BlittedOrDrawn, PrefixRestoreTest, ::testing::Values("0", "2"));
-
-TEST_P(PrefixRestoreTest, CachedFramesHoldTheSamePixelsAsFreshOnes) {
-    Scene still;
-    std::vector<std::vector<uint8_t>> frames;
-    for (int i = 0; i < 5; ++i) frames.push_back(Frame(still));
-    EXPECT_GT(gfx::test::CachedFrameStart(), 0) << "a steady start is cached";
-    for (int i = 2; i < 5; ++i) EXPECT_EQ(frames[size_t(i)], frames[1]) << i;
-
-    // Then the last sprite moves every frame: the start before it is cached anew and used.
-    Scene moved = still;
-    for (int i = 0; i < 4; ++i) {
-        moved.moverX += 10;
-        Frame(moved);
-    }
-    EXPECT_EQ(gfx::test::CachedFrameStart(), 3) << "the clear, the backdrop and the overlay";
-    moved.moverX += 10;
-    std::vector<uint8_t> cached = Frame(moved);
-    // The backdrop changes: the held draws are drawn after all.
-    Scene tinted = moved;
-    tinted.backdrop = 0xFFFF8040u;
-    std::vector<uint8_t> broken = Frame(tinted);
-    EXPECT_EQ(gfx::test::CachedFrameStart(), 0);
-    // Read in the middle of a cached frame: the read sees the cached start.
-    for (int i = 0; i < 3; ++i) Frame(tinted);
-    ASSERT_GT(gfx::test::CachedFrameStart(), 0);
-    std::vector<uint8_t> midway;
-    std::vector<uint8_t> whole = Frame(tinted, &midway);
-
-    EXPECT_EQ(cached, Fresh(moved));
-    EXPECT_EQ(broken, Fresh(tinted));
-    EXPECT_EQ(whole, Fresh(tinted));
-    Scene none = tinted;
-    none.moverX = -100;  // off screen: the frame is the start alone
-    EXPECT_EQ(midway, Fresh(none));
-}
-
-// A texture released while draws that sample it are held back is drawn before it goes.
-TEST_F(PrefixTest, ReleasingATextureDrawsWhatWasHeldFirst) {
-    Scene still;
-    for (int i = 0; i < 4; ++i) Frame(still);
-    ASSERT_GT(gfx::test::CachedFrameStart(), 0);
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(64, 64, gradient), &m_back, nullptr), 0);
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(8, 8, Solid(8, 8, 250, 20, 20, 120)), &m_dot,
+                                          nullptr),
+              0);
+  }
+  void Close() {
+    gfx::ReleaseSpriteBatch(m_batch);
+    m_batch = nullptr;
+    gfx::DestroyDevice();
+  }
+  void Sprite(gfx::TextureId t, Rect r, float x, float y, uint32_t argb) {
+    Vec3 p{x, y, 0};
+    gfx::Draw(m_batch, t, &r, nullptr, &p, argb);
+  }
+  // One frame as the game's loop draws it; readMidway reads the frame after the overlay.
+  std::vector<uint8_t> Frame(const Scene& s, std::vector<uint8_t>* readMidway = nullptr) {
     gfx::Clear(0xFF000000u);
     gfx::BeginScene();
     gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
     gfx::SetTransform(m_batch, Scaling(12.5f, 9.375f, 1));
-    Sprite(m_back, {0, 0, 64, 64}, 0, 0, still.backdrop);
+    Sprite(m_back, {0, 0, 64, 64}, 0, 0, s.backdrop);
+    gfx::SetTransform(m_batch, Scaling(100, 75, 1));
+    Sprite(m_dot, {0, 0, 8, 8}, 0, 0, 0x80FFFFFFu);
+    gfx::SetTransform(m_batch, Identity());
     gfx::Flush(m_batch);
-    gfx::ReleaseTexture(m_back);
+    if (readMidway) gfx::ReadFrame(*readMidway);
+    Sprite(m_dot, {0, 0, 8, 8}, s.moverX, 200, 0xFFFFFFFFu);
     gfx::End(m_batch);
     gfx::EndScene();
     std::vector<uint8_t> frame;
     gfx::ReadFrame(frame);
     gfx::FenceFrame();
-    // The backdrop's top-left texel (black-blue) is on screen, not the cleared black.
-    EXPECT_EQ(frame[2], 90);
+    return frame;
+  }
+  // The same frame on a fresh device, with nothing cached. It is drawn twice and the second is
+  // kept: on a software rasterizer the first frame of a new device can round some blends one
+  // level apart from the frames after it (its 2D fast path and its general one round apart).
+  std::vector<uint8_t> Fresh(const Scene& s) {
+    Close();
+    Open();
+    Frame(s);
+    return Frame(s);
+  }
+  TestGlContext m_gl;
+  gfx::SpriteBatch* m_batch = nullptr;
+  gfx::TextureId m_back = 0, m_dot = 0;
+};
+
+// The device chooses how the cached start comes back by LP_NUM_THREADS when it is made.
+class PrefixRestoreTest : public PrefixTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("LP_NUM_THREADS");
+    m_hadThreads = old != nullptr;
+    if (old) m_oldThreads = old;
+    setenv("LP_NUM_THREADS", GetParam(), 1);
+    PrefixTest::SetUp();
+  }
+  void TearDown() override {
+    PrefixTest::TearDown();
+    if (m_hadThreads)
+      setenv("LP_NUM_THREADS", m_oldThreads.c_str(), 1);
+    else
+      unsetenv("LP_NUM_THREADS");
+  }
+  bool m_hadThreads = false;
+  std::string m_oldThreads;
+};
+
+INSTANTIATE_TEST_SUITE_P(BlittedOrDrawn, PrefixRestoreTest, ::testing::Values("0", "2"));
+
+TEST_P(PrefixRestoreTest, CachedFramesHoldTheSamePixelsAsFreshOnes) {
+  Scene still;
+  std::vector<std::vector<uint8_t>> frames;
+  for (int i = 0; i < 5; ++i) frames.push_back(Frame(still));
+  EXPECT_GT(gfx::test::CachedFrameStart(), 0) << "a steady start is cached";
+  for (int i = 2; i < 5; ++i) EXPECT_EQ(frames[size_t(i)], frames[1]) << i;
+
+  // Then the last sprite moves every frame: the start before it is cached anew and used.
+  Scene moved = still;
+  for (int i = 0; i < 4; ++i) {
+    moved.moverX += 10;
+    Frame(moved);
+  }
+  EXPECT_EQ(gfx::test::CachedFrameStart(), 3) << "the clear, the backdrop and the overlay";
+  moved.moverX += 10;
+  std::vector<uint8_t> cached = Frame(moved);
+  // The backdrop changes: the held draws are drawn after all.
+  Scene tinted = moved;
+  tinted.backdrop = 0xFFFF8040u;
+  std::vector<uint8_t> broken = Frame(tinted);
+  EXPECT_EQ(gfx::test::CachedFrameStart(), 0);
+  // Read in the middle of a cached frame: the read sees the cached start.
+  for (int i = 0; i < 3; ++i) Frame(tinted);
+  ASSERT_GT(gfx::test::CachedFrameStart(), 0);
+  std::vector<uint8_t> midway;
+  std::vector<uint8_t> whole = Frame(tinted, &midway);
+
+  EXPECT_EQ(cached, Fresh(moved));
+  EXPECT_EQ(broken, Fresh(tinted));
+  EXPECT_EQ(whole, Fresh(tinted));
+  Scene none = tinted;
+  none.moverX = -100;  // off screen: the frame is the start alone
+  EXPECT_EQ(midway, Fresh(none));
+}
+
+// A texture released while draws that sample it are held back is drawn before it goes.
+TEST_F(PrefixTest, ReleasingATextureDrawsWhatWasHeldFirst) {
+  Scene still;
+  for (int i = 0; i < 4; ++i) Frame(still);
+  ASSERT_GT(gfx::test::CachedFrameStart(), 0);
+  gfx::Clear(0xFF000000u);
+  gfx::BeginScene();
+  gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
+  gfx::SetTransform(m_batch, Scaling(12.5f, 9.375f, 1));
+  Sprite(m_back, {0, 0, 64, 64}, 0, 0, still.backdrop);
+  gfx::Flush(m_batch);
+  gfx::ReleaseTexture(m_back);
+  gfx::End(m_batch);
+  gfx::EndScene();
+  std::vector<uint8_t> frame;
+  gfx::ReadFrame(frame);
+  gfx::FenceFrame();
+  // The backdrop's top-left texel (black-blue) is on screen, not the cleared black.
+  EXPECT_EQ(frame[2], 90);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "tests/platform/temp_folder.h"
@@ -18,7 +17,8 @@ using ::testing::HasSubstr;
 
 std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
-// ---- user-data folder -----------------------------------------------------------------------------
+// ---- user-data folder
+// -----------------------------------------------------------------------------
 TEST(UserDataFolder, ResolutionTable) {
   using Opt = std::optional<std::string>;
   const std::u16string exe = u"/opt/game/";
@@ -28,7 +28,8 @@ TEST(UserDataFolder, ResolutionTable) {
   } cases[] = {
       {"/x/data", "/home/a", "/home/p", u"/x/data/Orvandel/"},
       {"/x/data/", "/home/a", "/home/p", u"/x/data/Orvandel/"},
-      {"relative/data", "/home/a", "/home/p", u"/home/a/.local/share/Orvandel/"},  // relative is invalid
+      {"relative/data", "/home/a", "/home/p",
+       u"/home/a/.local/share/Orvandel/"},  // relative is invalid
       {"", "/home/a", "/home/p", u"/home/a/.local/share/Orvandel/"},
       {std::nullopt, "/home/a", "/home/p", u"/home/a/.local/share/Orvandel/"},
       {std::nullopt, "", "/home/p", u"/home/p/.local/share/Orvandel/"},
@@ -41,7 +42,8 @@ TEST(UserDataFolder, ResolutionTable) {
   };
   for (const Case& c : cases) {
     os::FolderEnvironment env{c.xdg, c.home, c.passwd, exe};
-    EXPECT_EQ(os::ResolveUserDataFolder(env), c.expected) << c.xdg.value_or("-") << " " << c.home.value_or("-");
+    EXPECT_EQ(os::ResolveUserDataFolder(env), c.expected)
+        << c.xdg.value_or("-") << " " << c.home.value_or("-");
   }
   EXPECT_EQ(os::ResolveUserDataFolder({std::nullopt, std::nullopt, std::nullopt, u""}), u"");
 }
@@ -81,7 +83,8 @@ TEST(UserDataFolder, NothingCreatableSaysOneLineOnStderr) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_THAT(said, HasSubstr("no user-data folder"));
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
-  EXPECT_EQ(os::UserDataFolder(), temp / u"file/exe/UserData/");  // kept: later saves fail on their own
+  EXPECT_EQ(os::UserDataFolder(),
+            temp / u"file/exe/UserData/");  // kept: later saves fail on their own
 }
 
 TEST(ExecutableFolder, IsAbsoluteEndsInSlashAndHoldsTheTestProgram) {
@@ -96,7 +99,8 @@ TEST(ExecutableFolder, IsAbsoluteEndsInSlashAndHoldsTheTestProgram) {
   EXPECT_EQ(os::ExecutableFolder(), u"/somewhere/else/");
 }
 
-// ---- folders and files ------------------------------------------------------------------------------
+// ---- folders and files
+// ------------------------------------------------------------------------------
 TEST(Folders, ExistingFolderAndMissingFileCountAsSuccess) {
   TempFolder temp;
   EXPECT_TRUE(os::CreateFolder(temp / u"sub"));
@@ -243,9 +247,7 @@ TEST(File, SpecialAndHugeFilesAreRefusedOrBounded) {
   });
   ASSERT_EQ(mkfifo((temp.native() + "fifo.sav").c_str(), 0600), 0);
   ASSERT_EQ(symlink("/dev/zero", (temp.native() + "zero.sav").c_str()), 0);
-  {
-    std::ofstream sparse(temp.native() + "huge.sav", std::ios::binary);
-  }
+  { std::ofstream sparse(temp.native() + "huge.sav", std::ios::binary); }
   ASSERT_EQ(truncate((temp.native() + "huge.sav").c_str(), int64_t(8) << 30), 0);  // 8 GiB of holes
 
   std::vector<uint8_t> out{1};
@@ -271,14 +273,16 @@ TEST(File, WritesNeverFollowALink) {
   TempFolder temp;
   std::ofstream(temp.native() + "elsewhere.txt") << "keep";
   for (const char* name : {"error.log", "data.tmp"})
-    ASSERT_EQ(symlink((temp.native() + "elsewhere.txt").c_str(), (temp.native() + name).c_str()), 0);
+    ASSERT_EQ(symlink((temp.native() + "elsewhere.txt").c_str(), (temp.native() + name).c_str()),
+              0);
   crt::AppendLogLine(temp / u"error.log", "a line\n");
   os::File file;
   EXPECT_FALSE(file.Open(temp / u"data.tmp", os::FileMode::Write));
   EXPECT_FALSE(file.Open(temp / u"error.log", os::FileMode::Append));
   EXPECT_EQ(ReadNative(temp.native() + "elsewhere.txt"), "keep");
   // A save replaces the link itself, never the file it points to.
-  ASSERT_EQ(symlink((temp.native() + "elsewhere.txt").c_str(), (temp.native() + "p.sav").c_str()), 0);
+  ASSERT_EQ(symlink((temp.native() + "elsewhere.txt").c_str(), (temp.native() + "p.sav").c_str()),
+            0);
   EXPECT_TRUE(os::WriteFileAtomic(temp / u"p.sav", Bytes("new")));
   EXPECT_EQ(ReadNative(temp.native() + "elsewhere.txt"), "keep");
   EXPECT_EQ(ReadNative(temp.native() + "p.sav"), "new");
@@ -341,10 +345,15 @@ TEST(LockFolder, ALinkFolderOrFifoInItsPlaceCannotBeTakenAndSaysWhy) {
     void (*make)(const std::string& lock);
     const char* why;
   } cases[] = {
-      {"a link to a file", [](const std::string& l) { ASSERT_EQ(symlink("/etc/hostname", l.c_str()), 0); }, "it is a link"},
-      {"a dangling link", [](const std::string& l) { ASSERT_EQ(symlink("nowhere", l.c_str()), 0); }, "it is a link"},
-      {"a folder", [](const std::string& l) { ASSERT_EQ(mkdir(l.c_str(), 0700), 0); }, "it is a folder"},
-      {"a FIFO", [](const std::string& l) { ASSERT_EQ(mkfifo(l.c_str(), 0600), 0); }, "it is not a regular file"},
+      {"a link to a file",
+       [](const std::string& l) { ASSERT_EQ(symlink("/etc/hostname", l.c_str()), 0); },
+       "it is a link"},
+      {"a dangling link", [](const std::string& l) { ASSERT_EQ(symlink("nowhere", l.c_str()), 0); },
+       "it is a link"},
+      {"a folder", [](const std::string& l) { ASSERT_EQ(mkdir(l.c_str(), 0700), 0); },
+       "it is a folder"},
+      {"a FIFO", [](const std::string& l) { ASSERT_EQ(mkfifo(l.c_str(), 0600), 0); },
+       "it is not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -356,31 +365,39 @@ TEST(LockFolder, ALinkFolderOrFifoInItsPlaceCannotBeTakenAndSaysWhy) {
   }
 }
 
-// What a crash leaves between a temporary's creation and its rename goes at the next start, once the
-// lock is held; nothing else in the folder is touched: other names, links, folders, and the
+// What a crash leaves between a temporary's creation and its rename goes at the next start, once
+// the lock is held; nothing else in the folder is touched: other names, links, folders, and the
 // temporaries of this very process.
 TEST(LockFolder, LeftoverTemporariesGoOnceTheLockIsHeldAndNothingElse) {
   TempFolder folder;
   const std::string mine = std::to_string(getpid());
-  const std::vector<std::string> leftovers = {"Ann.sav.tmp.123.4", "hs.dat.tmp.99999.12", "users.dat.tmp.1.1"};
+  const std::vector<std::string> leftovers = {"Ann.sav.tmp.123.4", "hs.dat.tmp.99999.12",
+                                              "users.dat.tmp.1.1"};
   const std::vector<std::string> kept = {
-      "Ann.sav",  "data.tmp",    "notes.tmp",   "x.tmp.12", "a.tmp.1.2b", "a.tmp..2", ".tmp.1.2",
-      "a.tmpx.1.2", "settings.dat.tmp." + mine + ".3", "link.sav.tmp.5.6", "folder.sav.tmp.7.8"};
+      "Ann.sav",          "data.tmp",          "notes.tmp",
+      "x.tmp.12",         "a.tmp.1.2b",        "a.tmp..2",
+      ".tmp.1.2",         "a.tmpx.1.2",        "settings.dat.tmp." + mine + ".3",
+      "link.sav.tmp.5.6", "folder.sav.tmp.7.8"};
   auto touch = [&](const std::string& name) { std::ofstream(folder.native() + name) << "x"; };
   for (const std::string& name : leftovers) touch(name);
   for (const std::string& name : kept) {
-    if (name.starts_with("link")) ASSERT_EQ(symlink("Ann.sav", (folder.native() + name).c_str()), 0);
-    else if (name.starts_with("folder")) ASSERT_EQ(mkdir((folder.native() + name).c_str(), 0700), 0);
-    else touch(name);
+    if (name.starts_with("link"))
+      ASSERT_EQ(symlink("Ann.sav", (folder.native() + name).c_str()), 0);
+    else if (name.starts_with("folder"))
+      ASSERT_EQ(mkdir((folder.native() + name).c_str(), 0700), 0);
+    else
+      touch(name);
   }
   const std::u16string path = crt::FromUtf8(folder.native());
   EXPECT_EQ(os::RemoveLeftoverTemporaries(path), 0) << "not without the lock";
   EXPECT_TRUE(std::filesystem::exists(folder.native() + leftovers[0]));
   ASSERT_EQ(os::LockFolder(path), os::FolderLock::Taken);
   EXPECT_EQ(os::RemoveLeftoverTemporaries(path), int(leftovers.size()));
-  for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder.native() + name)) << name;
+  for (const std::string& name : leftovers)
+    EXPECT_FALSE(std::filesystem::exists(folder.native() + name)) << name;
   for (const std::string& name : kept)
-    EXPECT_TRUE(std::filesystem::symlink_status(folder.native() + name).type() != std::filesystem::file_type::not_found)
+    EXPECT_TRUE(std::filesystem::symlink_status(folder.native() + name).type() !=
+                std::filesystem::file_type::not_found)
         << name;
 }
 
@@ -402,7 +419,8 @@ TEST(WriteFileAtomic, FailureLeavesTheOldFileIntact) {
     EXPECT_FALSE(os::WriteFileAtomic(path, Bytes("new")));
   }
   EXPECT_EQ(ReadNative(temp.native() + "player.sav"), "old");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.native()), {}), 1);  // no temporary left
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.native()), {}),
+            1);  // no temporary left
   EXPECT_FALSE(os::WriteFileAtomic(temp / u"no/such/folder.sav", Bytes("x")));
 }
 
@@ -418,7 +436,8 @@ TEST(WriteFileAtomic, ReadOnlyFolderLeavesTheOldFileIntact) {
   EXPECT_EQ(ReadNative(temp.native() + "ro/player.sav"), "old");
 }
 
-// ---- message boxes ----------------------------------------------------------------------------------
+// ---- message boxes
+// ----------------------------------------------------------------------------------
 TEST(MessageBoxes, ScriptedAnswersAreTakenInOrderAndEveryBoxRecorded) {
   os::OsTestHooks hooks;
   hooks.scriptedAnswers = {os::Answer::No, os::Answer::Yes};
@@ -456,7 +475,8 @@ TEST(MessageBoxes, NoDisplayOrSwitchedOffGoesToStderrAndAnswersYes) {
   EXPECT_THAT(said, HasSubstr("Switched"));
 }
 
-// ---- cursor -----------------------------------------------------------------------------------------
+// ---- cursor
+// -----------------------------------------------------------------------------------------
 TEST(Cursor, IsAStateAppliedOnceAndStoredUntilAWindowExists) {
   os::SetTestHooks({});
   os::ShowSystemCursor(false);
@@ -476,7 +496,8 @@ TEST(Cursor, IsAStateAppliedOnceAndStoredUntilAWindowExists) {
   os::AttachWindow(nullptr);
 }
 
-// ---- web addresses ----------------------------------------------------------------------------------
+// ---- web addresses
+// ----------------------------------------------------------------------------------
 TEST(WebAddress, ValidationTable) {
   using Opt = std::optional<std::string>;
   struct Case {
@@ -502,7 +523,9 @@ TEST(WebAddress, ValidationTable) {
       {u"http://" + std::u16string(2042, u'a'), std::nullopt},
       {u"http://" + std::u16string(3000, u'a'), std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(os::ValidateWebAddress(c.address), c.expected) << crt::ToUtf8(c.address.substr(0, 40));
+  for (const Case& c : cases)
+    EXPECT_EQ(os::ValidateWebAddress(c.address), c.expected)
+        << crt::ToUtf8(c.address.substr(0, 40));
 }
 
 TEST(WebAddress, TestModeRecordsInsteadOfLaunchingAndRefusalLogsOneLine) {
@@ -519,7 +542,8 @@ TEST(WebAddress, TestModeRecordsInsteadOfLaunchingAndRefusalLogsOneLine) {
   EXPECT_THAT(log[0], HasSubstr("refused"));
 }
 
-// ---- clocks, time, work area ------------------------------------------------------------------------
+// ---- clocks, time, work area
+// ------------------------------------------------------------------------
 TEST(Clocks, TestHooksPinTickTimeAndRecordSleeps) {
   os::OsTestHooks hooks;
   hooks.fixedTick = 4242;

@@ -9,7 +9,7 @@
 #include "platform/crt.h"
 
 class TempFolder {
-public:
+ public:
   TempFolder() {
     char pattern[] = "/tmp/orvandel-test-XXXXXX";
     const char* made = mkdtemp(pattern);
@@ -23,9 +23,11 @@ public:
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::string& native() const { return m_path; }  // ends in '/'
-  std::u16string operator/(std::u16string_view name) const { return crt::FromUtf8(m_path) + std::u16string(name); }
+  std::u16string operator/(std::u16string_view name) const {
+    return crt::FromUtf8(m_path) + std::u16string(name);
+  }
 
-private:
+ private:
   std::string m_path;
 };
 

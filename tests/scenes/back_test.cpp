@@ -117,20 +117,26 @@ TEST(BackState, TheSameStateAndArgumentsKeepEverything) {
 }
 
 TEST(LevelBackdrop, ShowsTheGroupsPictureAsFarAsItsBoardsAreWon) {
-  const struct { int nBoardsDone, nGroup, nStage; } cases[] = {
+  const struct {
+    int nBoardsDone, nGroup, nStage;
+  } cases[] = {
       {0, 0, 0}, {1, 0, 0}, {2, 0, 1}, {3, 0, 2},
       {4, 0, 3},  // group 0 finished, group 1 not open yet: its last picture
       {4, 1, 0}, {6, 1, 1}, {8, 1, 3}, {9, 2, 0},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(BackdropStage(c.nBoardsDone, c.nGroup), c.nStage) << c.nBoardsDone << " in group " << c.nGroup;
+    EXPECT_EQ(BackdropStage(c.nBoardsDone, c.nGroup), c.nStage)
+        << c.nBoardsDone << " in group " << c.nGroup;
 }
 
 TEST(SplashList, ANameCountsOnlyWhenLongEnoughAndInsideItsFolder) {
-  const struct { const char* line; bool bName; } cases[] = {
-      {"a.png\n", true},      {"abc\n", true},     {"ab\n", false},          {"abc", false},
-      {"x.png\r\n", true},    {"../x.png\n", false}, {"sub/x.png\n", false}, {"..\\x.png", false},
-      {"C:x.png\n", false},   {"/etc/passwd\n", false},
+  const struct {
+    const char* line;
+    bool bName;
+  } cases[] = {
+      {"a.png\n", true},    {"abc\n", true},          {"ab\n", false},        {"abc", false},
+      {"x.png\r\n", true},  {"../x.png\n", false},    {"sub/x.png\n", false}, {"..\\x.png", false},
+      {"C:x.png\n", false}, {"/etc/passwd\n", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsSplashLine(c.line), c.bName) << c.line;
   EXPECT_EQ(SplashName("x.png\r\n"), u"x.png");
@@ -143,8 +149,9 @@ class SplashFiles : public ::testing::Test {
     ASSERT_TRUE(StartGameDevice());
     crt::SetLogSink(&m_Log);
     std::filesystem::create_directories(m_Folder.Path("Publishers"));
-    std::filesystem::copy_file(std::filesystem::path(ORVANDEL_BIN_DIR) / "Publishers" / "splash-1.png",
-                               m_Folder.Path("Publishers/one.png"));
+    std::filesystem::copy_file(
+        std::filesystem::path(ORVANDEL_BIN_DIR) / "Publishers" / "splash-1.png",
+        m_Folder.Path("Publishers/one.png"));
   }
   void TearDown() override { crt::SetLogSink(nullptr); }
   void List(const std::string& text) const {
@@ -176,7 +183,8 @@ TEST_F(SplashFiles, ThreeNamesWithAFinalLineBreakShowThreePicturesOnceEach) {
 // pictures after it are never shown.
 TEST_F(SplashFiles, APictureThatFailsIsLoggedAndEndsTheSplashes) {
   const std::string png = ReadNative(m_Folder.Path("Publishers/one.png"));
-  m_Folder.Write("Publishers/cut.png", std::vector<uint8_t>(png.begin(), png.begin() + long(png.size() / 3)));
+  m_Folder.Write("Publishers/cut.png",
+                 std::vector<uint8_t>(png.begin(), png.begin() + long(png.size() / 3)));
   m_Folder.Write("Publishers/noise.png", std::vector<uint8_t>(700, 0xA5));
   const struct {
     const char* list;

@@ -28,8 +28,10 @@ TEST(ComicClock, ASpanOfNoLengthIsAtItsEndAndCaptionsFadeOverATenth) {
   CComicScene comic;
   ASSERT_EQ(comic.AddCaption(266, 0xFFFFFFFFu, 0.0f, 4.0f), 0);
   ASSERT_EQ(comic.AddCaption(267, 0xFFFFFFFFu, 4.0f, 4.0f), 1);  // no length: no division by it
-  const struct { float fClock, fAlpha0; } cases[] = {
-      {0.0f, 0.0f}, {0.2f, 0.5f}, {0.4f, 1.0f}, {2.0f, 1.0f}, {3.6f, 1.0f}, {3.8f, 0.5f}, {4.0f, 0.0f}};
+  const struct {
+    float fClock, fAlpha0;
+  } cases[] = {{0.0f, 0.0f}, {0.2f, 0.5f}, {0.4f, 1.0f}, {2.0f, 1.0f},
+               {3.6f, 1.0f}, {3.8f, 0.5f}, {4.0f, 0.0f}};
   for (const auto& c : cases) {
     comic.m_fCaptionClock = c.fClock;
     EXPECT_NEAR(comic.CaptionAlpha(0), c.fAlpha0, 1e-4f) << c.fClock;
@@ -48,10 +50,14 @@ TEST(ComicClock, ASpanOfNoLengthIsAtItsEndAndCaptionsFadeOverATenth) {
 }
 
 TEST(ComicScript, TwelveIntroAndFourEndingSlidesFromTheirSetsAndNothingPastThem) {
-  const struct { bool bEnding; int nSlide, nSet, nCaptions; } cases[] = {
-      {false, 0, 3, 2},  {false, 3, 3, 3},  {false, 4, 5, 2},   {false, 7, 7, 2}, {false, 9, 7, 1},
-      {false, 10, 9, 2}, {false, 11, 9, 2}, {false, 12, -1, 0}, {false, -1, -1, 0},
-      {true, 0, 11, 2},  {true, 2, 13, 3},  {true, 3, 13, 2},   {true, 4, -1, 0},
+  const struct {
+    bool bEnding;
+    int nSlide, nSet, nCaptions;
+  } cases[] = {
+      {false, 0, 3, 2},   {false, 3, 3, 3},  {false, 4, 5, 2},  {false, 7, 7, 2},
+      {false, 9, 7, 1},   {false, 10, 9, 2}, {false, 11, 9, 2}, {false, 12, -1, 0},
+      {false, -1, -1, 0}, {true, 0, 11, 2},  {true, 2, 13, 3},  {true, 3, 13, 2},
+      {true, 4, -1, 0},
   };
   for (const auto& c : cases) {
     CComicScene comic;
@@ -81,7 +87,10 @@ class ComicOnDevice : public ::testing::Test {
 // A click after the slide's first half second jumps to its closing half second; one in the first
 // half second or the last does nothing. Slide 1 starts 0.51 s after the jump.
 TEST_F(ComicOnDevice, AClickAfterHalfASecondSkipsTo1149) {
-  const struct { float fAt; float fAfter; } cases[] = {{0.3f, 0.32f}, {3.0f, 11.49f}, {11.3f, 11.49f}, {11.6f, 11.62f}};
+  const struct {
+    float fAt;
+    float fAfter;
+  } cases[] = {{0.3f, 0.32f}, {3.0f, 11.49f}, {11.3f, 11.49f}, {11.6f, 11.62f}};
   for (const auto& c : cases) {
     g_Back.Cleanup();
     ASSERT_EQ(g_Back.SetState(BS_INTRO_COMIC, 0, 0), 0);
@@ -113,7 +122,8 @@ TEST_F(ComicOnDevice, AComicThatCannotLoadEndsAtItsFirstUpdate) {
   EXPECT_NE(g_Back.SetState(BS_INTRO_COMIC, 0, 0), 0);
   crt::SetLogSink(nullptr);
   ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log[0], "CBack::Could not load COMICS MASK texture! Could not change state to COMICS\n");
+  EXPECT_EQ(log[0],
+            "CBack::Could not load COMICS MASK texture! Could not change state to COMICS\n");
   g_Back.Update(0.02f, 0.0f);
   EXPECT_TRUE(g_Transition.bRunning);
   EXPECT_EQ(g_Transition.nTargetScreen, SCREEN_TOWN);
@@ -136,13 +146,16 @@ TEST(ComicPlay, TheIntroEndsOnTheTownWithItsSeenFlagSavedBeforeTheFlip) {
   for (int f = kMenuFrame + 20; f < kMenuFrame + 900; f += 9) script += ClickAt(f, 400, 300);
   int nSavedAtFlip = -1;
   const std::string sav = run.Path("user/Mira.sav");
-  ASSERT_EQ(run.Run(kMenuFrame + 900, script, [&](int frame) {
-    if (frame == kMenuFrame) SetScreen(SCREEN_COMICS, 0, 0);
-    if (nSavedAtFlip < 0 && g_Transition.bRunning && g_Transition.nTargetScreen == SCREEN_TOWN) {
-      const std::string bytes = ReadNative(sav);
-      nSavedAtFlip = bytes.size() >= 28 ? int(uint8_t(bytes[24])) : -2;
-    }
-  }), 0);
+  ASSERT_EQ(run.Run(kMenuFrame + 900, script,
+                    [&](int frame) {
+                      if (frame == kMenuFrame) SetScreen(SCREEN_COMICS, 0, 0);
+                      if (nSavedAtFlip < 0 && g_Transition.bRunning &&
+                          g_Transition.nTargetScreen == SCREEN_TOWN) {
+                        const std::string bytes = ReadNative(sav);
+                        nSavedAtFlip = bytes.size() >= 28 ? int(uint8_t(bytes[24])) : -2;
+                      }
+                    }),
+            0);
   EXPECT_EQ(nSavedAtFlip, 1);
   EXPECT_GT(run.Entered(SCREEN_TOWN), kMenuFrame);
   EXPECT_EQ(run.screens.back().second, SCREEN_TOWN);
@@ -158,10 +171,13 @@ TEST(ComicPlay, TheEndingLeadsToTheCreditsAndThenTheHighScores) {
   for (int k = f + 20; k < f + 200; k += 9) script += ClickAt(k, 400, 300);
   for (int k = f + 200; k < f + 460; k += 20) script += ClickAt(k, 105, 562);  // the credits' back
   bool bHighScores = false;
-  ASSERT_EQ(run.Run(nLast + 1, script, [&](int frame) {
-    if (frame == f) SetScreen(SCREEN_COMICS, 1, 0);
-    if (frame == nLast) bHighScores = g_InterfaceManager.GetWindow(WND_HIGH_SCORES) != nullptr;
-  }), 0);
+  ASSERT_EQ(run.Run(nLast + 1, script,
+                    [&](int frame) {
+                      if (frame == f) SetScreen(SCREEN_COMICS, 1, 0);
+                      if (frame == nLast)
+                        bHighScores = g_InterfaceManager.GetWindow(WND_HIGH_SCORES) != nullptr;
+                    }),
+            0);
   const int nCredits = run.Entered(SCREEN_CREDITS);
   EXPECT_GT(nCredits, f);
   int nMenu = -1;

@@ -37,12 +37,15 @@ TEST(MainMenu, LoadingZoomsToADrawnMenuWithItsPictureBannerAndFiveItems) {
   EXPECT_GT(Share(p, 300, 120, 440, 180, SkyBlue), 0.8) << "the sky of the town picture";
   EXPECT_GT(Share(p, 205, 70, 245, 105, Red), 0.5) << "the waving banner";
   for (const auto& c : kItemCentre)  // the boards' left ends, clear of the labels
-    EXPECT_GT(Share(p, c[0] - 90, c[1] - 6, c[0] - 60, c[1] + 6, Wood), 0.8) << "the item at " << c[1];
+    EXPECT_GT(Share(p, c[0] - 90, c[1] - 6, c[0] - 60, c[1] + 6, Wood), 0.8)
+        << "the item at " << c[1];
 }
 
 // Each item's press sinks it and, when it is down, starts its action once.
 TEST(MainMenu, PlayGoesToTheIntroComicOrTheTownAndCreditsToTheCredits) {
-  const struct { int nItem, nMode, nIntroSeen, nScreen; } cases[] = {
+  const struct {
+    int nItem, nMode, nIntroSeen, nScreen;
+  } cases[] = {
       {0, PLAY_MODE_TIMED, 0, SCREEN_COMICS},
       {0, PLAY_MODE_UNTIMED, 1, SCREEN_TOWN},
       {3, PLAY_MODE_NOT_CHOSEN, 0, SCREEN_CREDITS},
@@ -50,11 +53,13 @@ TEST(MainMenu, PlayGoesToTheIntroComicOrTheTownAndCreditsToTheCredits) {
   for (const auto& c : cases) {
     SceneRun run;
     const int f = kMenuFrame;
-    ASSERT_EQ(run.Run(f + 100, ClickAt(f, kItemCentre[c.nItem][0], kItemCentre[c.nItem][1]), [&](int frame) {
-      if (frame != 1) return;
-      g_Progress[PROG_PLAY_MODE] = c.nMode;
-      g_Progress[PROG_INTRO_SEEN] = c.nIntroSeen;
-    }), 0);
+    ASSERT_EQ(run.Run(f + 100, ClickAt(f, kItemCentre[c.nItem][0], kItemCentre[c.nItem][1]),
+                      [&](int frame) {
+                        if (frame != 1) return;
+                        g_Progress[PROG_PLAY_MODE] = c.nMode;
+                        g_Progress[PROG_INTRO_SEEN] = c.nIntroSeen;
+                      }),
+              0);
     SCOPED_TRACE(c.nItem);
     const int entered = run.Entered(c.nScreen);
     EXPECT_GT(entered, f);
@@ -66,7 +71,9 @@ TEST(MainMenu, PlayGoesToTheIntroComicOrTheTownAndCreditsToTheCredits) {
 // Options, high scores and quit open their windows over a menu that stays; so does the player
 // banner, whose list cannot delete the only player.
 TEST(MainMenu, ItemsAndThePlayerBannerOpenTheirWindows) {
-  const struct { int x, y, nWindow; } cases[] = {
+  const struct {
+    int x, y, nWindow;
+  } cases[] = {
       {kItemCentre[1][0], kItemCentre[1][1], WND_OPTIONS},
       {kItemCentre[2][0], kItemCentre[2][1], WND_HIGH_SCORES},
       {kItemCentre[4][0], kItemCentre[4][1], WND_QUIT},
@@ -77,12 +84,15 @@ TEST(MainMenu, ItemsAndThePlayerBannerOpenTheirWindows) {
     const int f = kMenuFrame, nLast = f + 40;
     bool bOpen = false, bDeleteDisabled = false;
     size_t nWindows = 0;
-    ASSERT_EQ(run.Run(nLast + 1, ClickAt(f, c.x, c.y), [&](int frame) {
-      if (frame != nLast) return;
-      bOpen = g_InterfaceManager.GetWindow(c.nWindow) != nullptr;
-      nWindows = g_InterfaceManager.m_Windows.size();
-      if (CInterfaceControl* p = g_InterfaceManager.GetControl(ID_DELETE_PLAYER)) bDeleteDisabled = p->m_bDisabled;
-    }), 0);
+    ASSERT_EQ(run.Run(nLast + 1, ClickAt(f, c.x, c.y),
+                      [&](int frame) {
+                        if (frame != nLast) return;
+                        bOpen = g_InterfaceManager.GetWindow(c.nWindow) != nullptr;
+                        nWindows = g_InterfaceManager.m_Windows.size();
+                        if (CInterfaceControl* p = g_InterfaceManager.GetControl(ID_DELETE_PLAYER))
+                          bDeleteDisabled = p->m_bDisabled;
+                      }),
+              0);
     SCOPED_TRACE(c.nWindow);
     EXPECT_TRUE(bOpen);
     EXPECT_EQ(nWindows, 1u);
@@ -98,12 +108,15 @@ TEST(MainMenu, AFirstPlayOpensTheModeChoiceThenTheIntroComic) {
   const int f = kMenuFrame, fChoose = f + 60;
   const int x = 220 + 55 + 120, y = 80 + 280 + 15;  // the timed button of the mode choice
   bool bAsked = false, bOnButton = false;
-  ASSERT_EQ(run.Run(fChoose + 120, ClickAt(f, kItemCentre[0][0], kItemCentre[0][1]) + ClickAt(fChoose, x, y),
+  ASSERT_EQ(run.Run(fChoose + 120,
+                    ClickAt(f, kItemCentre[0][0], kItemCentre[0][1]) + ClickAt(fChoose, x, y),
                     [&](int frame) {
                       if (frame != fChoose - 2) return;
-                      bAsked = g_InterfaceManager.GetWindow(WND_MODE_CHOICE) != nullptr && g_nScreen == SCREEN_MAINMENU;
+                      bAsked = g_InterfaceManager.GetWindow(WND_MODE_CHOICE) != nullptr &&
+                               g_nScreen == SCREEN_MAINMENU;
                       if (CInterfaceControl* p = g_InterfaceManager.GetControl(ID_TIMED))
-                        bOnButton = x >= p->m_nX && x <= p->m_nX + p->m_nW && y >= p->m_nY && y <= p->m_nY + p->m_nH;
+                        bOnButton = x >= p->m_nX && x <= p->m_nX + p->m_nW && y >= p->m_nY &&
+                                    y <= p->m_nY + p->m_nH;
                     }),
             0);
   EXPECT_TRUE(bAsked);
@@ -159,7 +172,8 @@ TEST_F(MenuOnDevice, TheLeftColumnStaysAndTheRightEndMovesAtMostSevenByThreeAndA
   // Centre of the first texel to centre of the last, all over the image's width.
   const CSpriteBank::Frame* pFrame = g_Back.m_Bank.GetFrame(5, 0);
   ASSERT_NE(pFrame, nullptr);
-  const CSpriteBank::Rect* pRect = g_Back.m_Bank.GetRect(g_Back.m_Bank.GetPart(pFrame->m_Parts[0])->m_nRect);
+  const CSpriteBank::Rect* pRect =
+      g_Back.m_Bank.GetRect(g_Back.m_Bank.GetPart(pFrame->m_Parts[0])->m_nRect);
   const float W = float(g_Back.m_Bank.m_Textures.m_Entries[pRect->m_nTexture]->m_ImageInfo.width);
   EXPECT_FLOAT_EQ(fMinU, (pRect->m_nX + 0.5f) / W);
   EXPECT_FLOAT_EQ(fMaxU, (pRect->m_nX + pRect->m_nW - 0.5f) / W);
@@ -218,7 +232,8 @@ TEST_F(MenuOnDevice, AnItemsActionRunsOncePerPress) {
   EXPECT_EQ(nOpened, 1);
   EXPECT_EQ(g_Back.m_fPressed[1], 1.0f);
   g_Back.OnClick(kItemCentre[1][0], kItemCentre[1][1]);
-  for (int i = 0; i < 20 && !g_InterfaceManager.GetWindow(WND_OPTIONS); ++i) g_Back.Update(0.02f, 0.0f);
+  for (int i = 0; i < 20 && !g_InterfaceManager.GetWindow(WND_OPTIONS); ++i)
+    g_Back.Update(0.02f, 0.0f);
   EXPECT_NE(g_InterfaceManager.GetWindow(WND_OPTIONS), nullptr);
   g_InterfaceManager.CloseAllWindows(true);
   g_InterfaceManager.Update(0.0f, 0.0f);

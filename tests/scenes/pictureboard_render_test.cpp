@@ -27,7 +27,8 @@ std::vector<uint8_t> RenderBoard(float intro, float gauge) {
   g_Back.m_fZoom = 1.0f;
   g_Back.m_fOffsetX = g_Back.m_fOffsetY = 0.0f;
   std::vector<uint8_t> frame;
-  RenderGameFrame(0xFF000000u, [] { g_Back.Render(1.0f); }, frame);
+  RenderGameFrame(
+      0xFF000000u, [] { g_Back.Render(1.0f); }, frame);
   return frame;
 }
 
@@ -46,7 +47,8 @@ TEST(PictureBoardFrame, ThePanelSlidesInAndTheGaugeFillsFromTheBottom) {
   ASSERT_EQ(g_Back.SetState(BS_PICTUREBOARD, 20, 1), 0);
   g_Level.ClearObjects();  // no captions over the probes
   g_nMouseX = 700, g_nMouseY = 500;
-  const std::vector<uint8_t> away = RenderBoard(1.0f, 0), late = RenderBoard(0.25f, 0), in = RenderBoard(0, 0);
+  const std::vector<uint8_t> away = RenderBoard(1.0f, 0), late = RenderBoard(0.25f, 0),
+                             in = RenderBoard(0, 0);
   const std::vector<uint8_t> charged = RenderBoard(0, 10.0f), almost = RenderBoard(0, 19.99f);
   g_Back.Cleanup();
   app::Shutdown();
@@ -125,7 +127,7 @@ TEST(PictureBoardDraw, OnlyWhatExistsIsDrawn) {
   EXPECT_EQ(DrawsOfAFrame(), none);
   g_Back.m_fHintTimer = 0;
   const size_t tools = DrawsOfAFrame();  // every fragment missing: icon and five parts per column
-  g_Back.m_nSlotAnim = 4;  // the basket in their place: one step of one part
+  g_Back.m_nSlotAnim = 4;                // the basket in their place: one step of one part
   // A tool icon is five parts, and each missing fragment one more; the basket shows on column 0
   // only, its one part whole and once alone.
   EXPECT_EQ(tools - DrawsOfAFrame(), size_t(4 * (5 + 5) - (1 + 1)));

@@ -73,7 +73,8 @@ class PictureBoard : public ::testing::Test {
   }
   // Seconds of frames, the 1-s tick on each whole second.
   void Run(float seconds) {
-    for (int i = 0, n = int(seconds / 0.02f + 0.5f); i < n; ++i) Frame(0.02f, (m_nFrame + 1) % 50 == 0);
+    for (int i = 0, n = int(seconds / 0.02f + 0.5f); i < n; ++i)
+      Frame(0.02f, (m_nFrame + 1) % 50 == 0);
   }
   void Click(float x, float y) {
     g_nMouseX = int(x), g_nMouseY = int(y);
@@ -85,7 +86,8 @@ class PictureBoard : public ::testing::Test {
   std::vector<int> Items(int kind, int column = -1) const {
     std::vector<int> v;
     for (int i = 0; i < g_Back.m_nItems; ++i)
-      if (PictureKind(g_Back.m_nItemAttr[i]) == kind && (column < 0 || PictureColumn(g_Back.m_nItemAttr[i]) == column))
+      if (PictureKind(g_Back.m_nItemAttr[i]) == kind &&
+          (column < 0 || PictureColumn(g_Back.m_nItemAttr[i]) == column))
         v.push_back(i);
     return v;
   }
@@ -122,10 +124,12 @@ TEST_F(PictureBoard, SetUpMasksFromTheAttributeWords) {
     std::vector<uint32_t> words;
     uint32_t masks[4];
   };
-  std::vector<uint32_t> dup = GoodColumns(), empty = GoodColumns(), noTarget = GoodColumns(), outside = GoodColumns();
+  std::vector<uint32_t> dup = GoodColumns(), empty = GoodColumns(), noTarget = GoodColumns(),
+                        outside = GoodColumns();
   dup[4 + 1] = Attr(0, 0, 0, 1);  // column 0: bits 0, 0, 2, 3, 4
-  for (int j = 0; j < 5; ++j) empty[4 + 10 + j] = Attr(3, 2, 0, 0, 9);  // column 2 keeps only its target
-  noTarget[3] = Attr(3, 3, 0, 0, 4);  // column 3's target is a hidden member: nothing to use it on
+  for (int j = 0; j < 5; ++j)
+    empty[4 + 10 + j] = Attr(3, 2, 0, 0, 9);  // column 2 keeps only its target
+  noTarget[3] = Attr(3, 3, 0, 0, 4);   // column 3's target is a hidden member: nothing to use it on
   outside[4 + 15] = Attr(0, 5, 0, 1);  // a piece of column 5 and one of bit 6: inert
   outside[4 + 16] = Attr(0, 3, 6, 1);
   const uint32_t kUsed = COLUMN_COMPLETE | COLUMN_USED;
@@ -420,7 +424,8 @@ TEST_F(PictureBoard, TheItemCountIsClampedToFifty) {
   u16(1), u16(0), u16(0), u16(30), u16(30);
   u16(1), u16(0), u16(0), u16(0);
   u16(60);
-  for (int i = 0; i < 60; ++i) u8(1), u16(0), u16(430 + 30 * (i % 10)), u16(150 + 40 * (i / 10)), u16(24), u16(24);
+  for (int i = 0; i < 60; ++i)
+    u8(1), u16(0), u16(430 + 30 * (i % 10)), u16(150 + 40 * (i / 10)), u16(24), u16(24);
   u16(60);
   for (int i = 0; i < 60; ++i) u16(i), u32(Attr(0, i % 4, (i / 4) % 5, 1));
   u16(10);
@@ -431,7 +436,9 @@ TEST_F(PictureBoard, TheItemCountIsClampedToFifty) {
   for (int e = 0; e < 20; ++e) entries.push_back({crt::FormatNarrow("%03d-x", e), {'x'}});
   entries.push_back({"020-board.spr", spr});
   std::vector<uint8_t> pack{1};
-  auto put32 = [&](uint32_t v) { for (int b = 0; b < 4; ++b) pack.push_back(uint8_t(v >> (8 * b))); };
+  auto put32 = [&](uint32_t v) {
+    for (int b = 0; b < 4; ++b) pack.push_back(uint8_t(v >> (8 * b)));
+  };
   put32(uint32_t(entries.size()));
   for (auto& [name, bytes] : entries) {
     pack.push_back(uint8_t(name.size()));

@@ -21,7 +21,7 @@ inline constexpr int kMenuFrame = 400;
 struct SceneRun {
   TempFolder folder;
   std::vector<std::pair<int, int>> screens;  // (frame, screen)
-  std::string log;                          // the error log, empty when clean
+  std::string log;                           // the error log, empty when clean
 
   // After frame 0 the player "Mira" exists with a fresh game; onFrame then runs after every frame.
   int Run(int frames, const std::string& script, std::function<void(int)> onFrame = {},
@@ -49,7 +49,8 @@ struct SceneRun {
     while (lines >> word >> frame >> screen)
       if (word == "screen") screens.push_back({frame, screen});
     std::vector<uint8_t> bytes;
-    if (os::ReadWholeFile(crt::FromUtf8(options.userData + "/error.log"), bytes, size_t(1) << 20)) log.assign(bytes.begin(), bytes.end());
+    if (os::ReadWholeFile(crt::FromUtf8(options.userData + "/error.log"), bytes, size_t(1) << 20))
+      log.assign(bytes.begin(), bytes.end());
     return rc;
   }
   // The frame the screen was first entered, or -1.
@@ -70,7 +71,8 @@ inline std::string ClickAt(int f, int x, int y) {
 
 inline bool LoadCapture(const std::string& path, image::Pixels* pixels) {
   std::vector<uint8_t> png;
-  return os::ReadWholeFile(crt::FromUtf8(path), png, size_t(16) << 20) && image::Decode(png, pixels);
+  return os::ReadWholeFile(crt::FromUtf8(path), png, size_t(16) << 20) &&
+         image::Decode(png, pixels);
 }
 
 // The share of the rectangle's pixels that pass the test.

@@ -40,7 +40,8 @@ TEST(StartSequence, PublishersLogoLoadingAndMainMenuFollowOnTheirOwnWithACleanLo
     ADD_FAILURE() << std::string(log.begin(), log.end());
 
   std::vector<uint8_t> png;
-  ASSERT_TRUE(os::ReadWholeFile(crt::FromUtf8(folder.native() + "logo.png"), png, size_t(16) << 20));
+  ASSERT_TRUE(
+      os::ReadWholeFile(crt::FromUtf8(folder.native() + "logo.png"), png, size_t(16) << 20));
   image::Pixels pixels;
   ASSERT_TRUE(image::Decode(png, &pixels));
   int nBright = 0;

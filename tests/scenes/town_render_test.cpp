@@ -17,7 +17,8 @@ namespace {
 
 std::vector<uint8_t> RenderTown() {
   std::vector<uint8_t> frame;
-  RenderGameFrame(0xFF000000u, [] { g_Town.Render(1.0f); }, frame);
+  RenderGameFrame(
+      0xFF000000u, [] { g_Town.Render(1.0f); }, frame);
   return frame;
 }
 
@@ -49,7 +50,8 @@ TEST(TownFrame, BarsFrameTheMapAndABoughtBuildingStandsOnItsSite) {
 
   for (const std::vector<uint8_t>& f : frames) {
     // the wooden bars at the top and bottom: brown, darker than the grass
-    for (auto [x, y] : {std::pair{6, 20}, std::pair{440, 30}, std::pair{6, 530}, std::pair{190, 560}}) {
+    for (auto [x, y] :
+         {std::pair{6, 20}, std::pair{440, 30}, std::pair{6, 530}, std::pair{190, 560}}) {
       const Rgb c = At(f, x, y);
       EXPECT_GT(c.r, c.g) << x << "," << y;
       EXPECT_GT(c.g, c.b) << x << "," << y;

@@ -113,14 +113,16 @@ TEST_F(Town, TopUpBeforeTheLastLevelCoversEveryRemainingBuilding) {
   g_Progress[PROG_RESOURCE_C] = INT_MIN;  // a save at the bottom of int: the gap is wider than int
   int need[3] = {};
   for (int b = 10; b < BUILDING_COUNT; ++b)
-    need[0] += g_BuildingCosts[b].a, need[1] += g_BuildingCosts[b].b, need[2] += g_BuildingCosts[b].c;
+    need[0] += g_BuildingCosts[b].a, need[1] += g_BuildingCosts[b].b,
+        need[2] += g_BuildingCosts[b].c;
   ASSERT_EQ(g_Town.Enter(31), 0);
   Frames(10);  // the zoom lasts 0.5 s; no top-up before it ends
   EXPECT_EQ(g_Progress[PROG_RESOURCE_A], 100);
   Frames(20);
   for (int r = 0; r < 3; ++r) {
     if (r == 1) {
-      EXPECT_EQ(g_Progress[PROG_RESOURCE_B], 999999) << "a resource that covers its sum gets nothing";
+      EXPECT_EQ(g_Progress[PROG_RESOURCE_B], 999999)
+          << "a resource that covers its sum gets nothing";
       continue;
     }
     const int spare = g_Progress[PROG_RESOURCE_A + r] - need[r];
@@ -193,7 +195,9 @@ TEST_F(Town, RefusalsChargeNothing) {
     Frames(20, SlotX(c.slot), 560);
     EXPECT_EQ(g_Progress[PROG_RESOURCE_A], c.a) << c.name;
     EXPECT_EQ(Saved(PROG_RESOURCE_A), c.a) << c.name;
-    EXPECT_EQ(g_Progress[PROG_BUILDING_FIRST + c.building] != 0, c.name == std::string("already bought")) << c.name;
+    EXPECT_EQ(g_Progress[PROG_BUILDING_FIRST + c.building] != 0,
+              c.name == std::string("already bought"))
+        << c.name;
     EXPECT_EQ(g_Town.m_fPress[c.slot], 0.0f) << c.name;
     if (c.name != std::string("already bought")) {
       EXPECT_GT(g_Town.m_fGlow[c.slot], 0.0f) << c.name << ": glows again at once";
@@ -336,7 +340,9 @@ TEST_F(Town, VisitorsAlternateGendersLookTheSameAndWalkAtFiftyPixelsASecond) {
   ASSERT_EQ(g_Town.Enter(31), 0);
   for (int i = 0; i < 6; ++i) g_Town.AddVisitor(true);
   for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(std::vector<uint8_t>(g_Town.m_Visitors[i]->m_Looks, g_Town.m_Visitors[i]->m_Looks + 4), looks[i]);
+    EXPECT_EQ(
+        std::vector<uint8_t>(g_Town.m_Visitors[i]->m_Looks, g_Town.m_Visitors[i]->m_Looks + 4),
+        looks[i]);
 
   // From (475, 402) to (576, 461): 117 pixels in about 2.34 s, walking down to the right.
   CVisitor& v = *g_Town.m_Visitors[0];
@@ -381,14 +387,16 @@ TEST_F(Town, DrawListOrderAndBounds) {
   EXPECT_EQ(items[1].index, 1);
   EXPECT_EQ(items[2].index, 0);
 
-  CTownDrawItem withNan[4] = {{TD_STEP, 7, 0}, {TD_VISITOR, std::nanf(""), 1}, {TD_STEP, 2, 2}, {TD_STEP, 4, 3}};
+  CTownDrawItem withNan[4] = {
+      {TD_STEP, 7, 0}, {TD_VISITOR, std::nanf(""), 1}, {TD_STEP, 2, 2}, {TD_STEP, 4, 3}};
   SortDrawList(withNan, 0, 3);
   int seen = 0;
   for (const CTownDrawItem& i : withNan) seen |= 1 << i.index;
   EXPECT_EQ(seen, 15);
 
   g_nTownDrawItems = 0;
-  for (int i = 0; i < TOWN_DRAW_LIST_SIZE; ++i) EXPECT_TRUE(AppendDrawItem(TD_VISITOR, float(i), i));
+  for (int i = 0; i < TOWN_DRAW_LIST_SIZE; ++i)
+    EXPECT_TRUE(AppendDrawItem(TD_VISITOR, float(i), i));
   EXPECT_FALSE(AppendDrawItem(TD_VISITOR, 0, 100));
   EXPECT_EQ(g_nTownDrawItems, TOWN_DRAW_LIST_SIZE);
 }

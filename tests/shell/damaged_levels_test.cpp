@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A game folder whose files are the built ones but for levels.sfp, which `damage` makes.
-void MakeGameFolder(const TempFolder& app, const std::function<void(const std::string& levels)>& damage) {
+void MakeGameFolder(const TempFolder& app,
+                    const std::function<void(const std::string& levels)>& damage) {
   const fs::path built = ORVANDEL_BIN_DIR;
   fs::create_directories(app.native() + "Resources");
   for (const char* name : {"media.sfp", "sounds.sfp", "strings.sbs"})
@@ -27,10 +28,13 @@ void MakeGameFolder(const TempFolder& app, const std::function<void(const std::s
   damage(app.native() + "Resources/levels.sfp");
 }
 
-std::string BuiltLevels() { return ReadNative((fs::path(ORVANDEL_BIN_DIR) / "Resources/levels.sfp").string()); }
+std::string BuiltLevels() {
+  return ReadNative((fs::path(ORVANDEL_BIN_DIR) / "Resources/levels.sfp").string());
+}
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), std::streamsize(bytes.size()));
 }
 
 TEST(DamagedLevels, EveryDamagedArchiveLogsAndReturnsToTheTown) {
@@ -43,13 +47,16 @@ TEST(DamagedLevels, EveryDamagedArchiveLogsAndReturnsToTheTown) {
   } cases[] = {
       {"missing", 0, [](const std::string&) {}},
       {"empty", 0, [](const std::string& p) { WriteBytes(p, ""); }},
-      {"cut inside its directory", 3, [&](const std::string& p) { WriteBytes(p, levels.substr(0, 200)); }},
-      {"cut inside the level's entry", 99, [&](const std::string& p) { WriteBytes(p, levels.substr(0, levels.size() - 700)); }},
+      {"cut inside its directory", 3,
+       [&](const std::string& p) { WriteBytes(p, levels.substr(0, 200)); }},
+      {"cut inside the level's entry", 99,
+       [&](const std::string& p) { WriteBytes(p, levels.substr(0, levels.size() - 700)); }},
       {"the level's bytes overwritten", 50,
        [&](const std::string& p) {
          // The middle of the file, where the middle level's entry lies, past the directory.
          std::string bad = levels;
-         for (size_t i = bad.size() / 4; i < bad.size() * 3 / 4; ++i) bad[i] = char(0xFF - (i & 0x3F));
+         for (size_t i = bad.size() / 4; i < bad.size() * 3 / 4; ++i)
+           bad[i] = char(0xFF - (i & 0x3F));
          WriteBytes(p, bad);
        }},
       {"a FIFO", 0, [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},

@@ -24,7 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), std::streamsize(bytes.size()));
 }
 
 // "users.dat" as the game writes it: UTF-16 LE with FF FE and CR LF.
@@ -186,8 +187,8 @@ TEST(DamagedRecords, HighScoresAndSettingsThatCannotBeReadAreNeverWrittenOver) {
 // The frame from which the first start's name entry takes typing, and a script typing `name`.
 constexpr int kNameEntryFrame = 775;
 std::string TypeName(const std::string& name) {
-  return std::to_string(kNameEntryFrame) + " text " + name + "\n" + std::to_string(kNameEntryFrame + 5) +
-         " key enter\n";
+  return std::to_string(kNameEntryFrame) + " text " + name + "\n" +
+         std::to_string(kNameEntryFrame + 5) + " key enter\n";
 }
 
 // "users.dat" lost in any way opens the first start's name entry; Ann types her name again and
@@ -200,16 +201,21 @@ TEST(DamagedRecords, ALostPlayerListGivesAPlayerWhoTypesHisNameAgainHisOwnSave) 
     bool unreadable = false;  // the list is then left as it is too
   };
   std::string random;
-  for (uint32_t x = 99, i = 0; i < 300; ++i) random += char((x = x * 1103515245 + 12345) >> 24 | 0x80);
+  for (uint32_t x = 99, i = 0; i < 300; ++i)
+    random += char((x = x * 1103515245 + 12345) >> 24 | 0x80);
   const Case cases[] = {
       {"missing", [](const std::string&) {}},
       {"empty", [](const std::string& p) { WriteBytes(p, ""); }},
       {"random bytes", [&](const std::string& p) { WriteBytes(p, random); }},
-      {"another program's file", [](const std::string& p) { WriteBytes(p, "[players]\nname=Ann\n"); }},
-      {"a dangling link", [](const std::string& p) { ASSERT_EQ(symlink("gone.dat", p.c_str()), 0); }},
-      {"a link to a device", [](const std::string& p) { ASSERT_EQ(symlink("/dev/null", p.c_str()), 0); }, false, true},
+      {"another program's file",
+       [](const std::string& p) { WriteBytes(p, "[players]\nname=Ann\n"); }},
+      {"a dangling link",
+       [](const std::string& p) { ASSERT_EQ(symlink("gone.dat", p.c_str()), 0); }},
+      {"a link to a device",
+       [](const std::string& p) { ASSERT_EQ(symlink("/dev/null", p.c_str()), 0); }, false, true},
       {"a folder", [](const std::string& p) { fs::create_directory(p); }, false, true},
-      {"its read refused", [](const std::string& p) { WriteBytes(p, UsersFile("1\nAnn\n0\n")); }, true, true},
+      {"its read refused", [](const std::string& p) { WriteBytes(p, UsersFile("1\nAnn\n0\n")); },
+       true, true},
       {"no read permission",
        [](const std::string& p) {
          WriteBytes(p, UsersFile("1\nAnn\n0\n"));
@@ -252,13 +258,16 @@ TEST(DamagedRecords, ALostPlayerListGivesAPlayerWhoTypesHisNameAgainHisOwnSave) 
     EXPECT_TRUE(ReadNative(save) == saved) << "the save was reset";
     EXPECT_EQ(LogLinesWith(user, "Ann.sav is already there and is taken up").size(), 1u);
     // Only a list that is simply not there goes without a word.
-    const bool absent = std::string(c.what) == "missing" || std::string(c.what) == "a dangling link";
+    const bool absent =
+        std::string(c.what) == "missing" || std::string(c.what) == "a dangling link";
     EXPECT_EQ(LogLinesWith(user, "users.dat").size(), absent ? 0u : 1u);
     if (c.unreadable) {
-      EXPECT_TRUE(Contents(list) == listBefore) << "the list that could not be read was written over";
+      EXPECT_TRUE(Contents(list) == listBefore)
+          << "the list that could not be read was written over";
       EXPECT_EQ(LogLinesWith(user, "users.dat cannot be read (").size(), 1u);
     } else {
-      EXPECT_NE(ReadNative(list).find(std::string("A\0n\0n\0", 6)), std::string::npos) << "the list names Ann";
+      EXPECT_NE(ReadNative(list).find(std::string("A\0n\0n\0", 6)), std::string::npos)
+          << "the list names Ann";
     }
   }
 }
@@ -296,7 +305,8 @@ TEST(DamagedRecords, DamagedSavesAndSettingsAreMendedWithALineEach) {
   WriteBytes(user.native() + "users.dat", UsersFile("1\nAnn\n0\n"));
   std::string save = SaveFile(-30214434, -1963939952);
   WriteBytes(user.native() + "Ann.sav", save);
-  WriteBytes(user.native() + "settings.dat", std::string("\xC7\x1B\xFF\x7F\x00\x00\x80\xC0\x09\x00", 10));
+  WriteBytes(user.native() + "settings.dat",
+             std::string("\xC7\x1B\xFF\x7F\x00\x00\x80\xC0\x09\x00", 10));
   harness::Options options = GameOptions(user, 900);
   options.startScreen = SCREEN_TOWN;
   int32_t score = 1, levelsWon = 1;
@@ -318,7 +328,8 @@ TEST(DamagedRecords, DamagedSavesAndSettingsAreMendedWithALineEach) {
   EXPECT_EQ(ReadNative(user.native() + "Ann.sav").substr(0, 8), std::string(8, '\0'));
   const std::vector<std::string> saveLines = LogLinesWith(user, "Ann.sav");
   ASSERT_EQ(saveLines.size(), 1u);
-  EXPECT_NE(saveLines[0].find("levels won (entry 1) -1963939952 became 0"), std::string::npos) << saveLines[0];
+  EXPECT_NE(saveLines[0].find("levels won (entry 1) -1963939952 became 0"), std::string::npos)
+      << saveLines[0];
   const std::vector<std::string> settingsLines = LogLinesWith(user, "settings.dat");
   ASSERT_EQ(settingsLines.size(), 1u);
   EXPECT_NE(settingsLines[0].find("music volume"), std::string::npos) << settingsLines[0];

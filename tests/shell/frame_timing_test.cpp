@@ -16,8 +16,8 @@ TEST(FrameTime, LongNegativeAndNotANumberCountAsFortyMilliseconds) {
   const float inf = std::numeric_limits<float>::infinity();
   struct Case {
     float in, out;
-  } cases[] = {{0.5f, 0.04f}, {-0.001f, 0.04f}, {nan, 0.04f}, {inf, 0.04f},
-               {0.04f, 0.04f}, {0.02f, 0.02f}, {0.0f, 0.0f}};
+  } cases[] = {{0.5f, 0.04f},  {-0.001f, 0.04f}, {nan, 0.04f}, {inf, 0.04f},
+               {0.04f, 0.04f}, {0.02f, 0.02f},   {0.0f, 0.0f}};
   for (const Case& c : cases) EXPECT_EQ(ClampFrameTime(c.in), c.out) << c.in;
 }
 
@@ -39,9 +39,9 @@ TEST(TickFlags, EachFlagRisesOncePerPeriodAndItsPhaseStaysWithinThePeriod) {
     float period;
     int rises;
   } flags[] = {
-      {&g_bTick25ms, &g_fTickAcc25ms, 0.025f, 0},   {&g_bTick50ms, &g_fTickAcc50ms, 0.05f, 0},
-      {&g_bTick100ms, &g_fTickAcc100ms, 0.1f, 0},   {&g_bTick250ms, &g_fTickAcc250ms, 0.25f, 0},
-      {&g_bTick500ms, &g_fTickAcc500ms, 0.5f, 0},   {&g_bTick1s, &g_fTickAcc1s, 1.0f, 0},
+      {&g_bTick25ms, &g_fTickAcc25ms, 0.025f, 0}, {&g_bTick50ms, &g_fTickAcc50ms, 0.05f, 0},
+      {&g_bTick100ms, &g_fTickAcc100ms, 0.1f, 0}, {&g_bTick250ms, &g_fTickAcc250ms, 0.25f, 0},
+      {&g_bTick500ms, &g_fTickAcc500ms, 0.5f, 0}, {&g_bTick1s, &g_fTickAcc1s, 1.0f, 0},
   };
   // 100 frames of 1/32 s: 3.125 s in exact binary steps.
   for (int frame = 0; frame < 100; ++frame) {
@@ -81,7 +81,8 @@ TEST(MouseButtons, EveryPressIsPressedForOneFrameAndEndsInAReleasedFrame) {
       {"1 down left\n1 up left\n", {U, P, R, U}},           // down and up between two frames
       {"1 down left\n2 up left\n", {U, P, R, U}},           // released after one frame
       {"1 down left\n1 up left\n1 down left\n1 up left\n", {U, P, R, P, R, U}},  // a double tap
-      {"0 down left\n3 up left\n4 down left\n6 up left\n", {P, H, H, R, P, H, R, U}},  // right after a release
+      {"0 down left\n3 up left\n4 down left\n6 up left\n",
+       {P, H, H, R, P, H, R, U}},                 // right after a release
       {"1 down right\n1 up right\n", {U, U, U}},  // the right button is its own
   };
   for (const Case& c : cases)
@@ -91,7 +92,9 @@ TEST(MouseButtons, EveryPressIsPressedForOneFrameAndEndsInAReleasedFrame) {
 TEST(MouseButtons, AQuickRightClickIsSeenToo) {
   TempFolder userData;
   std::vector<int> states;
-  EXPECT_EQ(RunGame(userData, 4, "1 down right\n1 up right\n", [&](int) { states.push_back(g_nRightButton); }), 0);
+  EXPECT_EQ(RunGame(userData, 4, "1 down right\n1 up right\n",
+                    [&](int) { states.push_back(g_nRightButton); }),
+            0);
   EXPECT_EQ(states, (std::vector<int>{BTN_UP, BTN_PRESSED, BTN_RELEASED, BTN_UP}));
 }
 
@@ -99,10 +102,11 @@ TEST(MouseButtons, PauseFreezesTheButtonStatesAndTheTicks) {
   TempFolder userData;
   std::vector<int> states;
   std::vector<float> phases;
-  EXPECT_EQ(RunGame(userData, 6, "1 key pause\n2 down left\n4 key pause\n", [&](int) {
-              states.push_back(g_nLeftButton);
-              phases.push_back(g_fTickAcc1s);
-            }),
+  EXPECT_EQ(RunGame(userData, 6, "1 key pause\n2 down left\n4 key pause\n",
+                    [&](int) {
+                      states.push_back(g_nLeftButton);
+                      phases.push_back(g_fTickAcc1s);
+                    }),
             0);
   EXPECT_EQ(states, (std::vector<int>{BTN_UP, BTN_UP, BTN_UP, BTN_UP, BTN_PRESSED, BTN_HELD}));
   EXPECT_EQ(phases[1], phases[0]);

@@ -14,8 +14,8 @@ TEST(FullScreen, TheOptionsCheckBoxFollowsTheToggle) {
   TempGameFolder folder;
   ASSERT_TRUE(StartGameDevice());
   const int desc[] = {WND_OPTIONS, 220, 80, CT_CHECKBOX, 1, 85, 250, 20, 20, -1, 15};
-  CInterfaceWindow* pWindow = g_InterfaceManager.CreateWindow(desc, int(std::size(desc)), true, true, false, false,
-                                                              false, 0, false, false, 0, 0);
+  CInterfaceWindow* pWindow = g_InterfaceManager.CreateWindow(
+      desc, int(std::size(desc)), true, true, false, false, false, 0, false, false, 0, 0);
   CInterfaceControl& box = *pWindow->m_Controls[0];
   for (int i = 0; i < 2; ++i) {
     ToggleFullScreen();

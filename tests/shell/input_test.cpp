@@ -44,7 +44,8 @@ TEST(PauseMenu, OpensOnlyInPlayOrOnAStillBoardWithNoModalWindowAndAlwaysFadesThe
       {SCREEN_LEVEL, LevelState::Play, false, true, false, false, kEscape, 0},
       {SCREEN_LEVEL, LevelState::Play, false, false, true, false, kEscape, 1},  // no second one
       {SCREEN_LEVEL, LevelState::Play, false, false, false, true, kFocusLost, 0},
-      {SCREEN_LEVEL, LevelState::Play, false, false, false, true, kEscape, 1},  // Escape still works
+      {SCREEN_LEVEL, LevelState::Play, false, false, false, true, kEscape,
+       1},  // Escape still works
       {SCREEN_PICTUREBOARD, LevelState::Intro, false, false, false, false, kEscape, 1},
       {SCREEN_PICTUREBOARD, LevelState::Intro, true, false, false, false, kEscape, 0},
       {SCREEN_PICTUREBOARD, LevelState::Intro, false, true, false, false, kFocusLost, 0},
@@ -58,7 +59,8 @@ TEST(PauseMenu, OpensOnlyInPlayOrOnAStillBoardWithNoModalWindowAndAlwaysFadesThe
     g_Level.m_nState = int(c.state);
     g_Level.m_Objects.assign(c.boardObjects ? 1 : 0, nullptr);
     if (c.alreadyOpen)
-      g_InterfaceManager.CreateWindow(g_WndPauseDesc.data(), 4, true, true, true, true, false, 1, true, true, 0, 200);
+      g_InterfaceManager.CreateWindow(g_WndPauseDesc.data(), 4, true, true, true, true, false, 1,
+                                      true, true, 0, 200);
     g_InterfaceManager.m_bModal = c.modal;
     g_bQuitting = c.quitting;
     g_InterfaceManager.ShowTooltip(7);
@@ -78,12 +80,10 @@ TEST(SystemCursor, HiddenOnlyWhileTheGameDrawsItsOwnAndThePointerIsInside) {
     app::MessageKind message;
     bool visible;
   } steps[] = {
-      {0, app::MessageKind::Mouse, true},
-      {1, app::MessageKind::Mouse, false},
+      {0, app::MessageKind::Mouse, true},     {1, app::MessageKind::Mouse, false},
       {1, app::MessageKind::Mouse, false},  // a second hide changes nothing
-      {1, app::MessageKind::MouseLeft, true},
-      {1, app::MessageKind::Mouse, false},  // back inside
-      {0, app::MessageKind::Mouse, true},   // the custom cursor switched off
+      {1, app::MessageKind::MouseLeft, true}, {1, app::MessageKind::Mouse, false},  // back inside
+      {0, app::MessageKind::Mouse, true},  // the custom cursor switched off
   };
   for (const Step& s : steps) {
     g_bCustomCursor = s.custom;

@@ -28,10 +28,10 @@ TEST(MoreGamesTargets, AMissingShortOrNonWebTargetHidesTheButton) {
       {nullptr, false},
       {"", false},
       {"# left\n", false},
-      {"# left\nhttps://a.example/1\n", false},              // no right target
+      {"# left\nhttps://a.example/1\n", false},  // no right target
       {"# left\nhttps://a.example/1\n# right\n", false},
-      {"# left\nhttps://a.example/1\n# right\nab\n", false},  // 3 bytes with the break
-      {"# left\nabc\n# right\nhttps://b.example/2\n", false}, // long enough, but no web address
+      {"# left\nhttps://a.example/1\n# right\nab\n", false},   // 3 bytes with the break
+      {"# left\nabc\n# right\nhttps://b.example/2\n", false},  // long enough, but no web address
       {"# left\nfile:///etc/passwd\n# right\nhttps://b.example/2\n", false},
       {"# left\r\nhttps://a.example/1\r\n# right\r\nhttp://b.example/2\r\n", true},
       {"# left\nhttps://a.example/1\n# right\nhttps://b.example/2", true},  // no final break
@@ -48,7 +48,8 @@ TEST(MoreGamesTargets, AMissingShortOrNonWebTargetHidesTheButton) {
     EXPECT_EQ(g_bMoreGamesAvailable, c.bAvailable);
     if (c.bAvailable) {
       EXPECT_EQ(g_szMoreGamesTarget1, u"https://a.example/1");
-      EXPECT_TRUE(g_szMoreGamesTarget2 == u"http://b.example/2" || g_szMoreGamesTarget2 == u"https://b.example/2");
+      EXPECT_TRUE(g_szMoreGamesTarget2 == u"http://b.example/2" ||
+                  g_szMoreGamesTarget2 == u"https://b.example/2");
     }
   }
 }

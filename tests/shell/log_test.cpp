@@ -14,7 +14,7 @@
 namespace {
 
 class ErrorLog : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     os::OsTestHooks hooks;
     hooks.fixedTimeOfDay = "09:08:07";
@@ -36,7 +36,8 @@ TEST_F(ErrorLog, TwoMessagesInOneSecondGiveTwoLinesWithTheSameTime) {
 TEST_F(ErrorLog, WideMessagesAreWrittenWholeAsUtf8) {
   // Through the C locale's multibyte conversion the line would stop at the first non-ASCII letter.
   LogErrorW(u"Could not load texture %s id %d!\n", u"\u00e9t\u00e9\U0001D11E.png", -3);
-  EXPECT_EQ(Written(), "09:08:07\tCould not load texture \xC3\xA9t\xC3\xA9\xF0\x9D\x84\x9E.png id -3!\n");
+  EXPECT_EQ(Written(),
+            "09:08:07\tCould not load texture \xC3\xA9t\xC3\xA9\xF0\x9D\x84\x9E.png id -3!\n");
 }
 
 TEST_F(ErrorLog, NoNewlineIsAddedAndTheSinkSeesEachMessage) {
@@ -68,12 +69,14 @@ TEST(FullDisk, FailedSavesAreSaidOnStderrAndLoggedOnceThereIsRoom) {
   TempFolder user;
   std::optional<FileSizeLimit> fullDisk(std::in_place, 2);
   StderrCapture err;
-  EXPECT_EQ(RunGame(user, 100, "", [&](int frame) {
-              if (frame == 50) fullDisk.reset();
-            }),
+  EXPECT_EQ(RunGame(user, 100, "",
+                    [&](int frame) {
+                      if (frame == 50) fullDisk.reset();
+                    }),
             0);
   EXPECT_NE(err.Stop().find("\tCould not save the settings\n"), std::string::npos);
-  EXPECT_NE(ReadNative(user.native() + "error.log").find("\tCould not save the settings\n"), std::string::npos);
+  EXPECT_NE(ReadNative(user.native() + "error.log").find("\tCould not save the settings\n"),
+            std::string::npos);
 }
 
 }  // namespace

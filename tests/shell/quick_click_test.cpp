@@ -42,7 +42,8 @@ int CellScreenX(int x) { return int(g_Level.m_fOriginX) + 40 * x + 20; }
 int CellScreenY(int y) { return int(g_Level.m_fOriginY) + 40 * y + 20; }
 
 bool Swappable(const CItem* item) {
-  return item && item->m_nState == Idle && IsSwappableType(item->m_nType) && !item->m_nChains && !item->m_bLocked;
+  return item && item->m_nState == Idle && IsSwappableType(item->m_nType) && !item->m_nChains &&
+         !item->m_bLocked;
 }
 
 // Two side by side items of different kinds that can be swapped, away from the HUD.
@@ -85,7 +86,9 @@ TEST(QuickClicks, TapsCloseTheTutorialSelectAnItemAndSwapTwo) {
       bSelectedFirst = g_Level.m_pSelected[0] == a && a->m_bSelected;
     });
     run.TapAt(CellScreenX(b->m_nCellX), CellScreenY(b->m_nCellY), 5);
-    run.Later(9, [&] { bSwapping = g_Level.FindObject(Swap) && a->m_nState == Swapping && b->m_nState == Swapping; });
+    run.Later(9, [&] {
+      bSwapping = g_Level.FindObject(Swap) && a->m_nState == Swapping && b->m_nState == Swapping;
+    });
   };
   // The level's intro runs along its whole path before the first message shows.
   ASSERT_EQ(run.Run(2400, "", SCREEN_LEVEL, 0), 0);

@@ -45,7 +45,9 @@ class ScheduledRun {
     if (!harness::ParseScript(script, options, error)) return -100;
     return harness::Run(options);
   }
-  void Later(int frames, std::function<void()> action) { m_Later.emplace(m_nFrame + frames, std::move(action)); }
+  void Later(int frames, std::function<void()> action) {
+    m_Later.emplace(m_nFrame + frames, std::move(action));
+  }
   // A left click at (x, y): down now, up three frames later (held, as a hand clicks).
   void ClickAt(int x, int y, int after = 1) {
     Later(after, [x, y] { OnMouse({.left = true, .x = x, .y = y}); });

@@ -59,8 +59,10 @@ TEST(Startup, ASmallDesktopInAWindowForcesTheCustomCursorButFullScreenDoesNot) {
     g_bCustomCursorSetting = 0;
     EXPECT_EQ(harness::Run(options), 0);
     std::string log = ReadNative(userData.native() + "error.log");
-    bool forced = log.find("\tMinimum Desktop Resolution found (800x600) ! Forcing custom mouse cursor !\n") !=
-                  std::string::npos;
+    bool forced =
+        log.find(
+            "\tMinimum Desktop Resolution found (800x600) ! Forcing custom mouse cursor !\n") !=
+        std::string::npos;
     EXPECT_EQ(forced, fullScreen == 0);
     EXPECT_EQ(g_bCustomCursorSetting, fullScreen == 0 ? 1 : 0);
   }
@@ -92,8 +94,10 @@ TEST(Startup, WithoutAGraphicsDeviceNothingRunsAndTheLogSaysWhy) {
   EXPECT_EQ(frames, 0);
   EXPECT_EQ(g_nScreen, SCREEN_CREDITS) << "no screen was entered";
   EXPECT_EQ(g_pSoundManager, nullptr) << "sound was never set up";
-  EXPECT_NE(ReadNative(userData.native() + "error.log").find("no window or graphics device"), std::string::npos);
-  ASSERT_EQ(os::TestRecord().boxes.size(), 1u) << "the player is told once, not left with a silent exit";
+  EXPECT_NE(ReadNative(userData.native() + "error.log").find("no window or graphics device"),
+            std::string::npos);
+  ASSERT_EQ(os::TestRecord().boxes.size(), 1u)
+      << "the player is told once, not left with a silent exit";
   EXPECT_FALSE(os::TestRecord().boxes[0].question);
 }
 
@@ -142,7 +146,8 @@ TEST(Startup, WithoutTheFoldersLockTheGameSaysWhyAndDoesNotStart) {
       waitpid(holder, nullptr, 0);
     }
     EXPECT_EQ(frames, 0);
-    EXPECT_FALSE(std::filesystem::exists(userData.native() + "settings.dat")) << "nothing of the game ran";
+    EXPECT_FALSE(std::filesystem::exists(userData.native() + "settings.dat"))
+        << "nothing of the game ran";
     ASSERT_EQ(os::TestRecord().boxes.size(), 1u);
     EXPECT_NE(crt::ToUtf8(os::TestRecord().boxes[0].text).find(c.told), std::string::npos)
         << crt::ToUtf8(os::TestRecord().boxes[0].text);
@@ -158,9 +163,12 @@ TEST(Startup, TemporariesLeftByACrashAreRemovedAtTheNextStart) {
   for (const auto& names : {leftovers, kept})
     for (const std::string& name : names) std::ofstream(userData.native() + name) << "x";
   EXPECT_EQ(RunGame(userData, 3, ""), 0);
-  for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(userData.native() + name)) << name;
-  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(userData.native() + name)) << name;
-  EXPECT_NE(ReadNative(userData.native() + "error.log").find("\tRemoved 2 temporary files left by saves a crash"),
+  for (const std::string& name : leftovers)
+    EXPECT_FALSE(std::filesystem::exists(userData.native() + name)) << name;
+  for (const std::string& name : kept)
+    EXPECT_TRUE(std::filesystem::exists(userData.native() + name)) << name;
+  EXPECT_NE(ReadNative(userData.native() + "error.log")
+                .find("\tRemoved 2 temporary files left by saves a crash"),
             std::string::npos);
 }
 
@@ -175,7 +183,8 @@ TEST(Startup, GameDataIsBesideTheProgramOrInItsInstalledFolder) {
   std::filesystem::create_directories(root.native() + "prefix/bin");
   std::filesystem::create_directories(root.native() + "prefix/share/orvandel/Resources");
   std::filesystem::create_directories(root.native() + "bare");
-  const std::u16string build = root / u"build/", bin = root / u"prefix/bin/", bare = root / u"bare/";
+  const std::u16string build = root / u"build/", bin = root / u"prefix/bin/",
+                       bare = root / u"bare/";
   EXPECT_EQ(GameDataFolder(build), build);
   EXPECT_EQ(GameDataFolder(bin), bin + u"../share/orvandel/");
   EXPECT_EQ(GameDataFolder(bare), bare);

@@ -131,7 +131,8 @@ void ResetShell() {
   g_nMouseX = g_nMouseY = 0;
   g_bKeyPressed = false;
   g_bTick25ms = g_bTick50ms = g_bTick100ms = g_bTick250ms = g_bTick500ms = g_bTick1s = false;
-  g_fTickAcc25ms = g_fTickAcc50ms = g_fTickAcc100ms = g_fTickAcc250ms = g_fTickAcc500ms = g_fTickAcc1s = 0.0f;
+  g_fTickAcc25ms = g_fTickAcc50ms = g_fTickAcc100ms = g_fTickAcc250ms = g_fTickAcc500ms =
+      g_fTickAcc1s = 0.0f;
   g_fCreditsTimer = 0.0f;
   g_fMoreGames = 0.0f;
 }

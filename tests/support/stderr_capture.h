@@ -18,7 +18,8 @@ class StderrCapture {
     // Read as it comes, so a long run never fills the pipe and blocks the writer.
     m_reader = std::thread([this] {
       char chunk[4096];
-      for (ssize_t got; (got = read(m_pipe[0], chunk, sizeof chunk)) > 0;) m_text.append(chunk, size_t(got));
+      for (ssize_t got; (got = read(m_pipe[0], chunk, sizeof chunk)) > 0;)
+        m_text.append(chunk, size_t(got));
     });
   }
   ~StderrCapture() { Stop(); }

@@ -17,8 +17,9 @@ bool EntriesValid(const std::vector<ArchiveEntry>& entries) {
   for (size_t i = 0; i < entries.size(); ++i) {
     const ArchiveEntry& e = entries[i];
     if (e.name.empty() || e.name.size() > 255 || e.bytes.empty()) {
-      std::fprintf(stderr, "archive: entry %zu (\"%s\") has an empty or over-long name or no data\n",
-                   i, e.name.c_str());
+      std::fprintf(stderr,
+                   "archive: entry %zu (\"%s\") has an empty or over-long name or no data\n", i,
+                   e.name.c_str());
       return false;
     }
     for (size_t j = 0; j < entries.size(); ++j) {
@@ -61,7 +62,8 @@ bool WriteFileBytes(const std::filesystem::path& file, const std::vector<uint8_t
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) {
     std::fprintf(stderr, "cannot write %s\n", file.string().c_str());

@@ -50,8 +50,12 @@ void Earth(cairo_t* cr, int seed) {
   const uint32_t base = GroundColour(2);
   SetColour(cr, base);
   cairo_paint(cr);
-  for (int i = 0; i < 5; ++i) SoftDisc(cr, Inside(seed, i + 20, 0, 9), Inside(seed, i + 20, 1, 9), 7, WithAlpha(Shade(base, 0.8), 0x50));
-  for (int i = 0; i < 14; ++i) FillCircle(cr, Inside(seed, i, 0, 2), Inside(seed, i, 1, 2), 0.8, Shade(base, i % 2 ? 0.7 : 1.2));
+  for (int i = 0; i < 5; ++i)
+    SoftDisc(cr, Inside(seed, i + 20, 0, 9), Inside(seed, i + 20, 1, 9), 7,
+             WithAlpha(Shade(base, 0.8), 0x50));
+  for (int i = 0; i < 14; ++i)
+    FillCircle(cr, Inside(seed, i, 0, 2), Inside(seed, i, 1, 2), 0.8,
+               Shade(base, i % 2 ? 0.7 : 1.2));
   for (int i = 0; i < 4; ++i) {  // pebbles
     double x = Inside(seed, i + 40, 0, 5), y = Inside(seed, i + 40, 1, 5), r = 1.6 + i % 2;
     OvalPath(cr, x + 0.5, y + 0.8, r * 1.3, r);
@@ -72,12 +76,16 @@ void Clay(cairo_t* cr, int seed) {
   for (int band = 0; band < 3; ++band) {
     double y = 9 + band * 11.5;
     cairo_move_to(cr, 0, y);
-    for (int x = 1; x <= kCell; ++x) cairo_line_to(cr, x, y + 1.6 * std::sin(2 * kPi * x / kCell + band));
+    for (int x = 1; x <= kCell; ++x)
+      cairo_line_to(cr, x, y + 1.6 * std::sin(2 * kPi * x / kCell + band));
     cairo_set_line_width(cr, band == 1 ? 3.5 : 2);
-    SetColour(cr, band == 1 ? WithAlpha(Shade(base, 1.3), 0x70) : WithAlpha(Shade(base, 0.72), 0x90));
+    SetColour(cr,
+              band == 1 ? WithAlpha(Shade(base, 1.3), 0x70) : WithAlpha(Shade(base, 0.72), 0x90));
     cairo_stroke(cr);
   }
-  for (int i = 0; i < 10; ++i) FillCircle(cr, Inside(seed, i, 0, 3), Inside(seed, i, 1, 3), 0.7, Shade(base, i % 2 ? 0.65 : 1.35));
+  for (int i = 0; i < 10; ++i)
+    FillCircle(cr, Inside(seed, i, 0, 3), Inside(seed, i, 1, 3), 0.7,
+               Shade(base, i % 2 ? 0.65 : 1.35));
 }
 
 void Stone(cairo_t* cr, int seed) {
@@ -89,7 +97,8 @@ void Stone(cairo_t* cr, int seed) {
     for (int col = -1; col < 2; ++col) {
       double x = col * 20 + (row ? 10 : 0) + 1, y = row * 20 + 1;
       uint32_t c = Shade(base, 0.9 + 0.08 * ((Hash(row * 3 + col, 7) % 4)));
-      Volume(cr, [x, y](cairo_t* c2) { RoundRect(c2, x, y, 18, 18, 4.5); }, c, {0.8, 0, 0.3, 0.25, 0});
+      Volume(cr, [x, y](cairo_t* c2) { RoundRect(c2, x, y, 18, 18, 4.5); }, c,
+             {0.8, 0, 0.3, 0.25, 0});
     }
   for (int i = 0; i < 3; ++i) {  // hairline cracks
     double x = Inside(seed, i, 0, 8), y = Inside(seed, i, 1, 8);
@@ -153,9 +162,12 @@ void GroundFace(cairo_t* cr, int layers, double x0, double x1) {
   for (int i = 0; i < 4; ++i) {
     double x = x0 + 3 + i * 10 + (layers % 2) * 3;
     if (x > x1 - 3) break;
-    if (layers == 4) StrokeLine(cr, x, top, x, kCell - 1, 1, Shade(base, 0.35));
-    else if (layers == 3) StrokeLine(cr, x - 3, top + 4 + i % 2, x + 5, top + 4 + i % 2, 1, Shade(base, 0.9));
-    else FillCircle(cr, x, top + 3 + (i % 3) * 2, 0.9, Shade(base, 0.9));
+    if (layers == 4)
+      StrokeLine(cr, x, top, x, kCell - 1, 1, Shade(base, 0.35));
+    else if (layers == 3)
+      StrokeLine(cr, x - 3, top + 4 + i % 2, x + 5, top + 4 + i % 2, 1, Shade(base, 0.9));
+    else
+      FillCircle(cr, x, top + 3 + (i % 3) * 2, 0.9, Shade(base, 0.9));
   }
   cairo_rectangle(cr, x0, kCell - 1.2, x1 - x0, 1.2);
   SetColour(cr, 0xFF2A2018);
@@ -167,7 +179,8 @@ void VoidTexture(cairo_t* cr, int theme, int v) {
   if (theme == 0) {  // water: one blue everywhere, with ripples and glints inside the cell
     SetColour(cr, 0xFF3E8DC6);
     cairo_paint(cr);
-    for (int i = 0; i < 2; ++i) SoftDisc(cr, Inside(seed, i, 0, 12), Inside(seed, i, 1, 12), 10, 0x205AC8F0);
+    for (int i = 0; i < 2; ++i)
+      SoftDisc(cr, Inside(seed, i, 0, 12), Inside(seed, i, 1, 12), 10, 0x205AC8F0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 2 + v % 2; ++i) {
       double x = Inside(seed, i + 5, 0, 9), y = Inside(seed, i + 5, 1, 7);
@@ -194,7 +207,8 @@ void VoidTexture(cairo_t* cr, int theme, int v) {
   } else if (theme == 1) {  // chasm: a deep dark drop, ledges and mist far below
     SetColour(cr, 0xFF221E24);
     cairo_paint(cr);
-    for (int i = 0; i < 3; ++i) SoftDisc(cr, Inside(seed, i, 0, 10), Inside(seed, i, 1, 10), 9, 0x14C8B8A8);
+    for (int i = 0; i < 3; ++i)
+      SoftDisc(cr, Inside(seed, i, 0, 10), Inside(seed, i, 1, 10), 9, 0x14C8B8A8);
     for (int i = 0; i < 2; ++i) {  // a ledge of rock far down, lit on its top
       double x = Inside(seed, i + 9, 0, 9), y = Inside(seed, i + 9, 1, 9);
       OvalPath(cr, x, y, 5 + (seed + i) % 3, 1.6);
@@ -210,7 +224,8 @@ void VoidTexture(cairo_t* cr, int theme, int v) {
   } else {  // meadow: tall grass, clover and a few flowers
     SetColour(cr, 0xFF4E8A3A);
     cairo_paint(cr);
-    for (int i = 0; i < 3; ++i) SoftDisc(cr, Inside(seed, i, 0, 10), Inside(seed, i, 1, 10), 9, 0x20205010);
+    for (int i = 0; i < 3; ++i)
+      SoftDisc(cr, Inside(seed, i, 0, 10), Inside(seed, i, 1, 10), 9, 0x20205010);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 8; ++i) {
       double x = Inside(seed, i + 5, 0, 5), y = Inside(seed, i + 5, 1, 8);
@@ -221,7 +236,9 @@ void VoidTexture(cairo_t* cr, int theme, int v) {
     }
     for (int i = 0; i < v % 3 + 1; ++i) {
       double x = Inside(seed, i + 30, 0, 6), y = Inside(seed, i + 30, 1, 6);
-      for (int p = 0; p < 4; ++p) FillCircle(cr, x + 1.6 * std::cos(p * kPi / 2), y + 1.6 * std::sin(p * kPi / 2), 1.3, i % 2 ? 0xFFFFF2A0 : 0xFFFFFFFF);
+      for (int p = 0; p < 4; ++p)
+        FillCircle(cr, x + 1.6 * std::cos(p * kPi / 2), y + 1.6 * std::sin(p * kPi / 2), 1.3,
+                   i % 2 ? 0xFFFFF2A0 : 0xFFFFFFFF);
       FillCircle(cr, x, y, 0.9, 0xFFF0B030);
     }
   }
@@ -230,24 +247,30 @@ void VoidTexture(cairo_t* cr, int theme, int v) {
 namespace {
 
 void Rock(cairo_t* cr, double x, double y, double w, double h, uint32_t c) {
-  Volume(cr, [=](cairo_t* c2) {
-    cairo_move_to(c2, x - w / 2, y + h / 2);
-    cairo_curve_to(c2, x - w / 2, y - h * 0.3, x - w * 0.2, y - h / 2, x + w * 0.1, y - h / 2);
-    cairo_curve_to(c2, x + w * 0.45, y - h / 2, x + w / 2, y, x + w / 2, y + h / 2);
-    cairo_close_path(c2);
-  }, c, {1.4, 0.3, 0.4, 0.5, 0});
+  Volume(cr,
+         [=](cairo_t* c2) {
+           cairo_move_to(c2, x - w / 2, y + h / 2);
+           cairo_curve_to(c2, x - w / 2, y - h * 0.3, x - w * 0.2, y - h / 2, x + w * 0.1,
+                          y - h / 2);
+           cairo_curve_to(c2, x + w * 0.45, y - h / 2, x + w / 2, y, x + w / 2, y + h / 2);
+           cairo_close_path(c2);
+         },
+         c, {1.4, 0.3, 0.4, 0.5, 0});
 }
 
 void Bush(cairo_t* cr, double x, double y, double r, uint32_t c, bool berries) {
-  Volume(cr, [=](cairo_t* c2) {
-    for (int i = 0; i < 5; ++i) {
-      double a = kPi + i * kPi / 4;
-      cairo_new_sub_path(c2);
-      cairo_arc(c2, x + r * 0.55 * std::cos(a), y + r * 0.3 + r * 0.5 * std::sin(a), r * 0.55, 0, 2 * kPi);
-    }
-    cairo_new_sub_path(c2);
-    cairo_arc(c2, x, y + r * 0.3, r * 0.6, 0, 2 * kPi);
-  }, c, {1.4, 0.3, 0.4, 0.5, 0});
+  Volume(cr,
+         [=](cairo_t* c2) {
+           for (int i = 0; i < 5; ++i) {
+             double a = kPi + i * kPi / 4;
+             cairo_new_sub_path(c2);
+             cairo_arc(c2, x + r * 0.55 * std::cos(a), y + r * 0.3 + r * 0.5 * std::sin(a),
+                       r * 0.55, 0, 2 * kPi);
+           }
+           cairo_new_sub_path(c2);
+           cairo_arc(c2, x, y + r * 0.3, r * 0.6, 0, 2 * kPi);
+         },
+         c, {1.4, 0.3, 0.4, 0.5, 0});
   if (!berries) return;
   for (int i = 0; i < 5; ++i) {
     double bx = x - r * 0.5 + (i * 7) % 11 * r / 10, by = y - r * 0.2 + (i * 5) % 7 * r / 10;
@@ -283,36 +306,45 @@ void Reeds(cairo_t* cr, double x, double y) {
 }
 
 void Mushroom(cairo_t* cr, double x, double y, double s, uint32_t cap, bool spots) {
-  Volume(cr, [=](cairo_t* c) { RoundRect(c, x - s * 0.28, y - s * 0.2, s * 0.56, s * 0.9, s * 0.2); }, 0xFFF2E6CC, {1, 0.3, 0.3, 0.3, 0});
-  Volume(cr, [=](cairo_t* c) {
-    cairo_new_sub_path(c);
-    cairo_arc(c, x, y, s, kPi, 2 * kPi);
-    cairo_close_path(c);
-  }, cap, {1.2, 0.2, 0.4, 0.8, 0});
+  Volume(cr,
+         [=](cairo_t* c) { RoundRect(c, x - s * 0.28, y - s * 0.2, s * 0.56, s * 0.9, s * 0.2); },
+         0xFFF2E6CC, {1, 0.3, 0.3, 0.3, 0});
+  Volume(cr,
+         [=](cairo_t* c) {
+           cairo_new_sub_path(c);
+           cairo_arc(c, x, y, s, kPi, 2 * kPi);
+           cairo_close_path(c);
+         },
+         cap, {1.2, 0.2, 0.4, 0.8, 0});
   if (!spots) return;
-  for (int i = 0; i < 3; ++i) FillCircle(cr, x - s * 0.5 + i * s * 0.5, y - s * (0.45 + 0.2 * (i % 2)), s * 0.15, 0xFFFFFFFF);
+  for (int i = 0; i < 3; ++i)
+    FillCircle(cr, x - s * 0.5 + i * s * 0.5, y - s * (0.45 + 0.2 * (i % 2)), s * 0.15, 0xFFFFFFFF);
 }
 
 void Log(cairo_t* cr, double x, double y) {
-  Volume(cr, [=](cairo_t* c) { RoundRect(c, x - 15, y - 5.5, 30, 11, 5.5); }, 0xFF7A5232, {1.4, 0.3, 0.4, 0.4, 0});
+  Volume(cr, [=](cairo_t* c) { RoundRect(c, x - 15, y - 5.5, 30, 11, 5.5); }, 0xFF7A5232,
+         {1.4, 0.3, 0.4, 0.4, 0});
   StrokeLine(cr, x - 10, y - 1.5, x + 6, y - 1.5, 0.9, 0xA04A3018);
   StrokeLine(cr, x - 6, y + 2, x + 8, y + 2, 0.9, 0xA04A3018);
   OvalPath(cr, x + 11.5, y, 3.5, 5.2);
   SetColour(cr, 0xFFDDB888);
   cairo_fill(cr);
-  Volume(cr, [=](cairo_t* c) { OvalPath(c, x - 4, y - 6, 3.5, 1.8); }, 0xFF5E9A3C, {0.8, 0, 0.3, 0.4, 0});
+  Volume(cr, [=](cairo_t* c) { OvalPath(c, x - 4, y - 6, 3.5, 1.8); }, 0xFF5E9A3C,
+         {0.8, 0, 0.3, 0.4, 0});
 }
 
 void Stump(cairo_t* cr, double x, double y) {
-  Volume(cr, [=](cairo_t* c) {
-    cairo_move_to(c, x - 9, y - 4);
-    cairo_line_to(c, x - 10, y + 7);
-    cairo_line_to(c, x - 13, y + 10);
-    cairo_line_to(c, x + 13, y + 10);
-    cairo_line_to(c, x + 10, y + 7);
-    cairo_line_to(c, x + 9, y - 4);
-    cairo_close_path(c);
-  }, 0xFF85583A, {1.4, 0.3, 0.4, 0.3, 0});
+  Volume(cr,
+         [=](cairo_t* c) {
+           cairo_move_to(c, x - 9, y - 4);
+           cairo_line_to(c, x - 10, y + 7);
+           cairo_line_to(c, x - 13, y + 10);
+           cairo_line_to(c, x + 13, y + 10);
+           cairo_line_to(c, x + 10, y + 7);
+           cairo_line_to(c, x + 9, y - 4);
+           cairo_close_path(c);
+         },
+         0xFF85583A, {1.4, 0.3, 0.4, 0.3, 0});
   OvalPath(cr, x, y - 4, 9, 4);
   SetColour(cr, 0xFFE0BC88);
   cairo_fill_preserve(cr);
@@ -330,7 +362,8 @@ void Tuft(cairo_t* cr, double x, double y, uint32_t c) {
   for (int i = 0; i < 7; ++i) {
     double a = -kPi / 2 + (i - 3) * 0.28, l = 10 + (i % 3) * 3;
     cairo_move_to(cr, x + (i - 3), y + 6);
-    cairo_curve_to(cr, x + (i - 3), y, x + l * std::cos(a) * 0.6, y + 6 + l * std::sin(a) * 0.6, x + l * std::cos(a), y + 6 + l * std::sin(a));
+    cairo_curve_to(cr, x + (i - 3), y, x + l * std::cos(a) * 0.6, y + 6 + l * std::sin(a) * 0.6,
+                   x + l * std::cos(a), y + 6 + l * std::sin(a));
     cairo_set_line_width(cr, 1.8);
     SetColour(cr, i % 2 ? c : Shade(c, 1.3));
     cairo_stroke(cr);
@@ -341,7 +374,12 @@ void Crystals(cairo_t* cr, double x, double y) {
   const double dx[3] = {-5, 1, 6}, hgt[3] = {10, 15, 8};
   for (int i = 0; i < 3; ++i) {
     double bx = x + dx[i], hh = hgt[i];
-    Volume(cr, [=](cairo_t* c) { PolyPath(c, {bx - 3, y + 6, bx - 3, y + 6 - hh, bx, y - hh, bx + 3, y + 6 - hh, bx + 3, y + 6}); }, 0xFF8ED8F0, {1.1, 0.25, 0.5, 0.8, 0});
+    Volume(cr,
+           [=](cairo_t* c) {
+             PolyPath(c, {bx - 3, y + 6, bx - 3, y + 6 - hh, bx, y - hh, bx + 3, y + 6 - hh, bx + 3,
+                          y + 6});
+           },
+           0xFF8ED8F0, {1.1, 0.25, 0.5, 0.8, 0});
   }
 }
 
@@ -349,7 +387,8 @@ void Sapling(cairo_t* cr, double x, double y) {
   StrokeLine(cr, x, y + 10, x, y - 2, 2.2, 0xFF6E4A2A);
   for (int i = 0; i < 3; ++i) {
     double ly = y - 4 - i * 4, side = i % 2 ? 1 : -1;
-    Volume(cr, [=](cairo_t* c) { OvalPath(c, x + side * 5, ly, 5, 2.6); }, 0xFF5FA843, {1, 0.2, 0.4, 0.5, 0});
+    Volume(cr, [=](cairo_t* c) { OvalPath(c, x + side * 5, ly, 5, 2.6); }, 0xFF5FA843,
+           {1, 0.2, 0.4, 0.5, 0});
   }
 }
 
@@ -359,9 +398,16 @@ DrawFn Decoration(int k) {
   return [k](cairo_t* cr, int, int) {
     const double x = 24, y = 24;  // the cell's centre in the 48 x 48 picture
     switch (k) {
-      case 0: Rock(cr, x - 3, y + 2, 18, 13, 0xFF9A9EA4); Rock(cr, x + 8, y + 7, 10, 7, 0xFFAEB2B6); break;
+      case 0:
+        Rock(cr, x - 3, y + 2, 18, 13, 0xFF9A9EA4);
+        Rock(cr, x + 8, y + 7, 10, 7, 0xFFAEB2B6);
+        break;
       case 1: Rock(cr, x, y + 2, 24, 18, 0xFF8E9298); break;
-      case 2: Rock(cr, x - 7, y + 4, 8, 6, 0xFFA8A294); Rock(cr, x + 2, y + 8, 7, 5, 0xFFB8B2A4); Rock(cr, x + 7, y, 9, 7, 0xFF9C968A); break;
+      case 2:
+        Rock(cr, x - 7, y + 4, 8, 6, 0xFFA8A294);
+        Rock(cr, x + 2, y + 8, 7, 5, 0xFFB8B2A4);
+        Rock(cr, x + 7, y, 9, 7, 0xFF9C968A);
+        break;
       case 3: Bush(cr, x, y, 13, 0xFF3F8A3A, false); break;
       case 4: Bush(cr, x, y, 12, 0xFF347E3A, true); break;
       case 5: Flowers(cr, x, y, 0xFFF09AB8); break;
@@ -370,9 +416,15 @@ DrawFn Decoration(int k) {
       case 8: Log(cr, x, y + 3); break;
       case 9: Stump(cr, x, y); break;
       case 10: Mushroom(cr, x, y + 3, 8, 0xFFD8393A, true); break;
-      case 11: Mushroom(cr, x - 5, y + 4, 6, 0xFFA8743E, false); Mushroom(cr, x + 6, y + 7, 4.5, 0xFFB88448, false); break;
+      case 11:
+        Mushroom(cr, x - 5, y + 4, 6, 0xFFA8743E, false);
+        Mushroom(cr, x + 6, y + 7, 4.5, 0xFFB88448, false);
+        break;
       case 12: Tuft(cr, x, y + 3, 0xFF4E8E34); break;
-      case 13: Rock(cr, x, y + 3, 20, 14, 0xFF8A9290); Bush(cr, x - 4, y - 3, 5, 0xFF5E9A3C, false); break;
+      case 13:
+        Rock(cr, x, y + 3, 20, 14, 0xFF8A9290);
+        Bush(cr, x - 4, y - 3, 5, 0xFF5E9A3C, false);
+        break;
       case 14: Sapling(cr, x, y); break;
       default: Crystals(cr, x, y + 3); break;
     }

@@ -28,7 +28,8 @@ void Facets(cairo_t* cr, const PathFn& shape, std::initializer_list<double> line
   const double* p = lines.begin();
   for (size_t i = 0; i + 3 < lines.size(); i += 4) {
     bool lit = (p[i] + p[i + 2]) < 40;
-    StrokeLine(cr, p[i], p[i + 1], p[i + 2], p[i + 3], 1.1, WithAlpha(Shade(base, lit ? 1.7 : 0.55), 0xB0));
+    StrokeLine(cr, p[i], p[i + 1], p[i + 2], p[i + 3], 1.1,
+               WithAlpha(Shade(base, lit ? 1.7 : 0.55), 0xB0));
   }
   cairo_restore(cr);
 }
@@ -41,12 +42,18 @@ void Sparkle(cairo_t* cr, double x, double y, double r) {
 }
 
 // A brick: front face, top face and right side of a box.
-void Brick(cairo_t* cr, double x, double y, double w, double h, uint32_t base, const VolumeLook& look) {
+void Brick(cairo_t* cr, double x, double y, double w, double h, uint32_t base,
+           const VolumeLook& look) {
   const double d = h * 0.35;
-  auto outline = [=](cairo_t* c) { PolyPath(c, {x, y + d, x + d, y, x + w + d, y, x + w + d, y + h, x + w, y + h + d, x, y + h + d}); };
+  auto outline = [=](cairo_t* c) {
+    PolyPath(c,
+             {x, y + d, x + d, y, x + w + d, y, x + w + d, y + h, x + w, y + h + d, x, y + h + d});
+  };
   Volume(cr, outline, base, look);
   auto top = [=](cairo_t* c) { PolyPath(c, {x, y + d, x + d, y, x + w + d, y, x + w, y + d}); };
-  auto side = [=](cairo_t* c) { PolyPath(c, {x + w, y + d, x + w + d, y, x + w + d, y + h, x + w, y + h + d}); };
+  auto side = [=](cairo_t* c) {
+    PolyPath(c, {x + w, y + d, x + w + d, y, x + w + d, y + h, x + w, y + h + d});
+  };
   cairo_new_path(cr);
   top(cr);
   SetColour(cr, WithAlpha(Shade(base, 1.6), 0x90));
@@ -55,13 +62,17 @@ void Brick(cairo_t* cr, double x, double y, double w, double h, uint32_t base, c
   SetColour(cr, WithAlpha(Shade(base, 0.45), 0x90));
   cairo_fill(cr);
   // mortar speckles on the face
-  for (int i = 0; i < 3; ++i) FillCircle(cr, x + w * (0.25 + 0.25 * i), y + d + h * (0.35 + 0.2 * (i % 2)), 0.9, WithAlpha(Shade(base, 0.55), 0xA0));
+  for (int i = 0; i < 3; ++i)
+    FillCircle(cr, x + w * (0.25 + 0.25 * i), y + d + h * (0.35 + 0.2 * (i % 2)), 0.9,
+               WithAlpha(Shade(base, 0.55), 0xA0));
   StrokeLine(cr, x + 1, y + d + 0.5, x + w, y + d + 0.5, 0.8, WithAlpha(0xFFFFFFFF, 0x70));
 }
 
 // A log from (x0, y0) to (x1, y1) with its cut end at (x1, y1).
-void Log(cairo_t* cr, double x0, double y0, double x1, double y1, double r, uint32_t base, const VolumeLook& look) {
-  Volume(cr, [=](cairo_t* c) { Capsule(c, x0, y0, x1, y1, r); }, base, look);
+void Log(cairo_t* cr, double x0, double y0, double x1, double y1, double r, uint32_t base,
+         const VolumeLook& look) {
+  Volume(
+      cr, [=](cairo_t* c) { Capsule(c, x0, y0, x1, y1, r); }, base, look);
   double a = std::atan2(y1 - y0, x1 - x0);
   // bark lines along the log
   cairo_save(cr);
@@ -70,7 +81,8 @@ void Log(cairo_t* cr, double x0, double y0, double x1, double y1, double r, uint
   cairo_clip(cr);
   for (int i = -1; i <= 1; i += 2) {
     double ox = -std::sin(a) * r * 0.45 * i, oy = std::cos(a) * r * 0.45 * i;
-    StrokeLine(cr, x0 + ox, y0 + oy, x1 + ox - std::cos(a) * r, y1 + oy - std::sin(a) * r, 0.9, WithAlpha(Shade(base, 0.5), 0xA0));
+    StrokeLine(cr, x0 + ox, y0 + oy, x1 + ox - std::cos(a) * r, y1 + oy - std::sin(a) * r, 0.9,
+               WithAlpha(Shade(base, 0.5), 0xA0));
   }
   cairo_restore(cr);
   // the cut end: pale wood with rings
@@ -88,7 +100,13 @@ void Log(cairo_t* cr, double x0, double y0, double x1, double y1, double r, uint
 
 // A log seen end-on: a disc of rings in its bark.
 void LogEnd(cairo_t* cr, double cx, double cy, double r, uint32_t base, const VolumeLook& look) {
-  Volume(cr, [=](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, cx, cy, r, 0, 2 * kPi); }, base, look);
+  Volume(
+      cr,
+      [=](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_arc(c, cx, cy, r, 0, 2 * kPi);
+      },
+      base, look);
   FillCircle(cr, cx, cy, r * 0.74, 0xFFE2BC84);
   cairo_set_line_width(cr, 0.8);
   SetColour(cr, 0xFFB07E46);
@@ -101,36 +119,44 @@ void LogEnd(cairo_t* cr, double cx, double cy, double r, uint32_t base, const Vo
 }
 
 void Orange(cairo_t* cr, uint32_t base, const VolumeLook& look) {
-  Volume(cr, [](cairo_t* c) { OvalPath(c, 20, 22.5, 14.5, 13.5); }, base, look);
-  for (int i = 0; i < 7; ++i) FillCircle(cr, 14 + (i * 7) % 15, 20 + (i * 5) % 11, 0.6, WithAlpha(Shade(base, 0.7), 0x90));
-  Volume(cr, [](cairo_t* c) { OvalPath(c, 25, 8.5, 6.5, 3.2, -0.5); }, 0xFF4FA83A, {1.4, 0, 0.4, 0.6, look.glow * 0.5});
+  Volume(
+      cr, [](cairo_t* c) { OvalPath(c, 20, 22.5, 14.5, 13.5); }, base, look);
+  for (int i = 0; i < 7; ++i)
+    FillCircle(cr, 14 + (i * 7) % 15, 20 + (i * 5) % 11, 0.6, WithAlpha(Shade(base, 0.7), 0x90));
+  Volume(cr, [](cairo_t* c) { OvalPath(c, 25, 8.5, 6.5, 3.2, -0.5); }, 0xFF4FA83A,
+         {1.4, 0, 0.4, 0.6, look.glow * 0.5});
   StrokeLine(cr, 20, 9.5, 19, 6, 1.8, 0xFF6B4A22);
 }
 
 void Topaz(cairo_t* cr, uint32_t base, const VolumeLook& look) {
   auto shape = [](cairo_t* c) { PolyPath(c, {12, 8, 28, 8, 35.5, 16, 20, 35.5, 4.5, 16}); };
   Volume(cr, shape, base, look);
-  Facets(cr, shape, {4.5, 16, 35.5, 16, 12, 8, 15, 16, 28, 8, 25, 16, 15, 16, 20, 35.5, 25, 16, 20, 35.5, 20, 8, 20, 16}, base);
+  Facets(cr, shape, {4.5, 16, 35.5, 16,   12, 8,  15, 16,   28, 8, 25, 16,
+                     15,  16, 20,   35.5, 25, 16, 20, 35.5, 20, 8, 20, 16},
+         base);
   Sparkle(cr, 13, 11, 3.5);
 }
 
 void Coin(cairo_t* cr, uint32_t base, const VolumeLook& look) {
   // a thick coin tilted towards the player, with a square hole
-  Volume(cr, [](cairo_t* c) {
-    cairo_new_sub_path(c);
-    cairo_save(c);
-    cairo_translate(c, 20, 19);
-    cairo_scale(c, 16.5, 8.5);
-    cairo_arc(c, 0, 0, 1, kPi, 2 * kPi);
-    cairo_restore(c);
-    cairo_save(c);
-    cairo_translate(c, 20, 24);
-    cairo_scale(c, 16.5, 8.5);
-    cairo_arc(c, 0, 0, 1, 0, kPi);
-    cairo_restore(c);
-    cairo_close_path(c);
-    PolyPath(c, {15.5, 19, 20, 22, 24.5, 19, 20, 16});  // the hole, wound the other way
-  }, Shade(base, 0.8), look);
+  Volume(
+      cr,
+      [](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_save(c);
+        cairo_translate(c, 20, 19);
+        cairo_scale(c, 16.5, 8.5);
+        cairo_arc(c, 0, 0, 1, kPi, 2 * kPi);
+        cairo_restore(c);
+        cairo_save(c);
+        cairo_translate(c, 20, 24);
+        cairo_scale(c, 16.5, 8.5);
+        cairo_arc(c, 0, 0, 1, 0, kPi);
+        cairo_restore(c);
+        cairo_close_path(c);
+        PolyPath(c, {15.5, 19, 20, 22, 24.5, 19, 20, 16});  // the hole, wound the other way
+      },
+      Shade(base, 0.8), look);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   OvalPath(cr, 20, 19, 15.5, 7.6);
   PolyPath(cr, {15.5, 19, 20, 16, 24.5, 19, 20, 22});
@@ -172,8 +198,18 @@ void Crown(cairo_t* cr, uint32_t base, const VolumeLook& look) {
   cairo_rectangle(cr, 5, 26, 30, 5);  // the band
   SetColour(cr, WithAlpha(Shade(base, 0.65), 0xC0));
   cairo_fill(cr);
-  for (double x : {4.0, 20.0, 36.0}) Volume(cr, [x](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, x, x == 20 ? 7 : 12, 2.6, 0, 2 * kPi); }, 0xFFFFF1B0, {1, 0, 0.3, 0.8, 0});
-  Volume(cr, [](cairo_t* c) { PolyPath(c, {20, 24.5, 23.5, 28.5, 20, 32, 16.5, 28.5}); }, 0xFFE0303A, {1, 0, 0.4, 0.9, 0});
+  for (double x : {4.0, 20.0, 36.0})
+    Volume(cr,
+           [x](cairo_t* c) {
+             cairo_new_sub_path(c);
+             cairo_arc(c, x, x == 20 ? 7 : 12, 2.6, 0, 2 * kPi);
+           },
+           0xFFFFF1B0, {1, 0, 0.3, 0.8, 0});
+  Volume(cr,
+         [](cairo_t* c) {
+           PolyPath(c, {20, 24.5, 23.5, 28.5, 20, 32, 16.5, 28.5});
+         },
+         0xFFE0303A, {1, 0, 0.4, 0.9, 0});
   FillCircle(cr, 10.5, 28.5, 1.6, 0xFF3AB0E0);
   FillCircle(cr, 29.5, 28.5, 1.6, 0xFF3AB0E0);
   Sparkle(cr, 27, 16, 3.5);
@@ -210,7 +246,8 @@ void Leaf(cairo_t* cr, uint32_t base, const VolumeLook& look) {
 void Crystal(cairo_t* cr, uint32_t base, const VolumeLook& look) {
   auto shape = [](cairo_t* c) { PolyPath(c, {20, 2.5, 30, 11, 30, 29, 20, 37.5, 10, 29, 10, 11}); };
   Volume(cr, shape, base, look);
-  Facets(cr, shape, {20, 2.5, 20, 37.5, 10, 11, 20, 16, 30, 11, 20, 16, 10, 29, 20, 24, 30, 29, 20, 24}, base);
+  Facets(cr, shape,
+         {20, 2.5, 20, 37.5, 10, 11, 20, 16, 30, 11, 20, 16, 10, 29, 20, 24, 30, 29, 20, 24}, base);
   cairo_save(cr);
   cairo_new_path(cr);
   shape(cr);
@@ -234,11 +271,16 @@ void Flower(cairo_t* cr, uint32_t base, const VolumeLook& look) {
   cairo_save(cr);
   for (int i = 0; i < 5; ++i) {  // petal creases
     double a = -kPi / 2 + i * 2 * kPi / 5;
-    StrokeLine(cr, 20 + 5 * std::cos(a), 21 + 5 * std::sin(a), 20 + 13 * std::cos(a), 21 + 13 * std::sin(a), 1,
-         WithAlpha(Shade(base, 0.55), 0x90));
+    StrokeLine(cr, 20 + 5 * std::cos(a), 21 + 5 * std::sin(a), 20 + 13 * std::cos(a),
+               21 + 13 * std::sin(a), 1, WithAlpha(Shade(base, 0.55), 0x90));
   }
   cairo_restore(cr);
-  Volume(cr, [](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, 20, 21, 5.2, 0, 2 * kPi); }, 0xFFF5C33B, {1.2, 0, 0.4, 0.9, 0});
+  Volume(cr,
+         [](cairo_t* c) {
+           cairo_new_sub_path(c);
+           cairo_arc(c, 20, 21, 5.2, 0, 2 * kPi);
+         },
+         0xFFF5C33B, {1.2, 0, 0.4, 0.9, 0});
 }
 
 void Bricks(cairo_t* cr, int n, uint32_t base, const VolumeLook& look) {
@@ -289,7 +331,9 @@ void DrawItem(cairo_t* cr, int type, bool lit, double size) {
     case 3: Ingot(cr, base, look); break;
     case 4: Crown(cr, base, look); break;
     case 5: Leaf(cr, base, look); break;
-    case 6: case 7: case 8: Bricks(cr, type - 5, base, look); break;
+    case 6:
+    case 7:
+    case 8: Bricks(cr, type - 5, base, look); break;
     case 9: Crystal(cr, base, look); break;
     case 10: Flower(cr, base, look); break;
     default: Logs(cr, type - 10, base, look); break;

@@ -18,12 +18,15 @@ uint32_t ItemColour(int type) {
   return kColours[type < 0 || type > 13 ? 0 : type];
 }
 
-void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn) {
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
+              double turn) {
   cairo_new_path(cr);
   for (int i = 0; i < 2 * points; ++i) {
     double a = turn - M_PI / 2 + i * M_PI / points, r = i % 2 ? inner : outer;
-    if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    if (i == 0)
+      cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    else
+      cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
   }
   cairo_close_path(cr);
 }
@@ -54,8 +57,9 @@ void StrokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, double 
 }
 
 void ColourStop(cairo_pattern_t* p, double offset, uint32_t c) {
-  cairo_pattern_add_color_stop_rgba(p, offset, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                                    (c & 0xFF) / 255.0, (c >> 24) / 255.0);
+  cairo_pattern_add_color_stop_rgba(p, offset, ((c >> 16) & 0xFF) / 255.0,
+                                    ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
+                                    (c >> 24) / 255.0);
 }
 
 cairo_pattern_t* Stops(cairo_pattern_t* p, std::initializer_list<Stop> stops) {
@@ -140,8 +144,8 @@ void Volume(cairo_t* cr, const PathFn& path, uint32_t base, const VolumeLook& lo
   SetColour(cr, WithAlpha(Shade(base, 0.32), 0xE0));
   cairo_stroke_preserve(cr);
   // Body: lit from the upper left.
-  cairo_pattern_t* g = cairo_pattern_create_radial(x0 + w * 0.34, y0 + h * 0.28, size * 0.05, x0 + w * 0.45,
-                                                   y0 + h * 0.45, size * 0.78);
+  cairo_pattern_t* g = cairo_pattern_create_radial(x0 + w * 0.34, y0 + h * 0.28, size * 0.05,
+                                                   x0 + w * 0.45, y0 + h * 0.45, size * 0.78);
   ColourStop(g, 0, Shade(base, look.glow > 0 ? 1.6 : 1.5));
   ColourStop(g, 0.45, look.glow > 0 ? Shade(base, 1.12) : base);
   ColourStop(g, 1, Shade(base, look.glow > 0 ? 0.72 : 0.52));
@@ -167,7 +171,8 @@ void Volume(cairo_t* cr, const PathFn& path, uint32_t base, const VolumeLook& lo
     cairo_translate(cr, x0 + w * 0.32, y0 + h * 0.25);
     cairo_rotate(cr, -0.6);
     cairo_scale(cr, 1, 0.6);
-    SoftDisc(cr, 0, 0, size * 0.2, WithAlpha(0xFFFFFFFF, static_cast<uint8_t>(255 * look.specular)), 0.25);
+    SoftDisc(cr, 0, 0, size * 0.2, WithAlpha(0xFFFFFFFF, static_cast<uint8_t>(255 * look.specular)),
+             0.25);
     cairo_restore(cr);
   }
   cairo_restore(cr);
@@ -178,7 +183,13 @@ void DrawResourceIcon(cairo_t* cr, int k, double s) {
   const double c = s / 2;
   const VolumeLook look = {std::max(0.8, s / 18), 0.25, 0.45, 0.8, 0};
   if (k == 0) {  // a gold coin
-    Volume(cr, [=](cairo_t* cc) { cairo_new_sub_path(cc); cairo_arc(cc, c, c, s * 0.44, 0, 2 * M_PI); }, 0xFFE8B020, look);
+    Volume(
+        cr,
+        [=](cairo_t* cc) {
+          cairo_new_sub_path(cc);
+          cairo_arc(cc, c, c, s * 0.44, 0, 2 * M_PI);
+        },
+        0xFFE8B020, look);
     cairo_new_path(cr);
     cairo_arc(cr, c, c, s * 0.31, 0, 2 * M_PI);
     cairo_set_line_width(cr, std::max(0.8, s / 22));
@@ -188,7 +199,9 @@ void DrawResourceIcon(cairo_t* cr, int k, double s) {
     SetColour(cr, 0xFFFFF0A0);
     cairo_fill(cr);
   } else if (k == 1) {  // a log with its cut end
-    Volume(cr, [=](cairo_t* cc) { RoundRect(cc, s * 0.06, s * 0.27, s * 0.84, s * 0.46, s * 0.22); }, 0xFF9B6B43, look);
+    Volume(
+        cr, [=](cairo_t* cc) { RoundRect(cc, s * 0.06, s * 0.27, s * 0.84, s * 0.46, s * 0.22); },
+        0xFF9B6B43, look);
     OvalPath(cr, s * 0.76, c, s * 0.14, s * 0.21);
     SetColour(cr, 0xFFE6C38E);
     cairo_fill(cr);
@@ -197,7 +210,9 @@ void DrawResourceIcon(cairo_t* cr, int k, double s) {
     SetColour(cr, 0xFFB58650);
     cairo_stroke(cr);
   } else {  // a brick
-    Volume(cr, [=](cairo_t* cc) { RoundRect(cc, s * 0.08, s * 0.24, s * 0.84, s * 0.52, s * 0.07); }, 0xFFC8503C, look);
+    Volume(
+        cr, [=](cairo_t* cc) { RoundRect(cc, s * 0.08, s * 0.24, s * 0.84, s * 0.52, s * 0.07); },
+        0xFFC8503C, look);
     cairo_set_line_width(cr, std::max(0.7, s / 26));
     SetColour(cr, 0xC0F4E9D0);
     cairo_move_to(cr, s * 0.1, c);

@@ -44,7 +44,8 @@ DrawFn PlainTile(int links) {
     for (int i = 0; i < 5; ++i) {
       int k = (links + i) % 4;
       if (!(links & (1 << k)) && i) continue;
-      double t = 0.25 + 0.13 * i, px = c + (ex[k] - c) * t + ((i * 5) % 7 - 3), py = c + (ey[k] - c) * t + ((i * 3) % 5 - 2);
+      double t = 0.25 + 0.13 * i, px = c + (ex[k] - c) * t + ((i * 5) % 7 - 3),
+             py = c + (ey[k] - c) * t + ((i * 3) % 5 - 2);
       FillCircle(cr, px, py + 0.6, 1.6, 0x60806040);
       FillCircle(cr, px, py, 1.3, 0xFFF8EED4);
     }
@@ -99,7 +100,8 @@ DrawFn VoidRim(int side) {
       cairo_rectangle(cr, 0, 0, w, 2.5);
       SetColour(cr, Shade(turf, 0.75));
       cairo_fill(cr);
-      for (int i = 0; i < 5; ++i) FillCircle(cr, 4 + i * 8 + (i % 2) * 2, 5 + (i % 3), 1.1, Shade(earth, 0.6));
+      for (int i = 0; i < 5; ++i)
+        FillCircle(cr, 4 + i * 8 + (i % 2) * 2, 5 + (i % 3), 1.1, Shade(earth, 0.6));
     } else if (side == 2) {  // ground below: a dark shore line under the turf's edge
       cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
       ColourStop(g, 0, 0x00000000);
@@ -133,7 +135,8 @@ DrawFn Crate(bool banded) {
     cairo_new_path(cr);
     box(cr);
     cairo_clip(cr);
-    for (int i = 1; i < 4; ++i) StrokeLine(cr, 3, 3 + i * 8.5, w - 3, 3 + i * 8.5, 1, WithAlpha(Shade(wood, 0.5), 0x90));
+    for (int i = 1; i < 4; ++i)
+      StrokeLine(cr, 3, 3 + i * 8.5, w - 3, 3 + i * 8.5, 1, WithAlpha(Shade(wood, 0.5), 0x90));
     cairo_restore(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     RoundRect(cr, 5.5, 5.5, w - 11, h - 11, 2);
@@ -148,7 +151,8 @@ DrawFn Crate(bool banded) {
     cairo_stroke(cr);
     if (banded) {
       for (double y : {9.0, h - 13.0}) {
-        Volume(cr, [w, y](cairo_t* c) { cairo_rectangle(c, 2.5, y, w - 5, 4); }, 0xFF6A7480, {1.2, 0, 0.5, 0.5, 0});
+        Volume(cr, [w, y](cairo_t* c) { cairo_rectangle(c, 2.5, y, w - 5, 4); }, 0xFF6A7480,
+               {1.2, 0, 0.5, 0.5, 0});
         for (double x : {6.0, w - 6.0}) FillCircle(cr, x, y + 2, 1.2, 0xFFDDE4EA);
       }
     }
@@ -204,13 +208,15 @@ DrawFn Armoured(int look) {
       FillCircle(cr, x - 0.6, y - 0.6, 0.9, 0xFFFFFFFF);
     }
     // a shield emblem; later looks carry dents and scratches
-    Volume(cr, [w, h](cairo_t* c) {
-      cairo_move_to(c, w / 2.0, 12);
-      cairo_line_to(c, w / 2.0 + 7, 15);
-      cairo_curve_to(c, w / 2.0 + 7, 23, w / 2.0 + 3, 27, w / 2.0, h - 12.0);
-      cairo_curve_to(c, w / 2.0 - 3, 27, w / 2.0 - 7, 23, w / 2.0 - 7, 15);
-      cairo_close_path(c);
-    }, 0xFF4F6EA8, {1.2, 0, 0.4, 0.6, 0});
+    Volume(cr,
+           [w, h](cairo_t* c) {
+             cairo_move_to(c, w / 2.0, 12);
+             cairo_line_to(c, w / 2.0 + 7, 15);
+             cairo_curve_to(c, w / 2.0 + 7, 23, w / 2.0 + 3, 27, w / 2.0, h - 12.0);
+             cairo_curve_to(c, w / 2.0 - 3, 27, w / 2.0 - 7, 23, w / 2.0 - 7, 15);
+             cairo_close_path(c);
+           },
+           0xFF4F6EA8, {1.2, 0, 0.4, 0.6, 0});
     for (int d = 0; d < look; ++d) {
       double x = d ? 27 : 12, y = d ? 13 : 26;
       SoftDisc(cr, x, y, 4, 0x70303848);
@@ -233,7 +239,8 @@ DrawFn Lock() {
     cairo_set_line_width(cr, 2.6);
     SetColour(cr, 0xFFCDD5DE);
     cairo_stroke(cr);
-    Volume(cr, [](cairo_t* c) { RoundRect(c, 10.5, 24, 19, 14, 3.5); }, 0xFFE2A92A, {1.8, 0.3, 0.5, 0.8, 0});
+    Volume(cr, [](cairo_t* c) { RoundRect(c, 10.5, 24, 19, 14, 3.5); }, 0xFFE2A92A,
+           {1.8, 0.3, 0.5, 0.8, 0});
     FillCircle(cr, 20, 29.5, 2.2, 0xFF4A3210);
     PolyPath(cr, {19, 30, 21, 30, 21.6, 34.5, 18.4, 34.5});
     SetColour(cr, 0xFF4A3210);
@@ -248,7 +255,8 @@ void ChainLink(cairo_t* cr, double x, double y, double a, bool front, bool side)
   cairo_rotate(cr, a);
   const uint32_t steel = front ? 0xFFC6D0DA : 0xFF76808C;
   if (side) {  // a link seen edge-on: a flat bar
-    Volume(cr, [](cairo_t* c) { RoundRect(c, -6, -2.2, 12, 4.4, 2.2); }, steel, {1.2, 0, 0.4, front ? 0.7 : 0, 0});
+    Volume(cr, [](cairo_t* c) { RoundRect(c, -6, -2.2, 12, 4.4, 2.2); }, steel,
+           {1.2, 0, 0.4, front ? 0.7 : 0, 0});
   } else {
     cairo_new_path(cr);
     RoundRect(cr, -6.5, -4, 13, 8, 4);
@@ -285,7 +293,12 @@ DrawFn Bomb(int variant) {
   return [variant](cairo_t* cr, int, int) {
     const double r = 12 + variant * 1.5, cx = 19, cy = 22;
     const uint32_t body = variant == 2 ? 0xFF3A2E4A : (variant == 1 ? 0xFF2E3A48 : 0xFF343840);
-    Volume(cr, [=](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, cx, cy, r, 0, 2 * M_PI); }, body, {2, 0.3, 0.7, 0.95, 0});
+    Volume(cr,
+           [=](cairo_t* c) {
+             cairo_new_sub_path(c);
+             cairo_arc(c, cx, cy, r, 0, 2 * M_PI);
+           },
+           body, {2, 0.3, 0.7, 0.95, 0});
     if (variant > 0) {  // a brass band round the stronger bombs
       cairo_save(cr);
       cairo_new_path(cr);
@@ -308,9 +321,12 @@ DrawFn Bomb(int variant) {
       cairo_fill(cr);
     }
     // the cap and the fuse
-    Volume(cr, [=](cairo_t* c) { RoundRect(c, cx + r * 0.45 - 3.5, cy - r * 0.8 - 3.5, 7, 5, 1.5); }, 0xFF8A9098, {1.2, 0, 0.4, 0.6, 0});
+    Volume(cr,
+           [=](cairo_t* c) { RoundRect(c, cx + r * 0.45 - 3.5, cy - r * 0.8 - 3.5, 7, 5, 1.5); },
+           0xFF8A9098, {1.2, 0, 0.4, 0.6, 0});
     cairo_move_to(cr, cx + r * 0.45, cy - r * 0.8 - 3);
-    cairo_curve_to(cr, cx + r * 0.6, cy - r - 6, cx + r * 0.9 + 2, cy - r - 3, cx + r * 0.95 + 3, cy - r - 7);
+    cairo_curve_to(cr, cx + r * 0.6, cy - r - 6, cx + r * 0.9 + 2, cy - r - 3, cx + r * 0.95 + 3,
+                   cy - r - 7);
     cairo_set_line_width(cr, 2.2);
     SetColour(cr, 0xFF9B7A4A);
     cairo_stroke(cr);
@@ -328,12 +344,23 @@ void BlasterBody(cairo_t* cr, int, int) {
     cairo_save(cr);
     cairo_translate(cr, 20, 20);
     cairo_rotate(cr, k * M_PI / 2);
-    Volume(cr, [](cairo_t* c) { RoundRect(c, -4.5, -17, 9, 8, 2); }, 0xFF6E7884, {1.4, 0, 0.4, 0.4, 0});
+    Volume(cr, [](cairo_t* c) { RoundRect(c, -4.5, -17, 9, 8, 2); }, 0xFF6E7884,
+           {1.4, 0, 0.4, 0.4, 0});
     cairo_restore(cr);
   }
-  Volume(cr, [](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, 20, 20, 12.5, 0, 2 * M_PI); }, 0xFFC07A38, {2, 0.3, 0.5, 0.6, 0});
+  Volume(cr,
+         [](cairo_t* c) {
+           cairo_new_sub_path(c);
+           cairo_arc(c, 20, 20, 12.5, 0, 2 * M_PI);
+         },
+         0xFFC07A38, {2, 0.3, 0.5, 0.6, 0});
   SoftDisc(cr, 20, 20, 9, 0xFFFFE070, 0.3);
-  Volume(cr, [](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, 20, 20, 5.5, 0, 2 * M_PI); }, 0xFFFF7A2A, {1, 0, 0.6, 0.9, 0});
+  Volume(cr,
+         [](cairo_t* c) {
+           cairo_new_sub_path(c);
+           cairo_arc(c, 20, 20, 5.5, 0, 2 * M_PI);
+         },
+         0xFFFF7A2A, {1, 0, 0.6, 0.9, 0});
 }
 
 DrawFn Arrow(int dir) {
@@ -341,9 +368,11 @@ DrawFn Arrow(int dir) {
     cairo_translate(cr, w / 2.0, h / 2.0);
     cairo_rotate(cr, dir * M_PI / 2);
     cairo_translate(cr, -w / 2.0, -h / 2.0);
-    Volume(cr, [](cairo_t* c) {
-      PolyPath(c, {8, 1.5, 14.5, 9, 10.5, 9, 10.5, 14.5, 5.5, 14.5, 5.5, 9, 1.5, 9});
-    }, 0xFFFF6A2A, {1.4, 0, 0.6, 0.8, 0});
+    Volume(cr,
+           [](cairo_t* c) {
+             PolyPath(c, {8, 1.5, 14.5, 9, 10.5, 9, 10.5, 14.5, 5.5, 14.5, 5.5, 9, 1.5, 9});
+           },
+           0xFFFF6A2A, {1.4, 0, 0.6, 0.8, 0});
   };
 }
 
@@ -371,7 +400,8 @@ void ExitMarker(cairo_t* cr, int w, int h) {
   }
   for (int side = 0; side < 2; ++side) {  // two posts with pennants at the upper corners
     double x = side ? w - 7.0 : 7.0;
-    Volume(cr, [x](cairo_t* cc) { RoundRect(cc, x - 1.8, 3, 3.6, 22, 1.5); }, 0xFF8A5A30, {1, 0.2, 0.3, 0.4, 0});
+    Volume(cr, [x](cairo_t* cc) { RoundRect(cc, x - 1.8, 3, 3.6, 22, 1.5); }, 0xFF8A5A30,
+           {1, 0.2, 0.3, 0.4, 0});
     cairo_move_to(cr, x, 3);
     cairo_line_to(cr, x + (side ? -10 : 10), 7);
     cairo_line_to(cr, x, 11);
@@ -409,8 +439,10 @@ void GlintStrip(cairo_t* cr, int, int h) {
 
 void Items(BankBuilder& b) {
   for (int t = 0; t < 14; ++t) {
-    int normal = b.Picture(kCell, kCell, [t](cairo_t* cr, int, int) { DrawItem(cr, t, false, kCell); }, kItems);
-    int lit = b.Picture(kCell, kCell, [t](cairo_t* cr, int, int) { DrawItem(cr, t, true, kCell); }, kItems);
+    int normal = b.Picture(
+        kCell, kCell, [t](cairo_t* cr, int, int) { DrawItem(cr, t, false, kCell); }, kItems);
+    int lit = b.Picture(
+        kCell, kCell, [t](cairo_t* cr, int, int) { DrawItem(cr, t, true, kCell); }, kItems);
     b.Anim({b.Step(b.Frame({b.Part(normal, -20, -20)})), b.Step(b.Frame({b.Part(lit, -20, -20)}))});
   }
 }
@@ -420,10 +452,13 @@ int CentredOn(BankBuilder& b, int size, DrawFn fn, int page) {
 }
 
 void VoidCells(BankBuilder& b) {
-  std::vector<int> s = {b.Single(2, 2, 0, 0, [](cairo_t*, int, int) {}, kGround)};
+  std::vector<int> s = {b.Single(
+      2, 2, 0, 0, [](cairo_t*, int, int) {}, kGround)};
   for (int t = 1; t <= 15; ++t) s.push_back(b.Single(kCell, kCell, 0, 0, VoidTileArt(t), kGround));
-  const int rx[4] = {0, 32, 0, 0}, ry[4] = {0, 0, 34, 0}, rw[4] = {40, 8, 40, 8}, rh[4] = {12, 40, 6, 40};
-  for (int side = 0; side < 4; ++side) s.push_back(b.Single(rw[side], rh[side], rx[side], ry[side], VoidRim(side), kGround));
+  const int rx[4] = {0, 32, 0, 0}, ry[4] = {0, 0, 34, 0}, rw[4] = {40, 8, 40, 8},
+            rh[4] = {12, 40, 6, 40};
+  for (int side = 0; side < 4; ++side)
+    s.push_back(b.Single(rw[side], rh[side], rx[side], ry[side], VoidRim(side), kGround));
   b.Anim(s);  // 6
 }
 
@@ -438,27 +473,32 @@ void BuildBoardBank(BankBuilder& b) {
   }
   for (int layers = 2; layers <= 4; ++layers) {
     std::vector<int> s;
-    for (int m = 0; m < 16; ++m) s.push_back(b.Single(kCell, kCell, 0, 0, RaisedTile(layers, m), kGround));
+    for (int m = 0; m < 16; ++m)
+      s.push_back(b.Single(kCell, kCell, 0, 0, RaisedTile(layers, m), kGround));
     b.Anim(s);  // 1, 2, 3
   }
-  b.Anim({b.Single(kCell, kCell, 0, 0, Crate(false), kGround), b.Single(kCell, kCell, 0, 0, Crate(true), kGround)});  // 4
-  b.Anim({b.Single(kCell, kCell, 0, 0, Lock(), kItems)});  // 5
-  VoidCells(b);                                            // 6
+  b.Anim({b.Single(kCell, kCell, 0, 0, Crate(false), kGround),
+          b.Single(kCell, kCell, 0, 0, Crate(true), kGround)});   // 4
+  b.Anim({b.Single(kCell, kCell, 0, 0, Lock(), kItems)});         // 5
+  VoidCells(b);                                                   // 6
   b.Anim({b.Single(kCell, kCell, 0, 0, HeavyBlock(), kGround)});  // 7
   b.Anim({CentredOn(b, kCell, Armoured(0), kGround), CentredOn(b, kCell, Armoured(1), kGround),
           CentredOn(b, kCell, Armoured(2), kGround)});  // 8
   b.Filler();                                           // 9
-  b.Anim({CentredOn(b, kCell, Chain(false, false), kItems), CentredOn(b, kCell, Chain(true, false), kItems),
-          CentredOn(b, kCell, Chain(false, true), kItems), CentredOn(b, kCell, Chain(true, true), kItems)});  // 10
-  Items(b);                                                                                                  // 11-24
-  b.Anim({CentredOn(b, kCell, Bomb(0), kItems), CentredOn(b, kCell, Bomb(1), kItems), CentredOn(b, kCell, Bomb(2), kItems),
+  b.Anim({CentredOn(b, kCell, Chain(false, false), kItems),
+          CentredOn(b, kCell, Chain(true, false), kItems),
+          CentredOn(b, kCell, Chain(false, true), kItems),
+          CentredOn(b, kCell, Chain(true, true), kItems)});  // 10
+  Items(b);                                                  // 11-24
+  b.Anim({CentredOn(b, kCell, Bomb(0), kItems), CentredOn(b, kCell, Bomb(1), kItems),
+          CentredOn(b, kCell, Bomb(2), kItems),
           CentredOn(b, kCell, Glow(0xFFFFB040), kItems)});  // 25
   b.Filler();                                               // 26
   b.Filler();                                               // 27
-  b.Anim({CentredOn(b, kCell, BlasterBody, kItems), CentredOn(b, 16, Arrow(0), kItems), CentredOn(b, 16, Arrow(1), kItems),
-          CentredOn(b, 16, Arrow(2), kItems), CentredOn(b, 16, Arrow(3), kItems),
-          CentredOn(b, 48, Glow(0xFFFF9A50), kItems)});  // 28
-  b.Filler();                                            // 29
+  b.Anim({CentredOn(b, kCell, BlasterBody, kItems), CentredOn(b, 16, Arrow(0), kItems),
+          CentredOn(b, 16, Arrow(1), kItems), CentredOn(b, 16, Arrow(2), kItems),
+          CentredOn(b, 16, Arrow(3), kItems), CentredOn(b, 48, Glow(0xFFFF9A50), kItems)});  // 28
+  b.Filler();                                                                                // 29
   {
     std::vector<int> s;
     for (int k = 0; k < 16; ++k) s.push_back(b.Single(48, 48, -4, -4, Decoration(k), kGround));
@@ -473,7 +513,8 @@ void BuildBoardBank(BankBuilder& b) {
   for (int layers = 2; layers <= 4; ++layers) {
     const int cx[4] = {32, 32, 0, 0}, cy[4] = {0, 32, 32, 0};
     std::vector<int> s;
-    for (int k = 0; k < 4; ++k) s.push_back(b.Single(8, 8, cx[k], cy[k], InnerCorner(layers, k), kGround));
+    for (int k = 0; k < 4; ++k)
+      s.push_back(b.Single(8, 8, cx[k], cy[k], InnerCorner(layers, k), kGround));
     b.Anim(s);  // 33, 34, 35
   }
   b.Anim({b.Single(40, 10, 0, -5, HintLink, kGround)});  // 36

@@ -160,7 +160,8 @@ bool BankBuilder::Pack(std::vector<std::pair<int, int>>* sizes, std::vector<int>
       if (g.first == p.page) fixed = &g.second;
     int sx = 0, sy = 0, found = -1;
     for (size_t s = 0; s < sheets.size() && found < 0; ++s)
-      if (sheets[s].group == p.page && sheets[s].Place(p.w, p.h, &sx, &sy)) found = static_cast<int>(s);
+      if (sheets[s].group == p.page && sheets[s].Place(p.w, p.h, &sx, &sy))
+        found = static_cast<int>(s);
     if (found < 0) {
       bool haveFixed = fixed && std::any_of(sheets.begin(), sheets.end(),
                                             [&](const Sheet& s) { return s.group == p.page; });
@@ -181,7 +182,8 @@ bool BankBuilder::Pack(std::vector<std::pair<int, int>>* sizes, std::vector<int>
     p.py = sy;
   }
   for (const Sheet& s : sheets) {
-    bool fixed = std::any_of(m_Groups.begin(), m_Groups.end(), [&](auto& g) { return g.first == s.group; });
+    bool fixed =
+        std::any_of(m_Groups.begin(), m_Groups.end(), [&](auto& g) { return g.first == s.group; });
     sizes->push_back(fixed ? std::make_pair(s.w, s.h)
                            : std::make_pair(Pow2AtLeast(s.usedW), Pow2AtLeast(s.usedH)));
     sheetGroup->push_back(s.group);
@@ -224,7 +226,8 @@ std::vector<uint8_t> BankBuilder::Finish(int firstTexture, std::vector<ArchiveEn
   m_Bank.textures.clear();
   for (size_t s = 0; s < m_Pages.size(); ++s) {
     char name[64];
-    std::snprintf(name, sizeof name, "%03d-%s-%zu.png", firstTexture + static_cast<int>(s), m_Tag.c_str(), s);
+    std::snprintf(name, sizeof name, "%03d-%s-%zu.png", firstTexture + static_cast<int>(s),
+                  m_Tag.c_str(), s);
     textures->push_back({name, std::move(m_Pages[s])});
     m_Bank.textures.push_back(name);
   }

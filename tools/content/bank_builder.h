@@ -41,7 +41,9 @@ class BankBuilder {
   // One picture, one part, one frame, one step: returns the step.
   int Single(int w, int h, int ox, int oy, DrawFn draw, int page = 0, int duration = 10,
              uint32_t value = 0);
-  int Centred(int w, int h, DrawFn draw, int page = 0) { return Single(w, h, -w / 2, -h / 2, draw, page); }
+  int Centred(int w, int h, DrawFn draw, int page = 0) {
+    return Single(w, h, -w / 2, -h / 2, draw, page);
+  }
   int Corner(int w, int h, DrawFn draw, int page = 0) { return Single(w, h, 0, 0, draw, page); }
   // A one-step animation of a tiny transparent frame, for indices the game never draws.
   int Filler();
@@ -87,7 +89,6 @@ class BankBuilder {
 namespace palette {
 constexpr uint32_t kCream = 0xFFF4E9D0, kSand = 0xFFE3C58F, kMoss = 0xFF8DB86B, kSky = 0xFF8EC5E8,
                    kRose = 0xFFE89A9A, kLilac = 0xFFB9A0DA, kGold = 0xFFF2C94C, kTeal = 0xFF5FBFB0,
-                   kBrick = 0xFFC8664E, kWood = 0xFF9B6B43, kSlate = 0xFF6E7F91, kNight = 0xFF2E3A4F,
-                   kWhite = 0xFFFFFFFF, kGlass = 0x66DDEEFF;
+                   kBrick = 0xFFC8664E, kWood = 0xFF9B6B43, kSlate = 0xFF6E7F91,
+                   kNight = 0xFF2E3A4F, kWhite = 0xFFFFFFFF, kGlass = 0x66DDEEFF;
 }  // namespace palette
-

@@ -23,14 +23,19 @@ DrawFn Graded(uint32_t seed, Paint paint) {
   return [seed, paint](cairo_t* cr, int w, int h) { OldFilm(cr, w, h, seed, paint); };
 }
 
-int Background(BankBuilder& b, uint32_t seed, Paint paint) { return b.Centred(kBgW, kBgH, Graded(seed, paint)); }
-int Overlay(BankBuilder& b, int w, int h, uint32_t seed, Paint paint) { return b.Centred(w, h, Graded(seed, paint)); }
+int Background(BankBuilder& b, uint32_t seed, Paint paint) {
+  return b.Centred(kBgW, kBgH, Graded(seed, paint));
+}
+int Overlay(BankBuilder& b, int w, int h, uint32_t seed, Paint paint) {
+  return b.Centred(w, h, Graded(seed, paint));
+}
 
 void Covers(BankBuilder& b) {
-  b.Anim({b.Corner(80, 56, [](cairo_t* cr, int, int) {
-            SetColour(cr, 0xFF1A130C);
-            cairo_paint(cr);
-          }),
+  b.Anim({b.Corner(80, 56,
+                   [](cairo_t* cr, int, int) {
+                     SetColour(cr, 0xFF1A130C);
+                     cairo_paint(cr);
+                   }),
           b.Corner(80, 56, [](cairo_t* cr, int, int) {
             SetColour(cr, 0xFF4A3620);
             cairo_paint(cr);
@@ -45,7 +50,8 @@ void BuildComicBank(BankBuilder& b, int entry) {
     case 3:
       b.Anim({Background(b, 31, comic::TownOfLanterns)});
       b.Anim({Background(b, 32, comic::TownBuried)});
-      b.Anim({Background(b, 33, comic::StormOverTown), Overlay(b, 560, 260, 34, comic::StormCloud)});
+      b.Anim(
+          {Background(b, 33, comic::StormOverTown), Overlay(b, 560, 260, 34, comic::StormCloud)});
       b.Anim({Background(b, 35, comic::YearsUnderGrass)});
       break;
     case 5:
@@ -67,7 +73,8 @@ void BuildComicBank(BankBuilder& b, int entry) {
     case 11:
       b.Anim({Background(b, 111, comic::LastBrick)});
       b.Anim({Background(b, 112, comic::TownShines)});
-      b.Anim({Background(b, 113, comic::RoadHome), Overlay(b, 380, 220, 114, comic::FamilyComingHome)});
+      b.Anim({Background(b, 113, comic::RoadHome),
+              Overlay(b, 380, 220, 114, comic::FamilyComingHome)});
       break;
     default:  // 13
       b.Anim({Background(b, 131, comic::Feast), Overlay(b, 300, 230, 132, comic::GuestsOfHonour)});

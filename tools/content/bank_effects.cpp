@@ -45,10 +45,14 @@ DrawFn Star(double inner) {
   };
 }
 DrawFn Soft(uint32_t c, double core = 0.0) {
-  return [c, core](cairo_t* cr, int w, int h) { GlowDisc(cr, w / 2.0, h / 2.0, std::min(w, h) / 2.0, c, core); };
+  return [c, core](cairo_t* cr, int w, int h) {
+    GlowDisc(cr, w / 2.0, h / 2.0, std::min(w, h) / 2.0, c, core);
+  };
 }
 DrawFn Ring(uint32_t c, double width) {
-  return [c, width](cairo_t* cr, int w, int h) { GlowRing(cr, w / 2.0, h / 2.0, w / 2.0 - width * 2, width * 2, c); };
+  return [c, width](cairo_t* cr, int w, int h) {
+    GlowRing(cr, w / 2.0, h / 2.0, w / 2.0 - width * 2, width * 2, c);
+  };
 }
 DrawFn Streak() {
   return [](cairo_t* cr, int w, int h) {
@@ -65,7 +69,8 @@ DrawFn Cloud(uint32_t c, int seed) {
     const double s = w / 2.0;
     for (int i = 0; i < 5; ++i) {
       double a = seed * 1.3 + i * 2 * M_PI / 5, r = s * (0.42 + 0.08 * ((i + seed) % 3));
-      GlowDisc(cr, s + s * 0.38 * std::cos(a), h / 2.0 + s * 0.32 * std::sin(a), r, WithAlpha(Shade(c, i < 2 ? 1.1 : 0.92), (c >> 24) * 3 / 5), 0.25);
+      GlowDisc(cr, s + s * 0.38 * std::cos(a), h / 2.0 + s * 0.32 * std::sin(a), r,
+               WithAlpha(Shade(c, i < 2 ? 1.1 : 0.92), (c >> 24) * 3 / 5), 0.25);
     }
     GlowDisc(cr, s, h / 2.0 - s * 0.08, s * 0.55, c, 0.2);
   };
@@ -73,14 +78,19 @@ DrawFn Cloud(uint32_t c, int seed) {
 // An irregular fragment with a lit face and a dark edge, in a grey the presets tint.
 DrawFn Chip(uint32_t c, int sides, double turn) {
   return [=](cairo_t* cr, int w, int h) {
-    Volume(cr, [=](cairo_t* cc) {
-      for (int i = 0; i < sides; ++i) {
-        double a = turn + i * 2 * M_PI / sides, r = (w / 2.0 - 2) * (0.7 + 0.3 * std::sin(i * 2.3 + turn));
-        if (i == 0) cairo_move_to(cc, w / 2.0 + r * std::cos(a), h / 2.0 + r * std::sin(a));
-        else cairo_line_to(cc, w / 2.0 + r * std::cos(a), h / 2.0 + r * std::sin(a));
-      }
-      cairo_close_path(cc);
-    }, c, {1, 0, 0.4, 0.5, 0});
+    Volume(cr,
+           [=](cairo_t* cc) {
+             for (int i = 0; i < sides; ++i) {
+               double a = turn + i * 2 * M_PI / sides,
+                      r = (w / 2.0 - 2) * (0.7 + 0.3 * std::sin(i * 2.3 + turn));
+               if (i == 0)
+                 cairo_move_to(cc, w / 2.0 + r * std::cos(a), h / 2.0 + r * std::sin(a));
+               else
+                 cairo_line_to(cc, w / 2.0 + r * std::cos(a), h / 2.0 + r * std::sin(a));
+             }
+             cairo_close_path(cc);
+           },
+           c, {1, 0, 0.4, 0.5, 0});
   };
 }
 // A splinter of wood: a long sliver with its grain.
@@ -88,7 +98,11 @@ DrawFn Splinter(uint32_t c, double turn) {
   return [=](cairo_t* cr, int w, int h) {
     cairo_translate(cr, w / 2.0, h / 2.0);
     cairo_rotate(cr, turn);
-    Volume(cr, [w](cairo_t* cc) { PolyPath(cc, {-w * 0.42, -1.5, w * 0.1, -3.5, w * 0.44, 0, w * 0.05, 3, -w * 0.4, 2}); }, c, {1, 0, 0.4, 0.4, 0});
+    Volume(cr,
+           [w](cairo_t* cc) {
+             PolyPath(cc, {-w * 0.42, -1.5, w * 0.1, -3.5, w * 0.44, 0, w * 0.05, 3, -w * 0.4, 2});
+           },
+           c, {1, 0, 0.4, 0.4, 0});
     StrokeLine(cr, -w * 0.3, 0, w * 0.3, -0.5, 0.7, Shade(c, 0.6));
   };
 }
@@ -112,7 +126,8 @@ DrawFn Link(double turn) {
   };
 }
 
-int Steps(BankBuilder& b, std::vector<std::pair<int, DrawFn>> pics, bool loop = false, int duration = 10) {
+int Steps(BankBuilder& b, std::vector<std::pair<int, DrawFn>> pics, bool loop = false,
+          int duration = 10) {
   std::vector<int> s;
   for (auto& [size, fn] : pics) {
     int r = b.Picture(size, size, fn);
@@ -133,46 +148,54 @@ DrawFn Clump(int layers, int j) {
 
 void BuildEffectsBank(BankBuilder& b) {
   b.FixPage(0, 512, 512, 128, TrailStrip);
-  b.Filler();                                                               // 0
-  Steps(b, {{16, Star(0.12)}});                                             // 1
+  b.Filler();                    // 0
+  Steps(b, {{16, Star(0.12)}});  // 1
   {
     int spark = b.Picture(16, 16, Soft(0xFFFFFFFF, 0.25));
     int streak = b.Picture(24, 8, Streak());
-    b.Anim({b.Step(b.Frame({b.Part(spark, -8, -8)})), b.Step(b.Frame({b.Part(streak, -12, -4)}))});  // 2
+    b.Anim({b.Step(b.Frame({b.Part(spark, -8, -8)})),
+            b.Step(b.Frame({b.Part(streak, -12, -4)}))});  // 2
   }
-  b.Filler();                                                               // 3
-  Steps(b, {{64, Star(0.18)}});                                             // 4
+  b.Filler();                                                                                   // 3
+  Steps(b, {{64, Star(0.18)}});                                                                 // 4
   Steps(b, {{20, Chip(0xFFB0B0B0, 5, 0.3)}, {20, Chip(0xFF909090, 6, 1.1)}, {16, Star(0.2)}});  // 5
   {
     int d0 = b.Picture(32, 32, Cloud(0xC0E0E0E0, 0)), d1 = b.Picture(32, 32, Cloud(0xC0C8C8C8, 1));
     int st = b.Picture(32, 12, Streak());
     b.Anim({b.Step(b.Frame({b.Part(d0, -16, -16)})), b.Step(b.Frame({b.Part(d1, -16, -16)})),
-            b.Step(b.Frame({b.Part(st, -16, -6)}))});                       // 6
+            b.Step(b.Frame({b.Part(st, -16, -6)}))});  // 6
   }
-  Steps(b, {{64, Soft(0xFFFFFFFF, 0.4)}, {64, Soft(0xFFFFFFFF, 0.4)}});    // 7
-  Steps(b, {{16, Link(0)}, {16, Link(0.8)}, {16, Link(1.6)}, {16, Link(2.4)}});  // 8
-  Steps(b, {{48, Cloud(0xB0FFFFFF, 2)}});                                   // 9
-  Steps(b, {{64, Soft(0xFFFFFFFF)}});                                       // 10
-  Steps(b, {{64, Ring(0xFFFFFFFF, 3)}});                                    // 11
-  Steps(b, {{40, Star(0.3)}});                                              // 12
-  b.Filler();                                                               // 13
+  Steps(b, {{64, Soft(0xFFFFFFFF, 0.4)}, {64, Soft(0xFFFFFFFF, 0.4)}});                  // 7
+  Steps(b, {{16, Link(0)}, {16, Link(0.8)}, {16, Link(1.6)}, {16, Link(2.4)}});          // 8
+  Steps(b, {{48, Cloud(0xB0FFFFFF, 2)}});                                                // 9
+  Steps(b, {{64, Soft(0xFFFFFFFF)}});                                                    // 10
+  Steps(b, {{64, Ring(0xFFFFFFFF, 3)}});                                                 // 11
+  Steps(b, {{40, Star(0.3)}});                                                           // 12
+  b.Filler();                                                                            // 13
   Steps(b, {{12, Star(0.15)}, {32, Cloud(0xC0E8E8E8, 3)}, {32, Cloud(0xC0D0D0D0, 4)}});  // 14
-  b.Filler();                                                               // 15
-  Steps(b, {{16, Chip(0xFFE0E0E0, 4, 0)}, {16, Chip(0xFFD0D0D0, 3, 1)}, {16, Chip(0xFFC0C0C0, 5, 2)},
-            {16, Chip(0xFFE8E8E8, 4, 3)}});                                 // 16
+  b.Filler();                                                                            // 15
+  Steps(b, {{16, Chip(0xFFE0E0E0, 4, 0)},
+            {16, Chip(0xFFD0D0D0, 3, 1)},
+            {16, Chip(0xFFC0C0C0, 5, 2)},
+            {16, Chip(0xFFE8E8E8, 4, 3)}});  // 16
   {
     std::vector<std::pair<int, DrawFn>> items;
-    for (int t = 0; t < 14; ++t) items.push_back({40, [t](cairo_t* cr, int, int) { DrawItem(cr, t, false, 40); }});
-    Steps(b, items);                                                        // 17
+    for (int t = 0; t < 14; ++t)
+      items.push_back({40, [t](cairo_t* cr, int, int) { DrawItem(cr, t, false, 40); }});
+    Steps(b, items);  // 17
   }
-  Steps(b, {{20, Splinter(0xFFD8D8D8, 0.2)}, {20, Splinter(0xFFC8C8C8, 1.3)}, {20, Splinter(0xFFB8B8B8, 2.1)}});  // 18
-  Steps(b, {{24, Chip(0xFF9A9A9A, 4, 0)}, {24, Chip(0xFF8A8A8A, 5, 1)}, {24, Chip(0xFFA8A8A8, 6, 2)},
-            {24, Chip(0xFF7A7A7A, 4, 3)}});                                 // 19
-  b.Filler();                                                               // 20
+  Steps(b, {{20, Splinter(0xFFD8D8D8, 0.2)},
+            {20, Splinter(0xFFC8C8C8, 1.3)},
+            {20, Splinter(0xFFB8B8B8, 2.1)}});  // 18
+  Steps(b, {{24, Chip(0xFF9A9A9A, 4, 0)},
+            {24, Chip(0xFF8A8A8A, 5, 1)},
+            {24, Chip(0xFFA8A8A8, 6, 2)},
+            {24, Chip(0xFF7A7A7A, 4, 3)}});  // 19
+  b.Filler();                                // 20
   // A thin shock ring with a clear inside: a flash grows it over what it celebrates (a results
   // row, the total), which must stay readable through it.
-  Steps(b, {{48, Ring(0xFFFFFFFF, 1.5)}});                                  // 21
-  b.Filler();                                                               // 22
+  Steps(b, {{48, Ring(0xFFFFFFFF, 1.5)}});  // 21
+  b.Filler();                               // 22
   {
     int blob = b.Picture(64, 24, [](cairo_t* cr, int w, int h) {
       cairo_save(cr);
@@ -181,39 +204,45 @@ void BuildEffectsBank(BankBuilder& b) {
       GlowDisc(cr, 0, 0, 1, 0xC0000000, 0.3);
       cairo_restore(cr);
     });
-    b.Anim({b.Step(b.Frame({b.Part(blob, -32, -12)}))});                    // 23
+    b.Anim({b.Step(b.Frame({b.Part(blob, -32, -12)}))});  // 23
   }
-  b.Filler();                                                               // 24
-  Steps(b, {{24, Cloud(0xC0C8C8C8, 5)}, {24, Cloud(0xC0B8B8B8, 6)}, {32, Cloud(0xD0404040, 7)}});  // 25
+  b.Filler();  // 24
+  Steps(
+      b,
+      {{24, Cloud(0xC0C8C8C8, 5)}, {24, Cloud(0xC0B8B8B8, 6)}, {32, Cloud(0xD0404040, 7)}});  // 25
   Steps(b, {{20, [](cairo_t* cr, int, int) { DrawResourceIcon(cr, 0, 20); }},
             {20, [](cairo_t* cr, int, int) { DrawResourceIcon(cr, 1, 20); }},
             {20, [](cairo_t* cr, int, int) { DrawResourceIcon(cr, 2, 20); }}});  // 26
-  Steps(b, {{32, Cloud(0xE0FFFFFF, 8)}, {32, Cloud(0xD0FFFFFF, 9)}});     // 27
-  Steps(b, {{20, Chip(0xFFB8C0C8, 4, 0.5)}, {20, Chip(0xFFA0A8B0, 4, 1.5)}, {20, Chip(0xFFC8D0D8, 5, 2.5)},
-            {20, Chip(0xFF9098A0, 3, 0.1)}});                               // 28
+  Steps(b, {{32, Cloud(0xE0FFFFFF, 8)}, {32, Cloud(0xD0FFFFFF, 9)}});            // 27
+  Steps(b, {{20, Chip(0xFFB8C0C8, 4, 0.5)},
+            {20, Chip(0xFFA0A8B0, 4, 1.5)},
+            {20, Chip(0xFFC8D0D8, 5, 2.5)},
+            {20, Chip(0xFF9098A0, 3, 0.1)}});  // 28
   {
     std::vector<std::pair<int, DrawFn>> clumps;
     for (int layers = 2; layers <= 4; ++layers)
       for (int j = 0; j < 4; ++j) clumps.push_back({18, Clump(layers, j)});
-    Steps(b, clumps);                                                       // 29
+    Steps(b, clumps);  // 29
   }
   {
     std::vector<std::pair<int, DrawFn>> puffs;
     for (int i = 0; i < 12; ++i) {
       double k = 0.5 + 0.5 * std::sin(i * M_PI / 6);
       puffs.push_back({32, [k, i](cairo_t* cr, int w, int h) {
-        GlowDisc(cr, w / 2.0, h / 2.0, w / 2.0, WithAlpha(0xFFFFFFFF, static_cast<uint8_t>(140 + 100 * k)), 0.1 + 0.2 * k);
-        if (k > 0.6) {  // the twinkle: a small cross flare at its brightest
-          StarPath(cr, w / 2.0, h / 2.0, w * 0.3 * k, 1, 4, i * 0.2);
-          SetColour(cr, WithAlpha(0xFFFFFFFF, static_cast<uint8_t>(200 * k)));
-          cairo_fill(cr);
-        }
-      }});
+                         GlowDisc(cr, w / 2.0, h / 2.0, w / 2.0,
+                                  WithAlpha(0xFFFFFFFF, static_cast<uint8_t>(140 + 100 * k)),
+                                  0.1 + 0.2 * k);
+                         if (k > 0.6) {  // the twinkle: a small cross flare at its brightest
+                           StarPath(cr, w / 2.0, h / 2.0, w * 0.3 * k, 1, 4, i * 0.2);
+                           SetColour(cr, WithAlpha(0xFFFFFFFF, static_cast<uint8_t>(200 * k)));
+                           cairo_fill(cr);
+                         }
+                       }});
     }
-    Steps(b, puffs, true, 8);                                               // 30
+    Steps(b, puffs, true, 8);  // 30
   }
   Steps(b, {{48, [](cairo_t* cr, int w, int h) {
-              Ring(0xFFFF4040, 4)(cr, w, h);
-              Ring(0xFFFFFFFF, 1.5)(cr, w, h);
-            }}});                                                           // 31
+               Ring(0xFFFF4040, 4)(cr, w, h);
+               Ring(0xFFFFFFFF, 1.5)(cr, w, h);
+             }}});  // 31
 }

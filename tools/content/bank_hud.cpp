@@ -10,7 +10,6 @@
 #include "banks.h"
 #include "hud_art.h"
 
-
 namespace {
 
 const int kToolX[4] = {12, 73, 114, 114}, kToolY[4] = {120, 120, 76, 16};
@@ -89,7 +88,8 @@ void TopBar(cairo_t* cr) {
   for (int i = 0; i < 7; ++i) {
     double y = 5 + i * 5 + (i % 2);
     cairo_move_to(cr, 0, y);
-    for (int x = 0; x <= 800; x += 20) cairo_line_to(cr, x, y + 1.2 * std::sin(x * 0.031 + i * 1.7));
+    for (int x = 0; x <= 800; x += 20)
+      cairo_line_to(cr, x, y + 1.2 * std::sin(x * 0.031 + i * 1.7));
     cairo_set_line_width(cr, 0.8);
     SetColour(cr, i % 2 ? 0x30000000 : 0x18FFFFFF);
     cairo_stroke(cr);
@@ -153,8 +153,18 @@ void DialRim(cairo_t* cr, double cx, double cy) {
 }
 
 void MenuButton(cairo_t* cr, double cx, double cy) {
-  Volume(cr, [=](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, cx, cy, 18, 0, 2 * M_PI); }, kBrass, {2, 0.35, 0.5, 0.6, 0});
-  Volume(cr, [=](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, cx, cy, 13.5, 0, 2 * M_PI); }, Shade(kWood, 1.1), {1.2, 0, 0.4, 0.5, 0});
+  Volume(cr,
+         [=](cairo_t* c) {
+           cairo_new_sub_path(c);
+           cairo_arc(c, cx, cy, 18, 0, 2 * M_PI);
+         },
+         kBrass, {2, 0.35, 0.5, 0.6, 0});
+  Volume(cr,
+         [=](cairo_t* c) {
+           cairo_new_sub_path(c);
+           cairo_arc(c, cx, cy, 13.5, 0, 2 * M_PI);
+         },
+         Shade(kWood, 1.1), {1.2, 0, 0.4, 0.5, 0});
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = -1; i <= 1; ++i) {
     StrokeLine(cr, cx - 6, cy + i * 5 + 0.8, cx + 6, cy + i * 5 + 0.8, 2.6, 0x80000000);
@@ -165,9 +175,9 @@ void MenuButton(cairo_t* cr, double cx, double cy) {
 // The frame drawn over the needles: top bar, plaques, dial rims and glass, the menu button.
 void HudFrame(cairo_t* cr, int, int) {
   TopBar(cr);
-  Plaque(cr, 198, 2, 108, 46);   // score
-  Plaque(cr, 326, 4, 112, 27);   // level
-  Plaque(cr, 444, 4, 226, 36);   // resources
+  Plaque(cr, 198, 2, 108, 46);  // score
+  Plaque(cr, 326, 4, 112, 27);  // level
+  Plaque(cr, 444, 4, 226, 36);  // resources
   for (int k = 0; k < 3; ++k) {
     cairo_save(cr);
     cairo_translate(cr, 452 + 73 * k, 12);
@@ -176,7 +186,12 @@ void HudFrame(cairo_t* cr, int, int) {
   }
   for (double x : kDialX) DialRim(cr, x, kDialY);
   // the badge behind the dug percentage, on the dial's shoulder
-  Volume(cr, [](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, 14, 14, 12.5, 0, 2 * M_PI); }, kPlaque, {1.6, 0.35, 0.3, 0.3, 0});
+  Volume(cr,
+         [](cairo_t* c) {
+           cairo_new_sub_path(c);
+           cairo_arc(c, 14, 14, 12.5, 0, 2 * M_PI);
+         },
+         kPlaque, {1.6, 0.35, 0.3, 0.3, 0});
   cairo_new_path(cr);
   cairo_arc(cr, 14, 14, 12.5, 0, 2 * M_PI);
   cairo_set_line_width(cr, 1.6);
@@ -201,21 +216,25 @@ DrawFn DialFace(bool streak) {
     cairo_save(cr);
     cairo_translate(cr, w / 2.0, h * 0.72);
     if (streak) {
-      Volume(cr, [](cairo_t* c) {
-        cairo_move_to(c, 0, -8);
-        cairo_curve_to(c, 6, -3, 6, 4, 0, 6);
-        cairo_curve_to(c, -6, 4, -6, -3, 0, -8);
-        cairo_close_path(c);
-      }, 0xFFF07A2A, {1, 0, 0.4, 0.6, 0});
+      Volume(cr,
+             [](cairo_t* c) {
+               cairo_move_to(c, 0, -8);
+               cairo_curve_to(c, 6, -3, 6, 4, 0, 6);
+               cairo_curve_to(c, -6, 4, -6, -3, 0, -8);
+               cairo_close_path(c);
+             },
+             0xFFF07A2A, {1, 0, 0.4, 0.6, 0});
     } else {
-      Volume(cr, [](cairo_t* c) {
-        cairo_move_to(c, -5, -6);
-        cairo_line_to(c, 5, -6);
-        cairo_line_to(c, 5, 0);
-        cairo_curve_to(c, 5, 4, 1, 6, 0, 7);
-        cairo_curve_to(c, -1, 6, -5, 4, -5, 0);
-        cairo_close_path(c);
-      }, 0xFF8A96A4, {1, 0, 0.4, 0.6, 0});
+      Volume(cr,
+             [](cairo_t* c) {
+               cairo_move_to(c, -5, -6);
+               cairo_line_to(c, 5, -6);
+               cairo_line_to(c, 5, 0);
+               cairo_curve_to(c, 5, 4, 1, 6, 0, 7);
+               cairo_curve_to(c, -1, 6, -5, 4, -5, 0);
+               cairo_close_path(c);
+             },
+             0xFF8A96A4, {1, 0, 0.4, 0.6, 0});
     }
     cairo_restore(cr);
   };
@@ -224,8 +243,10 @@ DrawFn DialFace(bool streak) {
 void Dials(BankBuilder& b) {  // 0
   b.Anim({b.Single(800, 150, 0, 0, HudFrame), b.Single(40, 40, 757, 105, LitMenuButton),
           b.Single(92, 92, 10, 9, DialFace(false)), b.Single(92, 92, 698, 9, DialFace(true)),
-          b.Single(8, 44, -4, -40, [](cairo_t* cr, int w, int h) { DrawNeedle(cr, w, h, 0xFFD03A2E); }),
-          b.Single(8, 44, -4, -40, [](cairo_t* cr, int w, int h) { DrawNeedle(cr, w, h, 0xFF2E3440); })});
+          b.Single(8, 44, -4, -40,
+                   [](cairo_t* cr, int w, int h) { DrawNeedle(cr, w, h, 0xFFD03A2E); }),
+          b.Single(8, 44, -4, -40,
+                   [](cairo_t* cr, int w, int h) { DrawNeedle(cr, w, h, 0xFF2E3440); })});
 }
 
 // The streak display round the right dial: six lamps, lit all round when the streak is full.
@@ -245,9 +266,14 @@ DrawFn StreakRing(bool full) {
       cairo_stroke(cr);
     }
     for (int i = 0; i < 6; ++i) {
-      double a = 2.0 - 2.9 * (i + 0.5) / 6 - M_PI / 2, x = c + 49 * std::cos(a), y = h / 2.0 + 49 * std::sin(a);
+      double a = 2.0 - 2.9 * (i + 0.5) / 6 - M_PI / 2, x = c + 49 * std::cos(a),
+             y = h / 2.0 + 49 * std::sin(a);
       if (full) SoftDisc(cr, x, y, 7, 0xC0FFD040);
-      Volume(cr, [=](cairo_t* cc) { cairo_new_sub_path(cc); cairo_arc(cc, x, y, 3.4, 0, 2 * M_PI); },
+      Volume(cr,
+             [=](cairo_t* cc) {
+               cairo_new_sub_path(cc);
+               cairo_arc(cc, x, y, 3.4, 0, 2 * M_PI);
+             },
              full ? 0xFFFFE890 : 0xFF6A8AA8, {1, 0, 0.4, 0.8, 0});
     }
   };
@@ -256,18 +282,28 @@ DrawFn StreakRing(bool full) {
 void TimeGauge(BankBuilder& b) {  // 2
   int tube = b.Picture(30, 270, [](cairo_t* cr, int w, int h) {
     RoundRect(cr, 2, 24, 26, h - 24, 10);  // the glass, with its shine down the left
-    cairo_pattern_t* g = Stops(cairo_pattern_create_linear(2, 0, 28, 0),
-                               {{0, 0x50FFFFFF}, {0.2, 0x70FFFFFF}, {0.35, 0x10FFFFFF}, {0.85, 0x18FFFFFF}, {1, 0x50203040}});
+    cairo_pattern_t* g = Stops(cairo_pattern_create_linear(2, 0, 28, 0), {{0, 0x50FFFFFF},
+                                                                          {0.2, 0x70FFFFFF},
+                                                                          {0.35, 0x10FFFFFF},
+                                                                          {0.85, 0x18FFFFFF},
+                                                                          {1, 0x50203040}});
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     cairo_set_line_width(cr, 2.5);
     SetColour(cr, 0xFF5A3A1C);
     cairo_stroke(cr);
-    for (int i = 1; i < 8; ++i) StrokeLine(cr, 22, 28 + i * 29.6, 27, 28 + i * 29.6, 1.2, 0x90FFFFFF);  // marks
+    for (int i = 1; i < 8; ++i)
+      StrokeLine(cr, 22, 28 + i * 29.6, 27, 28 + i * 29.6, 1.2, 0x90FFFFFF);  // marks
     // a brass cap with a clock face
-    Volume(cr, [](cairo_t* c) { RoundRect(c, 0.5, 14, 29, 14, 4); }, kBrass, {1.4, 0.3, 0.5, 0.6, 0});
-    Volume(cr, [](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, 15, 12, 11, 0, 2 * M_PI); }, kBrass, {1.4, 0.3, 0.5, 0.6, 0});
+    Volume(cr, [](cairo_t* c) { RoundRect(c, 0.5, 14, 29, 14, 4); }, kBrass,
+           {1.4, 0.3, 0.5, 0.6, 0});
+    Volume(cr,
+           [](cairo_t* c) {
+             cairo_new_sub_path(c);
+             cairo_arc(c, 15, 12, 11, 0, 2 * M_PI);
+           },
+           kBrass, {1.4, 0.3, 0.5, 0.6, 0});
     FillCircle(cr, 15, 12, 8, 0xFFF6EEDA);
     StrokeLine(cr, 15, 12, 15, 6.5, 1.6, 0xFF2E3440);
     StrokeLine(cr, 15, 12, 19, 13.5, 1.6, 0xFF2E3440);
@@ -351,7 +387,12 @@ void ToolButton(BankBuilder& b, int tool) {  // 3-6
   std::vector<int> s;
   // white and grey only: the board tints it with the colour of the items that charge it
   s.push_back(b.Single(40, 40, kToolX[tool], kToolY[tool], [tool](cairo_t* cr, int, int) {
-    Volume(cr, [](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, 20, 20, 18.5, 0, 2 * M_PI); }, 0xFFE4E4E4, {1.6, 0.35, 0.6, 0.7, 0});
+    Volume(cr,
+           [](cairo_t* c) {
+             cairo_new_sub_path(c);
+             cairo_arc(c, 20, 20, 18.5, 0, 2 * M_PI);
+           },
+           0xFFE4E4E4, {1.6, 0.35, 0.6, 0.7, 0});
     cairo_new_path(cr);
     cairo_arc(cr, 20, 20, 14.5, 0, 2 * M_PI);
     cairo_set_line_width(cr, 1.2);
@@ -369,7 +410,8 @@ void ToolButton(BankBuilder& b, int tool) {  // 3-6
       cairo_restore(cr);
       for (int i = 0; i < pips; ++i) {
         double x = 20 + (i - (pips - 1) / 2.0) * 8;
-        Volume(cr, [x](cairo_t* c) { StarPath(c, x, 34, 4, 1.8, 4); }, 0xFFFFD040, {1, 0, 0.4, 0.8, 0});
+        Volume(cr, [x](cairo_t* c) { StarPath(c, x, 34, 4, 1.8, 4); }, 0xFFFFD040,
+               {1, 0, 0.4, 0.8, 0});
       }
     }));
   }
@@ -422,7 +464,8 @@ void LitTab(cairo_t* cr, int w, int h) {
 
 // The hint button: a magnifying glass on a brass plate; its charge is a warm glow.
 void HintButton(cairo_t* cr, int w, int h) {
-  Volume(cr, [w, h](cairo_t* c) { RoundRect(c, 2, 2, w - 4, h - 4, 9); }, kBrass, {1.6, 0.3, 0.5, 0.6, 0});
+  Volume(cr, [w, h](cairo_t* c) { RoundRect(c, 2, 2, w - 4, h - 4, 9); }, kBrass,
+         {1.6, 0.3, 0.5, 0.6, 0});
   cairo_new_path(cr);
   cairo_arc(cr, 22, 18, 8, 0, 2 * M_PI);
   cairo_set_line_width(cr, 3.5);
@@ -444,7 +487,8 @@ void HintCharge(cairo_t* cr, int w, int h) {
 void PictureSign(cairo_t* cr, double s) {
   cairo_save(cr);
   cairo_scale(cr, s / 24, s / 24);
-  Volume(cr, [](cairo_t* c) { RoundRect(c, 1.5, 3, 21, 18, 2.5); }, kBrass, {1.2, 0.3, 0.5, 0.6, 0});
+  Volume(cr, [](cairo_t* c) { RoundRect(c, 1.5, 3, 21, 18, 2.5); }, kBrass,
+         {1.2, 0.3, 0.5, 0.6, 0});
   cairo_rectangle(cr, 4.5, 6, 15, 12);
   FillWith(cr, Vertical(6, 18, 0xFF8EC5E8, 0xFFD8EEF8));
   PolyPath(cr, {4.5, 18, 9, 11, 13, 15, 16, 12, 19.5, 18});
@@ -454,14 +498,19 @@ void PictureSign(cairo_t* cr, double s) {
 }
 
 void UnlockSign(cairo_t* cr, int w, int) {
-  Volume(cr, [w](cairo_t* c) { StarPath(c, w / 2.0, w / 2.0, w / 2.0 - 1, w / 4.5, 5); }, 0xFFF2B83C, {1.2, 0.3, 0.5, 0.8, 0});
+  Volume(cr, [w](cairo_t* c) { StarPath(c, w / 2.0, w / 2.0, w / 2.0 - 1, w / 4.5, 5); },
+         0xFFF2B83C, {1.2, 0.3, 0.5, 0.8, 0});
 }
 
 // A used tool or an emptied basket: a green seal with a tick, the mark of a job done.
 void UsedStamp(cairo_t* cr, int w, int h) {
   const double c = w / 2.0, m = h / 2.0;
-  Volume(cr, [c, m](cairo_t* p) { cairo_new_sub_path(p); cairo_arc(p, c, m, 19, 0, 2 * M_PI); }, 0xF0489E44,
-         {1.8, 0.3, 0.45, 0.6, 0});
+  Volume(cr,
+         [c, m](cairo_t* p) {
+           cairo_new_sub_path(p);
+           cairo_arc(p, c, m, 19, 0, 2 * M_PI);
+         },
+         0xF0489E44, {1.8, 0.3, 0.45, 0.6, 0});
   cairo_new_path(cr);
   cairo_arc(cr, c, m, 15.5, 0, 2 * M_PI);
   cairo_set_line_width(cr, 1.2);
@@ -479,8 +528,12 @@ void UsedStamp(cairo_t* cr, int w, int h) {
 }
 
 void DoneBadge(cairo_t* cr, int w, int h) {
-  Volume(cr, [w, h](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, w / 2.0, h / 2.0, w / 2.0 - 1.5, 0, 2 * M_PI); }, 0xFF4FAE48,
-         {1.4, 0.3, 0.5, 0.7, 0});
+  Volume(cr,
+         [w, h](cairo_t* c) {
+           cairo_new_sub_path(c);
+           cairo_arc(c, w / 2.0, h / 2.0, w / 2.0 - 1.5, 0, 2 * M_PI);
+         },
+         0xFF4FAE48, {1.4, 0.3, 0.5, 0.7, 0});
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   PolyPath(cr, {6.5, 12.5, 10.5, 16.5, 17.5, 8}, false);
@@ -494,14 +547,21 @@ DrawFn Medal(bool rosette) {
   return [rosette](cairo_t* cr, int w, int) {
     const double c = w / 2.0;
     if (rosette) {
-      Volume(cr, [c](cairo_t* cc) {
-        for (int i = 0; i < 10; ++i) {
-          double a = i * M_PI / 5;
-          cairo_new_sub_path(cc);
-          cairo_arc(cc, c + 12 * std::cos(a), 20 + 12 * std::sin(a), 8, 0, 2 * M_PI);
-        }
-      }, 0xFFE0506A, {1.2, 0.3, 0.4, 0.4, 0});
-      Volume(cr, [c](cairo_t* cc) { cairo_new_sub_path(cc); cairo_arc(cc, c, 20, 10, 0, 2 * M_PI); }, 0xFFF2C94C, {1.2, 0, 0.5, 0.9, 0});
+      Volume(cr,
+             [c](cairo_t* cc) {
+               for (int i = 0; i < 10; ++i) {
+                 double a = i * M_PI / 5;
+                 cairo_new_sub_path(cc);
+                 cairo_arc(cc, c + 12 * std::cos(a), 20 + 12 * std::sin(a), 8, 0, 2 * M_PI);
+               }
+             },
+             0xFFE0506A, {1.2, 0.3, 0.4, 0.4, 0});
+      Volume(cr,
+             [c](cairo_t* cc) {
+               cairo_new_sub_path(cc);
+               cairo_arc(cc, c, 20, 10, 0, 2 * M_PI);
+             },
+             0xFFF2C94C, {1.2, 0, 0.5, 0.9, 0});
       PolyPath(cr, {c - 9, 30, c - 4, 30, c - 6, 46, c - 11, 42});
       Fill(cr, 0xFFC8324A);
       PolyPath(cr, {c + 4, 30, c + 9, 30, c + 11, 42, c + 6, 46});
@@ -511,8 +571,14 @@ DrawFn Medal(bool rosette) {
       Fill(cr, 0xFF3A78C8);
       PolyPath(cr, {c + 4, 0, c + 12, 0, c + 4, 22, c - 4, 22});
       Fill(cr, 0xFFC8324A);
-      Volume(cr, [c](cairo_t* cc) { cairo_new_sub_path(cc); cairo_arc(cc, c, 32, 14, 0, 2 * M_PI); }, 0xFFF2C94C, {1.6, 0.3, 0.5, 0.9, 0});
-      Volume(cr, [c](cairo_t* cc) { StarPath(cc, c, 32, 8, 3.5, 5); }, 0xFFFFE9A0, {0.8, 0, 0.3, 0.6, 0});
+      Volume(cr,
+             [c](cairo_t* cc) {
+               cairo_new_sub_path(cc);
+               cairo_arc(cc, c, 32, 14, 0, 2 * M_PI);
+             },
+             0xFFF2C94C, {1.6, 0.3, 0.5, 0.9, 0});
+      Volume(cr, [c](cairo_t* cc) { StarPath(cc, c, 32, 8, 3.5, 5); }, 0xFFFFE9A0,
+             {0.8, 0, 0.3, 0.6, 0});
     }
   };
 }
@@ -556,8 +622,9 @@ DrawFn BeamTile(int i) {
 }
 
 void Overlay(cairo_t* cr, int w, int h) {
-  cairo_pattern_t* p = Stops(cairo_pattern_create_radial(w / 2.0, h / 2.0, 30, w / 2.0, h / 2.0, w * 0.62),
-                             {{0, 0x00000000}, {0.7, 0x20100800}, {1, 0x70100800}});
+  cairo_pattern_t* p =
+      Stops(cairo_pattern_create_radial(w / 2.0, h / 2.0, 30, w / 2.0, h / 2.0, w * 0.62),
+            {{0, 0x00000000}, {0.7, 0x20100800}, {1, 0x70100800}});
   cairo_set_source(cr, p);
   cairo_paint(cr);
   cairo_pattern_destroy(p);
@@ -577,23 +644,28 @@ DrawFn HintRing() {
 }  // namespace
 
 void BuildHudBank(BankBuilder& b) {
-  Dials(b);                                                                                        // 0
-  b.Anim({b.Single(110, 110, 689, 0, StreakRing(false)), b.Single(110, 110, 689, 0, StreakRing(true))});  // 1
-  TimeGauge(b);                                                                                    // 2
-  for (int t = 0; t < 4; ++t) ToolButton(b, t);                                                    // 3-6
-  b.Anim({b.Single(420, 120, 0, 0, BoardPanel(4, 345)), b.Single(36, 24, 0, 89, LitTab)});        // 7
-  b.Anim({b.Single(180, 120, 0, 0, BoardPanel(1, 86)), b.Single(36, 24, 0, 89, LitTab)});         // 8
-  b.Anim({b.Corner(50, 40, HintButton), b.Corner(50, 40, HintCharge)});                            // 9
+  Dials(b);  // 0
+  b.Anim({b.Single(110, 110, 689, 0, StreakRing(false)),
+          b.Single(110, 110, 689, 0, StreakRing(true))});                                   // 1
+  TimeGauge(b);                                                                             // 2
+  for (int t = 0; t < 4; ++t) ToolButton(b, t);                                             // 3-6
+  b.Anim({b.Single(420, 120, 0, 0, BoardPanel(4, 345)), b.Single(36, 24, 0, 89, LitTab)});  // 7
+  b.Anim({b.Single(180, 120, 0, 0, BoardPanel(1, 86)), b.Single(36, 24, 0, 89, LitTab)});   // 8
+  b.Anim({b.Corner(50, 40, HintButton), b.Corner(50, 40, HintCharge)});                     // 9
   // step 1 marks the town's play button (drawn at 747, 538) when a picture board is next: inside
   // the button left of its play triangle, clear of the triangle and of the rim
-  b.Anim({b.Centred(60, 60, HintRing()), b.Single(23, 23, -28, -10, [](cairo_t* cr, int, int) { PictureSign(cr, 23); }),
-          b.Corner(24, 24, UnlockSign), b.Corner(32, 32, [](cairo_t* cr, int, int) { PictureSign(cr, 32); })});  // 10
+  b.Anim({b.Centred(60, 60, HintRing()),
+          b.Single(23, 23, -28, -10, [](cairo_t* cr, int, int) { PictureSign(cr, 23); }),
+          b.Corner(24, 24, UnlockSign),
+          b.Corner(32, 32, [](cairo_t* cr, int, int) { PictureSign(cr, 32); })});  // 10
   for (int t = 0; t < 3; ++t)
-    b.Anim({b.Centred(40, 40, CursorIcon(t, 1)), b.Centred(40, 40, CursorIcon(t, 2)), b.Centred(40, 40, CursorIcon(t, 3))});  // 11-13
-  b.Anim({b.Centred(40, 40, SameKindCursor(0)), b.Centred(40, 40, SameKindCursor(1)), b.Centred(40, 40, SameKindCursor(2)),
-          b.Centred(40, 40, SameKindCursor(3))});                                                // 14
-  b.Anim({b.Single(16, 12, 0, -6, BeamTile(0)), b.Single(16, 12, 0, -6, BeamTile(1)), b.Single(16, 12, 0, -6, BeamTile(2))});  // 15
-  b.Anim({b.Corner(200, 150, Overlay)});                                                           // 16
-  b.Anim({b.Centred(50, 50, UsedStamp), b.Corner(24, 24, DoneBadge)});                             // 17
-  b.Anim({b.Corner(48, 48, Medal(false)), b.Corner(48, 48, Medal(true))});                         // 18
+    b.Anim({b.Centred(40, 40, CursorIcon(t, 1)), b.Centred(40, 40, CursorIcon(t, 2)),
+            b.Centred(40, 40, CursorIcon(t, 3))});  // 11-13
+  b.Anim({b.Centred(40, 40, SameKindCursor(0)), b.Centred(40, 40, SameKindCursor(1)),
+          b.Centred(40, 40, SameKindCursor(2)), b.Centred(40, 40, SameKindCursor(3))});  // 14
+  b.Anim({b.Single(16, 12, 0, -6, BeamTile(0)), b.Single(16, 12, 0, -6, BeamTile(1)),
+          b.Single(16, 12, 0, -6, BeamTile(2))});                           // 15
+  b.Anim({b.Corner(200, 150, Overlay)});                                    // 16
+  b.Anim({b.Centred(50, 50, UsedStamp), b.Corner(24, 24, DoneBadge)});      // 17
+  b.Anim({b.Corner(48, 48, Medal(false)), b.Corner(48, 48, Medal(true))});  // 18
 }

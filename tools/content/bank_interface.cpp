@@ -36,9 +36,12 @@ std::vector<int> NineSteps(BankBuilder& b, const PanelLook& k) {
     return b.Single(w, h, ox, oy, Window(whole, s, s, x, y));
   };
   return {
-      piece(0, 0, -c, -c), piece(1, 0, 0, -c), piece(2, 0, 0, -c),  // top-left, top edge, top-right
-      piece(0, 1, -c, 0),  piece(1, 1, 0, 0),  piece(2, 1, 0, 0),   // left edge, fill, right edge
-      piece(0, 2, -c, 0),  piece(1, 2, 0, 0),  piece(2, 2, 0, 0),   // bottom-left, bottom, bottom-right
+      piece(0, 0, -c, -c), piece(1, 0, 0, -c),
+      piece(2, 0, 0, -c),  // top-left, top edge, top-right
+      piece(0, 1, -c, 0),  piece(1, 1, 0, 0),
+      piece(2, 1, 0, 0),  // left edge, fill, right edge
+      piece(0, 2, -c, 0),  piece(1, 2, 0, 0),
+      piece(2, 2, 0, 0),  // bottom-left, bottom, bottom-right
   };
 }
 
@@ -55,7 +58,8 @@ void ButtonArt(cairo_t* cr, int w, int h, Look look, uint32_t top, uint32_t bott
   }
   RoundRect(cr, 1, 3, w - 2, bh, 12);
   FillPath(cr, 0x58000000);
-  MouldedFrame(cr, 1, 1, w - 2, bh, 12, 3, look == kPressed ? Shade(ui::kGilt, 0.78) : ui::kGilt, ui::kInk);
+  MouldedFrame(cr, 1, 1, w - 2, bh, 12, 3, look == kPressed ? Shade(ui::kGilt, 0.78) : ui::kGilt,
+               ui::kInk);
   RoundRect(cr, 4, 4, w - 8, bh - 6, 9);
   if (look == kPressed) {
     FillGradient(cr, 4, bh - 2, Shade(bottom, 0.75), Shade(top, 0.8));
@@ -72,10 +76,13 @@ void PushButton(BankBuilder& b) {  // 0
   const int w = 2 * kButtonCap + kButtonTile;
   std::vector<int> s;
   for (Look look : {kNormal, kHover, kPressed}) {
-    DrawFn whole = [look](cairo_t* cr, int ww, int hh) { ButtonArt(cr, ww, hh, look, 0xFFCB7A40, 0xFF843C1E); };
+    DrawFn whole = [look](cairo_t* cr, int ww, int hh) {
+      ButtonArt(cr, ww, hh, look, 0xFFCB7A40, 0xFF843C1E);
+    };
     s.push_back(b.Corner(kButtonCap, kButtonH, Window(whole, w, kButtonH, 0, 0)));
     s.push_back(b.Corner(kButtonTile, kButtonH, Window(whole, w, kButtonH, kButtonCap, 0)));
-    s.push_back(b.Corner(kButtonCap, kButtonH, Window(whole, w, kButtonH, kButtonCap + kButtonTile, 0)));
+    s.push_back(
+        b.Corner(kButtonCap, kButtonH, Window(whole, w, kButtonH, kButtonCap + kButtonTile, 0)));
   }
   b.Anim(s);
 }
@@ -89,9 +96,12 @@ DrawFn ArrowKnob(Look look, double angle) {
     FillCircle(cr, cx, cy, r - 1, look == kPressed ? Shade(ui::kGilt, 0.75) : ui::kGilt);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r - 2.5, 0, 2 * M_PI);
-    const uint32_t top = look == kHover ? 0xFFB0784A : ui::kWoodLight, bottom = look == kHover ? 0xFF7A4E2C : ui::kWoodDeep;
-    if (look == kPressed) FillGradient(cr, cy - r, cy + r, bottom, Shade(top, 0.8));
-    else FillGradient(cr, cy - r, cy + r, top, bottom);
+    const uint32_t top = look == kHover ? 0xFFB0784A : ui::kWoodLight,
+                   bottom = look == kHover ? 0xFF7A4E2C : ui::kWoodDeep;
+    if (look == kPressed)
+      FillGradient(cr, cy - r, cy + r, bottom, Shade(top, 0.8));
+    else
+      FillGradient(cr, cy - r, cy + r, top, bottom);
     cairo_save(cr);
     cairo_translate(cr, cx + (look == kPressed ? 0.5 : 0), cy + (look == kPressed ? 0.5 : 0));
     cairo_rotate(cr, angle);
@@ -111,8 +121,10 @@ DrawFn Groove(bool vertical) {
   return [vertical](cairo_t* cr, int w, int h) {
     const double c = (vertical ? w : h) / 2.0, len = vertical ? h : w;
     auto band = [&](double a, double b, uint32_t colour) {
-      if (vertical) cairo_rectangle(cr, c + a, 0, b - a, len);
-      else cairo_rectangle(cr, 0, c + a, len, b - a);
+      if (vertical)
+        cairo_rectangle(cr, c + a, 0, b - a, len);
+      else
+        cairo_rectangle(cr, 0, c + a, len, b - a);
       FillPath(cr, colour);
     };
     band(-4, 4, ui::kInk);
@@ -125,7 +137,8 @@ DrawFn Groove(bool vertical) {
 // A gilt thumb with grip lines.
 DrawFn Thumb(Look look, bool vertical) {
   return [=](cairo_t* cr, int w, int h) {
-    const uint32_t mid = look == kHover ? Shade(ui::kGilt, 1.25) : (look == kPressed ? Shade(ui::kGilt, 0.78) : ui::kGilt);
+    const uint32_t mid = look == kHover ? Shade(ui::kGilt, 1.25)
+                                        : (look == kPressed ? Shade(ui::kGilt, 0.78) : ui::kGilt);
     RoundRect(cr, 1.5, 2.5, w - 3, h - 3, 4);
     FillPath(cr, 0x58000000);
     MouldedFrame(cr, 1.5, 1, w - 3, h - 3, 4, 3, mid, ui::kInk);
@@ -134,8 +147,10 @@ DrawFn Thumb(Look look, bool vertical) {
     for (int i = -1; i <= 1; ++i) {
       cairo_new_path(cr);
       const double p = (vertical ? h / 2.0 : w / 2.0) + i * 3.5;
-      if (vertical) cairo_move_to(cr, 6, p - 1), cairo_line_to(cr, w - 6, p - 1);
-      else cairo_move_to(cr, p, 6), cairo_line_to(cr, p, h - 7);
+      if (vertical)
+        cairo_move_to(cr, 6, p - 1), cairo_line_to(cr, w - 6, p - 1);
+      else
+        cairo_move_to(cr, p, 6), cairo_line_to(cr, p, h - 7);
       StrokePath(cr, 1.2, Shade(mid, 0.5));
     }
   };
@@ -291,8 +306,8 @@ void Flourish(cairo_t* cr, double w, double h, bool medallion) {
     for (int side = -1; side <= 1; side += 2) {
       cairo_new_path(cr);
       cairo_move_to(cr, cx + side * r, cy);
-      cairo_curve_to(cr, cx + side * (r + w * 0.12), cy - h * 0.45, cx + side * w * 0.3, cy + h * 0.4,
-                     cx + side * w * 0.42, cy);
+      cairo_curve_to(cr, cx + side * (r + w * 0.12), cy - h * 0.45, cx + side * w * 0.3,
+                     cy + h * 0.4, cx + side * w * 0.42, cy);
       cairo_curve_to(cr, cx + side * w * 0.46, cy - h * 0.2, cx + side * w * 0.4, cy - h * 0.3,
                      cx + side * w * 0.37, cy - h * 0.1);
       StrokePath(cr, width, colour);
@@ -355,8 +370,10 @@ void Backdrop(cairo_t* cr, int w, int h) {
     cairo_new_path(cr);
     for (int x = 16; x <= w - 16; x += 6) {
       const double yy = y + amp * std::sin(x * 0.02 + ph);
-      if (x == 16) cairo_move_to(cr, x, yy);
-      else cairo_line_to(cr, x, yy);
+      if (x == 16)
+        cairo_move_to(cr, x, yy);
+      else
+        cairo_line_to(cr, x, yy);
     }
     StrokePath(cr, 0.8 + r.Next(), r.Next() < 0.5 ? 0x18000000 : 0x10FFD8A0);
   }
@@ -366,7 +383,8 @@ void Backdrop(cairo_t* cr, int w, int h) {
   }
   cairo_restore(cr);
   for (double sx : {22.0, w - 22.0})  // gilt studs in the lower corners
-    FillCircle(cr, sx, h - 28, 3, ui::kGilt), FillCircle(cr, sx - 0.8, h - 28.8, 1.2, ui::kGiltLight);
+    FillCircle(cr, sx, h - 28, 3, ui::kGilt),
+        FillCircle(cr, sx - 0.8, h - 28.8, 1.2, ui::kGiltLight);
   for (int side = -1; side <= 1; side += 2) {  // banner tails folded behind the plaque
     const double x0 = w / 2.0 + side * 132, x1 = w / 2.0 + side * 168;
     cairo_new_path(cr);
@@ -418,45 +436,48 @@ void CalloutTail(cairo_t* cr, int, int, const PanelLook& k) {
 }  // namespace
 
 void BuildInterfaceBank(BankBuilder& b) {
-  //                         corner tile radius shadow rim fill        rim mid       rim edge   inner shadow
+  //                         corner tile radius shadow rim fill        rim mid       rim edge inner
+  //                         shadow
   // every face is opaque: a window that is not fading hides what lies under it
   const PanelLook panel3{18, 16, 12, 3, 6, 0xFF563620, ui::kGilt, ui::kInk, true};
   const PanelLook panel8{16, 16, 10, 3, 5, 0xFF301E10, ui::kGilt, ui::kInk, true};
   const PanelLook callout14{10, 16, 8, 2, 3, 0xFF4E3220, ui::kParchment, ui::kInk, false};
   const PanelLook panel17{14, 16, 10, 3, 3, 0xFF2A1A0E, Shade(ui::kGilt, 1.1), ui::kInk, true};
-  PushButton(b);                                                   // 0
-  Slider(b);                                                       // 1
-  CheckBox(b);                                                     // 2
-  b.Anim(NineSteps(b, panel3));                                    // 3
-  EditField(b);                                                    // 4
-  b.Anim({b.Single(48, 32, -48, -16, PointerArrow)});              // 5
-  b.Anim({b.Single(24, 32, 0, 0, CursorArrow)});                   // 6
-  b.Anim({b.Corner(8, 8, [](cairo_t* cr, int, int) {               // 7
+  PushButton(b);                                       // 0
+  Slider(b);                                           // 1
+  CheckBox(b);                                         // 2
+  b.Anim(NineSteps(b, panel3));                        // 3
+  EditField(b);                                        // 4
+  b.Anim({b.Single(48, 32, -48, -16, PointerArrow)});  // 5
+  b.Anim({b.Single(24, 32, 0, 0, CursorArrow)});       // 6
+  b.Anim({b.Corner(8, 8, [](cairo_t* cr, int, int) {   // 7
     SetColour(cr, 0x5CF2C24C);
     cairo_paint(cr);
   })});
   {
     std::vector<int> s = NineSteps(b, panel8);
     s.push_back(b.Centred(120, 24, [](cairo_t* cr, int w, int h) { Flourish(cr, w, h, true); }));
-    b.Anim(s);                                                     // 8
+    b.Anim(s);  // 8
   }
-  b.Anim({b.Corner(350, 420, Backdrop)});                          // 9
-  b.Anim({b.Corner(36, 36, CarriedBadge)});                        // 10
-  b.Filler();                                                      // 11
+  b.Anim({b.Corner(350, 420, Backdrop)});    // 9
+  b.Anim({b.Corner(36, 36, CarriedBadge)});  // 10
+  b.Filler();                                // 11
   b.Anim({b.Corner(80, 36, OkButton(kNormal)), b.Corner(80, 36, OkButton(kHover)),
-          b.Corner(80, 36, OkButton(kPressed))});                  // 12
-  VScroll(b);                                                      // 13
+          b.Corner(80, 36, OkButton(kPressed))});  // 12
+  VScroll(b);                                      // 13
   {
     std::vector<int> s = NineSteps(b, callout14);
-    s.push_back(b.Corner(21, 19, [callout14](cairo_t* cr, int w, int h) { CalloutTail(cr, w, h, callout14); }));
-    b.Anim(s);                                                     // 14
+    s.push_back(b.Corner(
+        21, 19, [callout14](cairo_t* cr, int w, int h) { CalloutTail(cr, w, h, callout14); }));
+    b.Anim(s);  // 14
   }
   b.Anim({b.Centred(240, 30, [](cairo_t* cr, int w, int h) { Flourish(cr, w, h, true); }),
-          b.Corner(60, 30, Sprig)});                               // 15
+          b.Corner(60, 30, Sprig)});  // 15
   {
     std::vector<int> s;
-    for (int k = 0; k < 7; ++k) s.push_back(b.Corner(64, 80, [k](cairo_t* cr, int w, int h) { DrawPortrait(cr, k, w, h); }));
-    b.Anim(s);                                                     // 16
+    for (int k = 0; k < 7; ++k)
+      s.push_back(b.Corner(64, 80, [k](cairo_t* cr, int w, int h) { DrawPortrait(cr, k, w, h); }));
+    b.Anim(s);  // 16
   }
-  b.Anim(NineSteps(b, panel17));                                   // 17
+  b.Anim(NineSteps(b, panel17));  // 17
 }

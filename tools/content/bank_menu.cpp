@@ -15,11 +15,15 @@ using namespace palette;
 constexpr int kPictures = 0, kBanner = 1, kSprites = 2;
 
 // Item boxes (x, y, w, h): labels are centred in them and shrink to 3/4 of their width.
-const int kItems[5][4] = {{50, 190, 240, 80}, {70, 290, 200, 56}, {70, 360, 200, 56}, {70, 430, 200, 56}, {70, 500, 200, 56}};
+const int kItems[5][4] = {{50, 190, 240, 80},
+                          {70, 290, 200, 56},
+                          {70, 360, 200, 56},
+                          {70, 430, 200, 56},
+                          {70, 500, 200, 56}};
 
 // The railway: the engine's front runs along y = 444 + (800 - x) * 92 / 238.
 double RailY(double x) { return 444.0 + (800.0 - x) * 92.0 / 238.0; }
-constexpr double kTunnelX = 548;  // the tunnel's face: the train vanishes left of it
+constexpr double kTunnelX = 548;        // the tunnel's face: the train vanishes left of it
 constexpr double kTrainTurn = -0.3690;  // atan2(-92, 238): the track rises to the right
 
 constexpr uint32_t kGrass = 0xFF7DB35A, kGrassDark = 0xFF4F8A3A, kStone = 0xFFB9AC96;
@@ -27,22 +31,32 @@ constexpr uint32_t kGrass = 0xFF7DB35A, kGrassDark = 0xFF4F8A3A, kStone = 0xFFB9
 void DistantLand(cairo_t* cr) {
   Sky(cr, 800, 600, 0xFF78B4E2, 0xFFF6E7C6);
   Sun(cr, 400, 96, 30, 0xFFFFF1C0);
-  HillShape(cr, {{0, 228}, {120, 196}, {230, 214}, {360, 176}, {470, 204}, {600, 170}, {700, 198}, {800, 184}}, 600,
-            0xFF9DB7CF, 0xFFB9C8C8, false);
-  HillShape(cr, {{0, 262}, {160, 238}, {330, 252}, {480, 232}, {640, 250}, {800, 236}}, 600, 0xFF8FBF7A, 0xFF77A862);
+  HillShape(cr,
+            {{0, 228},
+             {120, 196},
+             {230, 214},
+             {360, 176},
+             {470, 204},
+             {600, 170},
+             {700, 198},
+             {800, 184}},
+            600, 0xFF9DB7CF, 0xFFB9C8C8, false);
+  HillShape(cr, {{0, 262}, {160, 238}, {330, 252}, {480, 232}, {640, 250}, {800, 236}}, 600,
+            0xFF8FBF7A, 0xFF77A862);
   // far fields in strips
   for (int i = 0; i < 5; ++i) {
     cairo_move_to(cr, 300 + i * 90, 255 - i * 2);
     cairo_curve_to(cr, 360 + i * 90, 262, 420 + i * 90, 270, 470 + i * 90, 290);
   }
   Ink(cr, 1.0, 0x5A4F7F3A);
-  for (int i = 0; i < 7; ++i) Pine(cr, 480 + i * 24 + (i % 2) * 7, 262 + (i % 3) * 3, 22 + (i % 3) * 4, 0xFF4F8A4A);
+  for (int i = 0; i < 7; ++i)
+    Pine(cr, 480 + i * 24 + (i % 2) * 7, 262 + (i % 3) * 3, 22 + (i % 3) * 4, 0xFF4F8A4A);
 }
 
 // The town's hill climbs from the railway on the right up to the bell tower on the left.
 void TownHill(cairo_t* cr) {
-  HillShape(cr, {{-10, 150}, {90, 176}, {220, 222}, {360, 268}, {500, 300}, {640, 330}, {810, 372}}, 600, kGrass,
-            0xFF6A9E48);
+  HillShape(cr, {{-10, 150}, {90, 176}, {220, 222}, {360, 268}, {500, 300}, {640, 330}, {810, 372}},
+            600, kGrass, 0xFF6A9E48);
   // the winding street up the hill
   cairo_move_to(cr, 560, 420);
   cairo_curve_to(cr, 470, 390, 520, 350, 420, 330);
@@ -56,12 +70,21 @@ void TownHill(cairo_t* cr) {
 }
 
 void Houses(cairo_t* cr) {
-  struct H { double x, base, w, h; uint32_t wall, roof; int windows; bool chimney; };
+  struct H {
+    double x, base, w, h;
+    uint32_t wall, roof;
+    int windows;
+    bool chimney;
+  };
   const H houses[] = {
-      {232, 246, 46, 40, 0xFFF3E4C8, 0xFF9B4A3A, 1, false}, {290, 262, 58, 44, 0xFFE9D3A8, 0xFFC0583F, 2, true},
-      {356, 282, 50, 40, 0xFFF7EDD8, 0xFF5E7FA8, 2, false}, {300, 318, 64, 50, 0xFFEED8B0, 0xFFB55A34, 2, true},
-      {414, 300, 56, 46, 0xFFF1DEC0, 0xFFA04A3A, 2, false}, {476, 322, 54, 42, 0xFFE4CBA0, 0xFF7A6A9A, 2, true},
-      {376, 352, 60, 48, 0xFFF4E6CC, 0xFFC8664E, 3, false}, {450, 372, 62, 46, 0xFFEAD7B4, 0xFF5E8A6A, 2, false},
+      {232, 246, 46, 40, 0xFFF3E4C8, 0xFF9B4A3A, 1, false},
+      {290, 262, 58, 44, 0xFFE9D3A8, 0xFFC0583F, 2, true},
+      {356, 282, 50, 40, 0xFFF7EDD8, 0xFF5E7FA8, 2, false},
+      {300, 318, 64, 50, 0xFFEED8B0, 0xFFB55A34, 2, true},
+      {414, 300, 56, 46, 0xFFF1DEC0, 0xFFA04A3A, 2, false},
+      {476, 322, 54, 42, 0xFFE4CBA0, 0xFF7A6A9A, 2, true},
+      {376, 352, 60, 48, 0xFFF4E6CC, 0xFFC8664E, 3, false},
+      {450, 372, 62, 46, 0xFFEAD7B4, 0xFF5E8A6A, 2, false},
       {526, 352, 50, 40, 0xFFF7EDD8, 0xFFB04E36, 2, false},
   };
   for (const H& k : houses) {
@@ -219,8 +242,8 @@ void DriftLayer(cairo_t* cr, int, int) {
 }
 
 void Foreground(cairo_t* cr, int, int) {
-  HillShape(cr, {{-10, 578}, {150, 570}, {320, 584}, {480, 576}, {620, 590}, {810, 580}}, 600, 0xFF5E9A44,
-            0xFF4A8034);
+  HillShape(cr, {{-10, 578}, {150, 570}, {320, 584}, {480, 576}, {620, 590}, {810, 580}}, 600,
+            0xFF5E9A44, 0xFF4A8034);
   GrassTufts(cr, 0, 800, 582, 40, 0xFF3E7030, 11);
   Flowers(cr, 300, 760, 588, 18, 12);
   // a tree at the right edge the train comes out from behind
@@ -230,8 +253,8 @@ void Foreground(cairo_t* cr, int, int) {
 // The hill the railway runs into, with its tunnel; drawn over the train.
 void TunnelHill(cairo_t* cr, int, int) {
   const double f = kTunnelX;
-  HillShape(cr, {{-10, 534}, {150, 522}, {330, 494}, {440, 466}, {510, 458}, {f + 4, 466}}, 610, 0xFF5E9A44,
-            0xFF3F7A30);
+  HillShape(cr, {{-10, 534}, {150, 522}, {330, 494}, {440, 466}, {510, 458}, {f + 4, 466}}, 610,
+            0xFF5E9A44, 0xFF3F7A30);
   cairo_move_to(cr, f + 4, 466);
   cairo_line_to(cr, f + 4, 610);
   cairo_line_to(cr, f - 20, 610);
@@ -321,7 +344,8 @@ DrawFn Train() {
     for (int k = 0; k < 2; ++k) {
       const double x = 62 + k * 66;
       RoundRect(cr, x, -30, 60, 24, 4);
-      FillVertical(cr, -30, -6, k == 0 ? 0xFF4E8A6A : 0xFF5A78A8, k == 0 ? 0xFF356A4E : 0xFF3E5A88, true);
+      FillVertical(cr, -30, -6, k == 0 ? 0xFF4E8A6A : 0xFF5A78A8, k == 0 ? 0xFF356A4E : 0xFF3E5A88,
+                   true);
       Ink(cr, 1.4);
       cairo_rectangle(cr, x - 2, -33, 64, 5);
       SetColour(cr, 0xFF5A4328);
@@ -373,7 +397,8 @@ DrawFn Board(bool bPlay) {
     SetColour(cr, 0x50000000);
     cairo_fill(cr);
     RoundRect(cr, inset, inset, w - 2 * inset - 2, h - 2 * inset - 2, 8);
-    FillVertical(cr, inset, h - inset, bPlay ? 0xFFE2AE5A : 0xFFD2A066, bPlay ? 0xFFAE7A36 : 0xFF9C6A3A, true);
+    FillVertical(cr, inset, h - inset, bPlay ? 0xFFE2AE5A : 0xFFD2A066,
+                 bPlay ? 0xFFAE7A36 : 0xFF9C6A3A, true);
     Ink(cr, 2.0);
     // planks and grain
     const int planks = bPlay ? 3 : 2;
@@ -574,8 +599,10 @@ DrawFn Poster(int nKind) {
     cairo_save(cr);
     RoundRect(cr, 18, 18, w - 36, h - 36, 8);
     cairo_clip(cr);
-    if (nKind == 0) LighthousePoster(cr, w, h);
-    else IslandPoster(cr, w, h);
+    if (nKind == 0)
+      LighthousePoster(cr, w, h);
+    else
+      IslandPoster(cr, w, h);
     cairo_restore(cr);
     RoundRect(cr, 18, 18, w - 36, h - 36, 8);
     Ink(cr, 1.6);
@@ -588,16 +615,21 @@ DrawFn Poster(int nKind) {
 
 void BuildMenuPictures(BankBuilder& b) {
   b.Anim({b.Single(800, 600, 0, 0, Scene, kPictures),
-          b.Single(800, 280, 0, 0, DriftLayer, kSprites),
-          b.Centred(112, 112, Wheel(), kSprites),
-          b.Single(120, 150, 130, 60, [](cairo_t* cr, int, int) {
-            cairo_translate(cr, -130, -60);
-            BannerOverlay(cr, 0, 0);
-          }, kSprites)});  // 0
-  b.Anim({b.Single(800, 120, 0, 480, [](cairo_t* cr, int, int) {
-    cairo_translate(cr, 0, -480);
-    Foreground(cr, 0, 0);
-  }, kSprites)});  // 1
+          b.Single(800, 280, 0, 0, DriftLayer, kSprites), b.Centred(112, 112, Wheel(), kSprites),
+          b.Single(
+              120, 150, 130, 60,
+              [](cairo_t* cr, int, int) {
+                cairo_translate(cr, -130, -60);
+                BannerOverlay(cr, 0, 0);
+              },
+              kSprites)});  // 0
+  b.Anim({b.Single(
+      800, 120, 0, 480,
+      [](cairo_t* cr, int, int) {
+        cairo_translate(cr, 0, -480);
+        Foreground(cr, 0, 0);
+      },
+      kSprites)});  // 1
 }
 
 }  // namespace
@@ -613,18 +645,23 @@ void BuildMenuBank(BankBuilder& b) {
     b.Anim(s);  // 2: the hit boxes are the items' areas
   }
   b.Filler();  // 3
-  b.Anim({b.Centred(300, 150, Logo, kSprites),
-          b.Centred(300, 150, [](cairo_t* cr, int w, int h) {
-            cairo_save(cr);
-            cairo_scale(cr, 1.0, 0.55);
-            SoftDisc(cr, w / 2.0, h / 2.0 / 0.55, w / 2.0, 0x90FFE0A0, 0.35);
-            cairo_restore(cr);
-          }, kSprites)});  // 4
-  b.Anim({b.Corner(128, 64, Flag, kBanner)});  // 5
-  b.Anim({b.Single(236, 132, -8, -124, Train(), kSprites),
-          b.Single(800, 170, 0, 440, [](cairo_t* cr, int, int) {
-            cairo_translate(cr, 0, -440);
-            TunnelHill(cr, 0, 0);
-          }, kSprites)});  // 6
+  b.Anim({b.Centred(300, 150, Logo, kSprites), b.Centred(
+                                                   300, 150,
+                                                   [](cairo_t* cr, int w, int h) {
+                                                     cairo_save(cr);
+                                                     cairo_scale(cr, 1.0, 0.55);
+                                                     SoftDisc(cr, w / 2.0, h / 2.0 / 0.55, w / 2.0,
+                                                              0x90FFE0A0, 0.35);
+                                                     cairo_restore(cr);
+                                                   },
+                                                   kSprites)});  // 4
+  b.Anim({b.Corner(128, 64, Flag, kBanner)});                    // 5
+  b.Anim({b.Single(236, 132, -8, -124, Train(), kSprites), b.Single(
+                                                               800, 170, 0, 440,
+                                                               [](cairo_t* cr, int, int) {
+                                                                 cairo_translate(cr, 0, -440);
+                                                                 TunnelHill(cr, 0, 0);
+                                                               },
+                                                               kSprites)});                    // 6
   b.Anim({b.Corner(256, 225, Poster(0), kSprites), b.Corner(256, 225, Poster(1), kSprites)});  // 7
 }

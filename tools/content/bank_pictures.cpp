@@ -4,8 +4,8 @@
 //   bits 0-1 kind (0 piece, 1 target, 3 group member), 2-5 column, 6-9 bit, 10-11 visible,
 //   12-15 member group, 16-19 trigger group.
 // Column boards list targets, then members, then pieces, so pieces draw on top and a hidden
-// repair is never "covered" by its own broken thing (the hint would never show a ready tool). Every board is
-// laid out so it can be won: collect-all boards hold pieces only; each column has its five
+// repair is never "covered" by its own broken thing (the hint would never show a ready tool). Every
+// board is laid out so it can be won: collect-all boards hold pieces only; each column has its five
 // fragments (bits 0-4 once each) and one target whose group of repairs no other target uses;
 // pieces never touch each other, a target, the panel or the screen's edge.
 #include <algorithm>
@@ -29,7 +29,8 @@ struct Box {
 };
 
 uint32_t Attr(int kind, int column, int bit, int visible, int member, int trigger) {
-  return static_cast<uint32_t>(kind | column << 2 | bit << 6 | visible << 10 | member << 12 | trigger << 16);
+  return static_cast<uint32_t>(kind | column << 2 | bit << 6 | visible << 10 | member << 12 |
+                               trigger << 16);
 }
 
 int Item(BankBuilder& b, Box at, DrawFn fn, uint32_t value) {
@@ -49,8 +50,10 @@ Box TargetBox(int group, int stage, int column) {
   if (group == 1 && stage == 3 && column == 3) return {690, 350, 80, 100};  // a tree on the bank
   if (group == 2 && stage == 3 && column == 1) return {430, 372, 130, 60};  // a boat in the harbour
   if (group == 2 && stage == 3 && column == 3) return {360, 480, 80, 100};  // a tree on the quay
-  static const Box kStage1[4] = {{50, 420, 120, 80}, {220, 505, 130, 70}, {610, 380, 70, 110}, {440, 505, 130, 70}};
-  static const Box kStage3[4] = {{70, 470, 130, 90}, {300, 400, 130, 60}, {650, 430, 70, 110}, {520, 330, 80, 100}};
+  static const Box kStage1[4] = {
+      {50, 420, 120, 80}, {220, 505, 130, 70}, {610, 380, 70, 110}, {440, 505, 130, 70}};
+  static const Box kStage3[4] = {
+      {70, 470, 130, 90}, {300, 400, 130, 60}, {650, 430, 70, 110}, {520, 330, 80, 100}};
   return (stage == 1 ? kStage1 : kStage3)[column];
 }
 
@@ -65,7 +68,9 @@ Repair TargetKind(int group, int stage, int column) {
   return k[column];
 }
 
-bool UnderWheel(int group, const Box& b) { return group == 1 && b.Touches({530, 150, 124, 124}, 4); }
+bool UnderWheel(int group, const Box& b) {
+  return group == 1 && b.Touches({530, 150, 124, 124}, 4);
+}
 
 // Places n boxes of the given sizes (at full scale) on the ground of the group's picture, each
 // scaled by how far off its place is; clear of each other, of the blocked boxes and of the
@@ -78,7 +83,8 @@ std::vector<Box> Scatter(uint32_t seed, int group, const std::vector<std::pair<i
     for (int tries = 0; tries < 4000; ++tries) {
       const double cx = r.Range(24, 776), top = GroundTop(group, cx);
       const double foot = r.Range(top + 8, 584), s = DepthScale(group, cx, foot);
-      const int w = static_cast<int>(std::lround(w0 * s)), h = static_cast<int>(std::lround(h0 * s));
+      const int w = static_cast<int>(std::lround(w0 * s)),
+                h = static_cast<int>(std::lround(h0 * s));
       Box c{static_cast<int>(cx) - w / 2, static_cast<int>(foot) - h, w, h};
       bool ok = c.x >= 14 && c.x + w <= 786 && !UnderWheel(group, c);
       for (const Box& o : placed) ok = ok && !c.Touches(o, 8);
@@ -106,7 +112,8 @@ const int kKinds[5][3] = {{0, 1, 2}, {3, 4, 2}, {5, 6, 7}, {8, 9, 0}, {10, 11, 5
 void CollectAllItems(BankBuilder& b, int group, int stage) {
   const int n = stage == 0 ? 14 : 18;
   std::vector<std::pair<int, int>> sizes(static_cast<size_t>(n), {36, 36});
-  std::vector<Box> at = Scatter(1000u + static_cast<uint32_t>(group * 4 + stage), group, sizes, {}, nullptr);
+  std::vector<Box> at =
+      Scatter(1000u + static_cast<uint32_t>(group * 4 + stage), group, sizes, {}, nullptr);
   const StageSample scene(group, stage);
   std::vector<int> steps;
   Rng turn(50u + static_cast<uint32_t>(group * 4 + stage));
@@ -114,7 +121,8 @@ void CollectAllItems(BankBuilder& b, int group, int stage) {
     int kind = kKinds[group][i % 3];
     double t = turn.Range(-0.5, 0.5);
     DrawFn piece = [kind, t](cairo_t* cr, int w, int) { DrawCollectible(cr, kind, w, t); };
-    steps.push_back(Item(b, at[i], InScene(scene, at[i], 70u + static_cast<uint32_t>(i), piece), Attr(0, 0, 0, 1, 0, 0)));
+    steps.push_back(Item(b, at[i], InScene(scene, at[i], 70u + static_cast<uint32_t>(i), piece),
+                         Attr(0, 0, 0, 1, 0, 0)));
   }
   b.Anim(steps);
 }
@@ -167,15 +175,21 @@ void ColumnItems(BankBuilder& b, int group, int stage) {
   for (int c = 0; c < 4; ++c) targets.push_back(TargetBox(group, stage, c));
   for (int c = 0; c < 4; ++c) {  // the broken things
     Repair k = TargetKind(group, stage, c);
-    s.push_back(Item(b, targets[static_cast<size_t>(c)], [k](cairo_t* cr, int w, int h) { DrawBroken(cr, k, w, h); },
-                     Attr(1, c, 0, 1, 0, c + 1)));
+    s.push_back(Item(
+        b, targets[static_cast<size_t>(c)],
+        [k](cairo_t* cr, int w, int h) { DrawBroken(cr, k, w, h); }, Attr(1, c, 0, 1, 0, c + 1)));
   }
-  for (int c = 0; c < 4; ++c) {  // the repairs, hidden until their target is used: the mended thing and its accent
+  for (int c = 0; c < 4;
+       ++c) {  // the repairs, hidden until their target is used: the mended thing and its accent
     Box t = targets[static_cast<size_t>(c)];
     Repair k = TargetKind(group, stage, c);
-    s.push_back(Item(b, t, [k](cairo_t* cr, int w, int h) { DrawRepaired(cr, k, w, h); }, Attr(3, c, 0, 0, c + 1, 0)));
+    s.push_back(Item(
+        b, t, [k](cairo_t* cr, int w, int h) { DrawRepaired(cr, k, w, h); },
+        Attr(3, c, 0, 0, c + 1, 0)));
     Box a{std::min(t.x + t.w - 16, 790 - 40), std::max(t.y - 24, 130), 40, 36};
-    s.push_back(Item(b, a, [c](cairo_t* cr, int w, int h) { DrawAccent(cr, c, w, h); }, Attr(3, c, 0, 0, c + 1, 0)));
+    s.push_back(Item(
+        b, a, [c](cairo_t* cr, int w, int h) { DrawAccent(cr, c, w, h); },
+        Attr(3, c, 0, 0, c + 1, 0)));
   }
   std::vector<std::pair<int, int>> sizes;
   for (int c = 0; c < 4; ++c)
@@ -185,13 +199,15 @@ void ColumnItems(BankBuilder& b, int group, int stage) {
       sizes.push_back({static_cast<int>(fw) + 2 * kPad, static_cast<int>(fh) + 2 * kPad});
     }
   std::vector<double> scale;
-  std::vector<Box> at = Scatter(2000u + static_cast<uint32_t>(group * 4 + stage), group, sizes, targets, &scale);
+  std::vector<Box> at =
+      Scatter(2000u + static_cast<uint32_t>(group * 4 + stage), group, sizes, targets, &scale);
   const StageSample scene(group, stage);
   for (int c = 0; c < 4; ++c)  // five fragments of each column's medallion
     for (int j = 0; j < 5; ++j) {
       const size_t k = static_cast<size_t>(c * 5 + j);
-      s.push_back(Item(b, at[k], InScene(scene, at[k], 90u + static_cast<uint32_t>(k), Fragment(c, j, scale[k])),
-                       Attr(0, c, j, 1, 0, 0)));
+      s.push_back(Item(
+          b, at[k], InScene(scene, at[k], 90u + static_cast<uint32_t>(k), Fragment(c, j, scale[k])),
+          Attr(0, c, j, 1, 0, 0)));
     }
   b.Anim(s);
 }
@@ -218,14 +234,15 @@ void Decorations(BankBuilder& b, int group) {
     })});
   };
   switch (group) {
-    case 1:  // the wheel (12) turning about its hub; ducks (13, e = 1); bunting and flower boxes (14, e >= 3)
+    case 1:  // the wheel (12) turning about its hub; ducks (13, e = 1); bunting and flower boxes
+             // (14, e >= 3)
       b.Anim({b.Centred(128, 128, [](cairo_t* cr, int w, int) { DrawWheel(cr, true, w); }),
               b.Centred(128, 128, [](cairo_t* cr, int w, int) { DrawWheel(cr, false, w); })});
       overlay(0, {420, 322, 160, 60});
       overlay(1, {600, 120, 190, 100});
       break;
-    case 2: overlay(0, {0, 380, 610, 80}); break;                             // lanterns on the quay
-    case 3:                                                                  // scaffold, then doves and banners
+    case 2: overlay(0, {0, 380, 610, 80}); break;  // lanterns on the quay
+    case 3:                                        // scaffold, then doves and banners
       overlay(0, {510, 110, 80, 120});
       overlay(1, {440, 30, 300, 380});
       break;
@@ -238,14 +255,18 @@ void Decorations(BankBuilder& b, int group) {
 
 void BuildPictureBank(BankBuilder& b, int group) {
   for (int s = 0; s < 4; ++s)  // 0-3
-    b.Anim({b.Single(800, 600, 0, 0, [group, s](cairo_t* cr, int, int) { PaintStage(cr, group, s); })});
-  int basket = b.Centred(60, 60, [group](cairo_t* cr, int w, int) { DrawCollection(cr, group, w); });
+    b.Anim({b.Single(800, 600, 0, 0,
+                     [group, s](cairo_t* cr, int, int) { PaintStage(cr, group, s); })});
+  int basket =
+      b.Centred(60, 60, [group](cairo_t* cr, int w, int) { DrawCollection(cr, group, w); });
   std::vector<int> tools;
   for (int c = 0; c < 4; ++c) tools.push_back(ToolSlot(b, c));
   for (int s = 0; s < 4; ++s) b.Anim(s % 2 == 0 ? std::vector<int>{basket} : tools);  // 4-7
-  for (int s = 0; s < 4; ++s) {                                                          // 8-11
-    if (s % 2 == 0) CollectAllItems(b, group, s);
-    else ColumnItems(b, group, s);
+  for (int s = 0; s < 4; ++s) {                                                       // 8-11
+    if (s % 2 == 0)
+      CollectAllItems(b, group, s);
+    else
+      ColumnItems(b, group, s);
   }
   Decorations(b, group);  // 12+
 }

@@ -49,7 +49,8 @@ uint32_t StageSample::Average(int x, int y, int w, int h) const {
   int n = 0;
   for (int yy = std::max(0, y); yy < std::min(600, y + h); yy += 2)
     for (int xx = std::max(0, x); xx < std::min(800, x + w); xx += 2) {
-      const uint8_t* p = &m_Pixels.px[(static_cast<size_t>(yy) * 800 + static_cast<size_t>(xx)) * 4];
+      const uint8_t* p =
+          &m_Pixels.px[(static_cast<size_t>(yy) * 800 + static_cast<size_t>(xx)) * 4];
       for (int c = 0; c < 3; ++c) sum[c] += p[c];
       ++n;
     }
@@ -71,10 +72,13 @@ Surroundings StageSample::Around(int x, int y, int w, int h, uint32_t seed) cons
 
 namespace {
 
-double Luma(uint32_t c) { return (0.3 * (c >> 16 & 255) + 0.59 * (c >> 8 & 255) + 0.11 * (c & 255)) / 255.0; }
+double Luma(uint32_t c) {
+  return (0.3 * (c >> 16 & 255) + 0.59 * (c >> 8 & 255) + 0.11 * (c & 255)) / 255.0;
+}
 
 void SetArgb(cairo_t* cr, uint32_t c, double alpha) {
-  cairo_set_source_rgba(cr, (c >> 16 & 255) / 255.0, (c >> 8 & 255) / 255.0, (c & 255) / 255.0, alpha);
+  cairo_set_source_rgba(cr, (c >> 16 & 255) / 255.0, (c >> 8 & 255) / 255.0, (c & 255) / 255.0,
+                        alpha);
 }
 
 // Blades of grass over the piece's foot, in the colour of the grass it lies in.
@@ -83,7 +87,8 @@ void GrassOver(cairo_t* cr, int w, int h, const Surroundings& s) {
   const int blades = 6 + w / 6;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < blades; ++i) {
-    const double x = r.Range(1, w - 1), tall = h * r.Range(0.16, 0.36), lean = r.Range(-0.35, 0.35) * tall;
+    const double x = r.Range(1, w - 1), tall = h * r.Range(0.16, 0.36),
+                 lean = r.Range(-0.35, 0.35) * tall;
     cairo_move_to(cr, x, h - 0.5);
     cairo_curve_to(cr, x, h - tall * 0.5, x + lean * 0.5, h - tall * 0.8, x + lean, h - tall);
     cairo_set_line_width(cr, r.Range(1.1, 1.8));

@@ -121,7 +121,9 @@ void Starfish(cairo_t* cr, double s) {
   SetColour(cr, 0xFFE87A4A);
   cairo_fill_preserve(cr);
   Outline(cr, 1.2, 0xFFA04A2A);
-  for (int k = 0; k < 5; ++k) FillCircle(cr, std::cos(k * 1.2566 - 1.57) * 0.18 * s, std::sin(k * 1.2566 - 1.57) * 0.18 * s, 0.035 * s, 0xFFFFD0A0);
+  for (int k = 0; k < 5; ++k)
+    FillCircle(cr, std::cos(k * 1.2566 - 1.57) * 0.18 * s, std::sin(k * 1.2566 - 1.57) * 0.18 * s,
+               0.035 * s, 0xFFFFD0A0);
 }
 
 void Bottle(cairo_t* cr, double s) {
@@ -272,8 +274,10 @@ void DrawTool(cairo_t* cr, int column) {
   const uint32_t rim[4] = {0xFFB8583E, 0xFFD8A838, 0xFF3E9A8C, 0xFF8A6AB8};
   cairo_pattern_t* p = cairo_pattern_create_radial(24, 22, 4, 30, 30, 29);
   uint32_t c = Shade(rim[column & 3], 1.55), d = Shade(rim[column & 3], 1.15);
-  cairo_pattern_add_color_stop_rgb(p, 0, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, ((d >> 16) & 255) / 255.0, ((d >> 8) & 255) / 255.0, (d & 255) / 255.0);
+  cairo_pattern_add_color_stop_rgb(p, 0, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0,
+                                   (c & 255) / 255.0);
+  cairo_pattern_add_color_stop_rgb(p, 1, ((d >> 16) & 255) / 255.0, ((d >> 8) & 255) / 255.0,
+                                   (d & 255) / 255.0);
   cairo_new_path(cr);
   cairo_arc(cr, 30, 30, 27, 0, 2 * M_PI);
   cairo_set_source(cr, p);
@@ -415,9 +419,12 @@ void FenceSection(cairo_t* cr, double w, double h, bool broken) {
     if (broken && k == 3) continue;
     Plank(cr, x + lean * 10, h * 0.55, w * 0.09, h * 0.7, lean, broken ? 0xFF8A7658 : 0xFFD8B078);
   }
-  Plank(cr, w / 2, h * 0.4, w * 0.95, h * 0.09, broken ? 0.18 : 0, broken ? 0xFF7A664C : 0xFFC89C64);
-  if (!broken) Plank(cr, w / 2, h * 0.7, w * 0.95, h * 0.09, 0, 0xFFC89C64);
-  else Plank(cr, w * 0.3, h * 0.85, w * 0.5, h * 0.08, -0.1, 0xFF7A664C);
+  Plank(cr, w / 2, h * 0.4, w * 0.95, h * 0.09, broken ? 0.18 : 0,
+        broken ? 0xFF7A664C : 0xFFC89C64);
+  if (!broken)
+    Plank(cr, w / 2, h * 0.7, w * 0.95, h * 0.09, 0, 0xFFC89C64);
+  else
+    Plank(cr, w * 0.3, h * 0.85, w * 0.5, h * 0.08, -0.1, 0xFF7A664C);
 }
 
 void Cart(cairo_t* cr, double w, double h, bool broken) {
@@ -457,7 +464,8 @@ void Cart(cairo_t* cr, double w, double h, bool broken) {
     Outline(cr, 1.5, 0xFF4A3422);
   }
   if (!broken)  // a load of apples
-    for (int k = 0; k < 5; ++k) FillCircle(cr, w * (0.2 + 0.14 * k), h * 0.28, h * 0.08, k % 2 ? 0xFFD8402E : 0xFFE8A030);
+    for (int k = 0; k < 5; ++k)
+      FillCircle(cr, w * (0.2 + 0.14 * k), h * 0.28, h * 0.08, k % 2 ? 0xFFD8402E : 0xFFE8A030);
 }
 
 void LanternPost(cairo_t* cr, double w, double h, bool lit) {
@@ -496,12 +504,15 @@ void FlowerBed(cairo_t* cr, double w, double h, bool bloom) {
   for (int k = 0; k < 9; ++k) {
     double x = w * (0.12 + 0.095 * k), top = h * (0.3 + 0.08 * (k % 3));
     cairo_move_to(cr, x, h * 0.72);
-    if (bloom) cairo_line_to(cr, x, top);
-    else cairo_curve_to(cr, x, h * 0.55, x + 6, h * 0.5, x + 10, h * 0.62);
+    if (bloom)
+      cairo_line_to(cr, x, top);
+    else
+      cairo_curve_to(cr, x, h * 0.55, x + 6, h * 0.5, x + 10, h * 0.62);
     Outline(cr, 2, bloom ? 0xFF4E8A3C : 0xFF8A7A4A);
     if (bloom) {
       uint32_t c = k % 3 == 0 ? 0xFFE85A7A : k % 3 == 1 ? 0xFFF5D04A : 0xFFB48AE0;
-      for (int p = 0; p < 5; ++p) FillCircle(cr, x + std::cos(p * 1.2566) * 4, top + std::sin(p * 1.2566) * 4, 3, c);
+      for (int p = 0; p < 5; ++p)
+        FillCircle(cr, x + std::cos(p * 1.2566) * 4, top + std::sin(p * 1.2566) * 4, 3, c);
       FillCircle(cr, x, top, 2, 0xFFFFF0A0);
     }
   }
@@ -525,7 +536,8 @@ void Log(cairo_t* cr, double w, double h, bool sawn) {
     return;
   }
   // a neat stack of sawn logs
-  const double at[6][2] = {{0.25, 0.72}, {0.5, 0.72}, {0.75, 0.72}, {0.37, 0.45}, {0.63, 0.45}, {0.5, 0.2}};
+  const double at[6][2] = {{0.25, 0.72}, {0.5, 0.72},  {0.75, 0.72},
+                           {0.37, 0.45}, {0.63, 0.45}, {0.5, 0.2}};
   for (auto& a : at) {
     FillCircle(cr, w * a[0], h * a[1], h * 0.15, 0xFF7A5A3C);
     FillCircle(cr, w * a[0], h * a[1], h * 0.12, 0xFFD8B07A);
@@ -579,7 +591,8 @@ void Pump(cairo_t* cr, double w, double h, bool working) {
     SetColour(cr, 0xFF6ABAE0);
     cairo_fill(cr);
   } else {
-    for (int k = 0; k < 3; ++k) FillCircle(cr, w * 0.42 + k * 5, h * (0.4 + 0.15 * k), 3, 0xFFA0602A);
+    for (int k = 0; k < 3; ++k)
+      FillCircle(cr, w * 0.42 + k * 5, h * (0.4 + 0.15 * k), 3, 0xFFA0602A);
   }
 }
 
@@ -599,16 +612,19 @@ void Sapling(cairo_t* cr, double w, double h, bool leafy) {
     cairo_fill(cr);
     return;
   }
-  const double blobs[5][3] = {{0.5, 0.3, 0.26}, {0.3, 0.4, 0.2}, {0.7, 0.4, 0.2}, {0.4, 0.18, 0.18}, {0.62, 0.2, 0.18}};
+  const double blobs[5][3] = {
+      {0.5, 0.3, 0.26}, {0.3, 0.4, 0.2}, {0.7, 0.4, 0.2}, {0.4, 0.18, 0.18}, {0.62, 0.2, 0.18}};
   for (auto& b : blobs) FillCircle(cr, w * b[0], h * b[1], h * b[2] * 0.9, 0xFF4E8A3C);
   for (auto& b : blobs) FillCircle(cr, w * b[0] - 2, h * b[1] - 3, h * b[2] * 0.7, 0xFF6EAE4E);
-  for (int k = 0; k < 8; ++k) FillCircle(cr, w * (0.25 + 0.07 * k), h * (0.2 + 0.05 * (k % 4)), 3, 0xFFF8C8D8);
+  for (int k = 0; k < 8; ++k)
+    FillCircle(cr, w * (0.25 + 0.07 * k), h * (0.2 + 0.05 * (k % 4)), 3, 0xFFF8C8D8);
 }
 
 void Paddles(cairo_t* cr, double w, double h, bool mended) {
   if (!mended) {  // the wheel's broken paddles, heaped by the water
     Ground(cr, w, h);
-    const double at[6][3] = {{0.3, 0.7, 0.4}, {0.6, 0.72, -0.3}, {0.45, 0.55, 1.2}, {0.7, 0.5, 0.8}, {0.25, 0.45, -0.9}, {0.55, 0.4, 0.1}};
+    const double at[6][3] = {{0.3, 0.7, 0.4}, {0.6, 0.72, -0.3},  {0.45, 0.55, 1.2},
+                             {0.7, 0.5, 0.8}, {0.25, 0.45, -0.9}, {0.55, 0.4, 0.1}};
     for (auto& a : at) Plank(cr, w * a[0], h * a[1], w * 0.42, h * 0.14, a[2], 0xFF7A664C);
     return;
   }
@@ -637,10 +653,13 @@ void GearThing(cairo_t* cr, double w, double h, bool oiled) {
   Outline(cr, 1.5, 0xFF3A2A1A);
   FillCircle(cr, cx, cy, r * 0.35, oiled ? 0xFF5C4030 : 0xFF5A3A2A);
   if (!oiled) {
-    for (int k = 0; k < 6; ++k) FillCircle(cr, cx + r * 0.6 * std::cos(k * 1.1), cy + r * 0.6 * std::sin(k * 1.1), 3, 0xFFB0642A);
+    for (int k = 0; k < 6; ++k)
+      FillCircle(cr, cx + r * 0.6 * std::cos(k * 1.1), cy + r * 0.6 * std::sin(k * 1.1), 3,
+                 0xFFB0642A);
   } else {
     FillCircle(cr, cx - r * 0.3, cy - r * 0.35, r * 0.15, 0xA0FFFFFF);
-    for (int k = 0; k < 3; ++k) SoftDisc(cr, cx + (k - 1) * r * 0.8, cy + r * 1.1, 6, 0xC08ED0F0, 0.4);
+    for (int k = 0; k < 3; ++k)
+      SoftDisc(cr, cx + (k - 1) * r * 0.8, cy + r * 1.1, 6, 0xC08ED0F0, 0.4);
   }
 }
 
@@ -662,7 +681,9 @@ static void DrawRepair(cairo_t* cr, Repair what, double w, double h, bool fixed)
 }
 
 void DrawBroken(cairo_t* cr, Repair what, double w, double h) { DrawRepair(cr, what, w, h, false); }
-void DrawRepaired(cairo_t* cr, Repair what, double w, double h) { DrawRepair(cr, what, w, h, true); }
+void DrawRepaired(cairo_t* cr, Repair what, double w, double h) {
+  DrawRepair(cr, what, w, h, true);
+}
 
 void DrawAccent(cairo_t* cr, int column, double w, double h) {
   double cx = w / 2, cy = h / 2;
@@ -682,7 +703,8 @@ void DrawAccent(cairo_t* cr, int column, double w, double h) {
       break;
     case 1:  // a little heap of shavings and a fresh board
       Plank(cr, cx, cy + h * 0.1, w * 0.8, h * 0.18, -0.15, 0xFFD8B078);
-      for (int k = 0; k < 4; ++k) FillCircle(cr, cx - w * 0.3 + k * w * 0.2, cy + h * 0.32, 3, 0xFFE8C898);
+      for (int k = 0; k < 4; ++k)
+        FillCircle(cr, cx - w * 0.3 + k * w * 0.2, cy + h * 0.32, 3, 0xFFE8C898);
       break;
     case 2:  // a warm glow
       SoftDisc(cr, cx, cy, std::min(w, h) * 0.5, 0xA0FFE080, 0.2);
@@ -777,7 +799,8 @@ void DrawOverlay(cairo_t* cr, int group, int which, int w, int h) {
         cairo_rectangle(cr, 56 + k * 60, h - 18, 30, 8);
         SetColour(cr, 0xFF8A5A3A);
         cairo_fill(cr);
-        for (int f = 0; f < 4; ++f) FillCircle(cr, 60 + k * 60 + f * 7, h - 21, 3.5, f % 2 ? 0xFFE85A7A : 0xFFF5D04A);
+        for (int f = 0; f < 4; ++f)
+          FillCircle(cr, 60 + k * 60 + f * 7, h - 21, 3.5, f % 2 ? 0xFFE85A7A : 0xFFF5D04A);
       }
       break;
     case 20:  // Lantern Harbour finished: lanterns strung along the quay
@@ -785,7 +808,8 @@ void DrawOverlay(cairo_t* cr, int group, int which, int w, int h) {
       if (group == 4) {
         for (int band = 0; band < 3; ++band) {
           cairo_move_to(cr, 0, 60 + band * 16);
-          for (double x = 0; x <= w; x += 20) cairo_line_to(cr, x, 60 + band * 16 + 18 * std::sin(x * 0.012 + band));
+          for (double x = 0; x <= w; x += 20)
+            cairo_line_to(cr, x, 60 + band * 16 + 18 * std::sin(x * 0.012 + band));
           cairo_set_line_width(cr, 10 - band * 2);
           SetColour(cr, band == 1 ? 0x5060F0C0 : 0x4080C0F0);
           cairo_stroke(cr);

@@ -41,7 +41,8 @@ void Sky(uint32_t top, uint32_t mid, uint32_t horizon, double horizonY, cairo_t*
 // A hill or mountain line across the picture, filled down to the bottom.
 double RidgeY(double x, double base, double amp, uint32_t seed) {
   double p1 = (seed % 97) * 0.07, p2 = (seed % 53) * 0.13, p3 = (seed % 31) * 0.21;
-  return base - amp * (0.6 * std::sin(x * 0.0085 + p1) + 0.3 * std::sin(x * 0.023 + p2) + 0.1 * std::sin(x * 0.061 + p3));
+  return base - amp * (0.6 * std::sin(x * 0.0085 + p1) + 0.3 * std::sin(x * 0.023 + p2) +
+                       0.1 * std::sin(x * 0.061 + p3));
 }
 
 void Ridge(cairo_t* cr, double base, double amp, uint32_t seed, uint32_t top, uint32_t bottom) {
@@ -96,9 +97,12 @@ void Peaks(cairo_t* cr, double base, double height, uint32_t seed, uint32_t rock
 }
 
 void Cloud(cairo_t* cr, double x, double y, double s, uint32_t c) {
-  const double puffs[6][3] = {{0, 0, 1}, {-0.9, 0.25, 0.7}, {0.95, 0.2, 0.75}, {-0.4, -0.45, 0.75}, {0.45, -0.4, 0.8}, {1.6, 0.4, 0.5}};
-  for (auto& p : puffs) FillCircle(cr, x + p[0] * 34 * s, y + p[1] * 30 * s, p[2] * 30 * s, Shade(c, 0.93));
-  for (auto& p : puffs) FillCircle(cr, x + p[0] * 34 * s - 3 * s, y + p[1] * 30 * s - 5 * s, p[2] * 26 * s, c);
+  const double puffs[6][3] = {{0, 0, 1},           {-0.9, 0.25, 0.7}, {0.95, 0.2, 0.75},
+                              {-0.4, -0.45, 0.75}, {0.45, -0.4, 0.8}, {1.6, 0.4, 0.5}};
+  for (auto& p : puffs)
+    FillCircle(cr, x + p[0] * 34 * s, y + p[1] * 30 * s, p[2] * 30 * s, Shade(c, 0.93));
+  for (auto& p : puffs)
+    FillCircle(cr, x + p[0] * 34 * s - 3 * s, y + p[1] * 30 * s - 5 * s, p[2] * 26 * s, c);
 }
 
 void Clouds(cairo_t* cr, uint32_t seed, int n, double y0, double y1, uint32_t c) {
@@ -129,10 +133,17 @@ void Tree(cairo_t* cr, double x, double y, double s, uint32_t leaf, bool bare) {
     cairo_stroke(cr);
     return;
   }
-  const double blobs[5][3] = {{0, -1.75, 0.75}, {-0.55, -1.35, 0.6}, {0.55, -1.4, 0.62}, {-0.2, -2.15, 0.5}, {0.3, -1.05, 0.5}};
+  const double blobs[5][3] = {{0, -1.75, 0.75},
+                              {-0.55, -1.35, 0.6},
+                              {0.55, -1.4, 0.62},
+                              {-0.2, -2.15, 0.5},
+                              {0.3, -1.05, 0.5}};
   for (auto& b : blobs) FillCircle(cr, x + b[0] * s, y + b[1] * s, b[2] * s, Shade(leaf, 0.72));
-  for (auto& b : blobs) FillCircle(cr, x + b[0] * s - s * 0.08, y + b[1] * s - s * 0.1, b[2] * s * 0.82, leaf);
-  for (auto& b : blobs) FillCircle(cr, x + b[0] * s - s * 0.2, y + b[1] * s - s * 0.22, b[2] * s * 0.35, Shade(leaf, 1.25));
+  for (auto& b : blobs)
+    FillCircle(cr, x + b[0] * s - s * 0.08, y + b[1] * s - s * 0.1, b[2] * s * 0.82, leaf);
+  for (auto& b : blobs)
+    FillCircle(cr, x + b[0] * s - s * 0.2, y + b[1] * s - s * 0.22, b[2] * s * 0.35,
+               Shade(leaf, 1.25));
 }
 
 void Pine(cairo_t* cr, double x, double y, double s, uint32_t c) {
@@ -140,7 +151,8 @@ void Pine(cairo_t* cr, double x, double y, double s, uint32_t c) {
   SetColour(cr, 0xFF4A3428);
   cairo_fill(cr);
   for (int i = 0; i < 3; ++i) {
-    double top = y - s * (1.3 + 0.55 * i), wide = s * (0.6 - 0.14 * i), bottom = y - s * (0.35 + 0.5 * i);
+    double top = y - s * (1.3 + 0.55 * i), wide = s * (0.6 - 0.14 * i),
+           bottom = y - s * (0.35 + 0.5 * i);
     cairo_move_to(cr, x, top);
     cairo_line_to(cr, x + wide, bottom);
     cairo_line_to(cr, x - wide, bottom);
@@ -170,8 +182,8 @@ void Willow(cairo_t* cr, double x, double y, double s, uint32_t leaf) {
     double sx = x + std::sin(a) * s * 0.7, sy = y - s * 1.35 - std::cos(a) * s * 0.45;
     double len = s * (0.9 + 0.35 * std::cos(a * 1.7));
     cairo_move_to(cr, sx, sy);
-    cairo_curve_to(cr, sx + std::sin(a) * s * 0.35, sy + len * 0.3, sx + std::sin(a) * s * 0.42, sy + len * 0.7,
-                   sx + std::sin(a) * s * 0.4, sy + len);
+    cairo_curve_to(cr, sx + std::sin(a) * s * 0.35, sy + len * 0.3, sx + std::sin(a) * s * 0.42,
+                   sy + len * 0.7, sx + std::sin(a) * s * 0.4, sy + len);
     cairo_set_line_width(cr, s * 0.09);
     SetColour(cr, i % 2 ? leaf : Shade(leaf, 1.2));
     cairo_stroke(cr);
@@ -192,7 +204,8 @@ void Tufts(cairo_t* cr, Rng& r, int n, double y0, double y1, uint32_t c) {
   }
 }
 
-void Flowers(cairo_t* cr, Rng& r, int n, double y0, double y1, const uint32_t* colours, int nColours) {
+void Flowers(cairo_t* cr, Rng& r, int n, double y0, double y1, const uint32_t* colours,
+             int nColours) {
   for (int i = 0; i < n; ++i) {
     double x = r.Range(0, kW), y = r.Range(y0, y1), s = 1.5 + 3.0 * (y - y0) / (y1 - y0 + 1);
     uint32_t c = colours[r.Next() % static_cast<uint32_t>(nColours)];
@@ -204,7 +217,8 @@ void Flowers(cairo_t* cr, Rng& r, int n, double y0, double y1, const uint32_t* c
 
 // A cottage with its door at the bottom centre; broken leaves holes in the roof and boards
 // over the windows, lit windows glow warm.
-void Cottage(cairo_t* cr, double x, double y, double w, double h, uint32_t wall, uint32_t roof, bool broken, bool lit) {
+void Cottage(cairo_t* cr, double x, double y, double w, double h, uint32_t wall, uint32_t roof,
+             bool broken, bool lit) {
   cairo_rectangle(cr, x, y + h * 0.4, w, h * 0.6);
   FillV(cr, y + h * 0.4, y + h, wall, Shade(wall, 0.82));
   cairo_rectangle(cr, x + w * 0.62, y + h * 0.4, w * 0.38, h * 0.6);
@@ -243,7 +257,8 @@ void Cottage(cairo_t* cr, double x, double y, double w, double h, uint32_t wall,
 }
 
 void Smoke(cairo_t* cr, double x, double y) {
-  for (int i = 0; i < 5; ++i) SoftDisc(cr, x + i * 6 + std::sin(i) * 4, y - i * 12, 7 + i * 2.5, 0x70E8E8E8, 0.3);
+  for (int i = 0; i < 5; ++i)
+    SoftDisc(cr, x + i * 6 + std::sin(i) * 4, y - i * 12, 7 + i * 2.5, 0x70E8E8E8, 0.3);
 }
 
 void Sun(cairo_t* cr, double x, double y, double r, uint32_t c) {
@@ -252,7 +267,8 @@ void Sun(cairo_t* cr, double x, double y, double r, uint32_t c) {
   FillCircle(cr, x, y, r, Shade(c, 1.15));
 }
 
-void Fence(cairo_t* cr, double x0, double x1, double y, double h, uint32_t c, int broken, uint32_t seed) {
+void Fence(cairo_t* cr, double x0, double x1, double y, double h, uint32_t c, int broken,
+           uint32_t seed) {
   Rng r(seed);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   SetColour(cr, c);
@@ -354,7 +370,8 @@ void Windmill(cairo_t* cr, double hx, double hy, int stage) {
 
 void Fields(cairo_t* cr, int stage) {
   // patchwork fields along the far slope, fallow at first, golden as the farm recovers
-  const double bands[4][4] = {{20, 250, 8, 14}, {270, 470, 4, 12}, {40, 200, 26, 16}, {230, 450, 22, 18}};
+  const double bands[4][4] = {
+      {20, 250, 8, 14}, {270, 470, 4, 12}, {40, 200, 26, 16}, {230, 450, 22, 18}};
   for (int i = 0; i < 4; ++i) {
     bool gold = i < stage + 1;
     double x0 = bands[i][0], x1 = bands[i][1], d = bands[i][2], th = bands[i][3];
@@ -737,8 +754,8 @@ void LanternHarbour(cairo_t* cr, int stage) {
   // the quay houses on the left shore
   const uint32_t walls[5] = {0xFFE8D4B0, 0xFFD8A890, 0xFFB8C8D0, 0xFFE8C890, 0xFFC8B8D8};
   for (int i = 0; i < 5; ++i)
-    Cottage(cr, -10 + i * 66, 330 - (i % 2) * 16, 64, 100 + (i % 2) * 16, walls[i], i % 2 ? 0xFF5A5E78 : 0xFF9A4A3A,
-            stage == 0 && i % 2 == 0, stage >= 1 + i % 3);
+    Cottage(cr, -10 + i * 66, 330 - (i % 2) * 16, 64, 100 + (i % 2) * 16, walls[i],
+            i % 2 ? 0xFF5A5E78 : 0xFF9A4A3A, stage == 0 && i % 2 == 0, stage >= 1 + i % 3);
   // the quay: stones, bollards, the harbour wall into the water
   cairo_move_to(cr, 0, 430);
   cairo_line_to(cr, 610, 430);
@@ -856,7 +873,8 @@ void Abbey(cairo_t* cr, int stage) {
   // the rose window and the door
   FillCircle(cr, 550, 200, 15, stage >= 2 ? 0xFFC86A8A : 0xFF3A4048);
   if (stage >= 2)
-    for (int k = 0; k < 8; ++k) FillCircle(cr, 550 + 9 * std::cos(k * 0.785), 200 + 9 * std::sin(k * 0.785), 4, 0xFFF2C94C);
+    for (int k = 0; k < 8; ++k)
+      FillCircle(cr, 550 + 9 * std::cos(k * 0.785), 200 + 9 * std::sin(k * 0.785), 4, 0xFFF2C94C);
   cairo_move_to(cr, 538, 320);
   cairo_line_to(cr, 538, 280);
   cairo_arc(cr, 550, 280, 12, M_PI, 0);
@@ -867,7 +885,8 @@ void Abbey(cairo_t* cr, int stage) {
   if (stage < 3) {  // ivy over the walls
     Rng r(77 + stage);
     for (int i = 0; i < 60 - 18 * stage; ++i)
-      FillCircle(cr, r.Range(470, 720), r.Range(230, 320), r.Range(3, 6), WithAlpha(0xFF4E7434, 200));
+      FillCircle(cr, r.Range(470, 720), r.Range(230, 320), r.Range(3, 6),
+                 WithAlpha(0xFF4E7434, 200));
   }
 }
 
@@ -885,7 +904,8 @@ void HerbGarden(cairo_t* cr, int stage) {
       FillCircle(cr, x - s * 0.2, y - s * 0.25, s * 0.75, leaf);
       if (stage >= 1 && (int(x0) + row) % 3 < stage) {
         uint32_t bloom = row % 2 ? 0xFFF2D35A : 0xFFA88AD8;
-        for (int k = 0; k < 3; ++k) FillCircle(cr, x + (k - 1) * s * 0.45, y - s * 0.9 - (k % 2) * 3, s * 0.25, bloom);
+        for (int k = 0; k < 3; ++k)
+          FillCircle(cr, x + (k - 1) * s * 0.45, y - s * 0.9 - (k % 2) * 3, s * 0.25, bloom);
       }
     }
   }
@@ -1042,7 +1062,8 @@ void StarfallHeights(cairo_t* cr, int stage) {
   Path(cr, 300, 240, 412, 0xFF7A7088);
   // a hut and its pines
   Cottage(cr, 130, 340, 80, 70, 0xFF8A7A70, 0xFF4A4048, stage == 0, stage >= 1);
-  for (int i = 0; i < 7; ++i) Pine(cr, 20 + i * 115 + (i % 2) * 30, 430 + (i % 3) * 40, 34 + (i % 3) * 10, 0xFF2A4A44);
+  for (int i = 0; i < 7; ++i)
+    Pine(cr, 20 + i * 115 + (i % 2) * 30, 430 + (i % 3) * 40, 34 + (i % 3) * 10, 0xFF2A4A44);
   Tufts(cr, r, 70, 420, 600, 0xFF3A6A5A);
   if (stage >= 1) {  // star flowers that glow once the heights are mended
     const uint32_t petals[2] = {0xFFE8E0FF, 0xFFA8D8FF};
@@ -1065,7 +1086,9 @@ void Finish(cairo_surface_t* s, int stage) {
       double grey = 0.3 * R + 0.59 * G + 0.11 * B;
       double dx = (x - 400) / 400.0;
       double v = 1.0 - 0.22 * std::max(0.0, dx * dx + dy * dy - 0.35);
-      auto ch = [&](double c) { return static_cast<uint32_t>(std::clamp((grey + (c - grey) * sat) * v, 0.0, 255.0)); };
+      auto ch = [&](double c) {
+        return static_cast<uint32_t>(std::clamp((grey + (c - grey) * sat) * v, 0.0, 255.0));
+      };
       row[x] = 0xFF000000u | ch(R) << 16 | ch(G) << 8 | ch(B);
     }
   }

@@ -20,10 +20,11 @@ using namespace townart;
 // Where each building stands (x, y, w, h; the ground line at y + h), clear of the seven visitor
 // areas and the roads between them, and out of the tram's way along its line.
 const int kSites[20][4] = {
-    {20, 58, 90, 72},   {118, 60, 98, 76},   {18, 150, 100, 76}, {595, 50, 42, 68},  {688, 52, 100, 86},
-    {125, 146, 95, 80}, {132, 228, 86, 70},  {420, 436, 64, 62}, {626, 436, 72, 44}, {533, 218, 108, 64},
-    {280, 262, 98, 68}, {322, 46, 118, 70},  {18, 236, 102, 76}, {405, 165, 105, 82}, {580, 364, 86, 70},
-    {290, 430, 110, 82}, {4, 446, 86, 62},   {688, 312, 96, 68}, {700, 392, 92, 90},  {226, 146, 80, 102},
+    {20, 58, 90, 72},   {118, 60, 98, 76},   {18, 150, 100, 76}, {595, 50, 42, 68},
+    {688, 52, 100, 86}, {125, 146, 95, 80},  {132, 228, 86, 70}, {420, 436, 64, 62},
+    {626, 436, 72, 44}, {533, 218, 108, 64}, {280, 262, 98, 68}, {322, 46, 118, 70},
+    {18, 236, 102, 76}, {405, 165, 105, 82}, {580, 364, 86, 70}, {290, 430, 110, 82},
+    {4, 446, 86, 62},   {688, 312, 96, 68},  {700, 392, 92, 90}, {226, 146, 80, 102},
 };
 
 // Scenery that visitors pass behind (trees and lamps by the roads): x, y, w, h, kind.
@@ -33,12 +34,14 @@ const int kScenery[][5] = {
 };
 
 // The visitor areas and the roads that carry each pair of one-way paths.
-const double kAreas[7][4] = {{397, 312, 531, 406}, {558, 457, 616, 497}, {195, 404, 272, 465}, {684, 257, 720, 287},
-                             {651, 508, 722, 533}, {92, 504, 157, 531},  {122, 366, 161, 401}};
+const double kAreas[7][4] = {{397, 312, 531, 406}, {558, 457, 616, 497}, {195, 404, 272, 465},
+                             {684, 257, 720, 287}, {651, 508, 722, 533}, {92, 504, 157, 531},
+                             {122, 366, 161, 401}};
 const double kRoads[][5] = {
-    {466, 401, 570, 465, 24}, {401, 343, 268, 420, 26}, {528, 368, 686, 278, 24}, {605, 489, 662, 517, 22},
-    {219, 462, 138, 508, 22}, {203, 412, 157, 382, 20}, {124, 518, -10, 530, 18}, {590, 490, 600, 560, 18},
-    {690, 520, 700, 560, 16}, {462, 312, 452, 248, 10}, {397, 330, 340, 330, 10}, {225, 404, 212, 348, 10},
+    {466, 401, 570, 465, 24}, {401, 343, 268, 420, 26}, {528, 368, 686, 278, 24},
+    {605, 489, 662, 517, 22}, {219, 462, 138, 508, 22}, {203, 412, 157, 382, 20},
+    {124, 518, -10, 530, 18}, {590, 490, 600, 560, 18}, {690, 520, 700, 560, 16},
+    {462, 312, 452, 248, 10}, {397, 330, 340, 330, 10}, {225, 404, 212, 348, 10},
     {136, 386, 70, 408, 10},  {700, 272, 720, 232, 8},  {585, 364, 595, 320, 8},
 };
 
@@ -75,7 +78,8 @@ void Ground(cairo_t* cr) {
     cairo_stroke(cr);
   }
   const uint32_t petals[4] = {0xFFF8F4E8, 0xFFF2C94C, 0xFFE89A9A, 0xFFB9A0DA};
-  for (int i = 0; i < 160; ++i) FillCircle(cr, d.Range(0, 800), d.Range(45, 600), 1.2, petals[i % 4]);
+  for (int i = 0; i < 160; ++i)
+    FillCircle(cr, d.Range(0, 800), d.Range(45, 600), 1.2, petals[i % 4]);
 }
 
 void Road(cairo_t* cr, double x0, double y0, double x1, double y1, double w) {
@@ -107,7 +111,8 @@ void Roads(cairo_t* cr) {
   for (int a = 1; a < 7; ++a) {
     const double* z = kAreas[a];
     for (int i = 0; i < 10; ++i)
-      FillCircle(cr, d.Range(z[0] - 4, z[2] + 4), d.Range(z[1] - 4, z[3] + 4), d.Range(0.8, 1.6), 0x66806040);
+      FillCircle(cr, d.Range(z[0] - 4, z[2] + 4), d.Range(z[1] - 4, z[3] + 4), d.Range(0.8, 1.6),
+                 0x66806040);
     SoftDisc(cr, (z[0] + z[2]) / 2, (z[1] + z[3]) / 2, (z[2] - z[0]) * 0.45, 0x18FFFFFF);
   }
 
@@ -121,8 +126,8 @@ void Roads(cairo_t* cr) {
   for (int i = 0; i < 140; ++i) {
     const auto& r = kRoads[i % 9];
     const double t = d.Next();
-    FillCircle(cr, r[0] + (r[2] - r[0]) * t + d.Range(-6, 6), r[1] + (r[3] - r[1]) * t + d.Range(-5, 5), 0.9,
-               0x55806040);
+    FillCircle(cr, r[0] + (r[2] - r[0]) * t + d.Range(-6, 6),
+               r[1] + (r[3] - r[1]) * t + d.Range(-5, 5), 0.9, 0x55806040);
   }
 }
 
@@ -151,7 +156,8 @@ void Rails(cairo_t* cr) {
   }
   cairo_stroke(cr);
   // the buffer stop at the platform's end
-  Path(cr, {x0 - 4, RailY(x0) - 8, x0 + 2, RailY(x0) - 8, x0 + 2, RailY(x0) + 8, x0 - 4, RailY(x0) + 8});
+  Path(cr, {x0 - 4, RailY(x0) - 8, x0 + 2, RailY(x0) - 8, x0 + 2, RailY(x0) + 8, x0 - 4,
+            RailY(x0) + 8});
   Fill(cr, 0xFFC8584A, 1);
 }
 
@@ -163,13 +169,13 @@ void Houses(cairo_t* cr) {
     uint32_t wall, roof;
   };
   const Home homes[] = {
-      {236, 80, 76, 58, 0xFFEADBC0, 0xFFB0584A}, {306, 128, 62, 50, 0xFFE8D8B4, 0xFF7A6A8A},
+      {236, 80, 76, 58, 0xFFEADBC0, 0xFFB0584A},  {306, 128, 62, 50, 0xFFE8D8B4, 0xFF7A6A8A},
       {318, 184, 66, 46, 0xFFF0E0C0, 0xFFC8664E}, {330, 212, 66, 48, 0xFFE0CCA8, 0xFF6E8A9A},
       {190, 290, 70, 56, 0xFFD8C8A8, 0xFF8C5A3C}, {130, 300, 58, 52, 0xFFF0E4C8, 0xFFB85A48},
       {36, 356, 62, 50, 0xFFE8DCC0, 0xFF6E7A8A},  {6, 396, 62, 50, 0xFFD0B890, 0xFF8C5A3C},
   };
-  const double chimneys[9][2] = {{270, 84}, {280, 84}, {333, 133}, {63, 364}, {234, 298},
-                                 {182, 307}, {345, 189}, {35, 400}, {351, 218}};
+  const double chimneys[9][2] = {{270, 84},  {280, 84},  {333, 133}, {63, 364}, {234, 298},
+                                 {182, 307}, {345, 189}, {35, 400},  {351, 218}};
   // each house gets its chimneys right after it, so the next house can stand in front
   const int owner[9] = {0, 0, 1, 6, 4, 5, 2, 7, 3};
   for (int h = 0; h < 8; ++h) {
@@ -198,14 +204,17 @@ void Trees(cairo_t* cr) {
       {228, 138, 30, 0}, {545, 92, 40, 0},  {575, 110, 34, 1}, {662, 118, 40, 0}, {670, 150, 30, 2},
       {792, 168, 40, 1}, {788, 210, 34, 0}, {470, 296, 38, 0}, {432, 300, 30, 2}, {515, 304, 34, 0},
       {566, 312, 30, 2}, {298, 376, 34, 0}, {110, 352, 30, 2}, {120, 472, 34, 1}, {258, 506, 34, 0},
-      {532, 508, 38, 0}, {10, 140, 36, 1},  {8, 234, 30, 1},  {620, 300, 26, 2}, {760, 505, 30, 2},
+      {532, 508, 38, 0}, {10, 140, 36, 1},  {8, 234, 30, 1},   {620, 300, 26, 2}, {760, 505, 30, 2},
       {492, 140, 30, 2}, {372, 140, 26, 2}, {218, 208, 22, 2}, {110, 224, 20, 2}, {275, 420, 24, 2},
   };
   int seed = 1;
   for (const Spot& s : spots) {
-    if (s.kind == 0) Tree(cr, s.x, s.base, s.size, seed++);
-    else if (s.kind == 1) Pine(cr, s.x, s.base, s.size);
-    else Bush(cr, s.x, s.base, s.size, seed++);
+    if (s.kind == 0)
+      Tree(cr, s.x, s.base, s.size, seed++);
+    else if (s.kind == 1)
+      Pine(cr, s.x, s.base, s.size);
+    else
+      Bush(cr, s.x, s.base, s.size, seed++);
   }
   // a pond with reeds at the bottom right
   cairo_save(cr);
@@ -246,7 +255,8 @@ DrawFn Scenery(int kind) {
       SoftDisc(cr, w / 2.0, 7, 6, 0x88FFE08A);
       Path(cr, {w / 2.0 - 3.5, 3, w / 2.0 + 3.5, 3, w / 2.0 + 2.5, 10, w / 2.0 - 2.5, 10});
       Fill(cr, 0xFFFFE08A, 1);
-      Path(cr, {w / 2.0 - 4, h - 2.0, w / 2.0 + 4, h - 2.0, w / 2.0 + 3, h - 5.0, w / 2.0 - 3, h - 5.0});
+      Path(cr, {w / 2.0 - 4, h - 2.0, w / 2.0 + 4, h - 2.0, w / 2.0 + 3, h - 5.0, w / 2.0 - 3,
+                h - 5.0});
       Fill(cr, 0xFF3A3A44, 0.8);
     }
   };
@@ -272,8 +282,10 @@ void MapPictures(BankBuilder& b) {
     const int* s = kSites[k];
     const bool plot = (value & 0x40) != 0;
     const int r = b.Picture(s[2], s[3], [k, plot](cairo_t* cr, int w, int h) {
-      if (plot) DrawPlot(cr, k, w, h);
-      else DrawBuilding(cr, k, w, h);
+      if (plot)
+        DrawPlot(cr, k, w, h);
+      else
+        DrawBuilding(cr, k, w, h);
     });
     steps.push_back(b.Step(b.Frame({b.Part(r, s[0], s[1])}), 10, value));
   }
@@ -317,7 +329,8 @@ void TunnelHill(cairo_t* cr, int w, int h) {
   SetColour(cr, kInk);
   cairo_stroke(cr);
   Dice d(740);
-  for (int i = 0; i < 14; ++i) FillCircle(cr, d.Range(26, w - 2), d.Range(26, h - 30), d.Range(1, 2.2), 0x30203010);
+  for (int i = 0; i < 14; ++i)
+    FillCircle(cr, d.Range(26, w - 2), d.Range(26, h - 30), d.Range(1, 2.2), 0x30203010);
   // the stone portal round the rails, its stones picked out
   const double px = 768 - ox, py = RailY(768) - oy;
   Arch(cr, px, py - 20, 17, py + 10, 0xFFB0A894);
@@ -463,7 +476,8 @@ void BarOverlay(cairo_t* cr, int w, int) {
   cairo_set_line_width(cr, 3);
   SetColour(cr, 0xFFD9B877);
   cairo_stroke(cr);
-  for (double x = 20; x < w; x += 127) FillCircle(cr, x + 43, 6 + 3 * std::sin((x + 43) * 0.05), 2, 0xFFF2E2B0);
+  for (double x = 20; x < w; x += 127)
+    FillCircle(cr, x + 43, 6 + 3 * std::sin((x + 43) * 0.05), 2, 0xFFF2E2B0);
   cairo_new_path(cr);
   cairo_arc(cr, 754, 54, 41.5, 0, 2 * M_PI);
   cairo_set_line_width(cr, 3);
@@ -558,8 +572,8 @@ void BuildTownUiBank(BankBuilder& b) {
           b.Single(800, 90, 0, -90, BarOverlay)});  // 1
   b.Anim({b.Single(44, 44, 3, -58, MenuButton(0)), b.Single(44, 44, 3, -58, MenuButton(1)),
           b.Single(44, 44, 3, -58, MenuButton(2))});  // 2
-  b.Anim({b.Corner(35, 55, BuyButton(0)), b.Corner(35, 55, BuyButton(1)), b.Corner(35, 55, BuyButton(2)),
-          b.Corner(35, 55, BuyButton(3))});  // 3
+  b.Anim({b.Corner(35, 55, BuyButton(0)), b.Corner(35, 55, BuyButton(1)),
+          b.Corner(35, 55, BuyButton(2)), b.Corner(35, 55, BuyButton(3))});  // 3
   {
     std::vector<int> s;
     for (int k = 0; k < 20; ++k) s.push_back(b.Corner(64, 56, BuildingIcon(k)));
@@ -569,19 +583,21 @@ void BuildTownUiBank(BankBuilder& b) {
     std::vector<int> s;
     // drawn 15 px below the top of their cost row's text: lifted so each sits beside its number
     for (int r = 0; r < 3; ++r)
-      s.push_back(b.Single(20, 20, 0, -13, [r](cairo_t* cr, int, int) { DrawResourceIcon(cr, r, 20); }));
+      s.push_back(
+          b.Single(20, 20, 0, -13, [r](cairo_t* cr, int, int) { DrawResourceIcon(cr, r, 20); }));
     b.Anim(s);  // 5
   }
   {
     std::vector<int> s;
-    for (int k = 0; k < 20; ++k) s.push_back(b.Corner(20, 20, [k](cairo_t* cr, int, int) { DrawEffectIcon(cr, k, 20); }));
+    for (int k = 0; k < 20; ++k)
+      s.push_back(b.Corner(20, 20, [k](cairo_t* cr, int, int) { DrawEffectIcon(cr, k, 20); }));
     b.Anim(s);  // 6
   }
 }
 
 void BuildTownMapBank(BankBuilder& b) {
   b.Anim({b.Single(800, 600, 0, 0, TownMap)});  // 0
-  MapPictures(b);                                // 1
+  MapPictures(b);                               // 1
   // 2: the tram, its chimney top 58 px right of and 9 px above its point; the foreground
   b.Anim({b.Single(84, 64, -16, -48, [](cairo_t* cr, int, int) { DrawTram(cr, 16, 48); }),
           b.Single(60, 130, 740, 196, TunnelHill)});

@@ -28,7 +28,7 @@ class Dice {
   uint32_t m_State;
 };
 
-void Path(cairo_t* cr, std::initializer_list<double> xy);  // a closed polygon
+void Path(cairo_t* cr, std::initializer_list<double> xy);   // a closed polygon
 void Fill(cairo_t* cr, uint32_t colour, double ink = 1.2);  // fills the path, inked unless ink 0
 void Shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.28);
 void Tree(cairo_t* cr, double x, double base, double size, uint32_t seed);  // round crown
@@ -54,7 +54,8 @@ void Window(cairo_t* cr, double x, double y, double w, double h, bool lit = fals
 void Door(cairo_t* cr, double x, double y, double w, double h, uint32_t colour = 0xFF7A4B2A);
 void Sign(cairo_t* cr, double x, double y, double w, double h, uint32_t colour);
 
-// Building k (0..19) in a w x h box with its ground line at the bottom; the empty plot in the same box.
+// Building k (0..19) in a w x h box with its ground line at the bottom; the empty plot in the same
+// box.
 void DrawBuilding(cairo_t* cr, int k, int w, int h);
 void DrawPlot(cairo_t* cr, int k, int w, int h);
 // Building 7's sails about the picture's centre, and the tram, rail point at (ox, oy).

@@ -13,9 +13,10 @@ namespace townart {
 
 namespace {
 
-constexpr uint32_t kCreamWall = 0xFFF1E3C4, kStone = 0xFFCFC6B4, kBrickWall = 0xFFC47A5A, kWoodWall = 0xFFB98A5A;
-constexpr uint32_t kRedRoof = 0xFFC8584A, kBlueRoof = 0xFF5F7FA8, kGreenRoof = 0xFF5E8F58, kBrownRoof = 0xFF8C5A3C,
-                   kSlateRoof = 0xFF6E7A8A, kGold = 0xFFF2C94C;
+constexpr uint32_t kCreamWall = 0xFFF1E3C4, kStone = 0xFFCFC6B4, kBrickWall = 0xFFC47A5A,
+                   kWoodWall = 0xFFB98A5A;
+constexpr uint32_t kRedRoof = 0xFFC8584A, kBlueRoof = 0xFF5F7FA8, kGreenRoof = 0xFF5E8F58,
+                   kBrownRoof = 0xFF8C5A3C, kSlateRoof = 0xFF6E7A8A, kGold = 0xFFF2C94C;
 
 void Logs(cairo_t* cr, double x, double base, int count, double r) {
   for (int i = 0; i < count; ++i) {
@@ -61,12 +62,14 @@ void Column(cairo_t* cr, double x, double top, double bottom, double w) {
   Fill(cr, 0x22000000, 0);
 }
 
-void ClassicFront(cairo_t* cr, double x, double top, double w, double bottom, int columns, uint32_t roof) {
+void ClassicFront(cairo_t* cr, double x, double top, double w, double bottom, int columns,
+                  uint32_t roof) {
   const double ped = w * 0.22;
   Shadow(cr, x + w / 2, bottom, w * 0.6, 5);
   cairo_rectangle(cr, x, top + ped, w, bottom - top - ped);
   Fill(cr, kStone);
-  for (int i = 0; i < columns; ++i) Column(cr, x + 4 + i * (w - 12) / (columns - 1), top + ped + 3, bottom - 4, 4.5);
+  for (int i = 0; i < columns; ++i)
+    Column(cr, x + 4 + i * (w - 12) / (columns - 1), top + ped + 3, bottom - 4, 4.5);
   Path(cr, {x - 3, top + ped + 2, x + w / 2, top, x + w + 3, top + ped + 2});
   Fill(cr, roof);
   Path(cr, {x + 8, top + ped - 1, x + w / 2, top + 5, x + w - 8, top + ped - 1});
@@ -189,7 +192,8 @@ void Building6(cairo_t* cr, int w, int h) {  // carpenter's shop
   l.wall = kCreamWall, l.roof = kBrownRoof, l.timber = true;
   House(cr, 2, 4, w - 14, h - 4, l);
   for (int i = 0; i < 3; ++i) {
-    Path(cr, {w - 12.0 + i * 3, h - 1.0, w - 8.0 + i * 3, h - 1.0, w - 14.0 + i * 3, h - 30.0, w - 18.0 + i * 3, h - 30.0});
+    Path(cr, {w - 12.0 + i * 3, h - 1.0, w - 8.0 + i * 3, h - 1.0, w - 14.0 + i * 3, h - 30.0,
+              w - 18.0 + i * 3, h - 30.0});
     Fill(cr, 0xFFD9A86A, 0.9);
   }
   Sign(cr, 6, 26, 16, 9, 0xFFD9A86A);
@@ -220,7 +224,8 @@ void Building8(cairo_t* cr, int w, int h) {  // counting house
 
 void Building9(cairo_t* cr, int w, int h) {  // inn
   HouseLook l;
-  l.wall = kCreamWall, l.roof = kRedRoof, l.rows = 1, l.timber = true, l.pitch = 0.35, l.depth = 0.3;
+  l.wall = kCreamWall, l.roof = kRedRoof, l.rows = 1, l.timber = true, l.pitch = 0.35,
+  l.depth = 0.3;
   HouseShape s = House(cr, 2, 2, w - 6, h - 3, l);
   Chimney(cr, s.peakX + 28, s.peakY + 4, 12);
   // the hanging sign with a mug
@@ -303,8 +308,8 @@ void Building12(cairo_t* cr, int w, int h) {  // bakery with a striped awning an
   Chimney(cr, s.peakX + 22, s.peakY + 3, 14);
   for (int i = 0; i < 6; ++i) {
     const double x = 3 + i * (s.frontW - 2) / 6;
-    Path(cr, {x, s.eaveY + 8, x + (s.frontW - 2) / 6, s.eaveY + 8, x + (s.frontW - 2) / 6 + 1, s.eaveY + 15, x + 1,
-              s.eaveY + 15});
+    Path(cr, {x, s.eaveY + 8, x + (s.frontW - 2) / 6, s.eaveY + 8, x + (s.frontW - 2) / 6 + 1,
+              s.eaveY + 15, x + 1, s.eaveY + 15});
     Fill(cr, i % 2 ? 0xFFF8F4E8 : 0xFFD9483B, 0.8);
   }
   cairo_set_line_width(cr, 2.2);
@@ -321,8 +326,8 @@ void Building13(cairo_t* cr, int w, int h) {  // joinery with its wide barn door
   l.wall = kWoodWall, l.roof = kSlateRoof, l.door = false, l.pitch = 0.55;
   HouseShape s = House(cr, 2, 2, w - 6, h - 3, l);
   const double dw = s.frontW * 0.42;
-  Path(cr, {s.peakX - dw / 2, s.ground, s.peakX - dw / 2, s.ground - 22, s.peakX + dw / 2, s.ground - 22, s.peakX + dw / 2,
-            s.ground});
+  Path(cr, {s.peakX - dw / 2, s.ground, s.peakX - dw / 2, s.ground - 22, s.peakX + dw / 2,
+            s.ground - 22, s.peakX + dw / 2, s.ground});
   Fill(cr, 0xFF7A4B2A);
   cairo_set_line_width(cr, 1.2);
   SetColour(cr, 0xFFD9A86A);
@@ -379,7 +384,8 @@ void Building16(cairo_t* cr, int w, int h) {  // market hall: an arcade with sta
   const uint32_t stalls[3] = {0xFFD9483B, 0xFF5DBB4A, 0xFFF2C94C};
   for (int i = 0; i < 3; ++i) {
     const double x = 8 + i * (w - 16) / 3.0;
-    Path(cr, {x, h - 14.0, x + (w - 16) / 3.0 - 3, h - 14.0, x + (w - 16) / 3.0 - 3, h - 3.0, x, h - 3.0});
+    Path(cr, {x, h - 14.0, x + (w - 16) / 3.0 - 3, h - 14.0, x + (w - 16) / 3.0 - 3, h - 3.0, x,
+              h - 3.0});
     Fill(cr, 0xFF9B6B43, 0.8);
     for (int j = 0; j < 3; ++j) FillCircle(cr, x + 4 + j * 5, h - 16.0, 2.3, stalls[(i + j) % 3]);
   }
@@ -478,9 +484,10 @@ void Building19(cairo_t* cr, int w, int h) {  // clock tower over a small hall; 
 
 void DrawBuilding(cairo_t* cr, int k, int w, int h) {
   using Fn = void (*)(cairo_t*, int, int);
-  static const Fn kDraw[20] = {Building0,  Building1,  Building2,  Building3,  Building4,  Building5,  Building6,
-                               Building7,  Building8,  Building9,  Building10, Building11, Building12, Building13,
-                               Building14, Building15, Building16, Building17, Building18, Building19};
+  static const Fn kDraw[20] = {Building0,  Building1,  Building2,  Building3,  Building4,
+                               Building5,  Building6,  Building7,  Building8,  Building9,
+                               Building10, Building11, Building12, Building13, Building14,
+                               Building15, Building16, Building17, Building18, Building19};
   if (k >= 0 && k < 20) kDraw[k](cr, w, h);
 }
 
@@ -490,7 +497,8 @@ void DrawPlot(cairo_t* cr, int k, int w, int h) {
   const double top = h - std::min(26.0, h * 0.45);
   Path(cr, {4, h - 3.0, w - 14.0, h - 3.0, w - 3.0, top + 4, 14, top + 4});
   Fill(cr, 0xFFC9A878, 0);
-  for (int i = 0; i < 8; ++i) FillCircle(cr, d.Range(12, w - 14), d.Range(top + 7, h - 6), d.Range(0.8, 1.8), 0xFFA88658);
+  for (int i = 0; i < 8; ++i)
+    FillCircle(cr, d.Range(12, w - 14), d.Range(top + 7, h - 6), d.Range(0.8, 1.8), 0xFFA88658);
   cairo_set_line_width(cr, 1.6);
   SetColour(cr, 0xFF7A5330);
   for (double t = 0; t <= 1.001; t += 0.25) {
@@ -549,7 +557,8 @@ void DrawTram(cairo_t* cr, double ox, double oy) {
   cairo_save(cr);
   cairo_translate(cr, ox, oy);
   cairo_rotate(cr, std::atan2(229.0, 396.0));
-  // in the tram's own frame: x along the rails, y down, rails at y = 0; the chimney at (45.7, -36.8)
+  // in the tram's own frame: x along the rails, y down, rails at y = 0; the chimney at (45.7,
+  // -36.8)
   Shadow(cr, 22, 1, 36, 3);
   RoundRect(cr, -12, -30, 50, 26, 3);
   Fill(cr, 0xFF3E7C6A);
@@ -573,8 +582,9 @@ void DrawTram(cairo_t* cr, double ox, double oy) {
 
 void DrawEffectIcon(cairo_t* cr, int k, double s) {
   enum { Gold, Wood, Brick, Visitor, Board, Dig, Blast, Scatter, Same, Bell };
-  static const int kEffect[20] = {Gold,  Dig,  Blast,   Scatter, Same,  Brick,   Wood,  Visitor, Gold,  Visitor,
-                                  Brick, Board, Visitor, Wood,   Gold,  Board,   Visitor, Brick, Board, Bell};
+  static const int kEffect[20] = {Gold,    Dig,   Blast,   Scatter, Same,  Brick,   Wood,
+                                  Visitor, Gold,  Visitor, Brick,   Board, Visitor, Wood,
+                                  Gold,    Board, Visitor, Brick,   Board, Bell};
   const double c = s / 2;
   switch (kEffect[k % 20]) {
     case Gold: DrawResourceIcon(cr, 0, s); break;
@@ -583,13 +593,15 @@ void DrawEffectIcon(cairo_t* cr, int k, double s) {
     case Visitor:
       FillCircle(cr, c, s * 0.3, s * 0.2, kInk);
       FillCircle(cr, c, s * 0.3, s * 0.16, 0xFFF0C8A0);
-      Path(cr, {c - s * 0.3, s * 0.95, c - s * 0.22, s * 0.55, c + s * 0.22, s * 0.55, c + s * 0.3, s * 0.95});
+      Path(cr, {c - s * 0.3, s * 0.95, c - s * 0.22, s * 0.55, c + s * 0.22, s * 0.55, c + s * 0.3,
+                s * 0.95});
       Fill(cr, 0xFF5FBFB0, 1);
       break;
     case Board:
       RoundRect(cr, s * 0.1, s * 0.18, s * 0.8, s * 0.64, 2);
       Fill(cr, 0xFFF4E9D0, 1);
-      Path(cr, {s * 0.16, s * 0.76, s * 0.4, s * 0.4, s * 0.55, s * 0.6, s * 0.68, s * 0.48, s * 0.84, s * 0.76});
+      Path(cr, {s * 0.16, s * 0.76, s * 0.4, s * 0.4, s * 0.55, s * 0.6, s * 0.68, s * 0.48,
+                s * 0.84, s * 0.76});
       Fill(cr, 0xFF6BA845, 0.8);
       FillCircle(cr, s * 0.72, s * 0.34, s * 0.07, 0xFFF2C94C);
       break;
@@ -612,7 +624,8 @@ void DrawEffectIcon(cairo_t* cr, int k, double s) {
     case Scatter:
       for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2 + M_PI / 4;
-        FillCircle(cr, c + std::cos(a) * s * 0.26, c + std::sin(a) * s * 0.26, s * 0.14, ItemColour(i * 3 % 14));
+        FillCircle(cr, c + std::cos(a) * s * 0.26, c + std::sin(a) * s * 0.26, s * 0.14,
+                   ItemColour(i * 3 % 14));
       }
       break;
     case Same:

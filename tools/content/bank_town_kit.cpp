@@ -11,8 +11,10 @@ void Path(cairo_t* cr, std::initializer_list<double> xy) {
   cairo_new_path(cr);
   const double* p = xy.begin();
   for (size_t i = 0; i + 1 < xy.size(); i += 2) {
-    if (i == 0) cairo_move_to(cr, p[i], p[i + 1]);
-    else cairo_line_to(cr, p[i], p[i + 1]);
+    if (i == 0)
+      cairo_move_to(cr, p[i], p[i + 1]);
+    else
+      cairo_line_to(cr, p[i], p[i + 1]);
   }
   cairo_close_path(cr);
 }
@@ -41,21 +43,26 @@ void Shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alph
 void Tree(cairo_t* cr, double x, double base, double size, uint32_t seed) {
   Dice d(seed);
   Shadow(cr, x + size * 0.1, base, size * 0.45, size * 0.12);
-  Path(cr, {x - size * 0.06, base, x + size * 0.06, base, x + size * 0.04, base - size * 0.45, x - size * 0.04,
-            base - size * 0.45});
+  Path(cr, {x - size * 0.06, base, x + size * 0.06, base, x + size * 0.04, base - size * 0.45,
+            x - size * 0.04, base - size * 0.45});
   Fill(cr, 0xFF7A5330, 1);
   struct Blob {
     double dx, dy, r;
   };
-  Blob blobs[4] = {{-0.18, -0.55, 0.24}, {0.17, -0.58, 0.23}, {0.0, -0.78, 0.26}, {0.02, -0.5, 0.22}};
+  Blob blobs[4] = {
+      {-0.18, -0.55, 0.24}, {0.17, -0.58, 0.23}, {0.0, -0.78, 0.26}, {0.02, -0.5, 0.22}};
   for (Blob& b : blobs) b.dx += d.Range(-0.04, 0.04), b.dy += d.Range(-0.04, 0.04);
-  for (const Blob& b : blobs) FillCircle(cr, x + b.dx * size, base + b.dy * size, b.r * size + 1.3, kInk);
+  for (const Blob& b : blobs)
+    FillCircle(cr, x + b.dx * size, base + b.dy * size, b.r * size + 1.3, kInk);
   const uint32_t green = d.Next() < 0.5 ? 0xFF5E9E3F : 0xFF6BA845;
-  for (const Blob& b : blobs) FillCircle(cr, x + b.dx * size, base + b.dy * size, b.r * size, green);
   for (const Blob& b : blobs)
-    FillCircle(cr, x + (b.dx + 0.05) * size, base + (b.dy + 0.06) * size, b.r * size * 0.55, Shade(green, 0.82));
+    FillCircle(cr, x + b.dx * size, base + b.dy * size, b.r * size, green);
   for (const Blob& b : blobs)
-    FillCircle(cr, x + (b.dx - 0.07) * size, base + (b.dy - 0.08) * size, b.r * size * 0.45, Shade(green, 1.18));
+    FillCircle(cr, x + (b.dx + 0.05) * size, base + (b.dy + 0.06) * size, b.r * size * 0.55,
+               Shade(green, 0.82));
+  for (const Blob& b : blobs)
+    FillCircle(cr, x + (b.dx - 0.07) * size, base + (b.dy - 0.08) * size, b.r * size * 0.45,
+               Shade(green, 1.18));
 }
 
 void Pine(cairo_t* cr, double x, double base, double size) {
@@ -77,11 +84,17 @@ void Bush(cairo_t* cr, double x, double base, double size, uint32_t seed) {
   Shadow(cr, x, base, size * 0.55, size * 0.15);
   const double r = size * 0.3;
   const double offs[3] = {-0.35, 0.35, 0};
-  for (double o : offs) FillCircle(cr, x + o * size, base - r - (o == 0 ? r * 0.5 : 0), r + 1.2, kInk);
-  for (double o : offs) FillCircle(cr, x + o * size, base - r - (o == 0 ? r * 0.5 : 0), r, 0xFF5A9A3C);
-  for (double o : offs) FillCircle(cr, x + o * size - r * 0.3, base - r * 1.3 - (o == 0 ? r * 0.5 : 0), r * 0.4, 0xFF78B44E);
+  for (double o : offs)
+    FillCircle(cr, x + o * size, base - r - (o == 0 ? r * 0.5 : 0), r + 1.2, kInk);
+  for (double o : offs)
+    FillCircle(cr, x + o * size, base - r - (o == 0 ? r * 0.5 : 0), r, 0xFF5A9A3C);
+  for (double o : offs)
+    FillCircle(cr, x + o * size - r * 0.3, base - r * 1.3 - (o == 0 ? r * 0.5 : 0), r * 0.4,
+               0xFF78B44E);
   if (d.Next() < 0.5)
-    for (int i = 0; i < 3; ++i) FillCircle(cr, x + d.Range(-0.4, 0.4) * size, base - d.Range(0.3, 0.8) * size, 1.3, 0xFFF2F0E8);
+    for (int i = 0; i < 3; ++i)
+      FillCircle(cr, x + d.Range(-0.4, 0.4) * size, base - d.Range(0.3, 0.8) * size, 1.3,
+                 0xFFF2F0E8);
 }
 
 void Window(cairo_t* cr, double x, double y, double w, double h, bool lit) {

@@ -18,8 +18,9 @@ struct Outfit {
 };
 
 Outfit OutfitOf(bool second, int variant) {
-  static const Outfit kOutfits[2][2] = {{{0xFFE07A7A, 0xFFC85A5A, true}, {0xFF7AA8E0, 0xFF5A84C0, true}},
-                                        {{0xFF7DBA6A, 0xFF7A5A40, false}, {0xFFE8C35A, 0xFF5A6478, false}}};
+  static const Outfit kOutfits[2][2] = {
+      {{0xFFE07A7A, 0xFFC85A5A, true}, {0xFF7AA8E0, 0xFF5A84C0, true}},
+      {{0xFF7DBA6A, 0xFF7A5A40, false}, {0xFFE8C35A, 0xFF5A6478, false}}};
   return kOutfits[second ? 1 : 0][variant & 1];
 }
 
@@ -102,7 +103,8 @@ void Detail(cairo_t* cr, int d, bool back) {
     case 0:
       RoundRect(cr, -4.4, 4.2, 8.8, 2.8, 1.2);
       Fill(cr, 0xFFD9483B, 0.9);
-      Path(cr, {back ? -2.5 : 1.5, 6.5, back ? -0.5 : 3.5, 6.5, back ? -1.0 : 4.0, 11, back ? -3.0 : 2.0, 11});
+      Path(cr, {back ? -2.5 : 1.5, 6.5, back ? -0.5 : 3.5, 6.5, back ? -1.0 : 4.0, 11,
+                back ? -3.0 : 2.0, 11});
       Fill(cr, 0xFFD9483B, 0.9);
       break;
     case 1:
@@ -167,32 +169,41 @@ void Hat(cairo_t* cr, int h, bool back) {
       cairo_arc(cr, 0, 3, 4.6, M_PI, 2 * M_PI);
       cairo_close_path(cr);
       Fill(cr, 0xFF5A7A5A, 0.9);
-      Path(cr, {back ? 3.6 : -7.6, 2.0, back ? 7.6 : -3.6, 2.0, back ? 7.6 : -3.6, 3.6, back ? 3.6 : -7.6, 3.6});
+      Path(cr, {back ? 3.6 : -7.6, 2.0, back ? 7.6 : -3.6, 2.0, back ? 7.6 : -3.6, 3.6,
+                back ? 3.6 : -7.6, 3.6});
       Fill(cr, 0xFF4A6A4A, 0.8);
       break;
   }
 }
 
 // A picture w x h whose point sits at (px, py) of it; `draw` works in coordinates around the point.
-int Layer(BankBuilder& b, int w, int h, int px, int py, std::function<void(cairo_t*)> draw, int duration) {
-  return b.Single(w, h, -px, -py, [draw, px, py](cairo_t* cr, int, int) {
-    cairo_translate(cr, px, py);
-    draw(cr);
-  }, 0, duration);
+int Layer(BankBuilder& b, int w, int h, int px, int py, std::function<void(cairo_t*)> draw,
+          int duration) {
+  return b.Single(
+      w, h, -px, -py,
+      [draw, px, py](cairo_t* cr, int, int) {
+        cairo_translate(cr, px, py);
+        draw(cr);
+      },
+      0, duration);
 }
 
-constexpr int kWalkStep = 12;  // hundredths of a second per walking step; body and head stay in step
+constexpr int kWalkStep =
+    12;  // hundredths of a second per walking step; body and head stay in step
 const double kPhases[4] = {1, 0, -1, 0};
 const double kBobs[4] = {0, -1, 0, -1};
 
 void BodyAnims(BankBuilder& b, bool second, bool back) {
   for (int v = 0; v < 2; ++v)
-    b.Anim({Layer(b, 18, 24, 9, 22, [=](cairo_t* cr) { Body(cr, OutfitOf(second, v), back, 0, 0); }, 10)});
+    b.Anim({Layer(
+        b, 18, 24, 9, 22, [=](cairo_t* cr) { Body(cr, OutfitOf(second, v), back, 0, 0); }, 10)});
   for (int v = 0; v < 2; ++v) {
     std::vector<int> steps;
     for (int i = 0; i < 4; ++i)
-      steps.push_back(Layer(b, 18, 24, 9, 22, [=](cairo_t* cr) { Body(cr, OutfitOf(second, v), back, kPhases[i], kBobs[i]); },
-                            kWalkStep));
+      steps.push_back(Layer(
+          b, 18, 24, 9, 22,
+          [=](cairo_t* cr) { Body(cr, OutfitOf(second, v), back, kPhases[i], kBobs[i]); },
+          kWalkStep));
     b.Anim(steps, true);
   }
 }
@@ -204,16 +215,25 @@ void HeadAnims(BankBuilder& b, bool second, bool back) {
       const uint32_t hair = HairOf(second, look);
       const int hold = 90 + 40 * pose;
       std::vector<int> steps = {
-          Layer(b, 14, 16, 7, 16, [=](cairo_t* cr) { Head(cr, hair, back, second, pose == 1 ? 1 : 0, pose == 2 ? 0.6 : 0); }, hold),
-          Layer(b, 14, 16, 7, 16, [=](cairo_t* cr) { Head(cr, hair, back, second, 3, 0); }, 12),
-          Layer(b, 14, 16, 7, 16, [=](cairo_t* cr) { Head(cr, hair, back, second, 0, 0); }, 40)};
+          Layer(
+              b, 14, 16, 7, 16,
+              [=](cairo_t* cr) {
+                Head(cr, hair, back, second, pose == 1 ? 1 : 0, pose == 2 ? 0.6 : 0);
+              },
+              hold),
+          Layer(
+              b, 14, 16, 7, 16, [=](cairo_t* cr) { Head(cr, hair, back, second, 3, 0); }, 12),
+          Layer(
+              b, 14, 16, 7, 16, [=](cairo_t* cr) { Head(cr, hair, back, second, 0, 0); }, 40)};
       b.Anim(steps);
     }
   for (int look = 0; look < 2; ++look) {
     std::vector<int> steps;
     for (int i = 0; i < 4; ++i)
-      steps.push_back(Layer(b, 14, 16, 7, 16, [=](cairo_t* cr) { Head(cr, HairOf(second, look), back, second, 0, kBobs[i]); },
-                            kWalkStep));
+      steps.push_back(Layer(
+          b, 14, 16, 7, 16,
+          [=](cairo_t* cr) { Head(cr, HairOf(second, look), back, second, 0, kBobs[i]); },
+          kWalkStep));
     b.Anim(steps, true);
   }
 }
@@ -222,17 +242,23 @@ void HeadAnims(BankBuilder& b, bool second, bool back) {
 
 void BuildVisitorAnims(BankBuilder& b, bool second) {
   std::vector<int> hats;
-  for (int i = 0; i < 8; ++i) hats.push_back(Layer(b, 18, 12, 9, 7, [i](cairo_t* cr) { Hat(cr, i / 2, i % 2 == 1); }, 10));
+  for (int i = 0; i < 8; ++i)
+    hats.push_back(Layer(
+        b, 18, 12, 9, 7, [i](cairo_t* cr) { Hat(cr, i / 2, i % 2 == 1); }, 10));
   b.Anim(hats);  // o + 4: step u + 2h
   std::vector<int> details;
   for (int i = 0; i < 16; ++i) {
     const bool used = i % 4 == 0 || i % 4 == 3;
-    details.push_back(used ? Layer(b, 22, 24, 11, 2, [i](cairo_t* cr) { Detail(cr, i / 4, i % 4 == 3); }, 10)
-                           : Layer(b, 2, 2, 1, 1, [](cairo_t*) {}, 10));
+    details.push_back(
+        used ? Layer(
+                   b, 22, 24, 11, 2, [i](cairo_t* cr) { Detail(cr, i / 4, i % 4 == 3); }, 10)
+             : Layer(
+                   b, 2, 2, 1, 1, [](cairo_t*) {}, 10));
   }
   b.Anim(details);  // o + 5: step 3u + 4d
   if (!second)
-    b.Anim({b.Single(16, 6, -8, -3, [](cairo_t* cr, int, int) { Shadow(cr, 8, 3, 7.5, 2.6, 0.45); })});  // 6
+    b.Anim({b.Single(16, 6, -8, -3,
+                     [](cairo_t* cr, int, int) { Shadow(cr, 8, 3, 7.5, 2.6, 0.45); })});  // 6
   else
     b.Filler();  // 33
   for (bool back : {false, true}) {

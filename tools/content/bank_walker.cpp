@@ -16,11 +16,11 @@ constexpr uint32_t kSkin = 0xFFF2C29A, kHair = 0xFF6A3F22, kCap = 0xFFD8483A, kT
 
 struct Pose {
   Facing facing = kLeft;
-  double legA = 0, legB = 0;   // leg swing, radians (+ = foot forward)
-  double armA = 0, armB = 0;   // arm swing, radians from hanging (+ = forward)
-  double bob = 0, hop = 0;     // body drop, whole-figure lift
-  bool look = false;           // head turned to the other side
-  bool cheer = false;          // both arms up
+  double legA = 0, legB = 0;  // leg swing, radians (+ = foot forward)
+  double armA = 0, armB = 0;  // arm swing, radians from hanging (+ = forward)
+  double bob = 0, hop = 0;    // body drop, whole-figure lift
+  bool look = false;          // head turned to the other side
+  bool cheer = false;         // both arms up
 };
 
 const VolumeLook kSoft = {1.3, 0, 0.35, 0.5, 0};
@@ -37,7 +37,8 @@ void Leg(cairo_t* cr, double x, double hip, double angle, double feet) {
   double len = feet - hip - 2;
   Limb(cr, x, hip, angle, len, 4.2, kTrousers);
   double fx = x + std::sin(angle) * len, fy = hip + std::cos(angle) * len;
-  Volume(cr, [=](cairo_t* c) { RoundRect(c, fx - 3.2, fy - 1.5, 6.4, 4, 1.8); }, kBoots, kSoft);
+  Volume(
+      cr, [=](cairo_t* c) { RoundRect(c, fx - 3.2, fy - 1.5, 6.4, 4, 1.8); }, kBoots, kSoft);
 }
 
 void Arm(cairo_t* cr, double x, double y, double angle) {
@@ -60,23 +61,31 @@ void Figure(cairo_t* cr, const Pose& p, double cx, double feet) {
     Leg(cr, cx + 3, hip, p.legB, feet);
   }
   auto satchel = [&] {
-    Volume(cr, [=](cairo_t* c) { RoundRect(c, side ? cx + 3 : cx - 6, shoulder + 1, side ? 6 : 12, 10, 2.5); }, kSatchel, kSoft);
+    Volume(
+        cr,
+        [=](cairo_t* c) {
+          RoundRect(c, side ? cx + 3 : cx - 6, shoulder + 1, side ? 6 : 12, 10, 2.5);
+        },
+        kSatchel, kSoft);
   };
   if (side) satchel();  // on the back: behind the body in profile
   // body: a tunic with a belt
-  Volume(cr, [=](cairo_t* c) {
-    cairo_move_to(c, cx - 6, shoulder);
-    cairo_line_to(c, cx + 6, shoulder);
-    cairo_curve_to(c, cx + 8, hip - 4, cx + 8, hip, cx + 7, hip + 1);
-    cairo_line_to(c, cx - 7, hip + 1);
-    cairo_curve_to(c, cx - 8, hip, cx - 8, hip - 4, cx - 6, shoulder);
-    cairo_close_path(c);
-  }, kTunic, kSoft);
+  Volume(
+      cr,
+      [=](cairo_t* c) {
+        cairo_move_to(c, cx - 6, shoulder);
+        cairo_line_to(c, cx + 6, shoulder);
+        cairo_curve_to(c, cx + 8, hip - 4, cx + 8, hip, cx + 7, hip + 1);
+        cairo_line_to(c, cx - 7, hip + 1);
+        cairo_curve_to(c, cx - 8, hip, cx - 8, hip - 4, cx - 6, shoulder);
+        cairo_close_path(c);
+      },
+      kTunic, kSoft);
   cairo_rectangle(cr, cx - 7.5, hip - 3, 15, 2.4);
   SetColour(cr, 0xFF6A4424);
   cairo_fill(cr);
   FillCircle(cr, cx, hip - 1.8, 1.2, 0xFFF2C94C);  // the buckle
-  if (p.facing == kUp) {  // seen from behind, over the body
+  if (p.facing == kUp) {                           // seen from behind, over the body
     satchel();
     StrokeLine(cr, cx - 6, shoulder + 5, cx + 6, shoulder + 5, 1.2, Shade(kSatchel, 0.6));
   }
@@ -92,7 +101,12 @@ void Figure(cairo_t* cr, const Pose& p, double cx, double feet) {
   }
   // head
   const double hx = cx + (side ? f * 1 : 0);
-  Volume(cr, [=](cairo_t* c) { cairo_new_sub_path(c); cairo_arc(c, hx, head, 9.2, 0, 2 * M_PI); }, kSkin, {1.3, 0, 0.3, 0.4, 0});
+  Volume(cr,
+         [=](cairo_t* c) {
+           cairo_new_sub_path(c);
+           cairo_arc(c, hx, head, 9.2, 0, 2 * M_PI);
+         },
+         kSkin, {1.3, 0, 0.3, 0.4, 0});
   const double look = side ? (p.look ? -f : f) : 0;  // where the eyes are
   if (p.facing == kUp) {
     cairo_new_path(cr);
@@ -121,14 +135,18 @@ void Figure(cairo_t* cr, const Pose& p, double cx, double feet) {
     cairo_stroke(cr);
   }
   // the cap, its peak pointing the way the walker looks
-  Volume(cr, [=](cairo_t* c) {
-    cairo_new_sub_path(c);
-    cairo_arc(c, hx, head - 3, 9.2, M_PI, 2 * M_PI);
-    cairo_close_path(c);
-  }, kCap, {1.3, 0, 0.4, 0.7, 0});
+  Volume(cr,
+         [=](cairo_t* c) {
+           cairo_new_sub_path(c);
+           cairo_arc(c, hx, head - 3, 9.2, M_PI, 2 * M_PI);
+           cairo_close_path(c);
+         },
+         kCap, {1.3, 0, 0.4, 0.7, 0});
   if (p.facing != kUp) {
     double dir = side ? look : 0;
-    Volume(cr, [=](cairo_t* c) { OvalPath(c, hx + dir * 7, head - 3, side ? 6 : 9, 1.8); }, Shade(kCap, 0.8), kSoft);
+    Volume(
+        cr, [=](cairo_t* c) { OvalPath(c, hx + dir * 7, head - 3, side ? 6 : 9, 1.8); },
+        Shade(kCap, 0.8), kSoft);
   }
   FillCircle(cr, hx, head - 11.8, 1.6, 0xFFFFFFFF);  // the cap's button
   // the near arm last
@@ -158,7 +176,9 @@ DrawFn Draw(Pose p) {
 
 constexpr int kW = 40, kH = 56;
 
-int Frame(BankBuilder& b, const Pose& p, int duration) { return b.Single(kW, kH, -kW / 2, -kH + 2, Draw(p), 0, duration); }
+int Frame(BankBuilder& b, const Pose& p, int duration) {
+  return b.Single(kW, kH, -kW / 2, -kH + 2, Draw(p), 0, duration);
+}
 
 // Idle poses run 1.2-1.6 s and stop: the board re-tests the level's end as each one ends.
 // 0 breathes, 1 looks back over its shoulder, 2 cheers with a hop.
@@ -202,9 +222,9 @@ void Walk(BankBuilder& b, Facing f) {
 
 void BuildWalkerBank(BankBuilder& b) {
   for (int k = 0; k < 3; ++k) Idle(b, kLeft, k);   // 0-2
-  Walk(b, kLeft);                                   // 3
+  Walk(b, kLeft);                                  // 3
   for (int k = 0; k < 3; ++k) Idle(b, kRight, k);  // 4-6
-  Walk(b, kRight);                                  // 7
-  Walk(b, kUp);                                     // 8
-  Walk(b, kDown);                                   // 9
+  Walk(b, kRight);                                 // 7
+  Walk(b, kUp);                                    // 8
+  Walk(b, kDown);                                  // 9
 }

@@ -36,7 +36,9 @@ RgbaImage Canvas::ToRgba() const {
       uint32_t p = row[x];
       uint32_t a = p >> 24;
       // cairo stores premultiplied colour; PNG wants it straight.
-      auto un = [a](uint32_t c) { return a ? static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)) : 0; };
+      auto un = [a](uint32_t c) {
+        return a ? static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)) : 0;
+      };
       out[4 * x + 0] = un((p >> 16) & 0xFF);
       out[4 * x + 1] = un((p >> 8) & 0xFF);
       out[4 * x + 2] = un(p & 0xFF);
@@ -49,8 +51,8 @@ RgbaImage Canvas::ToRgba() const {
 std::vector<uint8_t> Canvas::Png() const { return PngBytes(ToRgba()); }
 
 void SetColour(cairo_t* cr, uint32_t c) {
-  cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
-                        (c >> 24) / 255.0);
+  cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                        (c & 0xFF) / 255.0, (c >> 24) / 255.0);
 }
 
 uint32_t Shade(uint32_t c, double f) {
@@ -106,7 +108,8 @@ cairo_font_face_t* LabelFace() {
         FT_New_Face(lib, DejaVuFont("DejaVuSans-Bold.ttf").c_str(), 0, &ft) == 0) {
       f = cairo_ft_font_face_create_for_ft_face(ft, 0);
     } else {
-      std::fprintf(stderr, "canvas: DejaVu Sans Bold not found; labels fall back to cairo's font\n");
+      std::fprintf(stderr,
+                   "canvas: DejaVu Sans Bold not found; labels fall back to cairo's font\n");
       f = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     }
     return f;

@@ -13,7 +13,8 @@ namespace {
 
 constexpr double W = 680, H = 400;
 
-void Raindrops(cairo_t* cr, double x0, double y0, double x1, double y1, int n, uint32_t seed, uint32_t colour) {
+void Raindrops(cairo_t* cr, double x0, double y0, double x1, double y1, int n, uint32_t seed,
+               uint32_t colour) {
   Lcg r(seed);
   for (int i = 0; i < n; ++i) {
     const double x = r.Range(x0, x1), y = r.Range(y0, y1), l = r.Range(10, 22);
@@ -104,7 +105,8 @@ void AtticRoom(cairo_t* cr, bool chestOpen) {
   cairo_line_to(cr, 350, 124);
   Ink(cr, 3, 0xFF6A4A2E);
   Lcg r(21);
-  for (int i = 0; i < 40; ++i) FillCircle(cr, r.Range(270, 440), r.Range(110, 320), r.Range(0.6, 1.6), 0x90FFF6D0);
+  for (int i = 0; i < 40; ++i)
+    FillCircle(cr, r.Range(270, 440), r.Range(110, 320), r.Range(0.6, 1.6), 0x90FFF6D0);
   // boxes, a rocking horse shape, and the chest
   RoundRect(cr, 60, 240, 90, 70, 4);
   FillVertical(cr, 240, 310, 0xFFB08A5A, 0xFF8A6A40, true);
@@ -154,9 +156,11 @@ void AtticRoom(cairo_t* cr, bool chestOpen) {
 void TownOfLanterns(cairo_t* cr) {
   Sky(cr, W, H, 0xFF3A3A6A, 0xFFE89A5A);
   Lcg r(5);
-  for (int i = 0; i < 40; ++i) FillCircle(cr, r.Range(0, W), r.Range(0, 130), r.Range(0.6, 1.4), 0xC0FFF6D8);
+  for (int i = 0; i < 40; ++i)
+    FillCircle(cr, r.Range(0, W), r.Range(0, 130), r.Range(0.6, 1.4), 0xC0FFF6D8);
   FillCircle(cr, 560, 80, 26, 0xFFFFF2C8);
-  HillShape(cr, {{0, 270}, {160, 240}, {340, 256}, {520, 232}, {680, 250}}, 400, 0xFF6A5A7A, 0xFF4A4060, false);
+  HillShape(cr, {{0, 270}, {160, 240}, {340, 256}, {520, 232}, {680, 250}}, 400, 0xFF6A5A7A,
+            0xFF4A4060, false);
   TownOnHill(cr, 340, 360, 1.0, TownAge::Lanterns);
   Bird(cr, 120, 90, 9);
   Bird(cr, 150, 110, 7);
@@ -232,7 +236,8 @@ void YearsUnderGrass(cairo_t* cr) {
   Sky(cr, W, H, 0xFF8EC0E0, 0xFFF0E8C8);
   Cloud(cr, 150, 60, 160, 0xF0FFFFFF);
   Cloud(cr, 520, 80, 140, 0xE0FFFFFF);
-  HillShape(cr, {{0, 200}, {170, 150}, {340, 130}, {510, 150}, {680, 190}}, 400, 0xFF8DC06A, 0xFF5E9A48);
+  HillShape(cr, {{0, 200}, {170, 150}, {340, 130}, {510, 150}, {680, 190}}, 400, 0xFF8DC06A,
+            0xFF5E9A48);
   // the tower's top and a few roof ridges show through the grass
   cairo_move_to(cr, 310, 134);
   cairo_line_to(cr, 340, 86);
@@ -377,7 +382,8 @@ void PackedBag(cairo_t* cr) {
 void Journey(cairo_t* cr) {
   Sky(cr, W, H, 0xFF5A5A8A, 0xFFF0A868);
   Sun(cr, 520, 200, 30, 0xFFFFE0A0);
-  HillShape(cr, {{0, 220}, {140, 190}, {300, 214}, {460, 180}, {680, 210}}, 400, 0xFF6A7A8A, 0xFF5A6A6A, false);
+  HillShape(cr, {{0, 220}, {140, 190}, {300, 214}, {460, 180}, {680, 210}}, 400, 0xFF6A7A8A,
+            0xFF5A6A6A, false);
   HillShape(cr, {{0, 260}, {200, 236}, {420, 256}, {680, 236}}, 400, 0xFF6A9A5A, 0xFF4A7A3A);
   // the river winding down from the hills, the road along it
   cairo_move_to(cr, 440, 256);
@@ -478,7 +484,8 @@ void FirstDig(cairo_t* cr) {
     SetColour(cr, i % 3 ? 0xFFF6D66B : 0xFF8AD0F0);
     cairo_fill(cr);
   }
-  HillShape(cr, {{440, 364}, {490, 300}, {540, 266}, {600, 284}, {650, 330}, {690, 366}}, 366, 0xFF9A7A56, 0xFF6A5038);
+  HillShape(cr, {{440, 364}, {490, 300}, {540, 266}, {600, 284}, {650, 330}, {690, 366}}, 366,
+            0xFF9A7A56, 0xFF6A5038);
   Figure t = Tobin();
   t.armL = 1.0;
   t.armR = 0.6;
@@ -530,7 +537,8 @@ void TileByTile(cairo_t* cr) {
   Sky(cr, W, H, 0xFF9AC8E4, 0xFFF4EAC8);
   HillShape(cr, {{0, 120}, {340, 100}, {680, 124}}, 400, 0xFF9A7A56, 0xFF6A5038);
   // the dug tiles coming out of the ground in rows, each a coloured stone
-  const uint32_t colours[] = {0xFFE8B83A, 0xFFC8543A, 0xFF4A8AC8, 0xFF6AB04A, 0xFFB86AC8, 0xFFF0F0E0};
+  const uint32_t colours[] = {0xFFE8B83A, 0xFFC8543A, 0xFF4A8AC8,
+                              0xFF6AB04A, 0xFFB86AC8, 0xFFF0F0E0};
   for (int j = 0; j < 5; ++j)
     for (int i = 0; i < 9; ++i) {
       const double x = 120 + i * 50 + j * 4, y = 150 + j * 46;

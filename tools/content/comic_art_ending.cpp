@@ -18,7 +18,8 @@ void Bunting(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t s
   Ink(cr, 1.2);
   const uint32_t colours[] = {0xFFD04A3A, 0xFFF2C94C, 0xFF4A8AC8, 0xFF6AB04A};
   for (int i = 1; i < 12; ++i) {
-    const double t = i / 12.0, x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t + 30 * 0.75 * std::sin(t * M_PI);
+    const double t = i / 12.0, x = x0 + (x1 - x0) * t,
+                 y = y0 + (y1 - y0) * t + 30 * 0.75 * std::sin(t * M_PI);
     cairo_move_to(cr, x - 7, y);
     cairo_line_to(cr, x + 7, y);
     cairo_line_to(cr, x, y + 16);
@@ -76,7 +77,8 @@ void TownShines(cairo_t* cr) {
   NightSky(cr, W, H, true);
   Firework(cr, 150, 90, 40, 0xFFF2C94C);
   Firework(cr, 540, 70, 34, 0xFFE86A8A);
-  HillShape(cr, {{0, 270}, {180, 246}, {360, 262}, {540, 238}, {680, 256}}, 400, 0xFF3A3A5A, 0xFF2A2A4A, false);
+  HillShape(cr, {{0, 270}, {180, 246}, {360, 262}, {540, 238}, {680, 256}}, 400, 0xFF3A3A5A,
+            0xFF2A2A4A, false);
   TownOnHill(cr, 340, 370, 1.0, TownAge::Shining);
   SoftDisc(cr, 340, 250, 260, 0x40FFC860, 0.2);
 }

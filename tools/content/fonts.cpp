@@ -56,7 +56,8 @@ GlyphCell RenderGlyph(FT_Face face, const FontSpec& style, char16_t c, int basel
     for (unsigned col = 0; col < bm.width; ++col) {
       int x = x0 + static_cast<int>(col), y = y0 + static_cast<int>(r);
       if (x < 0 || y < 0 || x >= g.w || y >= style.lineHeight) continue;
-      g.cover[static_cast<size_t>(y) * g.w + x] = bm.buffer[r * static_cast<unsigned>(bm.pitch) + col];
+      g.cover[static_cast<size_t>(y) * g.w + x] =
+          bm.buffer[r * static_cast<unsigned>(bm.pitch) + col];
     }
   }
   return g;
@@ -107,7 +108,8 @@ const FontSpec& FontSpecOf(int font) { return kFonts[font]; }
 bool BuildFont(int font, BuiltFont* out) {
   const FontSpec& style = kFonts[font];
   FtFont ft;
-  if (FT_Init_FreeType(&ft.lib) != 0 || FT_New_Face(ft.lib, DejaVuFont(style.file).c_str(), 0, &ft.face) != 0 ||
+  if (FT_Init_FreeType(&ft.lib) != 0 ||
+      FT_New_Face(ft.lib, DejaVuFont(style.file).c_str(), 0, &ft.face) != 0 ||
       FT_Set_Pixel_Sizes(ft.face, 0, static_cast<FT_UInt>(style.pixelSize)) != 0) {
     std::fprintf(stderr, "fonts: cannot load %s\n", style.file);
     return false;
@@ -115,7 +117,8 @@ bool BuildFont(int font, BuiltFont* out) {
   // The line box holds ascent and descent, centred, with the outline/shadow rows below.
   int asc = static_cast<int>(ft.face->size->metrics.ascender >> 6);
   int desc = static_cast<int>(-(ft.face->size->metrics.descender >> 6));
-  int baseline = (style.lineHeight - (asc + desc) - (style.outline ? 2 : 1)) / 2 + asc + (style.outline ? 1 : 0);
+  int baseline = (style.lineHeight - (asc + desc) - (style.outline ? 2 : 1)) / 2 + asc +
+                 (style.outline ? 1 : 0);
   out->spaceAdvance = AdvanceOf(ft.face, u' ');
 
   const std::u16string& abc = Alphabet();

@@ -8,11 +8,11 @@
 #include <vector>
 
 struct FontSpec {
-  const char* file;   // DejaVu file name
+  const char* file;  // DejaVu file name
   int pixelSize;
-  int lineHeight;     // LH
-  int extraWidth;     // outline/shadow columns added to each advance
-  bool outline;       // font 0: a dark outline and drop shadow; fonts 1 and 2: a shadow only
+  int lineHeight;  // LH
+  int extraWidth;  // outline/shadow columns added to each advance
+  bool outline;    // font 0: a dark outline and drop shadow; fonts 1 and 2: a shadow only
 };
 
 const FontSpec& FontSpecOf(int font);  // 0, 1, 2

@@ -70,8 +70,10 @@ void FilmEdge(cairo_t* cr, double x, double w, bool darkOnLeft) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
   double a0 = darkOnLeft ? 1 : 0, a1 = darkOnLeft ? 0 : 1;
   cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.075, 0.05, a0);
-  cairo_pattern_add_color_stop_rgba(p, darkOnLeft ? 0.06 : 0.7, 0.1, 0.075, 0.05, darkOnLeft ? 0.9 : 0.15);
-  cairo_pattern_add_color_stop_rgba(p, darkOnLeft ? 0.3 : 0.94, 0.1, 0.075, 0.05, darkOnLeft ? 0.15 : 0.9);
+  cairo_pattern_add_color_stop_rgba(p, darkOnLeft ? 0.06 : 0.7, 0.1, 0.075, 0.05,
+                                    darkOnLeft ? 0.9 : 0.15);
+  cairo_pattern_add_color_stop_rgba(p, darkOnLeft ? 0.3 : 0.94, 0.1, 0.075, 0.05,
+                                    darkOnLeft ? 0.15 : 0.9);
   cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.075, 0.05, a1);
   cairo_rectangle(cr, x, 5, w, 362);
   cairo_set_source(cr, p);
@@ -92,7 +94,8 @@ void HillShape(cairo_t* cr, double ox, double oy, double s, double lift, double 
   cairo_close_path(cr);
 }
 
-void House(cairo_t* cr, double x, double base, double w, double h, double s, uint32_t wall, uint32_t roof, uint32_t dark) {
+void House(cairo_t* cr, double x, double base, double w, double h, double s, uint32_t wall,
+           uint32_t roof, uint32_t dark) {
   const double y = base - h * s;
   cairo_rectangle(cr, x, y, w * s, h * s);
   SetColour(cr, wall);
@@ -103,7 +106,8 @@ void House(cairo_t* cr, double x, double base, double w, double h, double s, uin
   cairo_close_path(cr);
   SetColour(cr, roof);
   cairo_fill(cr);
-  cairo_rectangle(cr, x + w * s * 0.2, y + h * s * 0.3, w * s * 0.22, h * s * 0.22);  // a window and a door
+  cairo_rectangle(cr, x + w * s * 0.2, y + h * s * 0.3, w * s * 0.22,
+                  h * s * 0.22);  // a window and a door
   cairo_rectangle(cr, x + w * s * 0.58, y + h * s * 0.45, w * s * 0.24, h * s * 0.55);
   SetColour(cr, dark);
   cairo_fill(cr);
@@ -114,7 +118,8 @@ void Town(cairo_t* cr, double ox, double oy, double s, bool colour) {
   HillShape(cr, ox, oy, s, 0, 420);
   SetColour(cr, c(0xFF6FA85A, 0xFF8A6F4A));
   cairo_fill(cr);
-  const double u0[6] = {112, 168, 222, 276, 330, 384}, hw[6] = {38, 42, 34, 44, 38, 40}, hh[6] = {34, 40, 46, 36, 40, 32};
+  const double u0[6] = {112, 168, 222, 276, 330, 384}, hw[6] = {38, 42, 34, 44, 38, 40},
+               hh[6] = {34, 40, 46, 36, 40, 32};
   for (int i = 0; i < 6; ++i) {
     double foot = std::max(Crest(u0[i]), Crest(u0[i] + hw[i])) + 10;
     if (i == 2) {  // the church's tower rises behind its neighbours
@@ -129,7 +134,8 @@ void Town(cairo_t* cr, double ox, double oy, double s, bool colour) {
       SetColour(cr, c(0xFF5E6E86, 0xFF6B5236));
       cairo_fill(cr);
     }
-    House(cr, ox + u0[i] * s, oy + foot * s, hw[i], hh[i], s, c(i % 2 ? 0xFFF4E9D0 : 0xFFE3C58F, 0xFFD8C29A),
+    House(cr, ox + u0[i] * s, oy + foot * s, hw[i], hh[i], s,
+          c(i % 2 ? 0xFFF4E9D0 : 0xFFE3C58F, 0xFFD8C29A),
           c(i % 2 ? 0xFFC8664E : 0xFF9B6B43, 0xFF6B5236), c(0xFF6A4A30, 0xFF7A6040));
   }
   HillShape(cr, ox, oy, s, 8, 420);  // the fold in front of the houses' feet
@@ -147,16 +153,19 @@ void Town(cairo_t* cr, double ox, double oy, double s, bool colour) {
     cairo_fill(cr);
   }
   cairo_move_to(cr, ox - 40 * s, oy + 300 * s);  // the near meadow, and the lane up to the town
-  cairo_curve_to(cr, ox + 120 * s, oy + 262 * s, ox + 360 * s, oy + 270 * s, ox + 540 * s, oy + 288 * s);
+  cairo_curve_to(cr, ox + 120 * s, oy + 262 * s, ox + 360 * s, oy + 270 * s, ox + 540 * s,
+                 oy + 288 * s);
   cairo_line_to(cr, ox + 540 * s, oy + 420 * s);
   cairo_line_to(cr, ox - 40 * s, oy + 420 * s);
   cairo_close_path(cr);
   SetColour(cr, c(0xFF5C9A4C, 0xFF7E6442));
   cairo_fill(cr);
   cairo_move_to(cr, ox + 232 * s, oy + 420 * s);
-  cairo_curve_to(cr, ox + 250 * s, oy + 330 * s, ox + 300 * s, oy + 300 * s, ox + 262 * s, oy + 240 * s);
+  cairo_curve_to(cr, ox + 250 * s, oy + 330 * s, ox + 300 * s, oy + 300 * s, ox + 262 * s,
+                 oy + 240 * s);
   cairo_line_to(cr, ox + 272 * s, oy + 240 * s);
-  cairo_curve_to(cr, ox + 330 * s, oy + 300 * s, ox + 300 * s, oy + 340 * s, ox + 318 * s, oy + 420 * s);
+  cairo_curve_to(cr, ox + 330 * s, oy + 300 * s, ox + 300 * s, oy + 340 * s, ox + 318 * s,
+                 oy + 420 * s);
   cairo_close_path(cr);
   SetColour(cr, c(0xFFD8C08A, 0xFFB09670));
   cairo_fill(cr);
@@ -248,8 +257,10 @@ constexpr double kGaugeX = 758, kGaugeW = 20;
 
 void LoadingScene(cairo_t* cr, bool colour) {
   cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 600);
-  cairo_pattern_add_color_stop_rgb(sky, 0, colour ? 0.45 : 0.5, colour ? 0.72 : 0.46, colour ? 0.93 : 0.4);
-  cairo_pattern_add_color_stop_rgb(sky, 1, colour ? 0.98 : 0.78, colour ? 0.92 : 0.73, colour ? 0.78 : 0.62);
+  cairo_pattern_add_color_stop_rgb(sky, 0, colour ? 0.45 : 0.5, colour ? 0.72 : 0.46,
+                                   colour ? 0.93 : 0.4);
+  cairo_pattern_add_color_stop_rgb(sky, 1, colour ? 0.98 : 0.78, colour ? 0.92 : 0.73,
+                                   colour ? 0.78 : 0.62);
   cairo_rectangle(cr, 0, 0, 800, 600);
   cairo_set_source(cr, sky);
   cairo_fill(cr);
@@ -298,7 +309,8 @@ void LoadingGauge(cairo_t* cr) {
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  for (double y = kWinY + 14; y < kWinY + kWinH - 8; y += 22) SoftDisc(cr, kGaugeX + kGaugeW / 2, y, 5, 0x90FFFFFF, 0.3);
+  for (double y = kWinY + 14; y < kWinY + kWinH - 8; y += 22)
+    SoftDisc(cr, kGaugeX + kGaugeW / 2, y, 5, 0x90FFFFFF, 0.3);
 }
 
 }  // namespace

@@ -27,12 +27,13 @@ uint32_t RimColour(int d, int rim, uint32_t mid, uint32_t edge) {
 }  // namespace
 
 void AddStop(cairo_pattern_t* p, double at, uint32_t c) {
-  cairo_pattern_add_color_stop_rgba(p, at, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0,
-                                    ((c >> 24) & 255) / 255.0);
+  cairo_pattern_add_color_stop_rgba(p, at, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0,
+                                    (c & 255) / 255.0, ((c >> 24) & 255) / 255.0);
 }
 
 void FillGradient(cairo_t* cr, double a, double b, uint32_t from, uint32_t to, bool horizontal) {
-  cairo_pattern_t* p = horizontal ? cairo_pattern_create_linear(a, 0, b, 0) : cairo_pattern_create_linear(0, a, 0, b);
+  cairo_pattern_t* p = horizontal ? cairo_pattern_create_linear(a, 0, b, 0)
+                                  : cairo_pattern_create_linear(0, a, 0, b);
   AddStop(p, 0, from);
   AddStop(p, 1, to);
   cairo_set_source(cr, p);
@@ -67,8 +68,8 @@ void InkOutline(cairo_t* cr, double width) {
   cairo_stroke_preserve(cr);
 }
 
-void MouldedFrame(cairo_t* cr, double x, double y, double w, double h, double r, int rim, uint32_t mid,
-                  uint32_t edge) {
+void MouldedFrame(cairo_t* cr, double x, double y, double w, double h, double r, int rim,
+                  uint32_t mid, uint32_t edge) {
   for (int d = 0; d < rim; ++d) {
     RoundRect(cr, x + d, y + d, w - 2 * d, h - 2 * d, std::max(0.5, r - d));
     FillPath(cr, RimColour(d, rim, mid, edge));

@@ -186,7 +186,8 @@ void Rowan(cairo_t* cr, const Person& p) {
   cairo_line_to(cr, 24, 82);
   cairo_close_path(cr);
   FillPath(cr, Shade(p.coat, 1.25));
-  for (int i = 0; i < 7; ++i) FillCircle(cr, 24 + i * 2.7, 58.5 + std::sin(i * 0.5) * 1.2, 1.2, 0xFFFFF6EA);
+  for (int i = 0; i < 7; ++i)
+    FillCircle(cr, 24 + i * 2.7, 58.5 + std::sin(i * 0.5) * 1.2, 1.2, 0xFFFFF6EA);
   Neck(cr, p.skin);
   Head(cr, p.skin);
   Face(cr, p.skin);

@@ -10,7 +10,8 @@
 
 namespace {
 
-// ---- random source: SplitMix64 seeding xoshiro256** ----------------------------------------------
+// ---- random source: SplitMix64 seeding xoshiro256**
+// ----------------------------------------------
 
 uint64_t SplitMix(uint64_t& s) {
   uint64_t z = (s += 0x9E3779B97F4A7C15ull);
@@ -36,7 +37,9 @@ class LevelRandom {
     m_State[3] = Rotl(m_State[3], 45);
     return result;
   }
-  int Below(int n) { return n <= 1 ? 0 : static_cast<int>((Next() >> 33) % static_cast<uint64_t>(n)); }
+  int Below(int n) {
+    return n <= 1 ? 0 : static_cast<int>((Next() >> 33) % static_cast<uint64_t>(n));
+  }
   int Range(int lo, int hi) { return lo + Below(hi - lo + 1); }
   bool Percent(int p) { return Below(100) < p; }
 
@@ -47,14 +50,17 @@ class LevelRandom {
 
 const GenPos kSteps[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};  // up, right, down, left
 
-int Lerp(int a, int b, int i, int lo, int hi) { return hi == lo ? a : a + (b - a) * (i - lo) / (hi - lo); }
+int Lerp(int a, int b, int i, int lo, int hi) {
+  return hi == lo ? a : a + (b - a) * (i - lo) / (hi - lo);
+}
 
 bool NearStartOrExit(const GeneratedLevel& l, int x, int y) {
   bool exitBlock = std::abs(x - l.exit.x) <= 1 && std::abs(y - l.exit.y) <= 1;
   return exitBlock || (x == l.start.x && y == l.start.y);
 }
 
-// ---- void mask ------------------------------------------------------------------------------------
+// ---- void mask
+// ------------------------------------------------------------------------------------
 
 bool OnLiveTriple(const GeneratedLevel& l, int x, int y) {
   for (int s = -2; s <= 0; ++s) {
@@ -65,8 +71,8 @@ bool OnLiveTriple(const GeneratedLevel& l, int x, int y) {
 }
 
 int CountLive(const GeneratedLevel& l) {
-  return static_cast<int>(std::count_if(l.cells.begin(), l.cells.end(),
-                                        [](const GenCell& c) { return c.layers > 0; }));
+  return static_cast<int>(
+      std::count_if(l.cells.begin(), l.cells.end(), [](const GenCell& c) { return c.layers > 0; }));
 }
 
 bool LiveAreaConnected(const GeneratedLevel& l) {
@@ -116,7 +122,8 @@ void StampVoids(GeneratedLevel& l, LevelRandom& rng, int voidPercent) {
         l.At(x, y).layers = 0;
         ++made;
       }
-    if (made == 0 || voids + made > target + 6 || !LiveAreaConnected(l) || !EveryLiveCellOnTriple(l)) {
+    if (made == 0 || voids + made > target + 6 || !LiveAreaConnected(l) ||
+        !EveryLiveCellOnTriple(l)) {
       l.cells = saved;
       continue;
     }
@@ -124,7 +131,8 @@ void StampVoids(GeneratedLevel& l, LevelRandom& rng, int voidPercent) {
   }
 }
 
-// ---- path -----------------------------------------------------------------------------------------
+// ---- path
+// -----------------------------------------------------------------------------------------
 
 bool PathCandidate(const GeneratedLevel& l, int x, int y, GenPos from) {
   if (x < 1 || y < 1 || x > l.width - 2 || y > l.height - 2) return false;
@@ -185,9 +193,11 @@ bool GrowPath(GeneratedLevel& l, LevelRandom& rng, int length) {
   return true;
 }
 
-// ---- raised ground --------------------------------------------------------------------------------
+// ---- raised ground
+// --------------------------------------------------------------------------------
 
-void RaisePlateau(GeneratedLevel& l, LevelRandom& rng, GenPos centre, int maxLayers, int maxRadius) {
+void RaisePlateau(GeneratedLevel& l, LevelRandom& rng, GenPos centre, int maxLayers,
+                  int maxRadius) {
   int top = rng.Range(2, maxLayers), radius = rng.Range(0, maxRadius);
   for (int y = centre.y - radius; y <= centre.y + radius; ++y)
     for (int x = centre.x - radius; x <= centre.x + radius; ++x) {
@@ -209,7 +219,8 @@ void RaiseGround(GeneratedLevel& l, LevelRandom& rng, const LevelParams& p) {
   int offTarget = CountLive(l) * p.offPathRaisedPercent / 100;
   if (l.index == 0) {
     // The first level teaches digging: every other path cell raised by one layer, up to the exit.
-    for (int i = 2; i + 5 < static_cast<int>(l.path.size()); i += 2) l.At(l.path[static_cast<size_t>(i)].x, l.path[static_cast<size_t>(i)].y).layers = 2;
+    for (int i = 2; i + 5 < static_cast<int>(l.path.size()); i += 2)
+      l.At(l.path[static_cast<size_t>(i)].x, l.path[static_cast<size_t>(i)].y).layers = 2;
     pathTarget = 0;
   }
   for (int tries = 0; tries < 400; ++tries) {
@@ -237,11 +248,12 @@ void RaiseGround(GeneratedLevel& l, LevelRandom& rng, const LevelParams& p) {
       if (l.Live(x, y) && NearStartOrExit(l, x, y)) l.At(x, y).layers = 1;
 }
 
-// ---- specials -------------------------------------------------------------------------------------
+// ---- specials
+// -------------------------------------------------------------------------------------
 
 bool HoldsUp(uint8_t special) {
-  return special == SpecialHeavyBlocker || special == SpecialHeavyBlock || special == SpecialChain1 ||
-         special == SpecialChain2;
+  return special == SpecialHeavyBlocker || special == SpecialHeavyBlock ||
+         special == SpecialChain1 || special == SpecialChain2;
 }
 
 struct Placement {
@@ -275,7 +287,8 @@ bool ColumnBelowClear(const GeneratedLevel& l, int x, int y, bool alsoNoRaised) 
 
 // Two plain neighbours in line, reserved so that a run can always pass through (x, y).
 bool ReserveLine(Placement& pl, int x, int y) {
-  const GenPos pairs[4][2] = {{{-1, 0}, {1, 0}}, {{-2, 0}, {-1, 0}}, {{1, 0}, {2, 0}}, {{0, -2}, {0, -1}}};
+  const GenPos pairs[4][2] = {
+      {{-1, 0}, {1, 0}}, {{-2, 0}, {-1, 0}}, {{1, 0}, {2, 0}}, {{0, -2}, {0, -1}}};
   for (const auto& pair : pairs) {
     GenPos a{x + pair[0].x, y + pair[0].y}, b{x + pair[1].x, y + pair[1].y};
     if (!pl.Runnable(a.x, a.y) || !pl.Runnable(b.x, b.y)) continue;
@@ -307,8 +320,8 @@ bool PlaceSpecial(Placement& pl, GenSpecial kind, int x, int y, LevelRandom& rng
       // Not the cell below: it holds a support while the blocker stands.
       bool reserved = false;
       for (const GenPos& d : kSteps)
-        if (!reserved && d.y != 1 && pl.Runnable(x + d.x, y + d.y) && !l.At(x + d.x, y + d.y).path &&
-            OnLiveTriple(l, x + d.x, y + d.y)) {
+        if (!reserved && d.y != 1 && pl.Runnable(x + d.x, y + d.y) &&
+            !l.At(x + d.x, y + d.y).path && OnLiveTriple(l, x + d.x, y + d.y)) {
           pl.Reserve(x + d.x, y + d.y);
           reserved = true;
         }
@@ -327,8 +340,7 @@ bool PlaceSpecial(Placement& pl, GenSpecial kind, int x, int y, LevelRandom& rng
       c.blasterDirections = static_cast<uint8_t>(rng.Range(1, 15));
       c.blasterRange = static_cast<uint8_t>(rng.Range(2, 10));
       break;
-    default:
-      return false;
+    default: return false;
   }
   c.special = kind;
   if (kind == SpecialHeavyBlock) c.layers = 1;
@@ -368,7 +380,9 @@ void AimBlasters(Placement& pl, LevelRandom& rng) {
       for (int d = 1; d <= 9 && !aimed && blasters < 6; ++d)
         for (int k = 0; k < 4 && !aimed; ++k) {
           int bx = x - kSteps[k].x * d, by = y - kSteps[k].y * d;
-          if (!l.Inside(bx, by) || !l.At(bx, by).path || !PlaceSpecial(pl, SpecialBlaster, bx, by, rng)) continue;
+          if (!l.Inside(bx, by) || !l.At(bx, by).path ||
+              !PlaceSpecial(pl, SpecialBlaster, bx, by, rng))
+            continue;
           ++blasters;
           aimed = AimExisting(l, x, y);
         }
@@ -377,8 +391,8 @@ void AimBlasters(Placement& pl, LevelRandom& rng) {
 }
 
 bool PlaceSpecials(GeneratedLevel& l, LevelRandom& rng, const LevelParams& p) {
-  const GenSpecial kinds[] = {SpecialBlocker,  SpecialLocked,  SpecialChain1,   SpecialHeavyBlocker,
-                              SpecialChain2,   SpecialBlaster, SpecialArmoured, SpecialHeavyBlock};
+  const GenSpecial kinds[] = {SpecialBlocker, SpecialLocked,  SpecialChain1,   SpecialHeavyBlocker,
+                              SpecialChain2,  SpecialBlaster, SpecialArmoured, SpecialHeavyBlock};
   std::vector<GenSpecial> open;
   for (GenSpecial k : kinds)
     if (IntroductionLevel(k) <= l.index) open.push_back(k);
@@ -398,8 +412,9 @@ bool PlaceSpecials(GeneratedLevel& l, LevelRandom& rng, const LevelParams& p) {
   for (int tries = 0; tries < count * 30 && count > 0; ++tries) {
     GenSpecial k = open[static_cast<size_t>(rng.Below(static_cast<int>(open.size())))];
     if (k == SpecialBlaster && blasters >= 6) continue;
-    GenPos at = k == SpecialBlaster ? l.path[static_cast<size_t>(rng.Range(1, static_cast<int>(l.path.size()) - 2))]
-                                    : GenPos{rng.Below(l.width), rng.Below(l.height)};
+    GenPos at = k == SpecialBlaster
+                    ? l.path[static_cast<size_t>(rng.Range(1, static_cast<int>(l.path.size()) - 2))]
+                    : GenPos{rng.Below(l.width), rng.Below(l.height)};
     if (!PlaceSpecial(pl, k, at.x, at.y, rng)) continue;
     blasters += k == SpecialBlaster;
     --count;
@@ -408,7 +423,8 @@ bool PlaceSpecials(GeneratedLevel& l, LevelRandom& rng, const LevelParams& p) {
   return true;
 }
 
-// ---- void looks -----------------------------------------------------------------------------------
+// ---- void looks
+// -----------------------------------------------------------------------------------
 
 void DressVoids(GeneratedLevel& l, LevelRandom& rng) {
   int firstTile = 1 + 5 * (l.index % 3);  // water, chasm or meadow
@@ -434,7 +450,8 @@ bool HoldsSupport(const GeneratedLevel& l, int x, int y) {
   return false;
 }
 
-// ---- curve ----------------------------------------------------------------------------------------
+// ---- curve
+// ----------------------------------------------------------------------------------------
 
 LevelParams ParamsForLevel(int i) {
   struct Band {
@@ -484,7 +501,8 @@ int IntroductionLevel(GenSpecial kind) {
   }
 }
 
-// ---- attempts -------------------------------------------------------------------------------------
+// ---- attempts
+// -------------------------------------------------------------------------------------
 
 bool GenerateLevelAttempt(int index, int attempt, GeneratedLevel& out) {
   LevelRandom rng(0x4F52564E, static_cast<uint64_t>(index), static_cast<uint64_t>(attempt));

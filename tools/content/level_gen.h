@@ -47,8 +47,8 @@ struct GenPos {
 
 struct GeneratedLevel {
   int index = 0;
-  int width = 0, height = 0;  // inner cells
-  GenPos start, exit;         // over the inner cells, 0-based
+  int width = 0, height = 0;   // inner cells
+  GenPos start, exit;          // over the inner cells, 0-based
   std::vector<GenCell> cells;  // row by row
   std::vector<GenPos> path;    // start first, exit last
   int attempts = 0;
@@ -84,12 +84,12 @@ bool ValidateLevel(const GeneratedLevel& level, std::string& reason);
 
 // Figures of a level for the builder's report and the curve checks.
 struct LevelMetrics {
-  int pathLayers = 0;      // sum over path cells of (layers - 1)
-  int specials = 0;        // cells with a special code
-  int pathSpecials = 0;    // of those, on the path
-  int raisedLeft = 0;      // layers to dig after the game lowers start, exit block and blasters
-  float timeLimit = 0;     // as the game computes it
-  float timeNeed = 0;      // our estimate of the time a steady player needs
+  int pathLayers = 0;    // sum over path cells of (layers - 1)
+  int specials = 0;      // cells with a special code
+  int pathSpecials = 0;  // of those, on the path
+  int raisedLeft = 0;    // layers to dig after the game lowers start, exit block and blasters
+  float timeLimit = 0;   // as the game computes it
+  float timeNeed = 0;    // our estimate of the time a steady player needs
 };
 LevelMetrics MeasureLevel(const GeneratedLevel& level);
 

@@ -48,7 +48,8 @@ bool CheckCells(const GeneratedLevel& l, std::string& reason) {
         uint8_t edges = 0;
         for (int k = 0; k < 4; ++k)
           if (l.Live(x + kSteps[k].x, y + kSteps[k].y)) edges |= static_cast<uint8_t>(1 << k);
-        if (c.voidEdges != edges) return Fail(reason, "L13", "rim bits disagree with the ground", x, y);
+        if (c.voidEdges != edges)
+          return Fail(reason, "L13", "rim bits disagree with the ground", x, y);
         for (uint8_t d : c.deco)
           if (d != 0xFF && d >= 16) return Fail(reason, "L5", "decoration out of range", x, y);
         continue;
@@ -67,7 +68,8 @@ bool CheckPath(const GeneratedLevel& l, std::string& reason) {
     if (!IsPath(l, p.x, p.y)) return Fail(reason, "L2", "start or exit off the path", p.x, p.y);
     if (l.At(p.x, p.y).layers != 1 || l.At(p.x, p.y).special)
       return Fail(reason, "L2", "start or exit raised or special", p.x, p.y);
-    if (PathNeighbours(l, p.x, p.y) != 1) return Fail(reason, "L3", "path end with a side branch", p.x, p.y);
+    if (PathNeighbours(l, p.x, p.y) != 1)
+      return Fail(reason, "L3", "path end with a side branch", p.x, p.y);
   }
   int total = 0;
   for (int y = 0; y < l.height; ++y)
@@ -89,7 +91,8 @@ bool CheckPath(const GeneratedLevel& l, std::string& reason) {
     at = next;
     ++walked;
   }
-  if (!(at == l.exit) || walked != total) return Fail(reason, "L3", "path does not run from start to exit");
+  if (!(at == l.exit) || walked != total)
+    return Fail(reason, "L3", "path does not run from start to exit");
   return true;
 }
 
@@ -114,7 +117,8 @@ bool OnBlasterLine(const GeneratedLevel& l, int x, int y) {
       int bx = x - kSteps[k].x * d, by = y - kSteps[k].y * d;
       if (!l.Inside(bx, by)) break;
       const GenCell& b = l.At(bx, by);
-      if (b.special == SpecialBlaster && b.path && l.Live(bx, by) && (b.blasterDirections & (1 << k)) && d <= b.blasterRange - 1)
+      if (b.special == SpecialBlaster && b.path && l.Live(bx, by) &&
+          (b.blasterDirections & (1 << k)) && d <= b.blasterRange - 1)
         return true;
     }
   return false;
@@ -126,8 +130,10 @@ bool CheckSpecial(const GeneratedLevel& l, int x, int y, int& blasters, std::str
   switch (c.special) {
     case SpecialHeavyBlock:
       if (raisedPath) return Fail(reason, "L8", "heavy block on a raised path cell", x, y);
-      if (SupportsHold(l, x, y, true, true)) return Fail(reason, "L9", "heavy block over needed ground", x, y);
-      if (!OnBlasterLine(l, x, y)) return Fail(reason, "L9", "heavy block on no path blaster's line", x, y);
+      if (SupportsHold(l, x, y, true, true))
+        return Fail(reason, "L9", "heavy block over needed ground", x, y);
+      if (!OnBlasterLine(l, x, y))
+        return Fail(reason, "L9", "heavy block on no path blaster's line", x, y);
       break;
     case SpecialArmoured:
       if (raisedPath || SupportsHold(l, x, y, true, false))
@@ -138,23 +144,25 @@ bool CheckSpecial(const GeneratedLevel& l, int x, int y, int& blasters, std::str
       for (const GenPos& d : kSteps)
         breakable = breakable || (Plain(l, x + d.x, y + d.y) && OnTriple(l, x + d.x, y + d.y));
       if (!breakable) return Fail(reason, "L8", "heavy blocker no run can reach", x, y);
-      if (SupportsHold(l, x, y, true, false)) return Fail(reason, "L8", "heavy blocker above the path", x, y);
+      if (SupportsHold(l, x, y, true, false))
+        return Fail(reason, "L8", "heavy blocker above the path", x, y);
       break;
     }
     case SpecialLocked:
     case SpecialChain1:
     case SpecialChain2:
-      if (!InLine(l, x, y)) return Fail(reason, "L12", "locked or chained item no run can include", x, y);
+      if (!InLine(l, x, y))
+        return Fail(reason, "L12", "locked or chained item no run can include", x, y);
       if (c.special != SpecialLocked && SupportsHold(l, x, y, true, false))
         return Fail(reason, "L8", "chained item above the path", x, y);
       break;
     case SpecialBlaster:
       ++blasters;
-      if (c.blasterRange < 2 || c.blasterRange > 10 || c.blasterDirections == 0 || c.blasterDirections > 15)
+      if (c.blasterRange < 2 || c.blasterRange > 10 || c.blasterDirections == 0 ||
+          c.blasterDirections > 15)
         return Fail(reason, "L11", "blaster range or directions", x, y);
       break;
-    default:
-      break;
+    default: break;
   }
   return true;
 }
@@ -193,7 +201,8 @@ LevelMetrics MeasureLevel(const GeneratedLevel& l) {
                      (std::abs(x - l.exit.x) <= 1 && std::abs(y - l.exit.y) <= 1);
       if (!lowered) m.raisedLeft += c.layers - 1;
     }
-  m.timeLimit = 180.0f + 5.0f * static_cast<float>(m.pathLayers) + 10.0f * static_cast<float>(m.specials);
+  m.timeLimit =
+      180.0f + 5.0f * static_cast<float>(m.pathLayers) + 10.0f * static_cast<float>(m.specials);
   m.timeNeed = 3.5f * static_cast<float>(m.pathLayers) + 0.5f * static_cast<float>(l.path.size()) +
                4.0f * static_cast<float>(m.pathSpecials);
   return m;
@@ -202,7 +211,8 @@ LevelMetrics MeasureLevel(const GeneratedLevel& l) {
 bool ValidateLevel(const GeneratedLevel& l, std::string& reason) {
   if (l.width < 8 || l.height < 8 || l.width > 255 || l.height > 255)
     return Fail(reason, "L1", "inner grid below 8 x 8 or above 255");
-  if (static_cast<int>(l.cells.size()) != l.width * l.height) return Fail(reason, "L14", "cell count");
+  if (static_cast<int>(l.cells.size()) != l.width * l.height)
+    return Fail(reason, "L14", "cell count");
   if (!l.Inside(l.start.x, l.start.y) || !l.Inside(l.exit.x, l.exit.y))
     return Fail(reason, "L2", "start or exit outside");
   if (!CheckCells(l, reason) || !CheckPath(l, reason) || !CheckSpecials(l, reason)) return false;

@@ -48,9 +48,9 @@ bool BuildGeneratedLevels(const std::filesystem::path& out) {
     }
     LevelMetrics m = MeasureLevel(level);
     char line[160];
-    std::snprintf(line, sizeof line, "%3d %2dx%-2d %3zu %4d %3d %6.0f %6.1f %5.2f %d\n", i, level.width,
-                  level.height, level.path.size(), m.pathLayers, m.specials, m.timeLimit, m.timeNeed,
-                  m.timeLimit / m.timeNeed, level.attempts);
+    std::snprintf(line, sizeof line, "%3d %2dx%-2d %3zu %4d %3d %6.0f %6.1f %5.2f %d\n", i,
+                  level.width, level.height, level.path.size(), m.pathLayers, m.specials,
+                  m.timeLimit, m.timeNeed, m.timeLimit / m.timeNeed, level.attempts);
     report += line;
     char name[16];
     std::snprintf(name, sizeof name, "%03d-level", i);

@@ -45,7 +45,8 @@ std::string CardMeshText() {
   TextMesh m;
   m.comments = {"card mesh, entry 59", "positions, normals, texcoords, faces",
                 "v in file = 1 - v in image (the loader adds 1 and samples mirrored)"};
-  m.positions = {{-kCardW, kCardH, 0}, {kCardW, kCardH, 0}, {kCardW, -kCardH, 0}, {-kCardW, -kCardH, 0}};
+  m.positions = {
+      {-kCardW, kCardH, 0}, {kCardW, kCardH, 0}, {kCardW, -kCardH, 0}, {-kCardW, -kCardH, 0}};
   m.normals = {{0, 0, -1}};
   // the 400 x 300 capture in the top-left of a 512 x 512 texture
   m.texcoords = {{0, 1}, {0.78125f, 1}, {0.78125f, 0.4140625f}, {0, 0.4140625f}};
@@ -83,9 +84,11 @@ std::string FrameMeshText() {
   // back plate, facing +z so the turning card shows a back; card back = lower half of entry 0
   m.normals.push_back({0, 0, 1});
   int back[4];
-  const float xs[4] = {-kOuterW, kOuterW, kOuterW, -kOuterW}, ys[4] = {kOuterH, kOuterH, -kOuterH, -kOuterH};
+  const float xs[4] = {-kOuterW, kOuterW, kOuterW, -kOuterW},
+              ys[4] = {kOuterH, kOuterH, -kOuterH, -kOuterH};
   for (int i = 0; i < 4; ++i)
-    back[i] = Vertex(m, xs[i], ys[i], 0.02f, (i == 1 || i == 2) ? 1.0f : 0.0f, (i < 2) ? 0.5f : 0.0f);
+    back[i] =
+        Vertex(m, xs[i], ys[i], 0.02f, (i == 1 || i == 2) ? 1.0f : 0.0f, (i < 2) ? 0.5f : 0.0f);
   Tri(m, back[0], back[1], back[2], 8, false);
   Tri(m, back[0], back[2], back[3], 8, false);
   return TextMeshText(m);

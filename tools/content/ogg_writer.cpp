@@ -84,7 +84,7 @@ std::vector<uint8_t> EncodeOggVorbis(std::span<const float> interleaved, const O
     done += n;
     Drain(e, out);
   }
-  vorbis_analysis_wrote(&e.dsp, 0);   // end of stream
+  vorbis_analysis_wrote(&e.dsp, 0);  // end of stream
   Drain(e, out);
   ogg_page page;
   while (ogg_stream_flush(&e.stream, &page) != 0) AppendPage(page, out);

@@ -8,13 +8,14 @@
 namespace content {
 
 struct OggSettings {
-  int channels = 1;          // 1 or 2
+  int channels = 1;  // 1 or 2
   int rate = 44100;
-  float quality = 0.1f;      // VBR quality, -0.1 … 1
-  int serial = 1;            // the stream's serial number
+  float quality = 0.1f;  // VBR quality, -0.1 … 1
+  int serial = 1;        // the stream's serial number
 };
 
 // `interleaved` holds frames of `channels` samples in -1 … 1. Empty on an encoder failure.
-std::vector<uint8_t> EncodeOggVorbis(std::span<const float> interleaved, const OggSettings& settings);
+std::vector<uint8_t> EncodeOggVorbis(std::span<const float> interleaved,
+                                     const OggSettings& settings);
 
 }  // namespace content

@@ -21,8 +21,9 @@ void SmoothPath(cairo_t* cr, const Points& p, bool close) {
   const long last = close ? long(n) : long(n) - 1;
   for (long i = 0; i < last; ++i) {
     auto p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-    cairo_curve_to(cr, p1.first + (p2.first - p0.first) / 6, p1.second + (p2.second - p0.second) / 6,
-                   p2.first - (p3.first - p1.first) / 6, p2.second - (p3.second - p1.second) / 6, p2.first, p2.second);
+    cairo_curve_to(cr, p1.first + (p2.first - p0.first) / 6,
+                   p1.second + (p2.second - p0.second) / 6, p2.first - (p3.first - p1.first) / 6,
+                   p2.second - (p3.second - p1.second) / 6, p2.first, p2.second);
   }
   if (close) cairo_close_path(cr);
 }
@@ -30,8 +31,8 @@ void SmoothPath(cairo_t* cr, const Points& p, bool close) {
 namespace {
 
 void Stop(cairo_pattern_t* p, double at, uint32_t c) {
-  cairo_pattern_add_color_stop_rgba(p, at, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
-                                    (c >> 24) / 255.0);
+  cairo_pattern_add_color_stop_rgba(p, at, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                                    (c & 0xFF) / 255.0, (c >> 24) / 255.0);
 }
 
 void Blob(cairo_t* cr, double cx, double cy, double r, uint32_t c) {
@@ -96,7 +97,7 @@ void HillShape(cairo_t* cr, const Points& top, double bottom, uint32_t c0, uint3
 void Cloud(cairo_t* cr, double cx, double cy, double w, uint32_t c) {
   const double r = w / 4.2;
   const double offs[6][3] = {{-1.5, 0.25, 0.7}, {-0.7, -0.25, 1.0}, {0.3, -0.5, 1.15},
-                             {1.2, -0.1, 0.9},  {1.8, 0.3, 0.6},   {0.1, 0.3, 0.9}};
+                             {1.2, -0.1, 0.9},  {1.8, 0.3, 0.6},    {0.1, 0.3, 0.9}};
   cairo_new_path(cr);
   for (const auto& o : offs) {
     cairo_new_sub_path(cr);
@@ -125,7 +126,8 @@ void House(cairo_t* cr, double x, double base, double w, double h, const HouseLo
   const int rows = std::max(1, k.floors);
   for (int f = 0; f < rows; ++f) {
     const double fy = top + h * (0.18 + f * 0.8 / rows);
-    const double ww = std::min(w / (k.windows * 2.2), h * 0.28), wh = std::min(h * 0.26 / rows * 1.6, ww * 1.3);
+    const double ww = std::min(w / (k.windows * 2.2), h * 0.28),
+                 wh = std::min(h * 0.26 / rows * 1.6, ww * 1.3);
     for (int i = 0; i < k.windows; ++i) {
       const double wx = x + w * (i + 0.5) / k.windows - ww / 2;
       if (k.door && f == rows - 1 && k.windows % 2 == 1 && i == k.windows / 2) continue;
@@ -163,7 +165,8 @@ void House(cairo_t* cr, double x, double base, double w, double h, const HouseLo
   Ink(cr, 0.8, WithAlpha(Shade(k.roof, 0.6), 0x90));
 }
 
-void BellTower(cairo_t* cr, double x, double base, double w, double h, uint32_t wall, uint32_t roof, bool lit) {
+void BellTower(cairo_t* cr, double x, double base, double w, double h, uint32_t wall, uint32_t roof,
+               bool lit) {
   const double top = base - h;
   cairo_rectangle(cr, x, top, w, h);
   FillVertical(cr, top, base, wall, Shade(wall, 0.82), true);
@@ -253,7 +256,8 @@ void GrassTufts(cairo_t* cr, double x0, double x1, double y, int n, uint32_t c, 
     const double gx = r.Range(x0, x1), gy = y + r.Range(-5, 5), s = r.Range(5, 10);
     for (int k = -1; k <= 1; ++k) {
       cairo_move_to(cr, gx + k * 2, gy);
-      cairo_curve_to(cr, gx + k * 2, gy - s * 0.5, gx + k * s * 0.4, gy - s * 0.8, gx + k * s * 0.6, gy - s);
+      cairo_curve_to(cr, gx + k * 2, gy - s * 0.5, gx + k * s * 0.4, gy - s * 0.8, gx + k * s * 0.6,
+                     gy - s);
     }
     Ink(cr, 1.4, c);
   }
@@ -287,11 +291,13 @@ void LampPost(cairo_t* cr, double x, double base, double h, bool lit) {
 void Rocks(cairo_t* cr, double x0, double x1, double y, int n, double size, uint32_t seed) {
   Lcg r(seed);
   for (int i = 0; i < n; ++i) {
-    const double rx = r.Range(x0, x1), ry = y + r.Range(-size * 0.3, size * 0.3), s = size * r.Range(0.5, 1.0);
+    const double rx = r.Range(x0, x1), ry = y + r.Range(-size * 0.3, size * 0.3),
+                 s = size * r.Range(0.5, 1.0);
     Points p;
     for (int k = 0; k < 6; ++k) {
       const double a = M_PI + k * M_PI / 5;
-      p.push_back({rx + s * std::cos(a) * r.Range(0.8, 1.1), ry + s * 0.7 * std::sin(a) * r.Range(0.7, 1.1)});
+      p.push_back({rx + s * std::cos(a) * r.Range(0.8, 1.1),
+                   ry + s * 0.7 * std::sin(a) * r.Range(0.7, 1.1)});
     }
     cairo_new_path(cr);
     SmoothPath(cr, p, true);
@@ -374,7 +380,8 @@ void Person(cairo_t* cr, double x, double base, double h, const Figure& f) {
   const double hx = x, hy = bodyTop - head * 0.95;
   if (f.ponytail) {
     cairo_move_to(cr, hx + head * 0.6, hy - head * 0.2);
-    cairo_curve_to(cr, hx + head * 1.6, hy, hx + head * 1.5, hy + head * 1.2, hx + head * 1.0, hy + head * 1.5);
+    cairo_curve_to(cr, hx + head * 1.6, hy, hx + head * 1.5, hy + head * 1.2, hx + head * 1.0,
+                   hy + head * 1.5);
     Ink(cr, head * 0.55, f.hair);
   }
   cairo_new_path(cr);
@@ -385,7 +392,8 @@ void Person(cairo_t* cr, double x, double base, double h, const Figure& f) {
   // hair cap over the head's top half
   cairo_new_path(cr);
   cairo_arc(cr, hx, hy, head, M_PI * 1.02, M_PI * 1.98);
-  cairo_curve_to(cr, hx + head * 0.6, hy - head * 0.2, hx - head * 0.4, hy - head * 0.35, hx - head, hy);
+  cairo_curve_to(cr, hx + head * 0.6, hy - head * 0.2, hx - head * 0.4, hy - head * 0.35, hx - head,
+                 hy);
   cairo_close_path(cr);
   SetColour(cr, f.hair);
   cairo_fill(cr);
@@ -464,7 +472,8 @@ void OldFilm(cairo_t* cr, int w, int h, uint32_t seed, const std::function<void(
       if (a == 0) continue;
       double R = double((p >> 16) & 0xFF), G = double((p >> 8) & 0xFF), B = double(p & 0xFF);
       const double l = 0.3 * R + 0.59 * G + 0.11 * B;
-      const double sr = std::min(a, l * 1.08 + a * 0.04), sg = std::min(a, l * 0.94 + a * 0.02), sb = l * 0.72;
+      const double sr = std::min(a, l * 1.08 + a * 0.04), sg = std::min(a, l * 0.94 + a * 0.02),
+                   sb = l * 0.72;
       R = R * 0.5 + sr * 0.5;
       G = G * 0.5 + sg * 0.5;
       B = B * 0.5 + sb * 0.5;

@@ -28,20 +28,23 @@ inline constexpr uint32_t kInkColour = 0xFF3A2816;
 // A closed or open smooth curve through the points (Catmull-Rom as Bezier segments).
 void SmoothPath(cairo_t* cr, const Points& pts, bool close);
 // Fills the current path with a vertical gradient from top to bottom colour over y0..y1.
-void FillVertical(cairo_t* cr, double y0, double y1, uint32_t top, uint32_t bottom, bool preserve = false);
+void FillVertical(cairo_t* cr, double y0, double y1, uint32_t top, uint32_t bottom,
+                  bool preserve = false);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);  // adds a sub-path
-void Ink(cairo_t* cr, double width = 1.6, uint32_t colour = kInkColour);  // strokes the current path
+void Ink(cairo_t* cr, double width = 1.6,
+         uint32_t colour = kInkColour);  // strokes the current path
 void Sky(cairo_t* cr, double w, double h, uint32_t top, uint32_t bottom);
 // A hill from x0 to x1 whose top follows the points, down to the bottom y; filled top->bottom.
-void HillShape(cairo_t* cr, const Points& top, double bottom, uint32_t c0, uint32_t c1, bool ink = true);
+void HillShape(cairo_t* cr, const Points& top, double bottom, uint32_t c0, uint32_t c1,
+               bool ink = true);
 void Cloud(cairo_t* cr, double cx, double cy, double w, uint32_t colour);
 void Sun(cairo_t* cr, double cx, double cy, double r, uint32_t colour);
 
 struct HouseLook {
   uint32_t wall = 0xFFF1E2C4, roof = 0xFFC0583F;
-  int windows = 2;        // per floor
+  int windows = 2;  // per floor
   int floors = 1;
-  bool lit = false;       // warm lit windows (dusk, night)
+  bool lit = false;  // warm lit windows (dusk, night)
   bool chimney = false;
   bool door = true;
   double roofHeight = 0.6;  // of the wall height
@@ -49,12 +52,14 @@ struct HouseLook {
 // A gabled house standing on (x, base), w wide, h high to the eaves.
 void House(cairo_t* cr, double x, double base, double w, double h, const HouseLook& look);
 // A bell tower with its bell showing in the open belfry, on (x, base).
-void BellTower(cairo_t* cr, double x, double base, double w, double h, uint32_t wall, uint32_t roof, bool lit);
+void BellTower(cairo_t* cr, double x, double base, double w, double h, uint32_t wall, uint32_t roof,
+               bool lit);
 void Tree(cairo_t* cr, double x, double base, double size, uint32_t leaves);
 void Pine(cairo_t* cr, double x, double base, double size, uint32_t leaves);
 void Bush(cairo_t* cr, double x, double base, double size, uint32_t leaves);
 void Flowers(cairo_t* cr, double x0, double x1, double y, int count, uint32_t seed);
-void GrassTufts(cairo_t* cr, double x0, double x1, double y, int count, uint32_t colour, uint32_t seed);
+void GrassTufts(cairo_t* cr, double x0, double x1, double y, int count, uint32_t colour,
+                uint32_t seed);
 // A hanging lantern of size s whose hook is at (x, y); a lit one glows about three times its size.
 void Lantern(cairo_t* cr, double x, double y, double s, bool lit);
 void LampPost(cairo_t* cr, double x, double base, double h, bool lit);

@@ -11,12 +11,11 @@ namespace content {
 namespace {
 
 const char* const kTags[kSoundCount] = {
-    "blaster",   "chime",     "swoosh",   "pop",      "ambience", "hammer",   "magic",
-    "clink",     "menu",      "tune-a",   "tune-b",   "town",     "fanfare",  "tick-13",
-    "click",     "boom",      "tick-16",  "pickup",   "thud",     "whoosh",   "refuse",
-    "disarm",    "crumble",   "zap",      "tap",      "crack",    "crash",    "unlock",
-    "tick-28",   "laser",     "arpeggio", "bell",     "puff",     "charge",   "arrive",
-    "clock",     "whistle",   "crackle"};
+    "blaster", "chime",  "swoosh", "pop",    "ambience", "hammer",  "magic",    "clink",
+    "menu",    "tune-a", "tune-b", "town",   "fanfare",  "tick-13", "click",    "boom",
+    "tick-16", "pickup", "thud",   "whoosh", "refuse",   "disarm",  "crumble",  "zap",
+    "tap",     "crack",  "crash",  "unlock", "tick-28",  "laser",   "arpeggio", "bell",
+    "puff",    "charge", "arrive", "clock",  "whistle",  "crackle"};
 
 std::string EntryName(int id) {
   char prefix[8];
@@ -40,9 +39,11 @@ bool Loops(int id) { return id == 4 || IsMusic(id) || id == 35; }
 
 std::vector<ArchiveEntry> SoundEntries() {
   std::vector<std::future<std::vector<uint8_t>>> jobs;
-  for (int id = 0; id < kSoundCount; ++id) jobs.push_back(std::async(std::launch::async, EncodeSound, id));
+  for (int id = 0; id < kSoundCount; ++id)
+    jobs.push_back(std::async(std::launch::async, EncodeSound, id));
   std::vector<ArchiveEntry> entries;
-  for (int id = 0; id < kSoundCount; ++id) entries.push_back({EntryName(id), jobs[size_t(id)].get()});
+  for (int id = 0; id < kSoundCount; ++id)
+    entries.push_back({EntryName(id), jobs[size_t(id)].get()});
   return entries;
 }
 

@@ -11,10 +11,10 @@ namespace content {
 constexpr int kSoundCount = 38;
 
 // The samples of one sound before encoding: interleaved stereo for music, mono otherwise.
-std::vector<float> EffectSound(int id);   // every id but 8 to 11
-std::vector<float> MusicSound(int id);    // 8 to 11
+std::vector<float> EffectSound(int id);  // every id but 8 to 11
+std::vector<float> MusicSound(int id);   // 8 to 11
 bool IsMusic(int id);
-bool Loops(int id);                       // played looping somewhere: 4, 8 to 11, 35
+bool Loops(int id);  // played looping somewhere: 4, 8 to 11, 35
 
 // The 38 archive entries, "NNN-tag.ogg", each a complete Ogg Vorbis file.
 std::vector<ArchiveEntry> SoundEntries();

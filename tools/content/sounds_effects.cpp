@@ -30,7 +30,8 @@ Mono Sweep(double seconds, double f0, double f1, double glide, double attack, do
 // Noise through a fixed filter with a strike envelope.
 Mono Filtered(Rng& rng, double seconds, Biquad filter, double attack, double decay) {
   Mono m(Frames(seconds));
-  for (size_t i = 0; i < m.size(); ++i) m[i] = filter.Run(rng.Noise()) * Strike(T(i), attack, decay);
+  for (size_t i = 0; i < m.size(); ++i)
+    m[i] = filter.Run(rng.Noise()) * Strike(T(i), attack, decay);
   FadeOut(m, 0.005);
   return m;
 }
@@ -50,11 +51,13 @@ Mono Partials(double seconds, std::initializer_list<double> hz, double decay) {
 }
 
 // Short bursts scattered over the start of a sound, thinning out: crumble, gravel, crackle.
-void Grains(Mono& m, Rng& rng, int count, double spread, double lowHz, double highHz, double grain) {
+void Grains(Mono& m, Rng& rng, int count, double spread, double lowHz, double highHz,
+            double grain) {
   for (int g = 0; g < count; ++g) {
     double at = spread * std::pow(rng.Uniform(), 1.6);
     double hz = rng.Range(lowHz, highHz);
-    Mono burst = Filtered(rng, grain * rng.Range(0.5, 1.5), Biquad::BandPass(hz, 1.5), 0.0005, grain / 3);
+    Mono burst =
+        Filtered(rng, grain * rng.Range(0.5, 1.5), Biquad::BandPass(hz, 1.5), 0.0005, grain / 3);
     MixInto(m, burst, Frames(at), float(rng.Range(0.3, 1.0) * (1 - 0.7 * at / spread)));
   }
 }
@@ -79,8 +82,9 @@ Mono Blaster(Rng& rng) {
 
 Mono Chime3(Rng&) {
   Mono m = Silence(1.2);
-  const double notes[3] = {84, 88, 91};   // C6 E6 G6
-  for (int k = 0; k < 3; ++k) MixInto(m, Bell(MidiHz(notes[k]), 1.2 - 0.12 * k, 1.5), Frames(0.12 * k), 0.6f);
+  const double notes[3] = {84, 88, 91};  // C6 E6 G6
+  for (int k = 0; k < 3; ++k)
+    MixInto(m, Bell(MidiHz(notes[k]), 1.2 - 0.12 * k, 1.5), Frames(0.12 * k), 0.6f);
   MixInto(m, PureBell(MidiHz(96), 0.9), Frames(0.26), 0.2f);
   return m;
 }
@@ -123,8 +127,8 @@ void BirdCall(Mono& events, Rng& rng, double at) {
   for (int c = 0; c < chirps; ++c) {
     double f0 = base * (kind == 1 ? 1.3 : 1.0), f1 = base * (kind == 1 ? 0.9 : 1.45);
     double length = kind == 2 ? 0.12 : 0.07;
-    MixInto(events, Sweep(length, f0, f1, length * 0.8, 0.004, length * 0.4), Frames(at + (length + 0.03) * c),
-            float(rng.Range(0.06, 0.12)));
+    MixInto(events, Sweep(length, f0, f1, length * 0.8, 0.004, length * 0.4),
+            Frames(at + (length + 0.03) * c), float(rng.Range(0.06, 0.12)));
   }
 }
 
@@ -136,7 +140,8 @@ void Cart(Mono& events, Rng& rng, double at) {
   MixInto(events, rumble, Frames(at), 0.5f);
   for (double t = 0; t < length; t += rng.Range(0.16, 0.3)) {
     float near = float(std::sin(kPi * t / length));
-    MixInto(events, Sweep(0.05, rng.Range(180, 260), 120, 0.04, 0.001, 0.015), Frames(at + t), 0.12f * near);
+    MixInto(events, Sweep(0.05, rng.Range(180, 260), 120, 0.04, 0.001, 0.015), Frames(at + t),
+            0.12f * near);
   }
 }
 
@@ -151,7 +156,9 @@ Mono TownAmbience(Rng& rng) {
   for (double at : {2.0, 4.1, 6.2}) MixInto(events, Bell(MidiHz(64), 3.0, 0.5), Frames(at), 0.11f);
   MixInto(events, Bell(MidiHz(71), 2.0, 0.6), Frames(19.5), 0.09f);
   Cart(events, rng, 12.0);
-  for (double at : {25.0, 25.35}) MixInto(events, Filtered(rng, 0.12, Biquad::BandPass(700, 3.0), 0.004, 0.04), Frames(at), 0.25f);
+  for (double at : {25.0, 25.35})
+    MixInto(events, Filtered(rng, 0.12, Biquad::BandPass(700, 3.0), 0.004, 0.04), Frames(at),
+            0.25f);
   FoldLoop(events, Frames(loop));
   for (size_t i = 0; i < air.size(); ++i) air[i] += events[i];
   return air;
@@ -164,7 +171,8 @@ Mono HammerChime(Rng& rng) {
     MixInto(m, Filtered(rng, 0.1, Biquad::BandPass(1300, 2.0), 0.0005, 0.02), at, 0.7f);
     MixInto(m, Sweep(0.12, 320, 120, 0.05, 0.001, 0.035), at, 0.6f);
   }
-  for (double note : {79.0, 83.0, 86.0}) MixInto(m, Bell(MidiHz(note), 0.65, 1.2), Frames(0.55), 0.3f);
+  for (double note : {79.0, 83.0, 86.0})
+    MixInto(m, Bell(MidiHz(note), 0.65, 1.2), Frames(0.55), 0.3f);
   return m;
 }
 
@@ -175,10 +183,12 @@ Mono MagicSweep(Rng& rng) {
     Phase p, tremolo;
     for (size_t i = 0; i < m.size(); ++i) {
       double t = T(i), f = 300 * r * std::pow(4.0, t);
-      m[i] += float(0.4 / r) * p.Step(f) * (0.75f + 0.25f * tremolo.Step(12)) * Gate(t, 0.1, 0.35, 1.0);
+      m[i] +=
+          float(0.4 / r) * p.Step(f) * (0.75f + 0.25f * tremolo.Step(12)) * Gate(t, 0.1, 0.35, 1.0);
     }
   }
-  for (int k = 0; k < 8; ++k) MixInto(m, PureBell(rng.Range(2500, 5000), 0.12), Frames(0.3 + 0.07 * k), 0.1f);
+  for (int k = 0; k < 8; ++k)
+    MixInto(m, PureBell(rng.Range(2500, 5000), 0.12), Frames(0.3 + 0.07 * k), 0.1f);
   return m;
 }
 
@@ -191,7 +201,7 @@ Mono Clink(Rng&) {
 
 Mono Fanfare(Rng& rng) {
   Mono m = Silence(2.5);
-  const double run[3] = {67, 72, 76};   // G4 C5 E5, then the held G5 chord
+  const double run[3] = {67, 72, 76};  // G4 C5 E5, then the held G5 chord
   for (int k = 0; k < 3; ++k) MixInto(m, Brass(MidiHz(run[k]), 0.2), Frames(0.2 * k), 0.5f);
   for (double note : {79.0, 76.0, 72.0}) MixInto(m, Brass(MidiHz(note), 1.85), Frames(0.6), 0.35f);
   MixInto(m, Kick(1.0), Frames(0.6), 0.5f);
@@ -268,7 +278,8 @@ Mono DescendingBlip(Rng&) {
   Phase p, q;
   for (size_t i = 0; i < m.size(); ++i) {
     double t = T(i), f = 880 * std::pow(0.5, t / 0.22);
-    m[i] = (p.Step(f) + 0.12f * q.Step(2 * f)) * Strike(t, 0.004, 0.07) * Gate(t, 0.001, 0.04, 0.24);
+    m[i] =
+        (p.Step(f) + 0.12f * q.Step(2 * f)) * Strike(t, 0.004, 0.07) * Gate(t, 0.001, 0.04, 0.24);
   }
   return m;
 }
@@ -314,7 +325,8 @@ Mono WoodCrack(Rng& rng) {
 Mono StoneCrash(Rng& rng) {
   Mono m = Silence(0.6);
   for (double at : {0.0, 0.03, 0.08, 0.15})
-    MixInto(m, Filtered(rng, 0.3, Biquad::LowPass(rng.Range(900, 1500), 0.8), 0.001, 0.08), Frames(at), 0.9f);
+    MixInto(m, Filtered(rng, 0.3, Biquad::LowPass(rng.Range(900, 1500), 0.8), 0.001, 0.08),
+            Frames(at), 0.9f);
   MixInto(m, Sweep(0.5, 100, 50, 0.2, 0.001, 0.12), 0, 0.7f);
   Grains(m, rng, 30, 0.45, 600, 2500, 0.015);
   return m;
@@ -361,7 +373,8 @@ Mono SoftWhooshPop(Rng& rng) {
 Mono UpwardChime(Rng&) {
   Mono m = Silence(0.7);
   const double notes[3] = {79, 86, 91};
-  for (int k = 0; k < 3; ++k) MixInto(m, Bell(MidiHz(notes[k]), 0.7 - 0.08 * k, 1.3), Frames(0.08 * k), 0.5f);
+  for (int k = 0; k < 3; ++k)
+    MixInto(m, Bell(MidiHz(notes[k]), 0.7 - 0.08 * k, 1.3), Frames(0.08 * k), 0.5f);
   return m;
 }
 
@@ -419,28 +432,43 @@ struct EffectRow {
 constexpr float kPeak = 0.95f;
 float ClassLoudness(int id) {
   switch (id) {
-    case 3: case 13: case 14: case 16: case 24: case 27: case 28: case 32:
-      return 0.13f;  // clicks and taps
-    case 20: case 21: case 35:
-      return 0.11f;  // refusals and the clock: heard often, kept soft
-    case 1: case 2: case 5: case 6: case 7: case 12: case 17: case 30: case 31: case 33: case 34: case 36:
-      return 0.16f;  // rewards
-    case 4:
-      return 0.09f;  // the town's air under its music
-    default:
-      return 0.19f;  // impacts, blasts and tools
+    case 3:
+    case 13:
+    case 14:
+    case 16:
+    case 24:
+    case 27:
+    case 28:
+    case 32: return 0.13f;  // clicks and taps
+    case 20:
+    case 21:
+    case 35: return 0.11f;  // refusals and the clock: heard often, kept soft
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 12:
+    case 17:
+    case 30:
+    case 31:
+    case 33:
+    case 34:
+    case 36: return 0.16f;  // rewards
+    case 4: return 0.09f;   // the town's air under its music
+    default: return 0.19f;  // impacts, blasts and tools
   }
 }
 const EffectRow kEffects[] = {
-    {0, Blaster},         {1, Chime3},          {2, SparkleSwoosh},  {3, Pop},
-    {4, TownAmbience},    {5, HammerChime},     {6, MagicSweep},     {7, Clink},
-    {12, Fanfare},        {13, SoftTick},       {14, WoodTick},      {15, Explosion},
-    {16, SoftTick},       {17, SparklePickup},  {18, Thud},          {19, ActivationWhoosh},
-    {20, SoftRefusal},     {21, DescendingBlip}, {22, Crumble},       {23, ElectricZap},
-    {24, SoftTap},        {25, WoodCrack},      {26, StoneCrash},    {27, UnlockClick},
-    {28, SoftTick},       {29, LaserWhoosh},    {30, RisingArpeggio}, {31, CascadeBell},
-    {32, SoftWhooshPop},  {33, UpwardChime},    {34, SoftChime},     {35, TickingClock},
-    {36, WhistleBell},    {37, CracklingBurst},
+    {0, Blaster},        {1, Chime3},          {2, SparkleSwoosh},   {3, Pop},
+    {4, TownAmbience},   {5, HammerChime},     {6, MagicSweep},      {7, Clink},
+    {12, Fanfare},       {13, SoftTick},       {14, WoodTick},       {15, Explosion},
+    {16, SoftTick},      {17, SparklePickup},  {18, Thud},           {19, ActivationWhoosh},
+    {20, SoftRefusal},   {21, DescendingBlip}, {22, Crumble},        {23, ElectricZap},
+    {24, SoftTap},       {25, WoodCrack},      {26, StoneCrash},     {27, UnlockClick},
+    {28, SoftTick},      {29, LaserWhoosh},    {30, RisingArpeggio}, {31, CascadeBell},
+    {32, SoftWhooshPop}, {33, UpwardChime},    {34, SoftChime},      {35, TickingClock},
+    {36, WhistleBell},   {37, CracklingBurst},
 };
 
 }  // namespace
@@ -453,7 +481,8 @@ std::vector<float> EffectSound(int id) {
     SetLoudness(m, ClassLoudness(id), kPeak);
     if (!Loops(id)) {
       // No step at either end: a noise-born sound may start off zero and a tail may end short.
-      for (size_t i = 0, n = std::min(m.size(), Frames(0.001)); i < n; ++i) m[i] *= float(i) / float(n);
+      for (size_t i = 0, n = std::min(m.size(), Frames(0.001)); i < n; ++i)
+        m[i] *= float(i) / float(n);
       FadeOut(m, 0.005);
     }
     return m;

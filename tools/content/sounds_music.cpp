@@ -33,10 +33,10 @@ enum Part : unsigned {
   kBass = 2,
   kArpeggio = 4,
   kDrums = 8,
-  kLightDrums = 16,   // kick and hats only
+  kLightDrums = 16,  // kick and hats only
   kMelody = 32,
-  kCounter = 64,      // the melody's voice an octave up, softly, on a second instrument
-  kFill = 128,        // a drum fill in the section's last bar
+  kCounter = 64,  // the melody's voice an octave up, softly, on a second instrument
+  kFill = 128,    // a drum fill in the section's last bar
 };
 
 struct Section {
@@ -46,7 +46,7 @@ struct Section {
 };
 
 struct MelodyNote {
-  int step;      // scale step, or kRest
+  int step;  // scale step, or kRest
   double beats;
 };
 constexpr int kRest = 1000;
@@ -56,13 +56,13 @@ using Voice = Mono (*)(double hz, double seconds, Rng& rng);
 struct Tune {
   double bpm;
   int beatsPerBar;
-  int key;                      // MIDI note of the melody octave's tonic
+  int key;  // MIDI note of the melody octave's tonic
   std::array<int, 7> scale;
   std::vector<Section> sections;
   Voice lead, counter;
-  std::vector<int> bass;        // chord tone per bass slot of a bar (-1 rests)
-  double bassSlot;              // beats per bass slot
-  const char* drums;            // 16ths of a bar: k kick, s snare, h hat, o open hat
+  std::vector<int> bass;  // chord tone per bass slot of a bar (-1 rests)
+  double bassSlot;        // beats per bass slot
+  const char* drums;      // 16ths of a bar: k kick, s snare, h hat, o open hat
   uint32_t seed;
 };
 
@@ -106,7 +106,8 @@ class Composer {
       ok = ok && std::fabs(beats - tune_.beatsPerBar) < 1e-9;
     }
     if (!ok) {
-      std::fprintf(stderr, "orvandel-content: a melody of tune %u does not fill its bars\n", tune_.seed);
+      std::fprintf(stderr, "orvandel-content: a melody of tune %u does not fill its bars\n",
+                   tune_.seed);
       std::abort();
     }
   }
@@ -122,7 +123,8 @@ class Composer {
         if (s.parts & kPads) Pads(bar, chord);
         if (s.parts & kBass) BassBar(bar, chord);
         if (s.parts & kArpeggio) ArpeggioBar(bar, chord);
-        if (s.parts & (kDrums | kLightDrums)) DrumBar(bar, (s.parts & kLightDrums) != 0, last && (s.parts & kFill));
+        if (s.parts & (kDrums | kLightDrums))
+          DrumBar(bar, (s.parts & kLightDrums) != 0, last && (s.parts & kFill));
         if ((s.parts & kMelody) && b < melody.size()) {
           MelodyBar(bar, melody[b], tune_.lead, 0.30f, 0.12f, 0);
           if (s.parts & kCounter) MelodyBar(bar, melody[b], tune_.counter, 0.11f, -0.35f, 7);
@@ -161,7 +163,8 @@ class Composer {
       int step = ChordStep(chord, tune_.bass[k]);
       if (step > chord + 4) step -= 7;  // stay near the root rather than leap up an octave
       double hz = MidiHz(Pitch(step) - 24);
-      Add(Bass(hz, tune_.bassSlot * beat_ * 0.92), BarStart(bar) + double(k) * tune_.bassSlot, 0.36f, 0.0f);
+      Add(Bass(hz, tune_.bassSlot * beat_ * 0.92), BarStart(bar) + double(k) * tune_.bassSlot,
+          0.36f, 0.0f);
     }
   }
 
@@ -172,7 +175,8 @@ class Composer {
       int tone = order[k % 8];
       int step = tone == 3 ? chord + 7 : ChordStep(chord, tone);
       double hz = MidiHz(Pitch(step) - 12);
-      Add(Pluck(hz, beat_ * 1.6, rng_, 0.996), BarStart(bar) + k * 0.5, k % 2 == 0 ? 0.15f : 0.1f, -0.4f);
+      Add(Pluck(hz, beat_ * 1.6, rng_, 0.996), BarStart(bar) + k * 0.5, k % 2 == 0 ? 0.15f : 0.1f,
+          -0.4f);
     }
   }
 
@@ -193,13 +197,15 @@ class Composer {
     }
   }
 
-  void MelodyBar(int bar, const std::vector<MelodyNote>& notes, Voice voice, float gain, float pan, int shift) {
+  void MelodyBar(int bar, const std::vector<MelodyNote>& notes, Voice voice, float gain, float pan,
+                 int shift) {
     double at = BarStart(bar);
     for (const MelodyNote& n : notes) {
       if (n.step != kRest) {
         // A little breath in the loudness keeps a written line from sounding mechanical.
         float accent = std::fmod(at, 1.0) < 0.01 ? 1.0f : 0.82f;
-        Add(voice(MidiHz(Pitch(n.step + shift)), n.beats * beat_ + 0.08, rng_), at, gain * accent, pan);
+        Add(voice(MidiHz(Pitch(n.step + shift)), n.beats * beat_ + 0.08, rng_), at, gain * accent,
+            pan);
       }
       at += n.beats;
     }
@@ -215,7 +221,8 @@ class Composer {
         size_t lag = Frames(d);
         Biquad damp = Biquad::LowPass(3500, 0.6);
         float feedback = 0.42f;
-        for (size_t i = lag; i < m.size(); ++i) wet[i] += damp.Run(m[i - lag] + feedback * wet[i - lag]) * 0.33f;
+        for (size_t i = lag; i < m.size(); ++i)
+          wet[i] += damp.Run(m[i - lag] + feedback * wet[i - lag]) * 0.33f;
       }
       for (size_t i = 0; i < m.size(); ++i) m[i] += 0.28f * wet[i];
     }
@@ -234,7 +241,9 @@ Mono SoftBellVoice(double hz, double seconds, Rng&) { return PureBell(hz, second
 Mono LeadVoice(double hz, double seconds, Rng&) { return Lead(hz, seconds, 0.5); }
 Mono BrightBellVoice(double hz, double seconds, Rng&) { return Bell(hz, seconds + 0.4, 1.2); }
 Mono FluteVoice(double hz, double seconds, Rng& rng) { return Flute(hz, seconds, rng); }
-Mono PluckVoice(double hz, double seconds, Rng& rng) { return Pluck(hz, seconds + 0.5, rng, 0.997); }
+Mono PluckVoice(double hz, double seconds, Rng& rng) {
+  return Pluck(hz, seconds + 0.5, rng, 0.997);
+}
 
 // --- the tunes --------------------------------------------------------------------------------
 
@@ -247,7 +256,10 @@ std::vector<float> MenuTheme() {
   const std::string contrast =
       "9 8:.5 7:.5 5:2 | 7 5:.5 3:.5 5:2 | 4 7 9 7 | 8:2 6 4 |"
       "9 8:.5 7:.5 5:2 | 10 9:.5 7:.5 5:2 | 8 5 3 1 | 4 6 8:2";
-  Tune t{96, 4, 65, kMajor,
+  Tune t{96,
+         4,
+         65,
+         kMajor,
          {
              {{0, 5, 3, 4}, "", kPads | kArpeggio},
              {{0, 4, 5, 3, 0, 4, 3, 4}, theme, kPads | kBass | kMelody},
@@ -256,7 +268,12 @@ std::vector<float> MenuTheme() {
              {{0, 4, 5, 3, 0, 4, 3, 4}, theme, kPads | kBass | kArpeggio | kMelody | kCounter},
              {{0, 3, 0, 4}, "7:4 | 5:2 3:2 | 4:4 | 1:2 r:2", kPads | kBass | kMelody},
          },
-         BellVoice, FluteVoice, {0, -1, 2, -1}, 1.0, "", 808};
+         BellVoice,
+         FluteVoice,
+         {0, -1, 2, -1},
+         1.0,
+         "",
+         808};
   return Composer(t).Compose();
 }
 
@@ -268,17 +285,28 @@ std::vector<float> LevelTuneA() {
   const std::string contrast =
       "7:1.5 5:.5 3 5 | 4:1.5 2:.5 4:2 | 5:1.5 3:.5 1 3 | 4:2 r:2 |"
       "7:1.5 5:.5 3 5 | 9:1.5 7:.5 5:2 | 8:.5 7:.5 5:.5 4:.5 3 1 | 4:4";
-  Tune t{126, 4, 67, kMajor,
-         {
-             {{0, 4, 5, 3}, "", kBass | kLightDrums},
-             {{0, 4, 0, 4, 0, 4, 3, 0}, theme, kPads | kBass | kDrums | kMelody},
-             {{0, 4, 0, 4, 0, 4, 3, 0}, theme, kPads | kBass | kDrums | kMelody | kCounter | kArpeggio | kFill},
-             {{3, 0, 3, 4, 3, 5, 1, 4}, contrast, kPads | kBass | kLightDrums | kMelody | kArpeggio},
-             {{3, 0, 3, 4, 3, 5, 1, 4}, contrast, kPads | kBass | kDrums | kMelody | kCounter | kFill},
-             {{0, 4, 0, 4, 0, 4, 3, 0}, theme, kPads | kBass | kDrums | kMelody | kArpeggio},
-             {{5, 3, 1, 4}, "", kPads | kBass | kLightDrums | kArpeggio | kFill},
-         },
-         LeadVoice, SoftBellVoice, {0, 0, 2, 0, 0, 0, 2, 1}, 0.5, "k.h.s.h.k.hkshoh", 909};
+  Tune t{
+      126,
+      4,
+      67,
+      kMajor,
+      {
+          {{0, 4, 5, 3}, "", kBass | kLightDrums},
+          {{0, 4, 0, 4, 0, 4, 3, 0}, theme, kPads | kBass | kDrums | kMelody},
+          {{0, 4, 0, 4, 0, 4, 3, 0},
+           theme,
+           kPads | kBass | kDrums | kMelody | kCounter | kArpeggio | kFill},
+          {{3, 0, 3, 4, 3, 5, 1, 4}, contrast, kPads | kBass | kLightDrums | kMelody | kArpeggio},
+          {{3, 0, 3, 4, 3, 5, 1, 4}, contrast, kPads | kBass | kDrums | kMelody | kCounter | kFill},
+          {{0, 4, 0, 4, 0, 4, 3, 0}, theme, kPads | kBass | kDrums | kMelody | kArpeggio},
+          {{5, 3, 1, 4}, "", kPads | kBass | kLightDrums | kArpeggio | kFill},
+      },
+      LeadVoice,
+      SoftBellVoice,
+      {0, 0, 2, 0, 0, 0, 2, 1},
+      0.5,
+      "k.h.s.h.k.hkshoh",
+      909};
   return Composer(t).Compose();
 }
 
@@ -293,18 +321,29 @@ std::vector<float> LevelTuneB() {
       "2:1.5 4:.5 6 4 | 6:1.5 8:.5 10:2 | 7 5 3 5 | 4:4";
   const std::string bridge =
       "9:2 6:2 | 7:2 5:2 | 5:2 3:2 | 6:4 | 9:2 11:2 | 12:2 9:2 | 10 9 7 5 | 6:4";
-  Tune t{138, 4, 62, kMinor,
-         {
-             {{0, 5, 6, 4}, "", kBass | kArpeggio | kLightDrums},
-             {{0, 6, 0, 4, 0, 6, 5, 4}, theme, kPads | kBass | kDrums | kMelody},
-             {{0, 6, 0, 4, 0, 6, 5, 4}, theme, kPads | kBass | kDrums | kMelody | kArpeggio | kFill},
-             {{2, 6, 2, 4, 2, 6, 3, 4}, contrast, kPads | kBass | kDrums | kMelody | kCounter},
-             {{0, 6, 0, 4, 0, 6, 5, 4}, theme, kPads | kBass | kDrums | kMelody | kArpeggio | kCounter | kFill},
-             {{2, 5, 3, 6, 2, 5, 3, 4}, bridge, kPads | kBass | kLightDrums | kMelody | kArpeggio},
-             {{0, 6, 0, 4, 0, 6, 5, 4}, theme, kPads | kBass | kDrums | kMelody | kArpeggio},
-             {{0, 5, 3, 4}, "", kPads | kBass | kArpeggio | kDrums | kFill},
-         },
-         BrightBellVoice, PluckVoice, {0, -1, 0, 2, -1, 0, 1, -1}, 0.5, "k.hhs.hhk.hhs.ho", 1010};
+  Tune t{
+      138,
+      4,
+      62,
+      kMinor,
+      {
+          {{0, 5, 6, 4}, "", kBass | kArpeggio | kLightDrums},
+          {{0, 6, 0, 4, 0, 6, 5, 4}, theme, kPads | kBass | kDrums | kMelody},
+          {{0, 6, 0, 4, 0, 6, 5, 4}, theme, kPads | kBass | kDrums | kMelody | kArpeggio | kFill},
+          {{2, 6, 2, 4, 2, 6, 3, 4}, contrast, kPads | kBass | kDrums | kMelody | kCounter},
+          {{0, 6, 0, 4, 0, 6, 5, 4},
+           theme,
+           kPads | kBass | kDrums | kMelody | kArpeggio | kCounter | kFill},
+          {{2, 5, 3, 6, 2, 5, 3, 4}, bridge, kPads | kBass | kLightDrums | kMelody | kArpeggio},
+          {{0, 6, 0, 4, 0, 6, 5, 4}, theme, kPads | kBass | kDrums | kMelody | kArpeggio},
+          {{0, 5, 3, 4}, "", kPads | kBass | kArpeggio | kDrums | kFill},
+      },
+      BrightBellVoice,
+      PluckVoice,
+      {0, -1, 0, 2, -1, 0, 1, -1},
+      0.5,
+      "k.hhs.hhk.hhs.ho",
+      1010};
   return Composer(t).Compose();
 }
 
@@ -317,16 +356,31 @@ std::vector<float> TownTheme() {
   const std::string contrast =
       "5:2 7 | 6 5 3 | 4:2 2 | 3:3 | 5:2 7 | 8 7 5 | 4 3 1 | 4:3 |"
       "5:2 7 | 6 5 3 | 4:2 9 | 8:3 | 7 5 3 | 4 2 1 | 3 2 1 | 4:3";
-  Tune t{112, 3, 72, kMajor,
+  Tune t{112,
+         3,
+         72,
+         kMajor,
          {
              {{0, 3, 4, 0}, "", kPads | kBass | kArpeggio},
-             {{0, 3, 0, 0, 1, 3, 4, 4, 0, 3, 5, 4, 3, 0, 4, 0}, theme, kPads | kBass | kArpeggio | kMelody},
-             {{3, 4, 0, 3, 3, 4, 4, 0, 3, 4, 0, 4, 3, 0, 1, 4}, contrast, kPads | kBass | kArpeggio | kMelody},
-             {{0, 3, 0, 0, 1, 3, 4, 4, 0, 3, 5, 4, 3, 0, 4, 0}, theme,
+             {{0, 3, 0, 0, 1, 3, 4, 4, 0, 3, 5, 4, 3, 0, 4, 0},
+              theme,
+              kPads | kBass | kArpeggio | kMelody},
+             {{3, 4, 0, 3, 3, 4, 4, 0, 3, 4, 0, 4, 3, 0, 1, 4},
+              contrast,
+              kPads | kBass | kArpeggio | kMelody},
+             {{0, 3, 0, 0, 1, 3, 4, 4, 0, 3, 5, 4, 3, 0, 4, 0},
+              theme,
               kPads | kBass | kArpeggio | kMelody | kCounter},
-             {{0, 3, 1, 4, 0, 3, 4, 4}, "4:3 | 3:3 | 1:3 | 1:3 | 4:3 | 5:3 | 4:3 | 1:3", kPads | kBass | kMelody},
+             {{0, 3, 1, 4, 0, 3, 4, 4},
+              "4:3 | 3:3 | 1:3 | 1:3 | 4:3 | 5:3 | 4:3 | 1:3",
+              kPads | kBass | kMelody},
          },
-         FluteVoice, SoftBellVoice, {0, -1, -1}, 1.0, "", 1111};
+         FluteVoice,
+         SoftBellVoice,
+         {0, -1, -1},
+         1.0,
+         "",
+         1111};
   return Composer(t).Compose();
 }
 

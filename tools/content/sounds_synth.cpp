@@ -97,7 +97,7 @@ Biquad Biquad::BandPass(double hz, double q) {
 }
 float Biquad::Run(float x) {
   float y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-  if (std::fabs(y) < 1e-20f) y = 0;   // keep denormals out of long tails
+  if (std::fabs(y) < 1e-20f) y = 0;  // keep denormals out of long tails
   x2 = x1;
   x1 = x;
   y2 = y1;
@@ -139,7 +139,7 @@ Mono Pluck(double hz, double seconds, Rng& rng, double damping) {
   std::vector<float> line(period);
   Biquad soften = Biquad::LowPass(hz * 6, 0.7);
   for (float& x : line) x = soften.Run(rng.Noise());
-  const size_t attack = Frames(0.002);   // a pick, not a click
+  const size_t attack = Frames(0.002);  // a pick, not a click
   for (size_t i = 0; i < m.size(); ++i) {
     size_t k = i % period;
     float out = line[k];
@@ -248,7 +248,8 @@ Mono Snare(Rng& rng) {
 Mono Hat(Rng& rng, double seconds) {
   Mono m(Frames(seconds));
   Biquad high = Biquad::HighPass(7500, 0.7);
-  for (size_t i = 0; i < m.size(); ++i) m[i] = high.Run(rng.Noise()) * Strike(Time(i), 0.0005, seconds / 4);
+  for (size_t i = 0; i < m.size(); ++i)
+    m[i] = high.Run(rng.Noise()) * Strike(Time(i), 0.0005, seconds / 4);
   EndFade(m);
   return m;
 }
@@ -259,7 +260,8 @@ Mono NoiseBurst(Rng& rng, double seconds, double lowHz, double highHz, double de
   for (size_t i = 0; i < m.size(); ++i) {
     double t = Time(i);
     // Retuning the band every 32 samples is smooth enough and keeps the cost down.
-    if (i % 32 == 0) band.Tune(Biquad::BandPass(lowHz * std::pow(highHz / lowHz, t / seconds), 1.2));
+    if (i % 32 == 0)
+      band.Tune(Biquad::BandPass(lowHz * std::pow(highHz / lowHz, t / seconds), 1.2));
     m[i] = 2.0f * band.Run(rng.Noise()) * Strike(t, 0.01, decay);
   }
   EndFade(m);

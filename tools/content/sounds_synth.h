@@ -19,10 +19,11 @@ class Rng {
  public:
   explicit Rng(uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
   uint32_t Next();
-  double Uniform();                       // [0, 1)
+  double Uniform();  // [0, 1)
   double Range(double lo, double hi);
-  int Int(int n);                         // [0, n)
+  int Int(int n);  // [0, n)
   float Noise() { return float(Uniform() * 2 - 1); }
+
  private:
   uint32_t state_;
 };
@@ -49,6 +50,7 @@ class StrikeEnvelope {
     level_ *= fall_;
     return float(level_);
   }
+
  private:
   double level_ = 0, rise_, fall_;
   bool rising_ = true;
@@ -65,9 +67,7 @@ struct Biquad {
   static Biquad BandPass(double hz, double q);
   float Run(float x);
   // Takes another section's coefficients and keeps this one's state (for moving filters).
-  void Tune(const Biquad& c) {
-    b0 = c.b0, b1 = c.b1, b2 = c.b2, a1 = c.a1, a2 = c.a2;
-  }
+  void Tune(const Biquad& c) { b0 = c.b0, b1 = c.b1, b2 = c.b2, a1 = c.a1, a2 = c.a2; }
 };
 
 // A phase accumulator for tones whose frequency moves.
@@ -82,13 +82,13 @@ struct Phase {
 };
 
 // Instruments: one note each, as a fresh buffer that fades to silence at its end.
-Mono Bell(double hz, double seconds, double brightness);      // FM bell, inharmonic shimmer
-Mono PureBell(double hz, double seconds);                     // harmonic partials only
+Mono Bell(double hz, double seconds, double brightness);  // FM bell, inharmonic shimmer
+Mono PureBell(double hz, double seconds);                 // harmonic partials only
 Mono Pluck(double hz, double seconds, Rng& rng, double damping);
 Mono SoftPad(double hz, double seconds);
 Mono Flute(double hz, double seconds, Rng& rng);
 Mono Bass(double hz, double seconds);
-Mono Lead(double hz, double seconds, double brightness);      // soft square-like lead
+Mono Lead(double hz, double seconds, double brightness);  // soft square-like lead
 Mono Brass(double hz, double seconds);
 Mono Kick(double gain);
 Mono Snare(Rng& rng);
@@ -97,7 +97,7 @@ Mono NoiseBurst(Rng& rng, double seconds, double lowHz, double highHz, double de
 
 // Mixing and finishing.
 void MixInto(Mono& dst, const Mono& src, size_t at, float gain);
-void MixInto(Stereo& dst, const Mono& src, size_t at, float gain, float pan);   // pan -1 … 1
+void MixInto(Stereo& dst, const Mono& src, size_t at, float gain, float pan);  // pan -1 … 1
 // Loops: the buffer holds the loop and a tail after it. Fold adds the tail onto the head (exact
 // for music made of notes); Crossfade blends it into the head (for continuous noise beds).
 void FoldLoop(Mono& m, size_t loopFrames);

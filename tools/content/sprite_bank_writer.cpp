@@ -21,14 +21,18 @@ class FieldWriter {
     if (width < 4) {
       int64_t lo = isSigned ? -(int64_t{1} << (8 * width - 1)) : 0;
       int64_t hi = isSigned ? (int64_t{1} << (8 * width - 1)) - 1 : (int64_t{1} << (8 * width)) - 1;
-      if (v < lo || v > hi) Fail("%s = %lld does not fit %d byte(s)", name, static_cast<long long>(v), width);
+      if (v < lo || v > hi)
+        Fail("%s = %lld does not fit %d byte(s)", name, static_cast<long long>(v), width);
     } else if (v < INT32_MIN || v > UINT32_MAX) {
       Fail("%s = %lld does not fit 4 bytes", name, static_cast<long long>(v));
     }
     uint32_t u = static_cast<uint32_t>(v);
-    if (width == 1) m_Out.U8(u);
-    else if (width == 2) m_Out.U16(u);
-    else m_Out.U32(u);
+    if (width == 1)
+      m_Out.U8(u);
+    else if (width == 2)
+      m_Out.U16(u);
+    else
+      m_Out.U32(u);
   }
   void Index(uint16_t c, int v, size_t count, const char* name) {
     if (v < 0 || static_cast<size_t>(v) >= count) Fail("%s %d out of range (%zu)", name, v, count);

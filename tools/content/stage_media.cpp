@@ -71,7 +71,8 @@ bool AddFonts(std::vector<ArchiveEntry>& e) {
 bool BuildMedia(const std::filesystem::path& out) {
   std::vector<ArchiveEntry> entries(kFixedEntries);
   std::vector<ArchiveEntry> textures;
-  for (int i = 0; i < kFixedEntries; ++i) entries[static_cast<size_t>(i)] = {Name(i, "unused"), Bytes("unused")};
+  for (int i = 0; i < kFixedEntries; ++i)
+    entries[static_cast<size_t>(i)] = {Name(i, "unused"), Bytes("unused")};
   entries[0] = {Name(0, "flip-frame.png"), FrameTexturePng()};
   entries[1] = {Name(1, "comic-mask.png"), ComicMaskPng()};
   entries[38] = {Name(38, "logo.png"), LogoPng()};
@@ -102,8 +103,10 @@ bool BuildMedia(const std::filesystem::path& out) {
       ok = false;
       continue;
     }
-    entries[static_cast<size_t>(slots[i].entry)] = {Name(slots[i].entry, std::string(slots[i].tag) + ".spr"), spr};
-    index += Name(slots[i].entry, slots[i].tag) + ": " + std::to_string(b.AnimCount()) + " animations, textures";
+    entries[static_cast<size_t>(slots[i].entry)] = {
+        Name(slots[i].entry, std::string(slots[i].tag) + ".spr"), spr};
+    index += Name(slots[i].entry, slots[i].tag) + ": " + std::to_string(b.AnimCount()) +
+             " animations, textures";
     for (size_t t = before; t < textures.size(); ++t) index += " " + textures[t].name;
     index += "\n";
   }

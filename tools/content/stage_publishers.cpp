@@ -32,8 +32,8 @@ void MadeWithSplash(cairo_t* cr) {
   SetColour(cr, 0xFFF4E9D0);
   cairo_paint(cr);
   Label(cr, "made with", 400, 150, 30, 0xFF6E5A40);
-  const char* libs[] = {"SDL2", "OpenGL / Mesa", "OpenAL Soft", "Ogg Vorbis",
-                        "cairo", "FreeType", "libpng", "DejaVu fonts"};
+  const char* libs[] = {"SDL2",  "OpenGL / Mesa", "OpenAL Soft", "Ogg Vorbis",
+                        "cairo", "FreeType",      "libpng",      "DejaVu fonts"};
   for (int i = 0; i < 8; ++i) {
     double x = 220 + (i % 2) * 360, y = 240 + (i / 2) * 70;
     RoundRect(cr, x - 150, y - 24, 300, 48, 12);
@@ -60,6 +60,7 @@ bool BuildPublishers(const std::filesystem::path& out) {
   ok = WriteFileBytes(dir / "publishers.dat", Text("splash-1.png\nsplash-2.png\n")) && ok;
   ok = WriteFileBytes(dir / "advertising.dat",
                       Text("# left banner\nhttps://example.org/more-games/1\n"
-                           "# right banner\nhttps://example.org/more-games/2\n")) && ok;
+                           "# right banner\nhttps://example.org/more-games/2\n")) &&
+       ok;
   return ok;
 }

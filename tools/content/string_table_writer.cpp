@@ -36,7 +36,8 @@ std::string Unescape(const std::string& s) {
 
 }  // namespace
 
-bool ParseStringSource(const std::string& source, int count, StringSource* out, std::string* error) {
+bool ParseStringSource(const std::string& source, int count, StringSource* out,
+                       std::string* error) {
   out->texts.assign(static_cast<size_t>(count), "");
   std::vector<bool> seen(static_cast<size_t>(count), false);
   std::istringstream in(source);
@@ -72,8 +73,9 @@ bool TextToCodes(const std::string& text, std::vector<uint16_t>* codes, std::str
     } else {
       size_t i = c < 0x80 ? abc.find(static_cast<char16_t>(c)) : std::u16string::npos;
       if (i == std::u16string::npos) {
-        if (error) *error = "character '" + std::string(1, static_cast<char>(c)) + "' (byte " +
-                            std::to_string(c) + ") is not in the alphabet, in: " + text;
+        if (error)
+          *error = "character '" + std::string(1, static_cast<char>(c)) + "' (byte " +
+                   std::to_string(c) + ") is not in the alphabet, in: " + text;
         return false;
       }
       codes->push_back(static_cast<uint16_t>(i));

@@ -23,7 +23,8 @@ struct Shot {
 bool Load(const std::string& file, image::Pixels* out) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   return image::Decode(bytes, out);
 }
 
@@ -50,7 +51,8 @@ cairo_surface_t* Surface(const image::Pixels& p) {
 
 int main(int argc, char** argv) {
   if (argc < 5) {
-    std::fprintf(stderr, "usage: orvandel-contact-sheet OUT.png COLUMNS THUMB-WIDTH FILE.png=CAPTION ...\n");
+    std::fprintf(
+        stderr, "usage: orvandel-contact-sheet OUT.png COLUMNS THUMB-WIDTH FILE.png=CAPTION ...\n");
     return 2;
   }
   const std::string out = argv[1];
@@ -71,7 +73,8 @@ int main(int argc, char** argv) {
   Label(cr, "Orvandel gallery", sheet.W() / 2.0, 20, 16, 0xFFE8E2D0);
   int missing = 0;
   for (size_t i = 0; i < shots.size(); ++i) {
-    const double x = pad + static_cast<double>(i % columns) * cellW, y = 30 + pad + static_cast<double>(i / columns) * cellH;
+    const double x = pad + static_cast<double>(i % columns) * cellW,
+                 y = 30 + pad + static_cast<double>(i / columns) * cellH;
     image::Pixels p;
     cairo_rectangle(cr, x - 1, y - 1, thumbW + 2, thumbH + 2);
     SetColour(cr, 0xFF50545E);
@@ -82,7 +85,8 @@ int main(int argc, char** argv) {
       cairo_rectangle(cr, x, y, thumbW, thumbH);
       cairo_clip(cr);
       cairo_translate(cr, x, y);
-      cairo_scale(cr, static_cast<double>(thumbW) / p.width, static_cast<double>(thumbH) / p.height);
+      cairo_scale(cr, static_cast<double>(thumbW) / p.width,
+                  static_cast<double>(thumbH) / p.height);
       cairo_set_source_surface(cr, s, 0, 0);
       cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
       cairo_paint(cr);

@@ -34,8 +34,10 @@ inline CellPos NextRaisedPathCell() {
   for (int x = 0; x < l.m_nColumns; ++x)
     for (int y = 0; y < l.m_nRows; ++y) {
       const CCell* c = g.Cell(x, y);
-      if (!(c->m_nPathFlags & PATH_CELL) || (c->m_nPathFlags & PATH_VISITED) || c->m_nLayers <= 1) continue;
-      if (c->m_nPathIndex >= 0 && c->m_nPathIndex < bestIndex) bestIndex = c->m_nPathIndex, best = {x, y};
+      if (!(c->m_nPathFlags & PATH_CELL) || (c->m_nPathFlags & PATH_VISITED) || c->m_nLayers <= 1)
+        continue;
+      if (c->m_nPathIndex >= 0 && c->m_nPathIndex < bestIndex)
+        bestIndex = c->m_nPathIndex, best = {x, y};
     }
   return best;
 }
@@ -52,10 +54,12 @@ std::vector<CellPos> ToolTargets(Reachable reachable) {
   for (int x = 0; x < l.m_nColumns; ++x)
     for (int y = 0; y < l.m_nRows; ++y) {
       const CCell* c = g.Cell(x, y);
-      if (!c->m_bLive || !c->m_pItem || c->m_pItem->m_nState != Idle || !reachable(CellPos{x, y})) continue;
+      if (!c->m_bLive || !c->m_pItem || c->m_pItem->m_nState != Idle || !reachable(CellPos{x, y}))
+        continue;
       cells.push_back({std::abs(x - target.x) + std::abs(y - target.y), {x, y}});
     }
-  std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(cells.begin(), cells.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<CellPos> out;
   for (const auto& cell : cells) out.push_back(cell.second);
   return out;
@@ -83,8 +87,10 @@ inline int MoveValue(const BoardGrid& g, CellPos a, CellPos b, CellPos target) {
       for (int y = e.y0; y <= e.y1; ++y) raised |= g.Cell(p.x, y)->m_nLayers > 1;
       value = std::max(value, raised ? 2 : 1);
       if (target.x < 0) continue;
-      bool row = e.Width() >= 3 && std::abs(target.y - p.y) <= 1 && target.x >= e.x0 - 1 && target.x <= e.x1 + 1;
-      bool col = e.Height() >= 3 && std::abs(target.x - p.x) <= 1 && target.y >= e.y0 - 1 && target.y <= e.y1 + 1;
+      bool row = e.Width() >= 3 && std::abs(target.y - p.y) <= 1 && target.x >= e.x0 - 1 &&
+                 target.x <= e.x1 + 1;
+      bool col = e.Height() >= 3 && std::abs(target.x - p.x) <= 1 && target.y >= e.y0 - 1 &&
+                 target.y <= e.y1 + 1;
       if (row || col) reach = 1;
     } else {
       continue;
@@ -112,9 +118,12 @@ inline int MoveResources(const BoardGrid& g, CellPos a, CellPos b) {
     if (!IsMatchable(t)) continue;
     RunExtent e = FindRunExtent(g, p.x, p.y);
     const int n = (e.Width() >= 3 ? e.Width() : 0) + (e.Height() >= 3 ? e.Height() : 0);
-    if (t >= 1 && t <= 4) total += 3 * n * t;
-    else if (t >= 11 && t <= 13) total += 2 * n * (t - 10);
-    else if (t >= 6 && t <= 8) total += 2 * n * (t - 5);
+    if (t >= 1 && t <= 4)
+      total += 3 * n * t;
+    else if (t >= 11 && t <= 13)
+      total += 2 * n * (t - 10);
+    else if (t >= 6 && t <= 8)
+      total += 2 * n * (t - 5);
   }
   std::swap(ia->m_nType, ib->m_nType);
   return total;

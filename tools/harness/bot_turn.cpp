@@ -24,7 +24,8 @@ void Queue(int frame, app::ScriptEvent::Kind kind) {
 bool BoardBotTurns::CloseHelp(int frame) {
   CInterfaceWindow* w = g_InterfaceManager.GetFocusWindow();
   if (!w || w->m_bClosing) return false;
-  bool help = (w->m_nId >= WND_TUTORIAL_FIRST && w->m_nId <= WND_TUTORIAL_LAST) || w->m_nId == WND_DIALOGUE;
+  bool help =
+      (w->m_nId >= WND_TUTORIAL_FIRST && w->m_nId <= WND_TUTORIAL_LAST) || w->m_nId == WND_DIALOGUE;
   if (!help) return false;
   if (!m_bHelpAfterWin && (g_nScreen != SCREEN_LEVEL || g_Level.m_nState > Play)) return true;
   if (frame < m_nBusyUntil || !w->IsFullyOpen() || w->m_bSliding) return true;

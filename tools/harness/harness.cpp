@@ -25,8 +25,8 @@ struct RunState {
   std::vector<bool> written;  // per capture
   int lastScreen = -1;
   bool failed = false;
-  bool started = false;  // the --level / --screen jump has been made
-  bool charged = false;  // the --charges have been given
+  bool started = false;             // the --level / --screen jump has been made
+  bool charged = false;             // the --charges have been given
   std::map<int, int> anchorFrames;  // the frame each event was first met on
   BoardBotTurns bot{false};
 };
@@ -41,8 +41,8 @@ void WriteCapture(RunState& run, size_t index) {
   const Capture& capture = run.options->captures[index];
   run.written[index] = true;
   std::vector<uint8_t> rgba;
-  if (!gfx::ReadFrame(rgba) ||
-      !image::WritePng(crt::FromUtf8(capture.path), gfx::kFrameWidth, gfx::kFrameHeight, rgba.data())) {
+  if (!gfx::ReadFrame(rgba) || !image::WritePng(crt::FromUtf8(capture.path), gfx::kFrameWidth,
+                                                gfx::kFrameHeight, rgba.data())) {
     std::cerr << "orvandel-harness: frame " << capture.frame << " could not be written to "
               << capture.path << "\n";
     run.failed = true;
@@ -87,14 +87,18 @@ void StartChosenScreen(RunState& run) {
 
 // The tools' charges go in once the level plays: its set-up empties them.
 void ChargeTools(RunState& run) {
-  if (run.charged || run.options->toolCharges <= 0 || g_nScreen != SCREEN_LEVEL || g_Level.m_nState != Play) return;
+  if (run.charged || run.options->toolCharges <= 0 || g_nScreen != SCREEN_LEVEL ||
+      g_Level.m_nState != Play)
+    return;
   run.charged = true;
   for (int k = 0; k < 4; ++k)
-    if (g_Progress[PROG_BUILDING_FIRST + 1 + k] != 0) g_Level.m_nCharges[k] = run.options->toolCharges;
+    if (g_Progress[PROG_BUILDING_FIRST + 1 + k] != 0)
+      g_Level.m_nCharges[k] = run.options->toolCharges;
 }
 
 // The events a frame may count from: the first frame each screen is shown, the first frame a
-// level's board is in play and the first frame a level stands complete. The script lines that wait for one are queued when it comes.
+// level's board is in play and the first frame a level stands complete. The script lines that wait
+// for one are queued when it comes.
 void MeetAnchors(RunState& run, int frame) {
   auto meet = [&](int anchor) {
     if (!run.anchorFrames.emplace(anchor, frame).second) return;
@@ -107,9 +111,11 @@ void MeetAnchors(RunState& run, int frame) {
   };
   meet(g_nScreen);
   if (g_nScreen == SCREEN_LEVEL && g_Level.m_nState == Play) meet(kPlayAnchor);
-  if (g_nScreen == SCREEN_LEVEL && g_Level.m_nState == Complete && !run.anchorFrames.count(kWonAnchor)) {
+  if (g_nScreen == SCREEN_LEVEL && g_Level.m_nState == Complete &&
+      !run.anchorFrames.count(kWonAnchor)) {
     meet(kWonAnchor);
-    if (run.options->logScreens) *(run.options->out ? run.options->out : &std::cout) << "won " << frame << "\n";
+    if (run.options->logScreens)
+      *(run.options->out ? run.options->out : &std::cout) << "won " << frame << "\n";
   }
 }
 
@@ -130,7 +136,8 @@ bool AfterFrame(int frame, void* user) {
   if (options.printFirstFrameClock && frame == 0) {
     auto now = std::chrono::system_clock::now().time_since_epoch();
     *(options.out ? options.out : &std::cout)
-        << "first-frame-ns " << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << std::endl;
+        << "first-frame-ns " << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()
+        << std::endl;
   }
   if (options.logScreens && g_nScreen != run.lastScreen) {
     run.lastScreen = g_nScreen;
@@ -179,8 +186,10 @@ int Run(const Options& options) {
   os::ClearTestHooks();
   for (size_t i = 0; i < run.written.size(); ++i)
     if (!run.written[i]) {
-      const bool missed = options.captures[i].anchor != kNoAnchor && CaptureFrame(run, options.captures[i]) < 0;
-      std::cerr << "orvandel-harness: " << (missed ? "the run never met the event of" : "no frame was drawn for")
+      const bool missed =
+          options.captures[i].anchor != kNoAnchor && CaptureFrame(run, options.captures[i]) < 0;
+      std::cerr << "orvandel-harness: "
+                << (missed ? "the run never met the event of" : "no frame was drawn for")
                 << " the capture " << options.captures[i].path << "\n";
       run.failed = true;
     }

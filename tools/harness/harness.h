@@ -44,7 +44,7 @@ constexpr int kWonAnchor = 1000;
 constexpr int kPlayAnchor = 1001;
 
 struct Capture {
-  int frame = 0;  // with an anchor, the frames after it
+  int frame = 0;     // with an anchor, the frames after it
   std::string path;  // UTF-8
   int anchor = kNoAnchor;
 };
@@ -63,18 +63,19 @@ struct Options {
   std::vector<app::ScriptEvent> script;
   std::vector<AnchoredEvent> anchoredScript;
   std::vector<Capture> captures;
-  int quitFrame = -1;  // the first scripted quit or Alt+F4, -1 none
+  int quitFrame = -1;       // the first scripted quit or Alt+F4, -1 none
   bool logScreens = false;  // "screen FRAME ID" on `out` whenever g_nScreen changes
   bool realGpu = true;      // false: the null graphics backend (no pixels)
   int workAreaWidth = 1920, workAreaHeight = 1080;  // the desktop the game is told of
-  std::ostream* out = nullptr;  // null: standard output
-  std::function<void(int frame)> onFrame;  // after every frame (tests)
+  std::ostream* out = nullptr;                      // null: standard output
+  std::function<void(int frame)> onFrame;           // after every frame (tests)
   int startScreen = -1;  // Screen to go to after loading, -1: the game's own way (the menu)
   int startLevel = 0;    // the level for SCREEN_LEVEL
   int startBoard = 0;    // --board N: picture board N (0-19), with N boards done
   int buildings = 0;     // --buildings N: the town's first N buildings stand (1-4 bring the tools)
-  int toolCharges = 0;   // --charges N: once the level is in play, each tool that stands holds N charges
-  int botFrame = -1;     // --bot FRAME: the board bot plays from this frame on, -1 never
+  int toolCharges =
+      0;  // --charges N: once the level is in play, each tool that stands holds N charges
+  int botFrame = -1;  // --bot FRAME: the board bot plays from this frame on, -1 never
   bool printFirstFrameClock = false;  // "first-frame-ns N": the wall clock when frame 0 was drawn
   // Files of the user-data folder (by name) that cannot be read, as if the player lacked the
   // right to read them: tests meet such a file this way even when they run as root.

@@ -24,7 +24,8 @@ PacingFigures MeasurePacing(const PacingEvents& events) {
   for (const PacingEvents::Purchase& p : events.purchases) {
     if (f.firstPurchase < 0) f.firstPurchase = p.levelsWon;
     f.lastPurchase = p.levelsWon;
-    if (p.levelsWon - previous > f.longestGap) f.longestGap = p.levelsWon - previous, f.longestGapEnd = p.levelsWon;
+    if (p.levelsWon - previous > f.longestGap)
+      f.longestGap = p.levelsWon - previous, f.longestGapEnd = p.levelsWon;
     previous = p.levelsWon;
   }
   if (f.buildings < BUILDING_COUNT && MAX_LEVELS_WON - previous > f.longestGap)
@@ -40,13 +41,15 @@ std::string DescribePacing(const PacingEvents& events) {
   char line[400];
   std::string text;
   std::snprintf(line, sizeof line,
-                "buildings: %d of %d bought, the first after level %d, the last after level %d; longest stretch "
-                "without a purchase %d levels (to level %d); the top-up before the last level added %d, %d, %d\n",
-                f.buildings, BUILDING_COUNT, f.firstPurchase, f.lastPurchase, f.longestGap, f.longestGapEnd,
-                events.topUp[0], events.topUp[1], events.topUp[2]);
+                "buildings: %d of %d bought, the first after level %d, the last after level %d; "
+                "longest stretch "
+                "without a purchase %d levels (to level %d); the top-up before the last level "
+                "added %d, %d, %d\n",
+                f.buildings, BUILDING_COUNT, f.firstPurchase, f.lastPurchase, f.longestGap,
+                f.longestGapEnd, events.topUp[0], events.topUp[1], events.topUp[2]);
   text += line;
-  std::snprintf(line, sizeof line, "picture boards: %d of %d played; groups opened after levels", f.boards,
-                MAX_BOARDS_DONE);
+  std::snprintf(line, sizeof line, "picture boards: %d of %d played; groups opened after levels",
+                f.boards, MAX_BOARDS_DONE);
   text += line;
   for (size_t g = 0; g < f.groupOpened.size(); ++g) {
     if (f.groupOpened[g] < 0)
@@ -58,7 +61,8 @@ std::string DescribePacing(const PacingEvents& events) {
   return text + "\n";
 }
 
-// ---- the town -------------------------------------------------------------------------------------
+// ---- the town
+// -------------------------------------------------------------------------------------
 
 int NextPurchase(int page) {
   auto open = [](int b) { return !IsBuildingBought(b) && (b != 18 || IsBuildingBought(15)); };
@@ -87,7 +91,9 @@ void Buy(int b, PacingEvents& events) {
 void TopUp(PacingEvents& events) {
   int need[3] = {};
   for (int b = 0; b < BUILDING_COUNT; ++b)
-    if (!IsBuildingBought(b)) need[0] += g_BuildingCosts[b].a, need[1] += g_BuildingCosts[b].b, need[2] += g_BuildingCosts[b].c;
+    if (!IsBuildingBought(b))
+      need[0] += g_BuildingCosts[b].a, need[1] += g_BuildingCosts[b].b,
+          need[2] += g_BuildingCosts[b].c;
   for (int r = 0; r < 3; ++r) {
     int& held = g_Progress[PROG_RESOURCE_A + r];
     if (held >= need[r]) continue;
@@ -100,7 +106,8 @@ void TopUp(PacingEvents& events) {
 // the next one, as the bot's visit to the menu and back does).
 void VisitTown(PacingEvents& events) {
   if (g_Progress[PROG_LEVELS_WON] == MAX_LEVELS_WON - 1) TopUp(events);
-  for (int b; FirstUnboughtBuilding() >= 0 && (b = NextPurchase(FirstUnboughtBuilding() / 5)) >= 0;) Buy(b, events);
+  for (int b; FirstUnboughtBuilding() >= 0 && (b = NextPurchase(FirstUnboughtBuilding() / 5)) >= 0;)
+    Buy(b, events);
 }
 
 // A picture board won, booked as the board books it (its play is the playthrough's business).
@@ -113,7 +120,8 @@ void PlayBoard(PacingEvents& events) {
   if (group >= g_Progress[PROG_BOARDS_DONE] / 4) g_Progress[PROG_LEVELS_TO_BOARD] = 4;
 }
 
-// ---- a level --------------------------------------------------------------------------------------
+// ---- a level
+// --------------------------------------------------------------------------------------
 
 // Nothing is drawn here, so a cell is in reach as the board itself counts it, with the view on the
 // walker's cell.
@@ -164,7 +172,8 @@ LevelPlay PlayOneLevel(CBoardDriver& driver, bool resourceRuns) {
     const BotMove m = ChooseMove(CellClickable, resourceRuns && idleMoves < 3);
     for (int i = 0; i < kClickFrames && !driver.Ended(); ++i) driver.Frame();
     if (m.value < 0 || !driver.Swap(m.a.x, m.a.y, m.b.x, m.b.y)) {
-      for (int i = 0; i < 60 * 6 && !driver.Ended(); ++i) driver.Frame();  // the board scatters its items
+      for (int i = 0; i < 60 * 6 && !driver.Ended(); ++i)
+        driver.Frame();  // the board scatters its items
       continue;
     }
     ++play.moves;
@@ -190,7 +199,8 @@ void StartProgress(int mode) {
 
 std::string Bought(const PacingEvents& events, size_t from) {
   std::string text;
-  for (size_t i = from; i < events.purchases.size(); ++i) text += " " + std::to_string(events.purchases[i].building);
+  for (size_t i = from; i < events.purchases.size(); ++i)
+    text += " " + std::to_string(events.purchases[i].building);
   return text.empty() ? " -" : text;
 }
 
@@ -204,7 +214,8 @@ PacingResult RunPacing(const PacingOptions& options) {
   driver.LoadSprites();  // the walker's poses last as long as their animations
   StartProgress(options.mode);
   if (options.out)
-    *options.out << "level moves tries  seconds limit   earned A   B   C    held A    B    C  boards  bought\n";
+    *options.out << "level moves tries  seconds limit   earned A   B   C    held A    B    C  "
+                    "boards  bought\n";
   VisitTown(events);
   while (g_Progress[PROG_LEVELS_WON] < MAX_LEVELS_WON) {
     int group = 0, stage = -1;
@@ -224,18 +235,22 @@ PacingResult RunPacing(const PacingOptions& options) {
       if (!play.won && options.out) {
         const CLevel& l = g_Level;
         char line[200];
-        std::snprintf(line, sizeof line, "level %d, try %d: %s after %d moves, %d layers left, the walker at (%d, %d)\n",
-                      level + 1, tries, l.m_nState == TimeOut ? "timed out" : "left with no move in reach", play.moves, l.m_nLayersLeft,
-                      l.m_nWalkerX, l.m_nWalkerY);
+        std::snprintf(
+            line, sizeof line,
+            "level %d, try %d: %s after %d moves, %d layers left, the walker at (%d, %d)\n",
+            level + 1, tries, l.m_nState == TimeOut ? "timed out" : "left with no move in reach",
+            play.moves, l.m_nLayersLeft, l.m_nWalkerX, l.m_nWalkerY);
         *options.out << line;
       }
     }
     if (!play.won) {
       char detail[200];
-      std::snprintf(detail, sizeof detail, " (the last: %d moves, state %d.%d, busy %d, %d layers left, %.0f of %.0f s)",
-                    play.moves, g_Level.m_nState, g_Level.m_nSubState, g_Level.m_nBusy, g_Level.m_nLayersLeft,
-                    g_Level.m_fTimeUsed, g_Level.m_fTimeLimit);
-      result.fault = "level " + std::to_string(level + 1) + " not won in " + std::to_string(tries) + " tries" + detail;
+      std::snprintf(detail, sizeof detail,
+                    " (the last: %d moves, state %d.%d, busy %d, %d layers left, %.0f of %.0f s)",
+                    play.moves, g_Level.m_nState, g_Level.m_nSubState, g_Level.m_nBusy,
+                    g_Level.m_nLayersLeft, g_Level.m_fTimeUsed, g_Level.m_fTimeLimit);
+      result.fault = "level " + std::to_string(level + 1) + " not won in " + std::to_string(tries) +
+                     " tries" + detail;
       break;
     }
     ++g_Progress[PROG_LEVELS_WON];
@@ -245,8 +260,9 @@ PacingResult RunPacing(const PacingOptions& options) {
     if (g_Progress[PROG_LEVELS_WON] < MAX_LEVELS_WON) VisitTown(events);
     if (options.out) {
       char line[200];
-      std::snprintf(line, sizeof line, "%5d %5d %5d %8.0f %5.0f %10d %3d %3d %9d %4d %4d %7zu ", level + 1,
-                    play.moves, tries, play.seconds, play.limit, play.resources[0], play.resources[1], play.resources[2], g_Progress[PROG_RESOURCE_A],
+      std::snprintf(line, sizeof line, "%5d %5d %5d %8.0f %5.0f %10d %3d %3d %9d %4d %4d %7zu ",
+                    level + 1, play.moves, tries, play.seconds, play.limit, play.resources[0],
+                    play.resources[1], play.resources[2], g_Progress[PROG_RESOURCE_A],
                     g_Progress[PROG_RESOURCE_B], g_Progress[PROG_RESOURCE_C], boardsBefore);
       *options.out << line << Bought(events, purchasesBefore) << "\n" << std::flush;
     }
@@ -255,8 +271,9 @@ PacingResult RunPacing(const PacingOptions& options) {
   g_Level.FreeLevel();
   if (options.out) {
     *options.out << "pacing " << (options.mode == PLAY_MODE_TIMED ? "timed" : "untimed")
-                 << (options.resourceRuns ? ", the bot" : ", the bot without its preference for resource runs") << ": "
-                 << result.levelsWon << " levels won, " << result.timeOuts << " timed out\n"
+                 << (options.resourceRuns ? ", the bot"
+                                          : ", the bot without its preference for resource runs")
+                 << ": " << result.levelsWon << " levels won, " << result.timeOuts << " timed out\n"
                  << DescribePacing(events);
     if (!result.fault.empty()) *options.out << "fault: " << result.fault << "\n";
   }

@@ -48,8 +48,8 @@ std::string DescribePacing(const PacingEvents& events);
 int NextPurchase(int page);
 
 struct PacingOptions {
-  int mode = 1;               // PLAY_MODE_TIMED or PLAY_MODE_UNTIMED
-  bool resourceRuns = true;   // the bot prefers runs that bring resources (false: a weaker player)
+  int mode = 1;              // PLAY_MODE_TIMED or PLAY_MODE_UNTIMED
+  bool resourceRuns = true;  // the bot prefers runs that bring resources (false: a weaker player)
   unsigned seed = 12345;
   std::ostream* out = nullptr;  // one line per level, then the summary; null: none
 };

@@ -35,8 +35,8 @@ long ResidentKb() {
 }
 
 const char* ScreenName(int screen) {
-  static const char* const kNames[] = {"publishers", "logo",  "loading",      "mainmenu", "level",
-                                       "town",       "board", "credits",      "comics"};
+  static const char* const kNames[] = {"publishers", "logo",  "loading", "mainmenu", "level",
+                                       "town",       "board", "credits", "comics"};
   return screen >= 0 && screen <= SCREEN_COMICS ? kNames[screen] : "unknown";
 }
 
@@ -59,7 +59,9 @@ void Queue(int frame, app::ScriptEvent::Kind kind, int x = 0, int y = 0, int but
 
 }  // namespace
 
-void CPlaythrough::Move(int x, int y, int delay) { Queue(m_nFrame + delay, app::ScriptEvent::MouseMove, x, y); }
+void CPlaythrough::Move(int x, int y, int delay) {
+  Queue(m_nFrame + delay, app::ScriptEvent::MouseMove, x, y);
+}
 
 // The pointer rests long enough for a window's controls to take the hover one per frame, the
 // button is held two frames (the game sees a press a frame late), and the bot waits `settle`
@@ -149,21 +151,29 @@ void CPlaythrough::EndRecord() {
   else
     m_Current.won = g_Progress[PROG_LEVELS_WON] > m_nStartLevelsWon || ending;
   m_Records.push_back(m_Current);
-  if (m_Current.board && m_Current.won) m_Events.boards.push_back({m_nStartLevelsWon, m_nStartBoardsDone});
+  if (m_Current.board && m_Current.won)
+    m_Events.boards.push_back({m_nStartLevelsWon, m_nStartBoardsDone});
   if (!m_Current.board && m_Current.won)
     for (int r = 0; r < 3; ++r) m_HeldAfterLevel[r] = g_Progress[PROG_RESOURCE_A + r];
   if (!m_Options.out) return;
   char line[200];
   const double gameSeconds = m_Current.frames * m_Options.dt;
   if (m_Current.board)
-    std::snprintf(line, sizeof line, "board %d-%d: %s, %d moves, %d tools, %d frames (%.0f s of play), %.2f s, %ld MB\n",
-                  m_Current.group + 1, m_Current.stage + 1, m_Current.won ? "won" : "not won", m_Current.moves,
-                  m_Current.tools, m_Current.frames, gameSeconds, m_Current.seconds, m_Current.residentKb / 1024);
+    std::snprintf(
+        line, sizeof line,
+        "board %d-%d: %s, %d moves, %d tools, %d frames (%.0f s of play), %.2f s, %ld MB\n",
+        m_Current.group + 1, m_Current.stage + 1, m_Current.won ? "won" : "not won",
+        m_Current.moves, m_Current.tools, m_Current.frames, gameSeconds, m_Current.seconds,
+        m_Current.residentKb / 1024);
   else
-    std::snprintf(line, sizeof line, "level %d: %s, %d moves, %d tools, %d frames (%.0f s of play), %.2f s, %ld MB\n",
-                  m_Current.level + 1, m_Current.won ? "won" : m_bLeaving ? "left with no move in reach" : "timed out",
-                  m_Current.moves, m_Current.tools,
-                  m_Current.frames, gameSeconds, m_Current.seconds, m_Current.residentKb / 1024);
+    std::snprintf(line, sizeof line,
+                  "level %d: %s, %d moves, %d tools, %d frames (%.0f s of play), %.2f s, %ld MB\n",
+                  m_Current.level + 1,
+                  m_Current.won ? "won"
+                  : m_bLeaving  ? "left with no move in reach"
+                                : "timed out",
+                  m_Current.moves, m_Current.tools, m_Current.frames, gameSeconds,
+                  m_Current.seconds, m_Current.residentKb / 1024);
   *m_Options.out << line << std::flush;
 }
 
@@ -172,14 +182,16 @@ void CPlaythrough::Capture() {
   char name[64];
   std::snprintf(name, sizeof name, "/%03d-%s.png", int(m_Screens.size()), ScreenName(g_nScreen));
   const std::string path = m_Options.capturesDir + name;
-  if (!gfx::ReadFrame(rgba) || !image::WritePng(crt::FromUtf8(path), gfx::kFrameWidth, gfx::kFrameHeight, rgba.data()))
+  if (!gfx::ReadFrame(rgba) ||
+      !image::WritePng(crt::FromUtf8(path), gfx::kFrameWidth, gfx::kFrameHeight, rgba.data()))
     Fail("the capture " + path + " could not be written");
 }
 
 void CPlaythrough::NoteScreen(int frame) {
   if (g_nScreen == m_nScreen) return;
   if (m_nScreen == SCREEN_LEVEL || m_nScreen == SCREEN_PICTUREBOARD) EndRecord();
-  if (g_nScreen == SCREEN_COMICS && m_nScreen != -1 && g_Back.m_nState == BS_ENDING_COMIC) m_bSawEnding = true;
+  if (g_nScreen == SCREEN_COMICS && m_nScreen != -1 && g_Back.m_nState == BS_ENDING_COMIC)
+    m_bSawEnding = true;
   m_nScreen = g_nScreen;
   m_nScreenFrame = frame;
   m_Screens.push_back(g_nScreen);

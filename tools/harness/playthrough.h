@@ -22,26 +22,26 @@ class CInterfaceWindow;
 namespace harness {
 
 struct PlaythroughOptions {
-  int mode = PLAY_MODE_TIMED;  // the play mode the bot chooses (and re-chooses)
+  int mode = PLAY_MODE_TIMED;    // the play mode the bot chooses (and re-chooses)
   std::u16string name = u"Bot";  // typed into the first name entry
-  std::string capturesDir;     // non-empty: a PNG of every screen, once it has settled
-  std::ostream* out = nullptr;  // one line per level and board played; null: none
-  double dt = 0.02;             // the run's frame time, for the game-time figures
-  bool quitAtEnd = true;        // quit once the high scores show after the ending
-  int stuckFrames = 60000;      // frames one screen may stay current before the run is a fault
-  bool resourceRuns = true;     // prefer runs that bring resources (false: a weaker player)
+  std::string capturesDir;       // non-empty: a PNG of every screen, once it has settled
+  std::ostream* out = nullptr;   // one line per level and board played; null: none
+  double dt = 0.02;              // the run's frame time, for the game-time figures
+  bool quitAtEnd = true;         // quit once the high scores show after the ending
+  int stuckFrames = 60000;       // frames one screen may stay current before the run is a fault
+  bool resourceRuns = true;      // prefer runs that bring resources (false: a weaker player)
 };
 
 // One level or picture board as the bot played it.
 struct PlayRecord {
   bool board = false;  // a picture board (group, stage), else regular level `level`
   int level = 0, group = 0, stage = 0;
-  bool won = false;    // booked as won (a time-out or a board left unwon is not)
-  int moves = 0;       // swaps, or pieces and tools used on a board
-  int tools = 0;       // power tools fired
-  int frames = 0;      // from entering the screen to leaving it
-  double seconds = 0;  // wall-clock time of those frames
-  long residentKb = 0; // the process's resident memory as it ended
+  bool won = false;     // booked as won (a time-out or a board left unwon is not)
+  int moves = 0;        // swaps, or pieces and tools used on a board
+  int tools = 0;        // power tools fired
+  int frames = 0;       // from entering the screen to leaving it
+  double seconds = 0;   // wall-clock time of those frames
+  long residentKb = 0;  // the process's resident memory as it ended
 };
 
 class CPlaythrough {
@@ -87,11 +87,11 @@ class CPlaythrough {
 
   PlaythroughOptions m_Options;
   int m_nFrame = 0;
-  int m_nBusyUntil = 0;       // no new decision before this frame
-  int m_nScreen = -1;         // the screen at the last frame
-  int m_nScreenFrame = 0;     // the frame it became current
+  int m_nBusyUntil = 0;    // no new decision before this frame
+  int m_nScreen = -1;      // the screen at the last frame
+  int m_nScreenFrame = 0;  // the frame it became current
   bool m_bCapturePending = false;
-  int m_nSettledFrames = 0;   // frames since the last transition ended
+  int m_nSettledFrames = 0;  // frames since the last transition ended
   std::vector<int> m_Screens;
   std::vector<PlayRecord> m_Records;
   bool m_bRecording = false;
@@ -107,12 +107,12 @@ class CPlaythrough {
 
   // The swap being made: its first cell is selected, its second comes next.
   int m_nPlanAX = -1, m_nPlanAY = -1, m_nPlanBX = -1, m_nPlanBY = -1;
-  int m_nToolAttempt = 0;     // targets tried for the armed tool
-  int m_nLastProgress = -1;   // layers left and the walker's cell at the last move
-  int m_nIdleMoves = 0;       // moves since either changed
+  int m_nToolAttempt = 0;    // targets tried for the armed tool
+  int m_nLastProgress = -1;  // layers left and the walker's cell at the last move
+  int m_nIdleMoves = 0;      // moves since either changed
   int m_nLastDialogueClick = 0;
-  int m_nNoMoveSince = -1;    // the frame since which no move has been in reach, -1 none
-  bool m_bLeaving = false;    // leaving the level through the pause menu, to play it again
+  int m_nNoMoveSince = -1;  // the frame since which no move has been in reach, -1 none
+  bool m_bLeaving = false;  // leaving the level through the pause menu, to play it again
 };
 
 }  // namespace harness

@@ -1,16 +1,18 @@
 // orvandel-playthrough: the whole game played headlessly by the playthrough bot, from the first
 // start to the high scores after the ending.
 //
-//   orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR] [--userdata DIR]
+//   orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR] [--userdata
+//   DIR]
 //                        [--app-dir DIR] [--dt SECONDS] [--max-frames N] [--gpu]
-//   orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--seed N] [--app-dir DIR]
+//   orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--seed N] [--app-dir
+//   DIR]
 //
 // The game draws with the null graphics backend (no pixels, the fastest) unless --captures or --gpu
-// asks for real frames. Prints a line per level and picture board (moves, tools, frames, seconds, resident memory), then
-// the run's totals: the buildings bought and the boards played and when, frames, wall-clock and CPU
-// seconds, peak memory and the error log's length. Exits 0 when the high scores showed after the
-// ending with an empty error log. --no-resource-runs plays as a weaker player: the bot without its
-// preference for runs that bring resources.
+// asks for real frames. Prints a line per level and picture board (moves, tools, frames, seconds,
+// resident memory), then the run's totals: the buildings bought and the boards played and when,
+// frames, wall-clock and CPU seconds, peak memory and the error log's length. Exits 0 when the high
+// scores showed after the ending with an empty error log. --no-resource-runs plays as a weaker
+// player: the bot without its preference for runs that bring resources.
 //
 // --pacing prints the pacing report instead (tools/harness/pacing.h): the hundred levels played
 // headlessly with the town's purchases between them, a line per level with the resources earned
@@ -35,9 +37,12 @@ namespace {
 
 int Usage(const std::string& error) {
   std::cerr << "orvandel-playthrough: " << error << "\n"
-            << "usage: orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR]\n"
-               "                            [--userdata DIR] [--app-dir DIR] [--dt SECONDS] [--max-frames N] [--gpu]\n"
-               "       orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--seed N]\n"
+            << "usage: orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] "
+               "[--captures DIR]\n"
+               "                            [--userdata DIR] [--app-dir DIR] [--dt SECONDS] "
+               "[--max-frames N] [--gpu]\n"
+               "       orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] "
+               "[--seed N]\n"
                "                            [--app-dir DIR]\n";
   return harness::kUsageError;
 }
@@ -55,8 +60,9 @@ int ErrorLogLines(const std::string& folder) {
 // The pacing report over the built levels of `appDir` (empty: this program's folder).
 int Pacing(const harness::PlaythroughOptions& bot, const std::string& appDir, unsigned seed) {
   std::error_code error;
-  std::filesystem::path dir = appDir.empty() ? std::filesystem::read_symlink("/proc/self/exe", error).parent_path()
-                                             : std::filesystem::path(appDir);
+  std::filesystem::path dir =
+      appDir.empty() ? std::filesystem::read_symlink("/proc/self/exe", error).parent_path()
+                     : std::filesystem::path(appDir);
   g_szAppPath = crt::FromUtf8(dir.string() + "/");
   harness::PacingOptions options;
   options.mode = bot.mode;
@@ -109,7 +115,9 @@ int main(int argc, char** argv) {
   if (pacing) return Pacing(bot, run.appDir, seed);
   std::error_code error;
   if (userData.empty()) {
-    userData = (std::filesystem::temp_directory_path() / ("orvandel-playthrough-" + std::to_string(getpid()))).string();
+    userData = (std::filesystem::temp_directory_path() /
+                ("orvandel-playthrough-" + std::to_string(getpid())))
+                   .string();
     std::filesystem::remove_all(userData, error);
   }
   if (!bot.capturesDir.empty()) std::filesystem::create_directories(bot.capturesDir, error);
@@ -124,7 +132,8 @@ int main(int argc, char** argv) {
   };
   const auto start = std::chrono::steady_clock::now();
   const int exitCode = harness::Run(run);
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
@@ -136,13 +145,18 @@ int main(int argc, char** argv) {
     moves += r.moves;
   }
   const int logLines = ErrorLogLines(userData);
-  std::printf("mode %s%s: %s; %d levels won, %d timed out, %d picture boards won, %d buildings bought, %d moves\n",
-              bot.mode == PLAY_MODE_TIMED ? "timed" : "untimed", bot.resourceRuns ? "" : " without resource runs",
-              player.Finished() ? "reached the high scores after the ending" : "did not finish", won, timeOuts, boards,
-              player.Purchases(), moves);
+  std::printf(
+      "mode %s%s: %s; %d levels won, %d timed out, %d picture boards won, %d buildings bought, %d "
+      "moves\n",
+      bot.mode == PLAY_MODE_TIMED ? "timed" : "untimed",
+      bot.resourceRuns ? "" : " without resource runs",
+      player.Finished() ? "reached the high scores after the ending" : "did not finish", won,
+      timeOuts, boards, player.Purchases(), moves);
   std::printf("%s", harness::DescribePacing(player.Events()).c_str());
-  std::printf("%d frames (%.0f s of play), %.1f s wall clock, %.1f s CPU, peak memory %ld MB, error log %d lines\n",
-              frames, frames * run.dt, wall, cpu, long(usage.ru_maxrss) / 1024, logLines);
+  std::printf(
+      "%d frames (%.0f s of play), %.1f s wall clock, %.1f s CPU, peak memory %ld MB, error log %d "
+      "lines\n",
+      frames, frames * run.dt, wall, cpu, long(usage.ru_maxrss) / 1024, logLines);
   if (!player.Fault().empty()) std::printf("fault: %s\n", player.Fault().c_str());
   if (exitCode != 0 && player.Finished()) return exitCode;
   return player.Finished() && logLines == 0 ? 0 : 1;

@@ -60,10 +60,16 @@ bool CPlaythrough::HandleWindow() {
       // A line takes half a second to show; a press before that does nothing.
       Click(kQuietX, kQuietY, 30);
       return true;
-    case WND_MODE_CHOICE: ClickControl(*w, m_Options.mode == PLAY_MODE_TIMED ? 36 : 37); return true;
-    case WND_MODE_RECHOICE: ClickControl(*w, m_Options.mode == PLAY_MODE_TIMED ? 38 : 39); return true;
+    case WND_MODE_CHOICE:
+      ClickControl(*w, m_Options.mode == PLAY_MODE_TIMED ? 36 : 37);
+      return true;
+    case WND_MODE_RECHOICE:
+      ClickControl(*w, m_Options.mode == PLAY_MODE_TIMED ? 38 : 39);
+      return true;
     case WND_MESSAGE: ClickControl(*w, ID_CLOSE_MESSAGE); return true;
-    case WND_LEAVE_LEVEL: ClickControl(*w, m_bLeaving ? ID_LEAVE_TO_TOWN : ID_CLOSE_MESSAGE); return true;
+    case WND_LEAVE_LEVEL:
+      ClickControl(*w, m_bLeaving ? ID_LEAVE_TO_TOWN : ID_CLOSE_MESSAGE);
+      return true;
     case WND_HIGH_SCORES:
       if (m_bSawEnding && g_nScreen == SCREEN_MAINMENU) {
         m_bFinished = true;
@@ -104,7 +110,8 @@ void CPlaythrough::PlayTown() {
   // The top-up before the last level came at the end of the entry's zoom.
   if (g_Progress[PROG_LEVELS_WON] == MAX_LEVELS_WON - 1 && !m_bTopUpSeen) {
     m_bTopUpSeen = true;
-    for (int r = 0; r < 3; ++r) m_Events.topUp[size_t(r)] = g_Progress[PROG_RESOURCE_A + r] - m_HeldAfterLevel[r];
+    for (int r = 0; r < 3; ++r)
+      m_Events.topUp[size_t(r)] = g_Progress[PROG_RESOURCE_A + r] - m_HeldAfterLevel[r];
   }
   for (int k = 0; k < TB_COUNT; ++k)
     if (t.m_fPress[k] != 0 || t.m_bPending[k]) return;  // a press still runs its course
@@ -119,7 +126,8 @@ void CPlaythrough::PlayTown() {
   // The town shows the page of the first building not bought, chosen as it is entered: with this
   // page bought out and one more affordable, a visit to the menu and back turns the page.
   bool pageDone = true;
-  for (int n = 5 * page; n < 5 * page + 5 && n < BUILDING_COUNT; ++n) pageDone &= IsBuildingBought(n);
+  for (int n = 5 * page; n < 5 * page + 5 && n < BUILDING_COUNT; ++n)
+    pageDone &= IsBuildingBought(n);
   for (int n = 5 * page + 5; pageDone && n < BUILDING_COUNT; ++n)
     if (!IsBuildingBought(n) && CanAfford(n) && (n != 18 || IsBuildingBought(15))) {
       Click(25, 564, 60);
@@ -170,7 +178,8 @@ void CPlaythrough::PlayLevel() {
   if (UseTool()) return;
   if (l.m_nSelected == 1) {
     const CItem* first = l.m_pSelected[0];
-    if (first && first->m_nCellX == m_nPlanAX && first->m_nCellY == m_nPlanAY && CellClickable({m_nPlanBX, m_nPlanBY})) {
+    if (first && first->m_nCellX == m_nPlanAX && first->m_nCellY == m_nPlanAY &&
+        CellClickable({m_nPlanBX, m_nPlanBY})) {
       ++m_Current.moves;
       Click(int(CellScreenX(m_nPlanBX)), int(CellScreenY(m_nPlanBY)), 4);
       m_nPlanAX = -1;
@@ -211,17 +220,22 @@ std::string CPlaythrough::DescribeLevel() const {
       if (const CItem* item = g.Item(x, y); item && item->m_nState != Idle && busyItems++ == 0)
         busyX = x, busyY = y, busyState = item->m_nState;
   char text[400];
-  std::snprintf(text, sizeof text,
-                "level %d state %d.%d, busy %d, settled %d, idle %d, tool %d/%d, selected %d, walker (%d, %d), next raised "
-                "cell (%d, %d), layers left %d, best move %d, %d items not idle (first (%d, %d) in state %d)",
-                g_Progress[PROG_LEVELS_WON] + 1, l.m_nState, l.m_nSubState, l.m_nBusy, l.m_bSettled, l.m_bAllIdle,
-                l.m_nSelectedTool, l.m_nToolKind, l.m_nSelected, l.m_nWalkerX, l.m_nWalkerY, target.x, target.y,
-                l.m_nLayersLeft, ChooseMove(CellClickable).value, busyItems, busyX, busyY, busyState);
+  std::snprintf(
+      text, sizeof text,
+      "level %d state %d.%d, busy %d, settled %d, idle %d, tool %d/%d, selected %d, walker (%d, "
+      "%d), next raised "
+      "cell (%d, %d), layers left %d, best move %d, %d items not idle (first (%d, %d) in state %d)",
+      g_Progress[PROG_LEVELS_WON] + 1, l.m_nState, l.m_nSubState, l.m_nBusy, l.m_bSettled,
+      l.m_bAllIdle, l.m_nSelectedTool, l.m_nToolKind, l.m_nSelected, l.m_nWalkerX, l.m_nWalkerY,
+      target.x, target.y, l.m_nLayersLeft, ChooseMove(CellClickable).value, busyItems, busyX, busyY,
+      busyState);
   std::string out = text;
-  out += std::string("; modal ") + (g_InterfaceManager.m_bModal ? "1" : "0") + " transition " + (g_Transition.bRunning ? "1" : "0") + " time paused " + (app::IsTimePaused() ? "1" : "0");
+  out += std::string("; modal ") + (g_InterfaceManager.m_bModal ? "1" : "0") + " transition " +
+         (g_Transition.bRunning ? "1" : "0") + " time paused " + (app::IsTimePaused() ? "1" : "0");
   for (const CInterfaceWindow* w : g_InterfaceManager.m_Windows)
-    out += "; window " + std::to_string(w->m_nId) + (w->m_bClosing ? " closing" : "") +
-           " fading " + std::to_string(w->m_fFading) + " alpha " + std::to_string(w->m_fDrawAlpha) + (w->m_bFocusable ? " focusable" : "");
+    out += "; window " + std::to_string(w->m_nId) + (w->m_bClosing ? " closing" : "") + " fading " +
+           std::to_string(w->m_fFading) + " alpha " + std::to_string(w->m_fDrawAlpha) +
+           (w->m_bFocusable ? " focusable" : "");
   return out;
 }
 
@@ -234,7 +248,9 @@ SpriteHitBox PictureItemBox(int i) {
   return item.GetHitBox(g_Back.m_Bank);
 }
 
-bool PictureItemLive(int i) { return g_Back.m_nItemState[i] == PIS_IDLE && g_Back.m_fItemAlpha[i] != 0; }
+bool PictureItemLive(int i) {
+  return g_Back.m_nItemState[i] == PIS_IDLE && g_Back.m_fItemAlpha[i] != 0;
+}
 
 // Whether a click at item i's centre reaches it: the board takes the last live item there.
 bool PictureItemClickable(int i) {
@@ -252,8 +268,9 @@ int PictureItemToClick() {
   const CBack& b = g_Back;
   for (int i = 0; i < b.m_nItems; ++i) {
     const uint32_t attr = b.m_nItemAttr[i];
-    const bool wanted = b.m_nCarried >= 0 ? PictureKind(attr) != 0 && PictureColumn(attr) == b.m_nCarried
-                                          : PictureKind(attr) == 0;
+    const bool wanted = b.m_nCarried >= 0
+                            ? PictureKind(attr) != 0 && PictureColumn(attr) == b.m_nCarried
+                            : PictureKind(attr) == 0;
     if (wanted && PictureItemLive(i) && PictureItemClickable(i)) return i;
   }
   return -1;
@@ -276,7 +293,7 @@ void CPlaythrough::PlayPictureBoard() {
   const int i = PictureItemToClick();
   if (i < 0) {
     if (b.m_nCarried >= 0) RightClick(400, 300);  // no target for it in reach: put back
-    return;  // pieces still on their way, or repairs fading in
+    return;                                       // pieces still on their way, or repairs fading in
   }
   ++m_Current.moves;
   Click(int(b.m_vItemCentre[i].x), int(b.m_vItemCentre[i].y), 6);

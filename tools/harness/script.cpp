@@ -19,10 +19,14 @@ bool ParseInt(const std::string& text, int& value) {
 }
 
 bool ParseButton(const std::string& name, int& button) {
-  if (name == "left") button = 1;
-  else if (name == "middle") button = 2;
-  else if (name == "right") button = 3;
-  else return false;
+  if (name == "left")
+    button = 1;
+  else if (name == "middle")
+    button = 2;
+  else if (name == "right")
+    button = 3;
+  else
+    return false;
   return true;
 }
 
@@ -104,7 +108,8 @@ bool ParseFrame(const std::string& text, int& frame, int& anchor) {
 
 // A line whose frame waits for an event: its events and captures keep the anchor. It cannot quit,
 // as the run's last frame must be known from the start.
-bool ParseAnchoredEvent(Options& options, int anchor, int frame, std::istringstream& in, const std::string& line) {
+bool ParseAnchoredEvent(Options& options, int anchor, int frame, std::istringstream& in,
+                        const std::string& line) {
   Options parsed;
   if (!ParseEvent(parsed, frame, in, line) || parsed.quitFrame >= 0) return false;
   for (const app::ScriptEvent& e : parsed.script) options.anchoredScript.push_back({anchor, e});
@@ -130,9 +135,9 @@ int ScreenFromName(const std::string& name) {
   static const struct {
     const char* name;
     int screen;
-  } kScreens[] = {{"mainmenu", SCREEN_MAINMENU}, {"level", SCREEN_LEVEL},   {"town", SCREEN_TOWN},
-                  {"pictureboard", SCREEN_PICTUREBOARD}, {"credits", SCREEN_CREDITS},
-                  {"comics", SCREEN_COMICS}};
+  } kScreens[] = {{"mainmenu", SCREEN_MAINMENU}, {"level", SCREEN_LEVEL},
+                  {"town", SCREEN_TOWN},         {"pictureboard", SCREEN_PICTUREBOARD},
+                  {"credits", SCREEN_CREDITS},   {"comics", SCREEN_COMICS}};
   for (const auto& s : kScreens)
     if (name == s.name) return s.screen;
   int n = -1;
@@ -184,7 +189,8 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
       value = argv[++i];
     }
     if (arg == "--frames") {
-      if (!ParseInt(value, options.frames) || options.frames < 0) return error = "bad --frames", false;
+      if (!ParseInt(value, options.frames) || options.frames < 0)
+        return error = "bad --frames", false;
     } else if (arg == "--dt") {
       char* end = nullptr;
       options.dt = std::strtod(value.c_str(), &end);
@@ -200,13 +206,15 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
     } else if (arg == "--capture") {
       size_t sep = value.find('=');
       Capture capture;
-      if (sep == std::string::npos || !ParseFrame(value.substr(0, sep), capture.frame, capture.anchor) ||
+      if (sep == std::string::npos ||
+          !ParseFrame(value.substr(0, sep), capture.frame, capture.anchor) ||
           sep + 1 == value.size())
         return error = "bad --capture " + value + " (FRAME=FILE.png or EVENT+N=FILE.png)", false;
       capture.path = value.substr(sep + 1);
       options.captures.push_back(capture);
     } else if (arg == "--level") {
-      if (!ParseInt(value, options.startLevel) || options.startLevel < 0) return error = "bad --level", false;
+      if (!ParseInt(value, options.startLevel) || options.startLevel < 0)
+        return error = "bad --level", false;
       options.startScreen = SCREEN_LEVEL;
     } else if (arg == "--board") {
       if (!ParseInt(value, options.startBoard) || options.startBoard < 0 || options.startBoard > 19)
@@ -216,10 +224,12 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
       if (!ParseInt(value, options.buildings) || options.buildings < 0 || options.buildings > 20)
         return error = "bad --buildings (0-20)", false;
     } else if (arg == "--charges") {
-      if (!ParseInt(value, options.toolCharges) || options.toolCharges < 0 || options.toolCharges > 3)
+      if (!ParseInt(value, options.toolCharges) || options.toolCharges < 0 ||
+          options.toolCharges > 3)
         return error = "bad --charges (0-3)", false;
     } else if (arg == "--bot") {
-      if (!ParseInt(value, options.botFrame) || options.botFrame < 0) return error = "bad --bot", false;
+      if (!ParseInt(value, options.botFrame) || options.botFrame < 0)
+        return error = "bad --bot", false;
     } else if (arg == "--screen") {
       options.startScreen = ScreenFromName(value);
       if (options.startScreen < 0) return error = "bad --screen " + value, false;
