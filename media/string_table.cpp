@@ -1,5 +1,7 @@
 #include "media/string_table.h"
 
+#include <algorithm>
+
 #include "platform/os.h"
 #include "shell/folders.h"
 #include "shell/log.h"
@@ -8,24 +10,32 @@ CStringTable* g_pStrings = nullptr;
 
 namespace {
 
-// Reads up to `count` 16-bit little-endian values; fewer when the stream ends first.
-std::vector<uint16_t> ReadWords(os::File* pStream, size_t count) {
-  // Never allocate more than the stream still holds, whatever a length field claims.
-  const int64_t left = pStream->Size() - pStream->Tell();
-  if (left >= 0 && uint64_t(left) / 2 < count) count = size_t(left) / 2;
-  std::vector<uint8_t> bytes(count * 2);
-  count = pStream->Read(bytes.data(), bytes.size()) / 2;
-  std::vector<uint16_t> words(count);
-  for (size_t i = 0; i < count; ++i) words[i] = uint16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
-  return words;
-}
+// The table's 16-bit little-endian values, read from memory: the whole file is taken in one read
+// (a read for every string made loading it a few thousand system calls).
+struct WordReader {
+  std::vector<uint8_t> bytes;
+  size_t at = 0;
 
-bool ReadU16(os::File* pStream, uint16_t& value) {
-  std::vector<uint16_t> w = ReadWords(pStream, 1);
-  if (w.empty()) return false;
-  value = w[0];
-  return true;
-}
+  explicit WordReader(os::File* pStream) {
+    const int64_t left = pStream->Size() - pStream->Tell();
+    if (left <= 0) return;
+    bytes.resize(size_t(left));
+    bytes.resize(pStream->Read(bytes.data(), bytes.size()));
+  }
+  // Up to `count` values; fewer when the file ends first.
+  std::vector<uint16_t> Words(size_t count) {
+    count = std::min(count, (bytes.size() - at) / 2);
+    std::vector<uint16_t> words(count);
+    for (size_t i = 0; i < count; ++i, at += 2) words[i] = uint16_t(bytes[at] | bytes[at + 1] << 8);
+    return words;
+  }
+  bool U16(uint16_t& value) {
+    if (bytes.size() - at < 2) return false;
+    value = uint16_t(bytes[at] | bytes[at + 1] << 8);
+    at += 2;
+    return true;
+  }
+};
 
 const std::u16string kEmptyText;
 
@@ -46,16 +56,17 @@ void CStringTable::Free() {
 void CStringTable::Load(os::File* pStream) {
   Free();
   if (!pStream) return;
+  WordReader in(pStream);
   uint16_t n = 0;
-  bool whole = ReadU16(pStream, n);
+  bool whole = in.U16(n);
   if (whole) {
-    std::vector<uint16_t> alphabet = ReadWords(pStream, n);
+    std::vector<uint16_t> alphabet = in.Words(n);
     m_Alphabet.assign(alphabet.begin(), alphabet.end());
     m_nAlphabetSize = int(m_Alphabet.size());
     whole = m_nAlphabetSize == n;
   }
   uint16_t m = 0;
-  if (whole) whole = ReadU16(pStream, m);
+  if (whole) whole = in.U16(m);
   // A file cut short keeps all m slots: those past its end are empty, so the run-time slots
   // still take their texts.
   m_nCount = m;
@@ -63,9 +74,9 @@ void CStringTable::Load(os::File* pStream) {
   m_Texts.resize(m);
   for (int id = 0; id < m_nCount && whole; ++id) {
     uint16_t length = 0;
-    whole = ReadU16(pStream, length);
+    whole = in.U16(length);
     if (!whole) break;
-    std::vector<uint16_t> codes = ReadWords(pStream, length);
+    std::vector<uint16_t> codes = in.Words(length);
     whole = codes.size() == length;
     std::u16string& text = m_Texts[id];
     text.resize(codes.size());
