@@ -33,6 +33,26 @@ constexpr size_t kBuiltSeedsPerKind = 6;
 
 std::map<std::string, std::vector<Bytes>> g_Seeds;
 
+// The game's string table cut down to its alphabet and first strings, still whole (the count
+// says how many follow): a 20 KB input made every execution a few times slower for no new paths.
+constexpr size_t kSeedStrings = 40;
+
+Bytes FirstStrings(const Bytes& table, size_t keep) {
+  size_t at = 0;
+  auto u16 = [&](size_t i) { return size_t(table[i] | table[i + 1] << 8); };
+  if (table.size() < 2) return table;
+  at = 2 + 2 * u16(0);  // the alphabet
+  if (at + 2 > table.size()) return table;
+  const size_t countAt = at;
+  const size_t count = std::min(u16(countAt), keep);
+  at += 2;
+  for (size_t i = 0; i < count && at + 2 <= table.size(); ++i) at += 2 + 2 * u16(at);
+  if (at > table.size()) return table;
+  Bytes cut(table.begin(), table.begin() + std::ptrdiff_t(at));
+  cut[countAt] = uint8_t(count), cut[countAt + 1] = uint8_t(count >> 8);
+  return cut;
+}
+
 void Add(const std::string& target, Bytes bytes) { g_Seeds[target].push_back(std::move(bytes)); }
 
 Bytes Utf16(std::u16string_view text) { return crt::EncodeUtf16TextFile(text); }
@@ -144,7 +164,7 @@ void AddBuilt(const fs::path& game) {
 
   std::ifstream strings(game / "Resources" / "strings.sbs", std::ios::binary);
   Bytes table((std::istreambuf_iterator<char>(strings)), std::istreambuf_iterator<char>());
-  if (!table.empty()) Add("string_table", table);
+  if (!table.empty()) Add("string_table", FirstStrings(table, kSeedStrings));
   for (const char* name : {"publishers.dat", "advertising.dat"}) {
     std::ifstream in(game / "Publishers" / name, std::ios::binary);
     Bytes text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
