@@ -135,8 +135,19 @@ bool NoDisplay() {
 // busiest level two drawing threads cost about a quarter more and one about a tenth more, while
 // the busiest screen still draws in well under a refresh period on one thread (see the README's
 // "Without a GPU"). The player's own LP_NUM_THREADS is kept, and no other driver reads it.
+//
+// Its 2D fast path ("no_rast_linear" turns it off) takes a 64-pixel tile only when everything
+// drawn into it can go that way, and rounds blends a level or so apart from the general path. So
+// one sprite's edge could come out a level apart depending on what else shares its tile and on
+// where a copy splits the frame, and the frame's caches (gfx_prefix.h, gfx_layer.h) could not
+// promise exactly the pixels of a whole redraw. Without it every pixel is drawn one way, at no
+// extra cost (on level 45 a little less). A player's own LP_PERF is kept too.
 constexpr const char* kSoftwareRasterizerThreads = "0";
-void TuneSoftwareRasterizer() { setenv("LP_NUM_THREADS", kSoftwareRasterizerThreads, 0); }
+constexpr const char* kSoftwareRasterizerPaths = "no_rast_linear";
+void TuneSoftwareRasterizer() {
+  setenv("LP_NUM_THREADS", kSoftwareRasterizerThreads, 0);
+  setenv("LP_PERF", kSoftwareRasterizerPaths, 0);
+}
 
 void UseOffscreenDriver() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
