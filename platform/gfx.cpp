@@ -10,6 +10,7 @@
 
 #include "platform/gfx_gl.h"
 #include "platform/gfx_internal.h"
+#include "platform/gfx_layer.h"
 #include "platform/gfx_prefix.h"
 #include "platform/image.h"
 #include "platform/os.h"
@@ -219,6 +220,7 @@ int AddTexture(int width, int height, const uint8_t* rgba, TextureId* id, int im
     t.gl = gl::CreateTexture(width, height, rgba);
     if (!t.gl) result = kOutOfMemory;
     prefix::TexturesChanged();  // the name may be one a released texture had
+    layer::TextureMade(t.gl, width, height, rgba);
   }
   if (result == kOk) {
     *id = d.textures.Add(t);
@@ -282,6 +284,7 @@ void ReleaseTexture(TextureId id) {
     prefix::Resolve();  // held-back draws may still sample it
     prefix::TexturesChanged();
   }
+  if (live && UsesGl()) layer::TextureGone(t.gl);
   if (live) gl::DeleteTexture(t.gl);
   LogRelease(record::Op::ReleaseTexture, id, live);
 }
@@ -681,6 +684,7 @@ int CopyFrameToTexture(TextureId id, Rect r) {
     prefix::Resolve();
     gl::CopyFrame(t->gl, r);
     prefix::TexturesChanged();
+    layer::TextureGone(t->gl);
   }
   return result;
 }
@@ -715,6 +719,7 @@ void FailSpriteBatchCreation(bool on) { d.fail.spriteBatch = on; }
 void FailBufferLock(bool on) { d.fail.bufferLock = on; }
 bool SpriteBatchCreationFails() { return d.fail.spriteBatch; }
 int CachedFrameStart() { return prefix::CachedDraws(); }
+int ScrollingLayerDraws() { return layer::SavedDraws(); }
 }  // namespace test
 
 }  // namespace gfx

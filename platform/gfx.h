@@ -203,6 +203,7 @@ void FailSpriteBatchCreation(bool on);
 void FailBufferLock(bool on);
 bool SpriteBatchCreationFails();  // read by the sprite batch
 int CachedFrameStart();           // draws whose picture the frame's start cache holds, 0: none
+int ScrollingLayerDraws();        // draws whose picture the scrolling layer holds, 0: none
 }  // namespace test
 
 }  // namespace gfx

@@ -161,7 +161,8 @@ struct GlState {
   GLuint cacheTexture = 0,
          cacheFbo = 0;         // the frame's stable start (gfx_prefix.h), made on first use
   bool restoreByBlit = false;  // see RestoreFrame
-  GLsync fences[2] = {};       // the last two frames' ends, the older at fences[older]
+  GLuint layerTexture = 0, layerFbo = 0;
+  GLsync fences[2] = {};  // the last two frames' ends, the older at fences[older]
   int older = 0;
 };
 
@@ -470,6 +471,8 @@ void Shutdown() {
   if (g.frameDepthFbo) glDeleteFramebuffers(1, &g.frameDepthFbo);
   if (g.cacheFbo) glDeleteFramebuffers(1, &g.cacheFbo);
   DeleteTexture(g.cacheTexture);
+  if (g.layerFbo) glDeleteFramebuffers(1, &g.layerFbo);
+  DeleteTexture(g.layerTexture);
   if (g.scratchFbo) glDeleteFramebuffers(1, &g.scratchFbo);
   if (g.frameDepth) glDeleteRenderbuffers(1, &g.frameDepth);
   DeleteTexture(g.frameTexture);
@@ -682,18 +685,21 @@ void CopyWhole(GLuint from, GLuint to) {
   BindFrame();
 }
 
-}  // namespace
-
-void SaveFrame() {
-  if (!g.cacheFbo) {
-    g.cacheTexture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
-    glGenFramebuffers(1, &g.cacheFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, g.cacheFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.cacheTexture, 0);
+// A frame-sized target made the first time it is needed.
+GLuint Target(GLuint& texture, GLuint& fbo) {
+  if (!fbo) {
+    texture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     BindFrame();
   }
-  CopyWhole(g.frameFbo, g.cacheFbo);
+  return fbo;
 }
+
+}  // namespace
+
+void SaveFrame() { CopyWhole(g.frameFbo, Target(g.cacheTexture, g.cacheFbo)); }
 
 // Blitted where the rasterizer draws on the game's thread: nothing is queued then, and the blit
 // is a plain copy of the texels, about a third of the cost of drawing them (level 45: 0.16 against
@@ -704,6 +710,25 @@ void RestoreFrame() {
   UseFrame(false);
   if (g.restoreByBlit) return CopyWhole(g.cacheFbo, g.frameFbo);
   DrawQuad(g.cacheTexture, false, Filter::Point);
+}
+
+bool LayerBlitsAreCheap() { return g.restoreByBlit; }
+
+void SaveLayer() { CopyWhole(g.frameFbo, Target(g.layerTexture, g.layerFbo)); }
+
+// Each rectangle of the frame takes the layer's pixels from (dx, dy) back: what lay there when the
+// layer was saved, before the board scrolled.
+void RestoreLayer(const Rect* rects, int count, int dx, int dy) {
+  UseFrame(false);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.layerFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.frameFbo);
+  glDisable(GL_SCISSOR_TEST);
+  for (int i = 0; i < count; ++i) {
+    const Rect& r = rects[i];
+    glBlitFramebuffer(r.left - dx, r.top - dy, r.right - dx, r.bottom - dy, r.left, r.top, r.right,
+                      r.bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  BindFrame();
 }
 
 // The frame into the window at scale s = min(dw / 800, dh / 600), centred, black bars. At 1:1 it

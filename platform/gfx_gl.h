@@ -39,6 +39,12 @@ void ClearColour(uint32_t argb);  // alpha written as 255
 // The frame's stable start (gfx_prefix.h): the frame target into the cache target and back.
 void SaveFrame();
 void RestoreFrame();
+// The scrolling layer (gfx_layer.h): the frame target into the layer target, and rectangles of
+// it back into the frame displaced by (dx, dy). Blits only: LayerBlitsAreCheap says whether the
+// rasterizer draws on the game's thread, where a blit waits for nothing.
+bool LayerBlitsAreCheap();
+void SaveLayer();
+void RestoreLayer(const Rect* rects, int count, int dx, int dy);
 void BindFrame();
 void Present(int drawableWidth, int drawableHeight);
 void FenceFrame();

@@ -1,5 +1,5 @@
 // What the sprite batch needs from the device beyond the public calls. Used only inside
-// platform/ (gfx.cpp, sprite.cpp, record.cpp).
+// platform/ (gfx.cpp, sprite.cpp, record.cpp, the frame caches).
 #pragma once
 #include <cstdint>
 
@@ -14,6 +14,17 @@ struct SpriteVertex {
   float u, v;
 };
 static_assert(sizeof(SpriteVertex) == 24);
+
+// Where a point of the frame lands in GL window pixels, through the sprite program's rule.
+struct Window {
+  float x, y;
+};
+inline Window ToWindow(const Mat4& m, const SpriteVertex& v) {
+  float px = v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0] + m.m[3][0];
+  float py = v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1] + m.m[3][1];
+  float pw = v.x * m.m[0][3] + v.y * m.m[1][3] + v.z * m.m[2][3] + m.m[3][3];
+  return {((px + pw / 800.0f) / pw + 1.0f) * 400.0f, ((-py + pw / 600.0f) / pw + 1.0f) * 300.0f};
+}
 
 // Consecutive sprites sharing a texture: one GL draw.
 struct SpriteRun {

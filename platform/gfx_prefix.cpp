@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx_layer.h"
+
 namespace gfx::prefix {
 namespace {
 
@@ -154,7 +156,10 @@ Held* Op(uint64_t hash, double area, bool cacheable, bool isClear) {
     slot = &p.held[p.heldCount++];
   } else {
     StopHolding();
-    if (p.saveAt == i && p.matchesPrev) Save();
+    if (p.saveAt == i && p.matchesPrev) {
+      layer::Flush();
+      Save();
+    }
   }
   p.matchesPrev = p.matchesPrev && samePrev;
   p.cur.push_back(hash);
@@ -183,17 +188,6 @@ double BoxArea(const void* vertices, int count, int stride) {
   return double(x1 - x0) * double(y1 - y0);
 }
 
-// Where a point of the frame lands in GL window pixels, through the sprite program's rule.
-struct Window {
-  float x, y;
-};
-Window ToWindow(const Mat4& m, const internal::SpriteVertex& v) {
-  float px = v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0] + m.m[3][0];
-  float py = v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1] + m.m[3][1];
-  float pw = v.x * m.m[0][3] + v.y * m.m[1][3] + v.z * m.m[2][3] + m.m[3][3];
-  return {((px + pw / 800.0f) / pw + 1.0f) * 400.0f, ((-py + pw / 600.0f) / pw + 1.0f) * 300.0f};
-}
-
 // Closer than this is the same place: a vertex lands on the same 1/256 pixel step of the
 // rasterizer's grid and a linear filter gives the neighbouring texel no weight. Window positions
 // are worked out in floats through the projection, a few roundings away from whole numbers in
@@ -205,7 +199,8 @@ bool Same(float a, float b) { return std::fabs(a - b) < 1.0e-3f; }
 // Corners (0,0), (w,0), (0,h), (w,h): one texel per pixel along both edges, mirrored or not,
 // starting on a whole pixel and a whole texel.
 bool TexelForPixel(const Mat4& wvp, const internal::SpriteVertex* q, Size tex) {
-  Window a = ToWindow(wvp, q[0]), b = ToWindow(wvp, q[1]), c = ToWindow(wvp, q[2]);
+  using internal::ToWindow;
+  internal::Window a = ToWindow(wvp, q[0]), b = ToWindow(wvp, q[1]), c = ToWindow(wvp, q[2]);
   float du = (q[1].u - q[0].u) * tex.width, dv = (q[2].v - q[0].v) * tex.height;
   return Whole(a.x) && Whole(a.y) && Whole(q[0].u * tex.width) && Whole(q[0].v * tex.height) &&
          Same(a.y, b.y) && Same(std::fabs(b.x - a.x), std::fabs(du)) && Same(a.x, c.x) &&
@@ -214,9 +209,15 @@ bool TexelForPixel(const Mat4& wvp, const internal::SpriteVertex* q, Size tex) {
 
 }  // namespace
 
-void Reset() { p = State{}; }
+void Reset() {
+  p = State{};
+  layer::Reset();
+}
 
-void TexturesChanged() { ++p.epoch; }
+void TexturesChanged() {
+  ++p.epoch;
+  layer::TexturesChanged();
+}
 
 void Clear(uint32_t argb, float depth) {
   gl::ClearDepth(depth);
@@ -227,8 +228,22 @@ void Clear(uint32_t argb, float depth) {
     held->kind = Held::ClearColour;
     held->argb = argb;
   } else {
+    layer::Break();
     gl::ClearColour(argb);
   }
+}
+
+// A run's hash without its place: the world's translation left out, so the board's ground
+// hashes the same wherever it has scrolled to.
+uint64_t Unplaced(DeviceState s, unsigned texture, const internal::SpriteVertex* v, size_t count) {
+  s.world.m[3][0] = s.world.m[3][1] = 0;
+  Hash h;
+  h.Value(0x1A7E);
+  HashState(h, s);
+  h.Value(texture);
+  h.Bytes(v, count * sizeof *v);
+  h.Value(p.epoch);
+  return h.h;
 }
 
 // Each run of the batch is a draw of its own: the ground's run stays the same while the items'
@@ -247,17 +262,20 @@ void Sprites(const DeviceState& state, const internal::SpriteVertex* vertices,
     h.Value(runTextures[r]);
     h.Bytes(first, count * sizeof *first);
     double area = 0;
-    bool exact = state.filter[0] == Filter::Linear;
+    bool texelForPixel = true;
     for (size_t q = 0; q < count; q += 4) {
       area += QuadArea(first + q);
-      exact = exact && TexelForPixel(wvp, first + q, runSizes[r]);
+      texelForPixel = texelForPixel && TexelForPixel(wvp, first + q, runSizes[r]);
     }
     DeviceState s = state;
-    if (exact) s.filter[0] = Filter::Point;
+    if (texelForPixel) s.filter[0] = Filter::Point;
     Held* held = Op(h.h, area, true, false);
     if (!held) {
-      internal::SpriteRun run{0, 0, runs[r].quadCount};
-      gl::DrawSprites(s, first, runs[r].quadCount, &runTextures[r], &run, 1);
+      if (!layer::Sprites(s, first, runs[r].quadCount, runTextures[r], runSizes[r], texelForPixel,
+                          Unplaced(s, runTextures[r], first, count), area)) {
+        internal::SpriteRun run{0, 0, runs[r].quadCount};
+        gl::DrawSprites(s, first, runs[r].quadCount, &runTextures[r], &run, 1);
+      }
       continue;
     }
     held->kind = Held::Sprites;
@@ -286,8 +304,10 @@ void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, co
   if (indices) h.Bytes(indices, size_t(indexCount) * 2);
   bool writesDepth = s.depthTest && s.depthWrite;
   Held* held = Op(h.h, BoxArea(vertices, vertexCount, stride), !writesDepth, false);
-  if (!held)
+  if (!held) {
+    layer::Break();
     return gl::DrawScreen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
+  }
   held->kind = Held::Screen;
   held->s = s;
   held->b = b;
@@ -307,18 +327,21 @@ void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, co
 void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned indexBuffer,
           int indexCount) {
   Op(0, 0, false, false);
+  layer::Break();
   gl::DrawMesh(s, b, vertexBuffer, indexBuffer, indexCount);
 }
 
 void Resolve() {
   if (!p.inFrame) return;
   StopHolding();
+  layer::Break();
   if (p.saveAt == p.cur.size() && p.matchesPrev) Save();
 }
 
 void EndFrame() {
   if (!p.inFrame) return;
   Resolve();
+  layer::EndFrame();
   p.inFrame = false;
   // A longer stable start than the cached one (the board has stopped moving in) is saved anew.
   size_t n = 0;

@@ -1,0 +1,177 @@
+// The scrolling layer: frames of a board that scrolls over a fixed backdrop, made from the layer
+// target, hold exactly the pixels of the same frames drawn on a fresh device: opaque tiles and
+// tiles with see-through texels, corners over them, items over tiles and over holes, the board
+// scrolled a few pixels, scrolled far, and changed while it scrolls.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gfx.h"
+#include "platform/sprite.h"
+#include "tests/platform/gl_context.h"
+#include "tests/platform/png_fixture.h"
+
+namespace {
+
+// Sets an environment variable for the fixture's life. The rasterizer reads both when the
+// context is made: the layer is used where it draws on the game's thread, and the game's own
+// setting for its fast path (see platform/app.cpp).
+class Env {
+ public:
+  Env(const char* name, const char* value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_old = old;
+    setenv(name, value, 1);
+  }
+  ~Env() {
+    if (m_old)
+      setenv(m_name.c_str(), m_old->c_str(), 1);
+    else
+      unsetenv(m_name.c_str());
+  }
+
+ private:
+  std::string m_name;
+  std::optional<std::string> m_old;
+};
+
+// Where the board is and what it holds.
+struct Board {
+  int x = 60, y = 50;
+  bool dug = false;  // one tile changed
+};
+
+constexpr int kCols = 12, kRows = 9;
+
+bool Hole(int c, int r) { return (c == 3 && r > 2) || (r == 6 && c > 7); }
+
+// A texel pattern that shows any displaced copy: every texel differs from its neighbours.
+std::vector<uint8_t> GroundAtlas() {
+  std::vector<uint8_t> px(128 * 64 * 4);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 128; ++x) {
+      uint8_t* p = &px[size_t(y * 128 + x) * 4];
+      p[0] = uint8_t(x * 7 + y * 3), p[1] = uint8_t(y * 5 + 40), p[2] = uint8_t((x ^ y) * 9);
+      p[3] = 255;
+      if (x >= 40 && x < 50 && y < 40) p[3] = 100;    // tile 1: a see-through band on its left
+      if (x >= 80 && y < 40) p[3] = 0;                // unused
+      if (y >= 40) p[3] = x < 8 && y < 48 ? 160 : 0;  // the corner: see-through all over
+    }
+  return px;
+}
+
+// An item: a disc with a soft rim in clear corners.
+std::vector<uint8_t> Item() {
+  std::vector<uint8_t> px(40 * 40 * 4);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      int d2 = (x - 20) * (x - 20) + (y - 20) * (y - 20);
+      uint8_t* p = &px[size_t(y * 40 + x) * 4];
+      p[0] = 230, p[1] = uint8_t(100 + x * 3), p[2] = uint8_t(40 + y * 4);
+      p[3] = d2 < 14 * 14 ? 255 : d2 < 17 * 17 ? 128 : 0;
+    }
+  return px;
+}
+
+class LayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_gl.Ok()) << SDL_GetError();
+    Open();
+  }
+  void TearDown() override { Close(); }
+  void Open() {
+    ASSERT_EQ(gfx::CreateDevice(gfx::Backend::OpenGL), 0);
+    ASSERT_EQ(gfx::CreateSpriteBatch(&m_batch), 0);
+    gfx::SetTransform(gfx::Matrix::Projection, OrthoOffCenterLH(0.5f, 800.5f, 600.5f, 0.5f, 0, 1));
+    ASSERT_EQ(
+        gfx::CreateTextureFromImage(EncodePng(8, 8, Solid(8, 8, 40, 90, 160)), &m_back, nullptr),
+        0);
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(128, 64, GroundAtlas()), &m_ground, nullptr),
+              0);
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(40, 40, Item()), &m_item, nullptr), 0);
+  }
+  void Close() {
+    gfx::ReleaseSpriteBatch(m_batch);
+    m_batch = nullptr;
+    gfx::DestroyDevice();
+  }
+  void Sprite(gfx::TextureId t, Rect r, float x, float y, uint32_t argb = 0xFFFFFFFFu) {
+    Vec3 p{x, y, 0};
+    gfx::Draw(m_batch, t, &r, nullptr, &p, argb);
+  }
+  // A frame as the level draws one: the backdrop, the board's ground and items under the board's
+  // translation, then a panel over it all.
+  std::vector<uint8_t> Frame(const Board& b) {
+    gfx::Clear(0xFF000000u);
+    gfx::BeginScene();
+    gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
+    gfx::SetTransform(m_batch, Scaling(100, 75, 1));
+    Sprite(m_back, {0, 0, 8, 8}, 0, 0);
+    gfx::SetTransform(m_batch, Identity());
+    gfx::Flush(m_batch);
+    gfx::SetTransform(gfx::Matrix::World, Translation(float(b.x), float(b.y), 0));
+    for (int r = 0; r < kRows; ++r)
+      for (int c = 0; c < kCols; ++c) {
+        if (Hole(c, r)) continue;
+        bool band = (c + r) % 4 == 0 || (b.dug && c == 5 && r == 4);
+        Sprite(m_ground, {band ? 40 : 0, 0, band ? 80 : 40, 40}, float(c * 40), float(r * 40));
+        if ((c * 3 + r) % 5 == 0) Sprite(m_ground, {0, 40, 8, 48}, float(c * 40), float(r * 40));
+      }
+    for (int r = 0; r < kRows; ++r)
+      for (int c = 0; c < kCols; ++c)
+        if ((c + 2 * r) % 3 != 0) Sprite(m_item, {0, 0, 40, 40}, float(c * 40), float(r * 40));
+    gfx::Flush(m_batch);
+    gfx::SetTransform(gfx::Matrix::World, Identity());
+    Sprite(m_item, {0, 0, 40, 40}, 300, 100, 0xC0FFFFFFu);
+    gfx::End(m_batch);
+    gfx::EndScene();
+    std::vector<uint8_t> frame;
+    gfx::ReadFrame(frame);
+    gfx::FenceFrame();
+    return frame;
+  }
+  // The same frame on a fresh device, with nothing cached or saved (its second frame: see
+  // gfx_prefix_test.cpp).
+  std::vector<uint8_t> Fresh(const Board& b) {
+    Close();
+    Open();
+    Frame(b);
+    return Frame(b);
+  }
+  Env m_threads{"LP_NUM_THREADS", "0"};
+  Env m_fastPath{"LP_PERF", "no_rast_linear"};
+  TestGlContext m_gl;
+  gfx::SpriteBatch* m_batch = nullptr;
+  gfx::TextureId m_back = 0, m_ground = 0, m_item = 0;
+};
+
+TEST_F(LayerTest, ScrolledFramesHoldTheSamePixelsAsFreshOnes) {
+  Board b;
+  for (int i = 0; i < 3; ++i) Frame(b);
+  // The walker sets out: the board moves a few pixels a frame, up and down a little.
+  std::vector<std::pair<Board, std::vector<uint8_t>>> shown;
+  bool used = false;
+  for (int i = 0; i < 8; ++i) {
+    b.x -= 3;
+    b.y += i % 2 ? -1 : 2;
+    shown.push_back({b, Frame(b)});
+    used = used || gfx::test::ScrollingLayerDraws() > 0;
+  }
+  EXPECT_TRUE(used) << "the board's draws are kept in the layer while it scrolls";
+  // A far jump, back the other way.
+  b.x += 150, b.y -= 70;
+  shown.push_back({b, Frame(b)});
+  // A tile changes while the board scrolls: drawn, not copied, until kept anew.
+  b.dug = true;
+  for (int i = 0; i < 3; ++i) {
+    b.x += 2;
+    shown.push_back({b, Frame(b)});
+  }
+  for (size_t i : {size_t(3), size_t(6), size_t(7), size_t(8), size_t(9), size_t(11)})
+    EXPECT_EQ(shown[i].second, Fresh(shown[i].first)) << "frame " << i;
+}
+
+}  // namespace
