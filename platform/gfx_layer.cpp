@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -56,9 +57,9 @@ struct State {
   // The layer target: the frame after the draws `saved`, made under the translation (sx, sy).
   std::vector<uint64_t> saved;
   int sx = 0, sy = 0;
-  bool holding = false;
-  std::vector<Held> held;
-  size_t heldCount = 0;
+  bool holding = false;    // this frame's draws so far are held back, not drawn
+  std::vector<Held> seen;  // this frame's draws of the sequence
+  std::vector<Held> kept;  // the draws `saved` as they were when the frame was saved
   // Learnt at the end of the frame before: save after these draws when they come again.
   std::vector<uint64_t> plan;
 };
@@ -90,11 +91,10 @@ void DrawRun(const DeviceState& s, const SpriteVertex* v, int quads, unsigned te
 }
 
 void DrawHeld() {
-  for (size_t i = 0; i < l.heldCount; ++i) {
-    const Held& h = l.held[i];
+  for (size_t i = 0; i < l.seq.size(); ++i) {
+    const Held& h = l.seen[i];
     DrawRun(h.s, h.vertices.data(), int(h.vertices.size() / 4), h.texture);
   }
-  l.heldCount = 0;
   l.holding = false;
 }
 
@@ -169,23 +169,51 @@ void MergeSpans(std::vector<Rect>& rects) {
   rects.resize(kept);
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Where the held draws differ from the kept ones: each changed quad where it is and where it was.
+// The layer target is wrong there, so nothing over those pixels is copied.
+void ChangedPixels(std::vector<Rect>& dirty) {
+  dirty.clear();
+  for (size_t i = 0; i < l.seq.size(); ++i) {
+    const Held &now = l.seen[i], &was = l.kept[i];
+    const Mat4 wvp = now.s.world * now.s.view * now.s.projection;
+    for (size_t q = 0; q < now.vertices.size(); q += 4)
+      if (std::memcmp(&now.vertices[q], &was.vertices[q], 4 * sizeof(SpriteVertex)) != 0) {
+        dirty.push_back(Pixels(wvp, &now.vertices[q]));
+        dirty.push_back(Pixels(wvp, &was.vertices[q]));
+      }
+  }
+}
+
+bool Clean(const Rect& r, const std::vector<Rect>& dirty) {
+  for (const Rect& d : dirty)
+    if (Overlap(r, d)) return false;
+  return true;
+}
+
 // The held draws, made from the layer target: see the header.
 void Restore() {
   const int dx = l.tx - l.sx, dy = l.ty - l.sy;
   static Copies copies;
+  static std::vector<Rect> dirty;
   static std::vector<SpriteVertex> rest;
   copies.Clear();
-  for (size_t i = 0; i < l.heldCount; ++i) {
-    const Held& h = l.held[i];
+  ChangedPixels(dirty);
+  for (size_t i = 0; i < l.seq.size(); ++i) {
+    const Held& h = l.seen[i];
     if (!Covers(h.s)) continue;
     const Mat4 wvp = h.s.world * h.s.view * h.s.projection;
     for (size_t q = 0; q < h.vertices.size(); q += 4) {
       Rect r = Pixels(wvp, &h.vertices[q]);
-      if (InFrame(r, 0, 0) && InFrame(r, dx, dy) && Opaque(h, &h.vertices[q])) copies.Add(r);
+      if (InFrame(r, 0, 0) && InFrame(r, dx, dy) && Opaque(h, &h.vertices[q]) && Clean(r, dirty))
+        copies.Add(r);
     }
   }
-  for (size_t i = 0; i < l.heldCount; ++i) {
-    const Held& h = l.held[i];
+  for (size_t i = 0; i < l.seq.size(); ++i) {
+    const Held& h = l.seen[i];
     const Mat4 wvp = h.s.world * h.s.view * h.s.projection;
     rest.clear();
     for (size_t q = 0; q < h.vertices.size(); q += 4) {
@@ -200,7 +228,6 @@ void Restore() {
   }
   MergeSpans(copies.rects);
   gl::RestoreLayer(copies.rects.data(), int(copies.rects.size()), dx, dy);
-  l.heldCount = 0;
   l.holding = false;
 }
 
@@ -210,13 +237,18 @@ void MaybeSave() {
   if (!std::equal(l.seq.begin(), l.seq.end(), l.plan.begin())) return;
   gl::SaveLayer();
   l.saved = l.plan;
+  if (l.kept.size() < l.seq.size()) l.kept.resize(l.seq.size());
+  for (size_t i = 0; i < l.seq.size(); ++i) l.kept[i] = l.seen[i];
   l.sx = l.tx, l.sy = l.ty;
   l.plan.clear();
 }
 
-void Hold(const DeviceState& s, const SpriteVertex* v, int quads, unsigned texture, Size size) {
-  if (l.heldCount == l.held.size()) l.held.emplace_back();
-  Held& h = l.held[l.heldCount++];
+// Every draw of the sequence is kept for the frame: held back, compared with the kept ones, or
+// kept itself when the frame is saved after it.
+void See(const DeviceState& s, const SpriteVertex* v, int quads, unsigned texture, Size size) {
+  size_t i = l.seq.size();
+  if (i == l.seen.size()) l.seen.emplace_back();
+  Held& h = l.seen[i];
   h.s = s;
   h.texture = texture;
   h.size = size;
@@ -264,13 +296,13 @@ bool Sprites(const DeviceState& s, const SpriteVertex* vertices, int quadCount, 
     l.holding = !l.saved.empty();
   }
   size_t i = l.seq.size();
+  See(s, vertices, quadCount, texture, textureSize);
+  if (l.holding && !(i < l.saved.size() && l.saved[i] == hash)) DrawHeld();
   l.seq.push_back(hash);
   l.area.push_back(area);
-  if (l.holding && i < l.saved.size() && l.saved[i] == hash) {
-    Hold(s, vertices, quadCount, texture, textureSize);
+  if (l.holding) {
     if (i + 1 == l.saved.size()) Restore();
   } else {
-    if (l.holding) DrawHeld();
     DrawRun(s, vertices, quadCount, texture);
   }
   MaybeSave();
@@ -299,7 +331,7 @@ void EndFrame() {
   l.area.clear();
   l.started = false;
   l.open = true;
-  l.heldCount = 0;
+  l.holding = false;
 }
 
 int SavedDraws() { return int(l.saved.size()); }

@@ -4,17 +4,20 @@
 // keeps just the backdrop, and the board, most of the frame's cost, is drawn again every frame.
 //
 // After such draws the frame target is saved into a layer target. In a later frame whose first
-// draws under a translation are the same draws again, they are held back, and the frame is made
-// from the saved layer instead, exactly:
+// draws under a translation are the same runs again (the same state, texture and number of
+// quads; a quad or two may have changed, an item fading or a tile dug), they are held back, and
+// the frame is made from the saved layer instead, exactly:
 //   - A pixel under a quad that writes alpha 255 (an opaque texel, an opaque vertex colour, the
 //     usual alpha blend) does not depend on what lay under the layer. Where such a quad lies
-//     whole inside the frame, now and when the layer was saved, its pixels are copied from the
-//     layer target, displaced by the scroll, in blits.
+//     whole inside the frame, now and when the layer was saved, and touches no changed quad
+//     (where it is or where it was), its pixels are copied from the layer target, displaced by
+//     the scroll, in blits.
 //   - Every other quad of the held draws is drawn as before, in order, unless it lies whole inside
 //     a copied quad (the copy covers it).
 // Pixels outside the copied quads thus see the same draws in the same order as without the layer,
-// and pixels inside them get what they held when the layer was saved. Only where the rasterizer
-// draws on the game's thread: a blit elsewhere waits for every frame queued.
+// and pixels inside them get what they held when the layer was saved, which no change reached.
+// Only where the rasterizer draws on the game's thread: a blit elsewhere waits for every frame
+// queued.
 #pragma once
 #include <cstdint>
 
