@@ -39,29 +39,35 @@ struct Opacity {
   }
 };
 
-// A draw held back: it comes again, only moved, and may be made from the layer target.
+// A draw of the sequence: held back, or drawn and kept for the picture saved after it.
 struct Held {
   DeviceState s{};
   unsigned texture = 0;
   Size size{};
+  uint64_t key = 0;  // the draw without its place: state, texture
   std::vector<SpriteVertex> vertices;
+};
+
+// A quad as it was drawn into the saved picture.
+struct Kept {
+  uint64_t key;  // the draw's key and the quad's corners
+  Rect pixels;   // where it lay in the saved picture
 };
 
 struct State {
   std::unordered_map<unsigned, Opacity> opacity;
   // This frame: its sequence of draws under one translation, from its first such draw.
   bool started = false, open = true;
+  bool holding = false;  // the sequence so far is held back, not drawn
   int tx = 0, ty = 0;
-  std::vector<uint64_t> seq, prev;
-  std::vector<double> area;
-  // The layer target: the frame after the draws `saved`, made under the translation (sx, sy).
-  std::vector<uint64_t> saved;
+  std::vector<Held> seen;
+  size_t count = 0;  // draws in `seen` this frame
+  double area = 0;
+  // The layer target: the frame after the sequence `kept`, drawn under the translation (sx, sy).
+  bool saved = false;
   int sx = 0, sy = 0;
-  bool holding = false;    // this frame's draws so far are held back, not drawn
-  std::vector<Held> seen;  // this frame's draws of the sequence
-  std::vector<Held> kept;  // the draws `saved` as they were when the frame was saved
-  // Learnt at the end of the frame before: save after these draws when they come again.
-  std::vector<uint64_t> plan;
+  std::vector<Kept> kept;
+  size_t keptDraws = 0;
 };
 
 State& l = *new State;
@@ -90,14 +96,6 @@ void DrawRun(const DeviceState& s, const SpriteVertex* v, int quads, unsigned te
   gl::DrawSprites(s, v, quads, &texture, &run, 1);
 }
 
-void DrawHeld() {
-  for (size_t i = 0; i < l.seq.size(); ++i) {
-    const Held& h = l.seen[i];
-    DrawRun(h.s, h.vertices.data(), int(h.vertices.size() / 4), h.texture);
-  }
-  l.holding = false;
-}
-
 // A quad's pixels in the frame: it lands texel for pixel, so its corners are whole.
 Rect Pixels(const Mat4& wvp, const SpriteVertex* q) {
   internal::Window a = internal::ToWindow(wvp, q[0]), d = internal::ToWindow(wvp, q[3]);
@@ -123,8 +121,8 @@ bool Opaque(const Held& h, const SpriteVertex* q) {
   return it->second.Whole(u0, v0, u1, v1);
 }
 
-// The rectangles to copy, and an index of them by the squares they touch.
-struct Copies {
+// Rectangles of the frame (those to copy, those that changed), indexed by the squares they touch.
+struct RectIndex {
   std::vector<Rect> rects;
   std::vector<std::vector<int>> buckets = std::vector<std::vector<int>>(kBucketsX * kBucketsY);
 
@@ -139,6 +137,13 @@ struct Copies {
       for (int bx = r.left / kBucket; bx <= (r.right - 1) / kBucket; ++bx)
         buckets[size_t(by * kBucketsX + bx)].push_back(i);
   }
+  // Only the part inside the frame: nothing outside it is ever copied.
+  void AddClipped(Rect r) {
+    r = {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, kFrameWidth),
+         std::min(r.bottom, kFrameHeight)};
+    if (r.left < r.right && r.top < r.bottom) Add(r);
+  }
+  // Whether q, inside the frame, lies whole inside one of the rectangles.
   bool Inside(const Rect& q) const {
     if (!InFrame(q, 0, 0)) return false;
     for (int i : buckets[size_t(q.top / kBucket * kBucketsX + q.left / kBucket)]) {
@@ -148,7 +153,21 @@ struct Copies {
     }
     return false;
   }
+  // Whether q, inside the frame, overlaps any of the rectangles.
+  bool Touches(const Rect& q) const;
 };
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool RectIndex::Touches(const Rect& q) const {
+  for (int by = q.top / kBucket; by <= (q.bottom - 1) / kBucket; ++by)
+    for (int bx = q.left / kBucket; bx <= (q.right - 1) / kBucket; ++bx)
+      for (int i : buckets[size_t(by * kBucketsX + bx)])
+        if (Overlap(rects[size_t(i)], q)) return true;
+  return false;
+}
 
 // Rows of copied rectangles side by side become one blit.
 void MergeSpans(std::vector<Rect>& rects) {
@@ -169,55 +188,81 @@ void MergeSpans(std::vector<Rect>& rects) {
   rects.resize(kept);
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+uint64_t QuadKey(uint64_t drawKey, const SpriteVertex* q) {
+  uint64_t h = drawKey ^ 0x9E3779B97F4A7C15ull;
+  const unsigned char* b = reinterpret_cast<const unsigned char*>(q);
+  for (size_t i = 0; i < 4 * sizeof(SpriteVertex); ++i) h = (h ^ b[i]) * 1099511628211ull;
+  return h;
 }
 
-// Where the held draws differ from the kept ones: each changed quad where it is and where it was.
-// The layer target is wrong there, so nothing over those pixels is copied.
-void ChangedPixels(std::vector<Rect>& dirty) {
-  dirty.clear();
-  for (size_t i = 0; i < l.seq.size(); ++i) {
-    const Held &now = l.seen[i], &was = l.kept[i];
-    const Mat4 wvp = now.s.world * now.s.view * now.s.projection;
-    for (size_t q = 0; q < now.vertices.size(); q += 4)
-      if (std::memcmp(&now.vertices[q], &was.vertices[q], 4 * sizeof(SpriteVertex)) != 0) {
-        dirty.push_back(Pixels(wvp, &now.vertices[q]));
-        dirty.push_back(Pixels(wvp, &was.vertices[q]));
-      }
+// This frame's quads of the sequence, in order, as the restore sees them.
+struct Now {
+  uint64_t key;
+  Rect pixels;
+  bool opaque, matched;
+};
+
+// Pairs this frame's quads with the kept ones, keeping their order: a quad is matched to the
+// first kept quad just like it after the last one matched. What is left over on either side, a
+// quad that came, went or changed, is where the saved picture is wrong: nothing over it is
+// copied. A pixel copied thus lies under the same quads, in the same order, as when it was saved.
+void Match(std::vector<Now>& now, std::vector<Rect>& dirty, int dx, int dy) {
+  static std::unordered_map<uint64_t, std::vector<size_t>> where;
+  static std::vector<size_t> cursor;
+  static std::vector<bool> used;
+  where.clear();
+  for (size_t k = 0; k < l.kept.size(); ++k) where[l.kept[k].key].push_back(k);
+  used.assign(l.kept.size(), false);
+  size_t last = 0;
+  bool any = false;
+  for (Now& q : now) {
+    q.matched = false;
+    auto it = where.find(q.key);
+    if (it != where.end())
+      for (size_t k : it->second)
+        if (!used[k] && (!any || k > last)) {
+          used[k] = true, last = k, any = true, q.matched = true;
+          break;
+        }
+    if (!q.matched) dirty.push_back(q.pixels);
   }
-}
-
-bool Clean(const Rect& r, const std::vector<Rect>& dirty) {
-  for (const Rect& d : dirty)
-    if (Overlap(r, d)) return false;
-  return true;
+  for (size_t k = 0; k < l.kept.size(); ++k)
+    if (!used[k]) {
+      Rect r = l.kept[k].pixels;
+      dirty.push_back({r.left + dx, r.top + dy, r.right + dx, r.bottom + dy});
+    }
 }
 
 // The held draws, made from the layer target: see the header.
 void Restore() {
   const int dx = l.tx - l.sx, dy = l.ty - l.sy;
-  static Copies copies;
-  static std::vector<Rect> dirty;
+  static std::vector<Now> now;
+  static RectIndex copies, dirty;
   static std::vector<SpriteVertex> rest;
-  copies.Clear();
-  ChangedPixels(dirty);
-  for (size_t i = 0; i < l.seq.size(); ++i) {
+  now.clear();
+  for (size_t i = 0; i < l.count; ++i) {
     const Held& h = l.seen[i];
-    if (!Covers(h.s)) continue;
     const Mat4 wvp = h.s.world * h.s.view * h.s.projection;
-    for (size_t q = 0; q < h.vertices.size(); q += 4) {
-      Rect r = Pixels(wvp, &h.vertices[q]);
-      if (InFrame(r, 0, 0) && InFrame(r, dx, dy) && Opaque(h, &h.vertices[q]) && Clean(r, dirty))
-        copies.Add(r);
-    }
+    for (size_t q = 0; q < h.vertices.size(); q += 4)
+      now.push_back({QuadKey(h.key, &h.vertices[q]), Pixels(wvp, &h.vertices[q]),
+                     Covers(h.s) && Opaque(h, &h.vertices[q]), false});
   }
-  for (size_t i = 0; i < l.seq.size(); ++i) {
+  static std::vector<Rect> changed;
+  changed.clear();
+  Match(now, changed, dx, dy);
+  dirty.Clear();
+  for (const Rect& r : changed) dirty.AddClipped(r);
+  copies.Clear();
+  for (const Now& q : now)
+    if (q.matched && q.opaque && InFrame(q.pixels, 0, 0) && InFrame(q.pixels, dx, dy) &&
+        !dirty.Touches(q.pixels))
+      copies.Add(q.pixels);
+  size_t n = 0;
+  for (size_t i = 0; i < l.count; ++i) {
     const Held& h = l.seen[i];
-    const Mat4 wvp = h.s.world * h.s.view * h.s.projection;
     rest.clear();
-    for (size_t q = 0; q < h.vertices.size(); q += 4) {
-      Rect r = Pixels(wvp, &h.vertices[q]);
+    for (size_t q = 0; q < h.vertices.size(); q += 4, ++n) {
+      const Rect& r = now[n].pixels;
       bool outside =
           r.right <= 0 || r.bottom <= 0 || r.left >= kFrameWidth || r.top >= kFrameHeight;
       if (!outside && !copies.Inside(r))
@@ -231,27 +276,31 @@ void Restore() {
   l.holding = false;
 }
 
-// After each draw of the sequence: the frame is saved once it holds what the plan asks for.
-void MaybeSave() {
-  if (l.plan.empty() || l.seq.size() != l.plan.size() || l.holding) return;
-  if (!std::equal(l.seq.begin(), l.seq.end(), l.plan.begin())) return;
+// The sequence is over: the frame is saved as it stands, with its quads, for the next frame.
+void Save() {
+  l.saved = false;
+  if (l.count == 0 || l.area < kWorthKeeping) return;
   gl::SaveLayer();
-  l.saved = l.plan;
-  if (l.kept.size() < l.seq.size()) l.kept.resize(l.seq.size());
-  for (size_t i = 0; i < l.seq.size(); ++i) l.kept[i] = l.seen[i];
+  l.saved = true;
   l.sx = l.tx, l.sy = l.ty;
-  l.plan.clear();
+  l.kept.clear();
+  for (size_t i = 0; i < l.count; ++i) {
+    const Held& h = l.seen[i];
+    const Mat4 wvp = h.s.world * h.s.view * h.s.projection;
+    for (size_t q = 0; q < h.vertices.size(); q += 4)
+      l.kept.push_back({QuadKey(h.key, &h.vertices[q]), Pixels(wvp, &h.vertices[q])});
+  }
+  l.keptDraws = l.count;
 }
 
-// Every draw of the sequence is kept for the frame: held back, compared with the kept ones, or
-// kept itself when the frame is saved after it.
-void See(const DeviceState& s, const SpriteVertex* v, int quads, unsigned texture, Size size) {
-  size_t i = l.seq.size();
-  if (i == l.seen.size()) l.seen.emplace_back();
-  Held& h = l.seen[i];
+void See(const DeviceState& s, const SpriteVertex* v, int quads, unsigned texture, Size size,
+         uint64_t key) {
+  if (l.count == l.seen.size()) l.seen.emplace_back();
+  Held& h = l.seen[l.count++];
   h.s = s;
   h.texture = texture;
   h.size = size;
+  h.key = key;
   h.vertices.assign(v, v + size_t(quads) * 4);
 }
 
@@ -274,14 +323,13 @@ void TextureMade(unsigned name, int width, int height, const uint8_t* rgba) {
 void TextureGone(unsigned name) { l.opacity.erase(name); }
 
 void TexturesChanged() {
-  Break();
-  l.saved.clear();
-  l.plan.clear();
-  l.prev.clear();
+  Flush();
+  l.saved = false;
+  l.kept.clear();
 }
 
 bool Sprites(const DeviceState& s, const SpriteVertex* vertices, int quadCount, unsigned texture,
-             Size textureSize, bool exact, uint64_t hash, double area) {
+             Size textureSize, bool exact, uint64_t key, double area) {
   int x = 0, y = 0;
   bool candidate = l.open && exact && s.filter[0] == Filter::Point && gl::LayerBlitsAreCheap() &&
                    Translation(s.world, x, y) && (x != 0 || y != 0);
@@ -293,47 +341,35 @@ bool Sprites(const DeviceState& s, const SpriteVertex* vertices, int quadCount, 
   if (!l.started) {
     l.started = true;
     l.tx = x, l.ty = y;
-    l.holding = !l.saved.empty();
+    l.holding = l.saved;
   }
-  size_t i = l.seq.size();
-  See(s, vertices, quadCount, texture, textureSize);
-  if (l.holding && !(i < l.saved.size() && l.saved[i] == hash)) DrawHeld();
-  l.seq.push_back(hash);
-  l.area.push_back(area);
-  if (l.holding) {
-    if (i + 1 == l.saved.size()) Restore();
-  } else {
-    DrawRun(s, vertices, quadCount, texture);
-  }
-  MaybeSave();
+  See(s, vertices, quadCount, texture, textureSize, key);
+  l.area += area;
+  if (!l.holding) DrawRun(s, vertices, quadCount, texture);
   return true;
 }
 
+// Held draws are made now, from the saved picture; the draws after them are drawn as they come.
 void Flush() {
-  if (l.holding) DrawHeld();
+  if (l.holding) Restore();
 }
 
 void Break() {
+  if (!l.started || !l.open) return;
   Flush();
-  if (l.started) l.open = false;
+  Save();
+  l.open = false;
 }
 
 void EndFrame() {
   Break();
-  size_t n = 0;
-  double area = 0;
-  while (n < l.seq.size() && n < l.prev.size() && l.seq[n] == l.prev[n]) area += l.area[n++];
-  l.plan.clear();
-  if (n > 0 && area >= kWorthKeeping)
-    l.plan.assign(l.seq.begin(), l.seq.begin() + std::ptrdiff_t(n));
-  l.prev.swap(l.seq);
-  l.seq.clear();
-  l.area.clear();
   l.started = false;
   l.open = true;
   l.holding = false;
+  l.count = 0;
+  l.area = 0;
 }
 
-int SavedDraws() { return int(l.saved.size()); }
+int SavedDraws() { return l.saved ? int(l.keptDraws) : 0; }
 
 }  // namespace gfx::layer

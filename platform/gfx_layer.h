@@ -3,19 +3,19 @@
 // While the walker walks the board scrolls a pixel or two a frame, so the cached start (gfx_prefix)
 // keeps just the backdrop, and the board, most of the frame's cost, is drawn again every frame.
 //
-// After such draws the frame target is saved into a layer target. In a later frame whose first
-// draws under a translation are the same runs again (the same state, texture and number of
-// quads; a quad or two may have changed, an item fading or a tile dug), they are held back, and
-// the frame is made from the saved layer instead, exactly:
+// After such draws the frame target is saved into a layer target, with the list of their quads.
+// In the next frame the same sequence of draws is held back and paired with that list quad by
+// quad, in order: a quad that came, went (a column leaving the board's window) or changed (an
+// item fading, a tile dug) pairs with nothing, and where it lies, or lay, the saved picture is
+// wrong. The frame is then made from the saved picture, exactly:
 //   - A pixel under a quad that writes alpha 255 (an opaque texel, an opaque vertex colour, the
-//     usual alpha blend) does not depend on what lay under the layer. Where such a quad lies
-//     whole inside the frame, now and when the layer was saved, and touches no changed quad
-//     (where it is or where it was), its pixels are copied from the layer target, displaced by
-//     the scroll, in blits.
+//     usual alpha blend) does not depend on what lay under the layer. Where such a quad is paired,
+//     lies whole inside the frame now and when it was saved, and touches nothing unpaired, its
+//     pixels are copied from the layer target, displaced by the scroll, in blits.
 //   - Every other quad of the held draws is drawn as before, in order, unless it lies whole inside
 //     a copied quad (the copy covers it).
 // Pixels outside the copied quads thus see the same draws in the same order as without the layer,
-// and pixels inside them get what they held when the layer was saved, which no change reached.
+// and pixels inside them lie under the same quads, in the same order, as when they were saved.
 // Only where the rasterizer draws on the game's thread: a blit elsewhere waits for every frame
 // queued.
 #pragma once
@@ -31,13 +31,14 @@ void TextureMade(unsigned name, int width, int height, const uint8_t* rgba);  //
 void TextureGone(unsigned name);  // released, or written by the frame: opacity unknown
 void TexturesChanged();           // anything saved may show an old texture
 
-// A sprite piece the cached start lets through, drawn point-sampled texel for pixel when `exact`.
-// True when the layer took it (held it back or drew it); false: the caller draws it, after the
-// layer has drawn what it held.
+// A sprite run the cached start lets through, every quad texel for pixel when `exact`; `key`
+// names the draw without its place (its state but the translation, its texture). True when the
+// layer took it (held it back or drew it); false: the caller draws it, after the layer has made
+// what it held.
 bool Sprites(const DeviceState& s, const internal::SpriteVertex* vertices, int quadCount,
-             unsigned texture, Size textureSize, bool exact, uint64_t hash, double area);
-void Flush();     // the frame target is about to be saved: held draws are drawn now
-void Break();     // any other draw comes, or the frame is read: held draws are drawn first
+             unsigned texture, Size textureSize, bool exact, uint64_t key, double area);
+void Flush();     // the frame target is about to be copied: what is held is made now
+void Break();     // any other draw comes, or the frame is read: the sequence ends here
 void EndFrame();  // learns what the next frame may save
 
 int SavedDraws();  // tests: the draws whose picture the layer target holds, 0 for none

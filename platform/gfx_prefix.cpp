@@ -233,16 +233,14 @@ void Clear(uint32_t argb, float depth) {
   }
 }
 
-// What makes a run the same run of the board from frame to frame: its state without the world's
-// translation (the board scrolls), its texture and its number of quads. The quads themselves may
-// change (an item fades, a tile is dug): the layer compares them one by one.
-uint64_t Unplaced(DeviceState s, unsigned texture, size_t quads) {
+// A run without its place: its state but the world's translation (the board scrolls), its
+// texture. The scrolling layer tells its quads apart by their corners.
+uint64_t Unplaced(DeviceState s, unsigned texture) {
   s.world.m[3][0] = s.world.m[3][1] = 0;
   Hash h;
   h.Value(0x1A7E);
   HashState(h, s);
   h.Value(texture);
-  h.Value(quads);
   h.Value(p.epoch);
   return h.h;
 }
@@ -273,7 +271,7 @@ void Sprites(const DeviceState& state, const internal::SpriteVertex* vertices,
     Held* held = Op(h.h, area, true, false);
     if (!held) {
       if (!layer::Sprites(s, first, runs[r].quadCount, runTextures[r], runSizes[r], texelForPixel,
-                          Unplaced(s, runTextures[r], size_t(runs[r].quadCount)), area)) {
+                          Unplaced(s, runTextures[r]), area)) {
         internal::SpriteRun run{0, 0, runs[r].quadCount};
         gl::DrawSprites(s, first, runs[r].quadCount, &runTextures[r], &run, 1);
       }
