@@ -40,7 +40,10 @@ class Env {
 // Where the board is and what it holds.
 struct Board {
   int x = 60, y = 50;
-  bool dug = false;  // one tile changed
+  bool dug = false;               // one tile changed
+  int firstColumn = 0;            // the columns before it are out of the board's window
+  uint32_t fading = 0xFFFFFFFFu;  // one item's colour
+  bool dropped = false;           // an item comes onto an empty tile
 };
 
 constexpr int kCols = 12, kRows = 9;
@@ -114,15 +117,18 @@ class LayerTest : public ::testing::Test {
     gfx::Flush(m_batch);
     gfx::SetTransform(gfx::Matrix::World, Translation(float(b.x), float(b.y), 0));
     for (int r = 0; r < kRows; ++r)
-      for (int c = 0; c < kCols; ++c) {
+      for (int c = b.firstColumn; c < kCols; ++c) {
         if (Hole(c, r)) continue;
         bool band = (c + r) % 4 == 0 || (b.dug && c == 5 && r == 4);
         Sprite(m_ground, {band ? 40 : 0, 0, band ? 80 : 40, 40}, float(c * 40), float(r * 40));
         if ((c * 3 + r) % 5 == 0) Sprite(m_ground, {0, 40, 8, 48}, float(c * 40), float(r * 40));
       }
     for (int r = 0; r < kRows; ++r)
-      for (int c = 0; c < kCols; ++c)
-        if ((c + 2 * r) % 3 != 0) Sprite(m_item, {0, 0, 40, 40}, float(c * 40), float(r * 40));
+      for (int c = b.firstColumn; c < kCols; ++c)
+        if ((c + 2 * r) % 3 != 0)
+          Sprite(m_item, {0, 0, 40, 40}, float(c * 40), float(r * 40),
+                 c == 5 && r == 2 ? b.fading : 0xFFFFFFFFu);
+    if (b.dropped) Sprite(m_item, {0, 0, 40, 40}, 8 * 40, 2 * 40);
     gfx::Flush(m_batch);
     gfx::SetTransform(gfx::Matrix::World, Identity());
     Sprite(m_item, {0, 0, 40, 40}, 300, 100, 0xC0FFFFFFu);
@@ -164,13 +170,17 @@ TEST_F(LayerTest, ScrolledFramesHoldTheSamePixelsAsFreshOnes) {
   // A far jump, back the other way.
   b.x += 150, b.y -= 70;
   shown.push_back({b, Frame(b)});
-  // A tile changes while the board scrolls: drawn, not copied, until kept anew.
+  // A tile changes while the board scrolls, an item fades, the first column leaves the window, an
+  // item comes onto an empty tile.
   b.dug = true;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 6; ++i) {
     b.x += 2;
+    b.fading -= 0x20000000u;
+    if (i == 3) b.firstColumn = 1;
+    if (i == 4) b.dropped = true;
     shown.push_back({b, Frame(b)});
   }
-  for (size_t i : {size_t(3), size_t(6), size_t(7), size_t(8), size_t(9), size_t(11)})
+  for (size_t i : {3, 6, 7, 8, 9, 11, 12, 13, 14})
     EXPECT_EQ(shown[i].second, Fresh(shown[i].first)) << "frame " << i;
 }
 
