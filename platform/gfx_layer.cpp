@@ -39,6 +39,12 @@ struct Opacity {
   }
 };
 
+// A quad of the sequence: what pairs it with its twin in the saved picture, and its pixels.
+struct Kept {
+  uint64_t key;  // the draw's key and the quad's corners
+  Rect pixels;   // where it lay in the saved picture
+};
+
 // A draw of the sequence: held back, or drawn and kept for the picture saved after it.
 struct Held {
   DeviceState s{};
@@ -46,12 +52,7 @@ struct Held {
   Size size{};
   uint64_t key = 0;  // the draw without its place: state, texture
   std::vector<SpriteVertex> vertices;
-};
-
-// A quad as it was drawn into the saved picture.
-struct Kept {
-  uint64_t key;  // the draw's key and the quad's corners
-  Rect pixels;   // where it lay in the saved picture
+  std::vector<Kept> quads;  // one for each 4 vertices, worked out once when the draw comes
 };
 
 struct State {
@@ -208,7 +209,6 @@ struct Now {
 // copied. A pixel copied thus lies under the same quads, in the same order, as when it was saved.
 void Match(std::vector<Now>& now, std::vector<Rect>& dirty, int dx, int dy) {
   static std::unordered_map<uint64_t, std::vector<size_t>> where;
-  static std::vector<size_t> cursor;
   static std::vector<bool> used;
   where.clear();
   for (size_t k = 0; k < l.kept.size(); ++k) where[l.kept[k].key].push_back(k);
@@ -242,10 +242,10 @@ void Restore() {
   now.clear();
   for (size_t i = 0; i < l.count; ++i) {
     const Held& h = l.seen[i];
-    const Mat4 wvp = h.s.world * h.s.view * h.s.projection;
-    for (size_t q = 0; q < h.vertices.size(); q += 4)
-      now.push_back({QuadKey(h.key, &h.vertices[q]), Pixels(wvp, &h.vertices[q]),
-                     Covers(h.s) && Opaque(h, &h.vertices[q]), false});
+    const bool covers = Covers(h.s);
+    for (size_t j = 0; j < h.quads.size(); ++j)
+      now.push_back(
+          {h.quads[j].key, h.quads[j].pixels, covers && Opaque(h, &h.vertices[j * 4]), false});
   }
   static std::vector<Rect> changed;
   changed.clear();
@@ -284,12 +284,8 @@ void Save() {
   l.saved = true;
   l.sx = l.tx, l.sy = l.ty;
   l.kept.clear();
-  for (size_t i = 0; i < l.count; ++i) {
-    const Held& h = l.seen[i];
-    const Mat4 wvp = h.s.world * h.s.view * h.s.projection;
-    for (size_t q = 0; q < h.vertices.size(); q += 4)
-      l.kept.push_back({QuadKey(h.key, &h.vertices[q]), Pixels(wvp, &h.vertices[q])});
-  }
+  for (size_t i = 0; i < l.count; ++i)
+    l.kept.insert(l.kept.end(), l.seen[i].quads.begin(), l.seen[i].quads.end());
   l.keptDraws = l.count;
 }
 
@@ -302,6 +298,10 @@ void See(const DeviceState& s, const SpriteVertex* v, int quads, unsigned textur
   h.size = size;
   h.key = key;
   h.vertices.assign(v, v + size_t(quads) * 4);
+  const Mat4 wvp = s.world * s.view * s.projection;
+  h.quads.clear();
+  for (int q = 0; q < quads; ++q)
+    h.quads.push_back({QuadKey(key, v + q * 4), Pixels(wvp, v + q * 4)});
 }
 
 }  // namespace
