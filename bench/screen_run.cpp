@@ -5,9 +5,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <sstream>
 
+#include "tests/platform/temp_folder.h"
 #include "tools/harness/bot_turn.h"
+#include "tools/harness/harness.h"
+#include "tools/harness/playthrough.h"
 
 namespace bench {
 
@@ -34,6 +39,14 @@ double RssMegabytes() {
 void PlayOn(int frame) {
   static harness::BoardBotTurns turns(true);
   turns.Take(frame);
+}
+
+std::function<void(int frame)> PlaythroughBot() {
+  auto bot = std::make_shared<std::unique_ptr<harness::CPlaythrough>>();
+  return [bot](int frame) {
+    if (!*bot) *bot = std::make_unique<harness::CPlaythrough>(harness::PlaythroughOptions{});
+    (*bot)->OnFrame(frame);
+  };
 }
 
 std::vector<int> BenchLevels() {
@@ -104,6 +117,134 @@ std::string InChild(const std::string& threads, const std::function<std::string(
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::string();
+}
+
+namespace {
+
+// The timing of one run, kept between the frames.
+struct ScreenClock {
+  const ScreenPlan& plan;
+  ScreenFigures figures;
+  int onScreen = -1;  // frames drawn since the screen's first, -1 before it
+  int timed = 0;
+  double cpu0 = 0, wall0 = 0;          // the timing's start
+  double frameCpu = 0, frameWall = 0;  // the end of the last frame's play
+  double cpuSum = 0, wallSum = 0;      // of the frames timed one by one
+  bool away = false;                   // left the screen: the first frame back is not timed
+
+  // A run whose frames stopped counting ends after this many.
+  int Limit() const { return plan.warmUp + 10 * plan.timed; }
+
+  void Stop() {
+    const double n = timed > 0 ? timed : 1;
+    if (plan.perFrame) {
+      figures.cpuMs = cpuSum * 1000.0 / n, figures.wallMs = wallSum * 1000.0 / n;
+    } else {
+      figures.cpuMs = (CpuSeconds() - cpu0) * 1000.0 / n;
+      figures.wallMs = (WallSeconds() - wall0) * 1000.0 / n;
+    }
+    figures.ok = timed == plan.timed;
+    app::RequestQuit(0);
+  }
+
+  // Whole-run timing: the clocks' difference over the timed frames.
+  bool Whole() {
+    if (g_nScreen != plan.screen) return Stop(), true;
+    if (++timed == plan.timed) Stop();
+    return timed == plan.timed;
+  }
+
+  bool OneByOne(double cpu, double wall) {
+    if (g_nScreen != plan.screen) {
+      if (!plan.reenter) return Stop(), true;
+      away = true;
+      plan.reenter();
+      return false;
+    }
+    if (away) return away = false;
+    if (plan.counts && !plan.counts()) return false;
+    figures.frameCpuMs.push_back((cpu - frameCpu) * 1000.0);
+    cpuSum += cpu - frameCpu, wallSum += wall - frameWall;
+    if (++timed == plan.timed) Stop();
+    return timed == plan.timed;
+  }
+
+  // After each frame; true once the run is over.
+  bool AfterFrame() {
+    const double cpu = CpuSeconds(), wall = WallSeconds();
+    if (onScreen < 0 && g_nScreen != plan.screen) return false;
+    if (++onScreen == plan.warmUp) cpu0 = cpu, wall0 = wall;
+    if (onScreen <= plan.warmUp) return false;
+    if (onScreen > Limit()) return Stop(), true;
+    return plan.perFrame ? OneByOne(cpu, wall) : Whole();
+  }
+
+  void AfterPlay() { frameCpu = CpuSeconds(), frameWall = WallSeconds(); }
+};
+
+void Put(std::string& out, const void* data, size_t bytes) {
+  out.append(static_cast<const char*>(data), bytes);
+}
+
+bool Take(const std::string& in, size_t& at, void* data, size_t bytes) {
+  if (in.size() - at < bytes) return false;
+  std::memcpy(data, in.data() + at, bytes);
+  at += bytes;
+  return true;
+}
+
+}  // namespace
+
+ScreenFigures RunScreen(const ScreenPlan& plan) {
+  TempFolder userData;
+  harness::Options options;
+  options.appDir = ORVANDEL_BIN_DIR;
+  options.userData = userData.native();
+  options.startScreen = plan.screen;
+  options.startLevel = plan.level;
+  options.startBoard = plan.board;
+  options.frames = 0;  // until the clock asks to quit
+  ScreenClock clock{plan, {}};
+  bool over = false;
+  options.onFrame = [&](int frame) {
+    if (over) return;
+    over = clock.AfterFrame();
+    if (!over && plan.play) plan.play(frame);
+    clock.AfterPlay();
+  };
+  std::ostringstream quiet;
+  options.out = &quiet;
+  if (harness::Run(options) != 0) clock.figures.ok = false;
+  return clock.figures;
+}
+
+ScreenFigures RunScreenInChild(const ScreenPlan& plan, const std::string& threads) {
+  std::string bytes = InChild(threads, [&] {
+    ScreenFigures f = RunScreen(plan);
+    std::string out;
+    const size_t n = f.frameCpuMs.size();
+    Put(out, &f.ok, sizeof f.ok);
+    Put(out, &f.cpuMs, sizeof f.cpuMs);
+    Put(out, &f.wallMs, sizeof f.wallMs);
+    Put(out, &n, sizeof n);
+    Put(out, f.frameCpuMs.data(), n * sizeof(double));
+    return out;
+  });
+  ScreenFigures f;
+  size_t at = 0, n = 0;
+  bool whole = Take(bytes, at, &f.ok, sizeof f.ok) && Take(bytes, at, &f.cpuMs, sizeof f.cpuMs) &&
+               Take(bytes, at, &f.wallMs, sizeof f.wallMs) && Take(bytes, at, &n, sizeof n) &&
+               n <= (bytes.size() - at) / sizeof(double);
+  if (whole) {
+    f.frameCpuMs.resize(n);
+    Take(bytes, at, f.frameCpuMs.data(), n * sizeof(double));
+  }
+  if (!whole) f = ScreenFigures{};
+  return f;
+}
+
+std::string ThreadsLabel(const std::string& threads) {
+  return "threads:" + (threads.empty() ? std::string("default") : threads);
 }
 
 }  // namespace bench
