@@ -1,9 +1,10 @@
-// The high-score table read from hs.dat made of the input: a table that loads is best first with
-// names and scores the rows can hold, saves and reads back the same, and builds and draws a view;
-// one that fails leaves the table as it was, for the defaults.
+// The high-score table read from hs.dat made of the input: whatever the bytes, the table loads
+// (mended where it must be) best first with names and scores the rows can hold, loads the same
+// again, saves and reads back the same, and builds and draws a view.
 #include <cstddef>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <iterator>
 #include <limits>
 
@@ -35,6 +36,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_Table.m_nCount = MAX_STRING_ID + 1;
   g_Table.m_Glyphs.resize(size_t(g_Table.m_nCount));
   g_Table.m_Texts.resize(size_t(g_Table.m_nCount));
+  // The default table's names, so a row it fills in has a name as in the game.
+  for (int i = 0; i < HIGH_SCORE_ROWS; ++i) g_Table.SetString(205 + i, u"default");
   g_pStrings = &g_Table;
   g_Users = {UserRecord{u"Anna", 750000}, UserRecord{u"Bo", 0}};
   g_nCurrentUser = 1;
@@ -58,13 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HighScoreEntry before[HIGH_SCORE_ROWS];
   std::copy(std::begin(g_HighScores), std::end(g_HighScores), before);
   fuzz::WriteFile("hs.dat", {data, size});
-  if (!LoadHighScores()) {
-    fuzz::Check(SameTable(g_HighScores, before), "a refused file changed the table");
-    fuzz::ClearErrorLog();
-    return 0;
-  }
+  fuzz::Check(LoadHighScores(), "a file that is there did not load");
   for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
     const HighScoreEntry& row = g_HighScores[i];
+    fuzz::Check(!row.name.empty(), "a row without a name");
     fuzz::Check(row.name.size() <= size_t(HIGH_SCORE_NAME_LENGTH),
                 "a name longer than a row holds");
     fuzz::Check(row.name.find(u'\0') == std::u16string::npos, "a name kept its terminator");
@@ -73,6 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(i == 0 || g_HighScores[i - 1].score >= row.score, "the table is not best first");
   }
   std::copy(std::begin(g_HighScores), std::end(g_HighScores), before);
+  fuzz::Check(LoadHighScores() && SameTable(g_HighScores, before),
+              "a second load mended otherwise");
+  // A mended file is kept until a score enters; with the file gone the table is written whole.
+  std::filesystem::remove(fuzz::Root() / "hs.dat");
+  fuzz::Check(!LoadHighScores() && SameTable(g_HighScores, before),
+              "a missing file changed the table");
   SaveHighScores();
   fuzz::Check(LoadHighScores() && SameTable(g_HighScores, before),
               "the saved table read back otherwise");

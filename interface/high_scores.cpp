@@ -8,6 +8,7 @@
 
 #include "interface/record_files.h"
 #include "interface/records.h"
+#include "interface/records_internal.h"
 #include "media/bitmap_font.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
@@ -37,6 +38,10 @@ constexpr float kBlinkBlueTime = 0.8f;
 
 std::u16string HighScoresPath() { return g_szUserDataPath + u"hs.dat"; }
 
+// The damaged file the table was mended from: not written over until a new score enters (quitting
+// saves the table too). A whole path, so another user-data folder's file never matches.
+std::u16string s_keptFile;
+
 // Up to the terminator, at most HIGH_SCORE_NAME_LENGTH units, never ending in half a surrogate
 // pair.
 std::u16string CopyName(std::u16string_view name) {
@@ -59,6 +64,51 @@ const UserRecord* CurrentUser() {
 
 uint32_t LittleEndian32(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// The row the default table has at index i: named by string 205 + i.
+HighScoreEntry DefaultRow(int i) {
+  const char16_t* name = g_pStrings ? g_pStrings->GetText(kDefaultNameId + i) : u"";
+  return {CopyName(name), kTopScore - kScoreStep * uint32_t(i)};
+}
+
+std::u16string WithoutForeignUnits(std::u16string_view name) {
+  std::u16string kept;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (!IsForeignNameUnit(name, i)) kept.push_back(name[i]);
+  return kept;
+}
+
+// Row i of the file into `row`, mended as the table allows: a score past the largest total
+// counts as that total (the total a game that went past it enters with), units no name holds are
+// left out. False when no name is left: the row is dropped.
+bool ReadRow(const uint8_t* p, int i, HighScoreEntry& row, DamageNotes& damage) {
+  std::u16string units(kNameUnits, u'\0');
+  for (size_t k = 0; k < kNameUnits; ++k) units[k] = char16_t(p[2 * k] | p[2 * k + 1] << 8);
+  const std::u16string name = CopyName(units);
+  row.name = WithoutForeignUnits(name);
+  if (row.name.empty()) {
+    damage.Add(crt::Format(u"row %d has no name and takes the default table's row", i + 1));
+    return false;
+  }
+  if (row.name.size() != name.size())
+    damage.Add(crt::Format(u"row %d's name held characters no name holds, left out", i + 1));
+  row.score = LittleEndian32(p + 2 * kNameUnits);
+  if (row.score > kMaxScore) {
+    damage.Add(crt::Format(u"row %d's score %u is past any game's total and counts as %d", i + 1,
+                           row.score, int(kMaxScore)));
+    row.score = uint32_t(kMaxScore);
+  }
+  return true;
+}
+
+// A file cut short keeps its whole rows; the rest come from the default table.
+std::u16string CutNote(size_t bytes, int whole) {
+  const std::u16string held = crt::Format(u"it holds %d of 280 bytes", int(bytes));
+  if (whole == HIGH_SCORE_ROWS - 1)
+    return held + crt::Format(u": row %d takes the default table's", HIGH_SCORE_ROWS);
+  return held +
+         crt::Format(u": rows %d to %d take the default table's", whole + 1, HIGH_SCORE_ROWS);
 }
 
 void PublishView() {
@@ -106,31 +156,29 @@ int InsertHighScore(HighScoreEntry (&table)[HIGH_SCORE_ROWS], std::u16string_vie
 }
 
 bool LoadHighScores() {
+  const std::u16string path = HighScoresPath();
+  s_keptFile.clear();
   std::vector<uint8_t> bytes;
   // The table is the file's first 280 bytes: whatever follows them is not read.
-  if (ReadRecordFile(u"High scores", HighScoresPath(), bytes, HIGH_SCORE_FILE_BYTES,
+  if (ReadRecordFile(u"High scores", path, bytes, HIGH_SCORE_FILE_BYTES,
                      u"the default table is used and the file is left as it is") !=
       os::ReadStatus::Read)
     return false;
-  // A short file would otherwise keep stale rows under a table that looks whole.
-  if (bytes.size() != HIGH_SCORE_FILE_BYTES) {
-    LogError("High scores hs.dat holds %d of 280 bytes: the default table is built\n",
-             int(bytes.size()));
-    return false;
-  }
   HighScoreEntry rows[HIGH_SCORE_ROWS];
-  for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
-    const uint8_t* p = bytes.data() + kRowBytes * size_t(i);
-    std::u16string name(kNameUnits, u'\0');
-    for (size_t k = 0; k < kNameUnits; ++k) name[k] = char16_t(p[2 * k] | p[2 * k + 1] << 8);
-    rows[i] = {CopyName(name), LittleEndian32(p + 2 * kNameUnits)};
-    if (rows[i].score > kMaxScore) {
-      LogError(
-          "High scores hs.dat row %d holds the score %u no game reaches: the default table is "
-          "built\n",
-          i + 1, rows[i].score);
-      return false;
-    }
+  DamageNotes damage;
+  const int whole = int(bytes.size() / kRowBytes);
+  for (int i = 0; i < HIGH_SCORE_ROWS; ++i)
+    if (i >= whole || !ReadRow(bytes.data() + kRowBytes * size_t(i), i, rows[i], damage))
+      rows[i] = DefaultRow(i);
+  if (whole < HIGH_SCORE_ROWS) damage.Add(CutNote(bytes.size(), whole));
+  if (!damage.Empty()) {
+    // The file still holds whatever the damage left of a player's rows: it stays as it is until
+    // the table has something new to keep.
+    s_keptFile = path;
+    LogErrorW(
+        u"High scores %s are damaged (%s): the table keeps its good rows, and the file is "
+        u"left as it is until a new score enters\n",
+        path, damage.Text());
   }
   // Insertion relies on the table being best first.
   std::stable_sort(
@@ -141,7 +189,7 @@ bool LoadHighScores() {
 }
 
 void SaveHighScores() {
-  if (!MayWriteRecordFile(HighScoresPath())) return;
+  if (!MayWriteRecordFile(HighScoresPath()) || HighScoresPath() == s_keptFile) return;
   std::vector<uint8_t> bytes(HIGH_SCORE_FILE_BYTES, 0);
   for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
     uint8_t* p = bytes.data() + kRowBytes * size_t(i);
@@ -158,17 +206,17 @@ void SaveHighScores() {
 }
 
 void SetDefaultHighScores() {
-  for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
-    const char16_t* name = g_pStrings ? g_pStrings->GetText(kDefaultNameId + i) : u"";
-    g_HighScores[i] = {CopyName(name), kTopScore - kScoreStep * uint32_t(i)};
-  }
+  for (int i = 0; i < HIGH_SCORE_ROWS; ++i) g_HighScores[i] = DefaultRow(i);
 }
 
 int AddHighScore(int64_t nScore) {
   const UserRecord* current = CurrentUser();
   if (!current) return HIGH_SCORE_ROWS;
   const int row = InsertHighScore(g_HighScores, current->name, TableScore(nScore));
-  if (row < HIGH_SCORE_ROWS) SaveHighScores();
+  if (row == HIGH_SCORE_ROWS) return row;
+  // The new row is worth more than what a damaged file still held.
+  s_keptFile.clear();
+  SaveHighScores();
   return row;
 }
 

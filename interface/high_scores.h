@@ -9,12 +9,15 @@
 // Scores compare as unsigned; a new entry goes below the rows that equal it. The view publishes
 // string slots 215 + i ("<rank>. <name>") and 225 + i (the score) for its ten rows.
 //
-// Nothing read is trusted: a file of another length, or with a score no game total can reach
-// (above INT32_MAX, which "%d" would show as negative), loads as a failure so the loading screen
-// builds the defaults; rows out of order are put in order. A total that is negative (a damaged
-// save) counts as 0, which never enters. The save replaces the file atomically and logs one line
-// when it fails; a file that is there but could not be read is never written over (the game then
-// plays with the default table in memory).
+// Nothing read is trusted, and a damaged file is mended row by row with one log line: a score no
+// game total can reach (above INT32_MAX, which "%d" would show as negative) counts as INT32_MAX,
+// units no name holds (control characters, half of a surrogate pair) are left out and a row left
+// with no name is dropped. A file cut short keeps its whole rows. Each row dropped or missing takes
+// the default table's row of the same index, and the rows are then put best first. The file a
+// table was mended from is not written over until a new score enters. A total that is negative (a
+// damaged save) counts as 0, which never enters. The save replaces the file atomically and logs
+// one line when it fails; a file that is there but could not be read is never written over (the
+// game then plays with the default table in memory).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -32,10 +35,10 @@ struct HighScoreEntry {
 extern HighScoreEntry g_HighScores[HIGH_SCORE_ROWS];     // the stored table, best first
 extern HighScoreEntry g_HighScoreView[HIGH_SCORE_ROWS];  // the table shown
 
-// Reads "hs.dat" into g_HighScores. False, with the table unchanged, when the file is missing,
-// cannot be read or is not a table the game wrote (the last two logged).
+// Reads "hs.dat" into g_HighScores, mending a damaged one. False, with the table unchanged, when
+// the file is missing or cannot be read (logged).
 bool LoadHighScores();
-// Writes g_HighScores to "hs.dat".
+// Writes g_HighScores to "hs.dat", unless it was mended from that file and no score entered since.
 void SaveHighScores();
 // The first-start table: row i named by string 205 + i (cut to 10 characters), scored
 // 1000000 - 100000 i. The caller saves it.

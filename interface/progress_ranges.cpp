@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "interface/record_files.h"
 #include "interface/records_internal.h"
 #include "shell/log.h"
 
@@ -39,9 +40,6 @@ constexpr EntryRange kRanges[] = {
     {PROG_BUILDING_FIRST, PROG_BUILDING_LAST, 0, 1, Fix::Flag, u"buildings bought"},
 };
 
-// A log line lists this many changes and counts the rest: a save of random bytes changes most.
-constexpr int kChangesShown = 6;
-
 int32_t InRange(const EntryRange& range, int32_t v) {
   switch (range.fix) {
     case Fix::Flag: return v != 0 ? 1 : 0;
@@ -55,18 +53,15 @@ int32_t InRange(const EntryRange& range, int32_t v) {
 }  // namespace
 
 void ClampLoadedProgress(const std::u16string& path) {
-  std::u16string changes;
-  int changed = 0;
+  DamageNotes changes;
   for (const EntryRange& range : kRanges)
     for (int i = range.first; i <= range.last; ++i) {
       const int32_t was = g_Progress[i];
       g_Progress[i] = InRange(range, was);
-      if (g_Progress[i] == was) continue;
-      if (++changed <= kChangesShown)
-        changes += crt::Format(u"%s%s (entry %d) %d became %d", changed > 1 ? u", " : u"",
-                               range.what, i, was, g_Progress[i]);
+      if (g_Progress[i] != was)
+        changes.Add(crt::Format(u"%s (entry %d) %d became %d", range.what, i, was, g_Progress[i]));
     }
-  if (changed == 0) return;
-  if (changed > kChangesShown) changes += crt::Format(u" and %d more", changed - kChangesShown);
-  LogErrorW(u"Save %s holds values no game reaches, brought into range: %s\n", path, changes);
+  if (changes.Empty()) return;
+  LogErrorW(u"Save %s holds values no game reaches, brought into range: %s\n", path,
+            changes.Text());
 }

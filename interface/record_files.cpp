@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kNotesShown = 6;
+
 // Whole paths, so a file of another user-data folder (a test's, another run's) never matches.
 std::vector<std::u16string> s_unreadable;
 
@@ -33,3 +35,14 @@ bool MayWriteRecordFile(const std::u16string& path) {
 }
 
 void ForgetUnreadableRecordFile(const std::u16string& path) { Forget(path); }
+
+void DamageNotes::Add(std::u16string_view note) {
+  if (++m_nCount > kNotesShown) return;
+  if (m_nCount > 1) m_text += u", ";
+  m_text += note;
+}
+
+std::u16string DamageNotes::Text() const {
+  if (m_nCount <= kNotesShown) return m_text;
+  return m_text + crt::Format(u" and %d more", m_nCount - kNotesShown);
+}

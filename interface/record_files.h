@@ -22,3 +22,16 @@ os::ReadStatus ReadRecordFile(std::u16string_view what, const std::u16string& pa
 bool MayWriteRecordFile(const std::u16string& path);
 // The file is gone (a deleted player's save): a new one of that name may be written.
 void ForgetUnreadableRecordFile(const std::u16string& path);
+
+// What a load found wrong with a file and did about it, for the file's one log line: the first
+// few notes joined by commas, then how many more (a file of random bytes is wrong everywhere).
+class DamageNotes {
+ public:
+  void Add(std::u16string_view note);
+  bool Empty() const { return m_nCount == 0; }
+  std::u16string Text() const;
+
+ private:
+  std::u16string m_text;
+  int m_nCount = 0;
+};

@@ -43,14 +43,8 @@ void Fill(int first, int last, int32_t value) {
   std::fill(g_Progress + first, g_Progress + last + 1, value);
 }
 
-// What a damaged settings file held, for its one log line.
-struct SettingsDamage {
-  std::u16string found;
-  void Add(const std::u16string& what) { found += (found.empty() ? u"" : u", ") + what; }
-};
-
 float VolumeOrDefault(const std::vector<uint8_t>& bytes, size_t offset, float fallback,
-                      const char16_t* what, SettingsDamage& damage) {
+                      const char16_t* what, DamageNotes& damage) {
   if (bytes.size() < offset + 4) return fallback;
   const uint32_t bits = LittleEndian32(bytes.data() + offset);
   float v;
@@ -62,7 +56,7 @@ float VolumeOrDefault(const std::vector<uint8_t>& bytes, size_t offset, float fa
 }
 
 uint8_t FlagOrDefault(const std::vector<uint8_t>& bytes, size_t offset, uint8_t fallback,
-                      const char16_t* what, SettingsDamage& damage) {
+                      const char16_t* what, DamageNotes& damage) {
   if (bytes.size() <= offset) return fallback;
   if (bytes[offset] > 1)
     damage.Add(crt::Format(u"the %s byte is %d and counts as 1", what, int(bytes[offset])));
@@ -148,7 +142,7 @@ void LoadSettings() {
     return;
   }
   // A short or damaged file: each field it lacks or holds out of range takes its default.
-  SettingsDamage damage;
+  DamageNotes damage;
   if (bytes.size() != kSettingsBytes)
     damage.Add(bytes.size() < kSettingsBytes
                    ? crt::Format(u"it holds %d of 10 bytes", int(bytes.size()))
@@ -157,9 +151,9 @@ void LoadSettings() {
   g_fMusicVolume = VolumeOrDefault(bytes, 4, kDefaultMusicVolume, u"music volume", damage);
   g_bCustomCursorSetting = FlagOrDefault(bytes, 8, 1, u"custom cursor", damage);
   g_bFullScreen = FlagOrDefault(bytes, 9, 1, u"full screen", damage);
-  if (!damage.found.empty())
+  if (!damage.Empty())
     LogErrorW(u"Settings %s are damaged (%s): each field without a good value takes its default\n",
-              SettingsPath(), damage.found);
+              SettingsPath(), damage.Text());
 }
 
 void SaveSettings() {

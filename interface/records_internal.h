@@ -1,7 +1,8 @@
-// Shared between the record files (records.cpp, users.cpp, progress_ranges.cpp); not for other
-// code.
+// Shared between the record files (records.cpp, users.cpp, progress_ranges.cpp, high_scores.cpp);
+// not for other code.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "interface/records.h"
 
@@ -12,3 +13,7 @@ std::u16string SavePath(const UserRecord& user);
 // Brings every named entry of g_Progress into the values a game can reach, with one log line
 // naming the save at `path` and what changed (none when nothing did).
 void ClampLoadedProgress(const std::u16string& path);
+
+// Unit i of the name is one no player's name holds, in the list or in the high-score table: a
+// control character or half of a surrogate pair.
+bool IsForeignNameUnit(std::u16string_view name, size_t i);

@@ -52,12 +52,9 @@ bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // Units that cannot be part of a file name the game makes: a path separator (either system's),
-// a control character, half of a surrogate pair.
+// or what no name holds at all.
 bool IsUnsafeUnit(std::u16string_view name, size_t i) {
-  const char16_t c = name[i];
-  if (c == u'/' || c == u'\\' || IsControl(c)) return true;
-  if (IsHighSurrogate(c)) return i + 1 >= name.size() || !IsLowSurrogate(name[i + 1]);
-  return IsLowSurrogate(c) && (i == 0 || !IsHighSurrogate(name[i - 1]));
+  return name[i] == u'/' || name[i] == u'\\' || IsForeignNameUnit(name, i);
 }
 
 // The name as a log line may show it: whatever is unsafe in it becomes '?'.
@@ -138,6 +135,13 @@ void ReadList(std::u16string text) {
 }
 
 }  // namespace
+
+bool IsForeignNameUnit(std::u16string_view name, size_t i) {
+  const char16_t c = name[i];
+  if (IsControl(c)) return true;
+  if (IsHighSurrogate(c)) return i + 1 >= name.size() || !IsLowSurrogate(name[i + 1]);
+  return IsLowSurrogate(c) && (i == 0 || !IsHighSurrogate(name[i - 1]));
+}
 
 bool IsValidUserName(std::u16string_view name) {
   if (name.empty() || name.size() > size_t(MAX_NAME_LENGTH)) return false;

@@ -59,6 +59,8 @@ void LoadFirstPoint() {
   g_InterfaceManager.LoadSprites(42);
   g_InterfaceManager.LoadIngameSprites(37);
   g_Level.LoadSprites(55, 57);
+  // A damaged table loads mended; only a missing one (or one that cannot be read, which the save
+  // then leaves alone) starts from the defaults.
   if (!LoadHighScores()) {
     SetDefaultHighScores();
     SaveHighScores();

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -97,43 +99,125 @@ TEST_F(HighScoresTest, DefaultTableIsWrittenAsTenRowsOf28BytesAndReadsBack) {
   EXPECT_TRUE(log.empty());
 }
 
-TEST_F(HighScoresTest, TruncatedOrImpossibleFilesFailAndLeaveTheTableForTheDefaults) {
-  std::vector<uint8_t> outOfRange = File(DefaultRows());
-  outOfRange[28 * 5 + 27] = 0x80;  // row 6 scores 0x80000000 + 500000: shown negative by "%d"
+using Table = std::vector<std::pair<std::u16string, uint32_t>>;
+
+// A player's table, whose scores fall between the default table's, so a row taken from the
+// defaults shows where it lands.
+const Table kPlayed = {{u"Ann", 950000}, {u"Bo", 850000},  {u"Cy", 750000},  {u"Di", 650000},
+                       {u"Ed", 550000},  {u"Fay", 450000}, {u"Gus", 350000}, {u"Hal", 250000},
+                       {u"Ivy", 150000}, {u"Jo", 50000}};
+
+// The table best first, equal scores in their order, as the game keeps it.
+Table Sorted(Table rows) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  return rows;
+}
+
+// Each damaged file keeps every row that is whole, mends what the table allows, fills the rest
+// from the default table row for row, and says so in one line; the file is left exactly as it
+// was (quitting saves the table too) until a new score enters, which writes the mended table.
+TEST_F(HighScoresTest, ADamagedFileIsMendedRowByRowAndKeptUntilANewScoreEnters) {
+  const Table defaults = DefaultRows();
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
+    Table expected;
+    std::vector<std::string> notes;  // each in the one log line
+  };
+  auto played = [&](const std::function<void(std::vector<uint8_t>&)>& damage) {
+    std::vector<uint8_t> b = File(kPlayed);
+    damage(b);
+    return b;
+  };
+  auto playedWith = [&](std::vector<std::pair<int, std::pair<std::u16string, uint32_t>>> rows) {
+    Table t = kPlayed;
+    for (const auto& [i, row] : rows) t[size_t(i)] = row;
+    return t;
   };
   const Case cases[] = {
-      {"empty", {}},
+      {"empty", {}, defaults, {"holds 0 of 280 bytes: rows 1 to 10 take the default table's"}},
       {"one byte short",
-       [] {
-         auto b = File(DefaultRows());
-         b.pop_back();
-         return b;
-       }()},
-      {"nine rows", File({{u"A", 5},
-                          {u"B", 4},
-                          {u"C", 3},
-                          {u"D", 2},
-                          {u"E", 1},
-                          {u"F", 1},
-                          {u"G", 1},
-                          {u"H", 1},
-                          {u"I", 1}})},
-      {"score out of range", outOfRange},
+       played([](auto& b) { b.pop_back(); }),
+       playedWith({{9, defaults[9]}}),
+       {"holds 279 of 280 bytes: row 10 takes the default table's"}},
+      {"cut at 100 bytes: three whole rows",
+       played([](auto& b) { b.resize(100); }),
+       Sorted({kPlayed[0], kPlayed[1], kPlayed[2], defaults[3], defaults[4], defaults[5],
+               defaults[6], defaults[7], defaults[8], defaults[9]}),
+       {"holds 100 of 280 bytes: rows 4 to 10"}},
+      {"the largest total, and a score past it",
+       File(playedWith({{0, {u"Bot", 2147483647u}}, {9, {u"Jo", 4294967295u}}})),
+       Sorted(playedWith({{0, {u"Bot", 2147483647u}}, {9, {u"Jo", 2147483647u}}})),
+       {"row 10's score 4294967295 is past any game's total and counts as 2147483647"}},
+      {"a name of nothing but control characters and half pairs",
+       File(playedWith({{3, {u"\x01\xDC00\x1B\xD800", 650000}}})),
+       Sorted(playedWith({{3, defaults[3]}})),
+       {"row 4 has no name and takes the default table's row"}},
+      {"a row of zeros",
+       played([](auto& b) { std::fill(b.begin() + 56, b.begin() + 84, 0); }),
+       Sorted(playedWith({{2, defaults[2]}})),
+       {"row 3 has no name"}},
+      {"control characters in a name",
+       File(playedWith({{1, {u"B\x07o\x7F", 850000}}})),
+       kPlayed,
+       {"row 2's name held characters no name holds, left out"}},
+      {"several faults in one file",
+       played([](auto& b) {
+         std::fill(b.begin(), b.begin() + 24, 0);
+         b[28 * 5 + 27] = 0x80;  // row 6 over 2^31, shown negative by "%d"
+         b.resize(28 * 8);
+       }),
+       Sorted({defaults[0],
+               kPlayed[1],
+               kPlayed[2],
+               kPlayed[3],
+               kPlayed[4],
+               {u"Fay", 2147483647u},
+               kPlayed[6],
+               kPlayed[7],
+               defaults[8],
+               defaults[9]}),
+       {"row 1 has no name", "row 6's score 2147933648", "rows 9 to 10"}},
   };
+  AddPlayer(u"Kim", 0);
+  g_nCurrentUser = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetDefaultHighScores();
     log.clear();
     folder.Write("user/hs.dat", c.bytes);
-    EXPECT_FALSE(LoadHighScores());
-    EXPECT_EQ(Rows(g_HighScores), DefaultRows());
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_TRUE(LoadHighScores());
+    EXPECT_EQ(Rows(g_HighScores), c.expected);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("hs.dat are damaged ("), std::string::npos) << log[0];
+    for (const std::string& note : c.notes)
+      EXPECT_NE(log[0].find(note), std::string::npos) << note << "\n" << log[0];
+    SaveHighScores();
+    EXPECT_EQ(folder.Read("user/hs.dat"), c.bytes) << "written over before a new score entered";
+    EXPECT_EQ(AddHighScore(40000), HIGH_SCORE_ROWS);
+    EXPECT_EQ(folder.Read("user/hs.dat"), c.bytes) << "written over by a score that did not enter";
+
+    Table written = c.expected;
+    const auto at = std::find_if(written.begin(), written.end(),
+                                 [](const auto& row) { return row.second < 2000000; });
+    ASSERT_EQ(AddHighScore(2000000), int(at - written.begin()));
+    written.insert(at, {u"Kim", 2000000});
+    written.pop_back();
+    EXPECT_EQ(folder.Read("user/hs.dat"), File(written));
+    log.clear();
+    EXPECT_TRUE(LoadHighScores());
+    EXPECT_EQ(Rows(g_HighScores), written);
+    EXPECT_TRUE(log.empty()) << log[0];
   }
-  std::filesystem::remove(folder.Path("user/hs.dat"));
+}
+
+// Only a table that is not there, or cannot be read, leaves the defaults to the caller.
+TEST_F(HighScoresTest, AMissingFileFailsAndLeavesTheTableForTheDefaults) {
+  g_HighScores[0] = {u"Zed", 5};
   EXPECT_FALSE(LoadHighScores());
+  EXPECT_EQ(g_HighScores[0].name, u"Zed");
+  EXPECT_TRUE(log.empty());
 }
 
 // The table is the file's first 280 bytes: a file with more after them keeps its table.

@@ -184,6 +184,65 @@ TEST(DamagedRecords, HighScoresAndSettingsThatCannotBeReadAreNeverWrittenOver) {
   }
 }
 
+// A row of "hs.dat" as the game writes it: the name's units, zeros to 24 bytes, the score.
+std::string TableRow(const std::string& name, uint32_t score) {
+  std::string b;
+  for (char c : name) b += c, b += '\0';
+  b.resize(24, '\0');
+  for (int i = 0; i < 4; ++i) b += char(score >> (8 * i));
+  return b;
+}
+
+// A damaged table loads mended at start-up: the rows that were whole stay in it, the loading
+// screen does not replace it with the defaults, and the file stays as it was, with one line.
+TEST(DamagedRecords, ADamagedHighScoreTableKeepsItsWholeRowsAndIsNotWrittenOver) {
+  std::string table;
+  const char* const names[] = {"Bot", "Ann", "Bo", "Cy", "Di", "Ed", "Fay", "Gus", "Hal", "Jo"};
+  for (uint32_t i = 0; i < 10; ++i)
+    table += TableRow(names[i], i == 0 ? 2147483647u : i == 9 ? 4294967295u : 900000 - 50000 * i);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::u16string> names;  // the table's first rows in play
+    std::vector<uint32_t> scores;       // all of its rows
+  };
+  const Case cases[] = {
+      {"a score past any total",
+       table,
+       {u"Bot", u"Jo", u"Ann", u"Bo"},
+       {2147483647u, 2147483647u, 850000, 800000, 750000, 700000, 650000, 600000, 550000, 500000}},
+      // Rows 4 to 10 are the default table's.
+      {"cut to 100 bytes",
+       table.substr(0, 100),
+       {u"Bot", u"Ann", u"Bo"},
+       {2147483647u, 850000, 800000, 700000, 600000, 500000, 400000, 300000, 200000, 100000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder user;
+    WriteSettings(user);
+    const std::string file = user.native() + "hs.dat";
+    WriteBytes(file, c.bytes);
+    harness::Options options = GameOptions(user, 800);
+    bool sawMenu = false;
+    options.onFrame = [&](int) { sawMenu = sawMenu || g_nScreen == SCREEN_MAINMENU; };
+    EXPECT_EQ(harness::Run(options), 0);
+    EXPECT_TRUE(sawMenu);
+    std::vector<std::u16string> names;
+    std::vector<uint32_t> scores;
+    for (const HighScoreEntry& row : g_HighScores)
+      names.push_back(row.name), scores.push_back(row.score);
+    names.resize(c.names.size());
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(scores, c.scores);
+    EXPECT_EQ(g_HighScoreView[0].name, u"Bot") << "the high-score window shows the mended table";
+    EXPECT_TRUE(ReadNative(file) == c.bytes) << "written over";
+    const std::vector<std::string> lines = LogLinesWith(user, "hs.dat");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("are damaged ("), std::string::npos) << lines[0];
+  }
+}
+
 // The frame from which the first start's name entry takes typing, and a script typing `name`.
 constexpr int kNameEntryFrame = 775;
 std::string TypeName(const std::string& name) {
