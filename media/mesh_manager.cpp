@@ -186,8 +186,11 @@ int FillIndexBuffer(CMeshManager::Mesh& mesh, const std::vector<uint16_t>& indic
     return hr;
   }
   std::memcpy(pData, indices.data(), indices.size() * sizeof(uint16_t));
-  gfx::UnlockIndexBuffer(mesh.m_pIB);
-  return 0;
+  if ((hr = gfx::UnlockIndexBuffer(mesh.m_pIB)) < 0) {
+    LogError("Failed to upload mesh IB\n");
+    ReleaseMeshBuffers(mesh);
+  }
+  return hr;
 }
 
 // Room for three vertices a face, of which only the unique ones are written.
@@ -206,7 +209,11 @@ int FillVertexBuffer(CMeshManager::Mesh& mesh, const std::vector<MeshVertex>& ve
     return 1;
   }
   std::memcpy(pData, vertices.data(), vertices.size() * sizeof(MeshVertex));
-  gfx::UnlockVertexBuffer(mesh.m_pVB);
+  if (gfx::UnlockVertexBuffer(mesh.m_pVB) < 0) {
+    LogError("Failed to upload mesh VB\n");
+    ReleaseMeshBuffers(mesh);
+    return 1;
+  }
   return 0;
 }
 

@@ -83,6 +83,7 @@ struct Buffer {
   unsigned gl = 0;
   std::vector<uint8_t> cpu;
   bool locked = false;
+  bool stored = false;  // the GL buffer holds cpu's bytes (not while an upload failed)
 };
 
 struct Failures {
@@ -537,13 +538,13 @@ int UnlockBuffer(Table<Buffer>& table, uint32_t id, bool indices) {
   Buffer* b = table.Get(id);
   if (!b || !b->locked) return kInvalidArg;
   b->locked = false;
-  if (UsesGl()) gl::UploadBuffer(b->gl, indices, b->cpu.data(), b->cpu.size());
+  b->stored = !UsesGl() || gl::UploadBuffer(b->gl, indices, b->cpu.data(), b->cpu.size());
   if (record::On()) {
     record::Call c = Make(record::Op::UnlockBuffer);
     c.id = id;
     record::Log(std::move(c));
   }
-  return kOk;
+  return b->stored ? kOk : kOutOfMemory;
 }
 
 void ReleaseBuffer(Table<Buffer>& table, uint32_t id) {
@@ -595,7 +596,8 @@ int DrawMesh(VertexBufferId vbId, IndexBufferId ibId, int vertexCount, int trian
     c.result = result;
     record::Log(std::move(c));
   }
-  if (result == kOk && UsesGl() && !BoundTexturesStale())
+  // A buffer whose storage could not be had draws nothing rather than from memory not there.
+  if (result == kOk && UsesGl() && !BoundTexturesStale() && vb->stored && ib->stored)
     prefix::Mesh(d.state, Resolve(), vb->gl, ib->gl, triangleCount * 3);
   return result;
 }

@@ -166,7 +166,8 @@ int DrawScreen2(const ScreenVertex2* vertices, int vertexCount);  // triangle li
 int CreateVertexBuffer(size_t bytes, VertexBufferId* id);  // MeshVertex layout; 0 bytes fail
 int CreateIndexBuffer(size_t bytes, IndexBufferId* id);    // 16-bit indices
 int LockVertexBuffer(VertexBufferId id, void** data);      // the whole buffer, a CPU copy
-int UnlockVertexBuffer(VertexBufferId id);                 // uploads
+// Uploads; kOutOfMemory when the device could not store it, and the mesh then draws nothing.
+int UnlockVertexBuffer(VertexBufferId id);
 int LockIndexBuffer(IndexBufferId id, void** data);
 int UnlockIndexBuffer(IndexBufferId id);
 void ReleaseVertexBuffer(VertexBufferId id);

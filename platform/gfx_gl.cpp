@@ -1,14 +1,18 @@
 // The OpenGL 3.3 core half of the device: one shader program for every draw, a vertex array per
 // vertex layout, streaming buffers, sampler objects, the frame target and the blits.
-// Index: shaders · objects · state application · draws · frame and blits
+// Index: shaders · checked allocations · objects · state application · draws · frame and blits
 #include "platform/gfx_gl.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <string>
 
 #include <epoxy/gl.h>
+
+#include "platform/os.h"
 
 namespace gfx::gl {
 
@@ -246,6 +250,74 @@ bool MakePrograms() {
   return true;
 }
 
+// The error flag is sticky: one left over from anywhere (the window layer's own GL calls
+// included) would otherwise be read as the failure of the next call that checks it, and a good
+// texture or a good device would be refused.
+void DrainErrors() {
+  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+}
+
+// ---- checked allocations ------------------------------------------------------------------------
+
+// A device short of memory refuses an allocation with GL_OUT_OF_MEMORY and goes on: the buffer or
+// texture is then left with no storage, and a draw from it reads memory that is not there (a
+// software rasterizer faults inside its generated code). So every allocation is checked as it is
+// made, and what depends on one that failed is refused. A site logs when it starts failing, not
+// once a frame while memory stays short.
+enum Site {
+  kSpriteVertices,
+  kScreenVertices,
+  kScreenIndices,
+  kQuadIndices,
+  kStaticBuffer,
+  kTexture,
+  kTarget,
+  kSites
+};
+
+const char* const kSiteNames[kSites] = {
+    "the sprite vertices", "the screen vertices", "the screen indices",  "the quad indices",
+    "a mesh buffer",       "a texture",           "a frame-sized target"};
+
+bool g_failing[kSites] = {};
+
+const char* ErrorName(GLenum e) {
+  switch (e) {
+    case GL_OUT_OF_MEMORY: return "the device is out of memory";
+    case GL_INVALID_VALUE: return "a size the device refuses";
+    default: return "refused";
+  }
+}
+
+void Refuse(Site site, size_t bytes, const char* why) {
+  if (g_failing[site]) return;
+  g_failing[site] = true;
+  char line[160];
+  std::snprintf(line, sizeof line, "gfx: %s (%zu bytes) could not be allocated (%s): refused\n",
+                kSiteNames[site], bytes, why);
+  os::LogLine(line);
+}
+
+// Whether the allocation just made (errors drained before it) took.
+bool Took(Site site, size_t bytes) {
+  GLenum e = glGetError();
+  if (e == GL_NO_ERROR) {
+    g_failing[site] = false;
+    return true;
+  }
+  DrainErrors();
+  Refuse(site, bytes, ErrorName(e));
+  return false;
+}
+
+// glBufferData into the buffer bound to `target`, checked.
+bool BufferData(GLenum target, size_t bytes, const void* data, GLenum usage, Site site) {
+  DrainErrors();
+  glBufferData(target, GLsizeiptr(bytes), data, usage);
+  return Took(site, bytes);
+}
+
 // ---- objects ------------------------------------------------------------------------------------
 
 void Attribute(GLuint index, GLint size, GLenum type, bool normalised, int stride, int offset) {
@@ -315,12 +387,14 @@ GLuint FrameFramebuffer(bool depth, bool& ok) {
   return fbo;
 }
 
+// Without the frame's texture or depth storage there is no device: the caller ends the start.
 bool MakeFrameTarget() {
   g.frameTexture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
   glGenRenderbuffers(1, &g.frameDepth);
   glBindRenderbuffer(GL_RENDERBUFFER, g.frameDepth);
+  DrainErrors();
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kFrameWidth, kFrameHeight);
-  bool ok = true;
+  bool ok = Took(kTarget, size_t(kFrameWidth) * kFrameHeight * 4) && g.frameTexture;
   g.frameDepthFbo = FrameFramebuffer(true, ok);
   g.frameFbo = FrameFramebuffer(false, ok);
   g.depthBound = false;
@@ -328,10 +402,18 @@ bool MakeFrameTarget() {
   return ok;
 }
 
-void EnsureQuadIndices(int quads) {
-  if (quads <= g.quadIndexCapacity) return;
+// The static index buffer covers at least `quads` quads, or false: a failed allocation leaves the
+// buffer with no storage at all, so it then covers none and the next draw tries again.
+bool EnsureQuadIndices(int quads) {
+  if (quads <= g.quadIndexCapacity) return true;
   int capacity = std::max(quads, std::max(1024, g.quadIndexCapacity * 2));
-  std::vector<uint32_t> idx(size_t(capacity) * 6);
+  std::vector<uint32_t> idx;
+  try {
+    idx.resize(size_t(capacity) * 6);
+  } catch (const std::bad_alloc&) {
+    Refuse(kQuadIndices, size_t(capacity) * 24, "out of memory");
+    return false;
+  }
   for (int q = 0; q < capacity; ++q) {
     uint32_t b = uint32_t(q) * 4;
     uint32_t* p = &idx[size_t(q) * 6];
@@ -343,8 +425,10 @@ void EnsureQuadIndices(int quads) {
     p[5] = b + 3;
   }
   glBindVertexArray(g.vao[kSprite]);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * 4), idx.data(), GL_STATIC_DRAW);
-  g.quadIndexCapacity = capacity;
+  bool ok =
+      BufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * 4, idx.data(), GL_STATIC_DRAW, kQuadIndices);
+  g.quadIndexCapacity = ok ? capacity : 0;
+  return ok;
 }
 
 // ---- state application --------------------------------------------------------------------------
@@ -359,14 +443,6 @@ GLenum ToGl(Blend b) {
 }
 
 void Enable(GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); }
-
-// The error flag is sticky: one left over from anywhere (the window layer's own GL calls
-// included) would otherwise be read as the failure of the next call that checks it, and a good
-// texture or a good device would be refused.
-void DrainErrors() {
-  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
-  }
-}
 
 // Sprites are never culled (a mirrored sprite transform reverses their winding) and never
 // depth-tested. Depth clamp is on whenever the depth test is off: sprites sit at z = 0, exactly
@@ -438,6 +514,7 @@ bool Init() {
   if (epoxy_gl_version() < 33) return false;
   DrainErrors();
   g = GlState{};
+  std::fill(std::begin(g_failing), std::end(g_failing), false);
   glGenBuffers(1, &g.streamVertices);
   glGenBuffers(1, &g.streamIndices);
   glGenBuffers(1, &g.quadIndices);
@@ -451,12 +528,14 @@ bool Init() {
     Shutdown();
     return false;
   }
-  EnsureQuadIndices(1024);
+  EnsureQuadIndices(1024);  // short of memory, the first draw tries again
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   Clear(0xFF000000u, 1.0f);
   g.restoreByBlit = !RasterizerThreads();
-  return glGetError() == GL_NO_ERROR;
+  if (glGetError() == GL_NO_ERROR) return true;
+  Shutdown();
+  return false;
 }
 
 void Shutdown() {
@@ -495,11 +574,17 @@ int MaxTextureSize() {
 }
 
 unsigned CreateTexture(int width, int height, const uint8_t* rgba) {
-  DrainErrors();
   // Stored blue first: a software rasterizer draws 2D runs from and into such textures on its
   // fast path. The unsized format lets the driver keep the bytes in the order they are given.
   // No pixels: zeros, which read the same in either order.
-  std::vector<uint8_t> bgra(size_t(width) * height * 4, 0);
+  const size_t bytes = size_t(width) * height * 4;
+  std::vector<uint8_t> bgra;
+  try {
+    bgra.assign(bytes, 0);
+  } catch (const std::bad_alloc&) {
+    Refuse(kTexture, bytes, "out of memory");
+    return 0;
+  }
   if (rgba)
     for (size_t i = 0; i < bgra.size(); i += 4) {
       bgra[i] = rgba[i + 2], bgra[i + 1] = rgba[i + 1], bgra[i + 2] = rgba[i],
@@ -512,8 +597,9 @@ unsigned CreateTexture(int width, int height, const uint8_t* rgba) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  DrainErrors();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
-  if (glGetError() != GL_NO_ERROR) {
+  if (!Took(kTexture, bytes)) {
     glDeleteTextures(1, &t);
     return 0;
   }
@@ -530,11 +616,11 @@ unsigned CreateBuffer() {
   return b;
 }
 
-void UploadBuffer(unsigned name, bool indices, const void* data, size_t bytes) {
+bool UploadBuffer(unsigned name, bool indices, const void* data, size_t bytes) {
   glBindVertexArray(0);
   GLenum target = indices ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
   glBindBuffer(target, name);
-  glBufferData(target, GLsizeiptr(bytes), data, GL_STATIC_DRAW);
+  return BufferData(target, bytes, data, GL_STATIC_DRAW, kStaticBuffer);
 }
 
 void DeleteBuffer(unsigned name) {
@@ -557,15 +643,18 @@ void DrawScreen(const DeviceState& s, Bound b, Primitive p, bool twoStage, const
   }
   glBindVertexArray(g.vao[twoStage ? kScreen2 : kScreen]);
   glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount) * (twoStage ? 32 : 28), vertices,
-               GL_STREAM_DRAW);
   GLenum mode = p == Primitive::TriangleStrip ? GL_TRIANGLE_STRIP : GL_TRIANGLES;
-  if (indices) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.streamIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCount) * 2, indices, GL_STREAM_DRAW);
-    glDrawElements(mode, indexCount, GL_UNSIGNED_SHORT, nullptr);
-  } else {
-    glDrawArrays(mode, 0, vertexCount);
+  // A buffer that could not be had refuses the draw.
+  if (BufferData(GL_ARRAY_BUFFER, size_t(vertexCount) * (twoStage ? 32 : 28), vertices,
+                 GL_STREAM_DRAW, kScreenVertices)) {
+    if (!indices) {
+      glDrawArrays(mode, 0, vertexCount);
+    } else {
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.streamIndices);
+      if (BufferData(GL_ELEMENT_ARRAY_BUFFER, size_t(indexCount) * 2, indices, GL_STREAM_DRAW,
+                     kScreenIndices))
+        glDrawElements(mode, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    }
   }
   glBindVertexArray(0);
 }
@@ -576,10 +665,15 @@ void DrawSprites(const DeviceState& s, const internal::SpriteVertex* vertices, i
   ApplyRaster(s, true);
   Mat4 wvp = s.world * s.view * s.projection;
   glUniformMatrix4fv(g.spriteWvp, 1, GL_FALSE, &wvp.m[0][0]);
-  EnsureQuadIndices(quadCount);
+  // Never a draw past the end of either buffer: without both, the quads are not drawn.
+  if (!EnsureQuadIndices(quadCount)) return;
   glBindVertexArray(g.vao[kSprite]);
   glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quadCount) * 4 * 24, vertices, GL_STREAM_DRAW);
+  if (!BufferData(GL_ARRAY_BUFFER, size_t(quadCount) * 4 * 24, vertices, GL_STREAM_DRAW,
+                  kSpriteVertices)) {
+    glBindVertexArray(0);
+    return;
+  }
   BindStage(0, 0, s.filter[0], s.addressU[0], s.addressV[0]);
   for (int r = 0; r < runCount; ++r) {
     // A texture released after its sprites were queued leaves nothing to draw.
@@ -685,21 +779,33 @@ void CopyWhole(GLuint from, GLuint to) {
   BindFrame();
 }
 
-// A frame-sized target made the first time it is needed.
+// A frame-sized target made the first time it is needed; 0 while its texture cannot be had (the
+// cache it serves then keeps nothing, and the frame is drawn whole).
 GLuint Target(GLuint& texture, GLuint& fbo) {
-  if (!fbo) {
-    texture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    BindFrame();
+  if (fbo) return fbo;
+  texture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
+  if (!texture) return 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glDeleteFramebuffers(1, &fbo);
+    DeleteTexture(texture);
+    fbo = texture = 0;
   }
+  BindFrame();
   return fbo;
+}
+
+bool CopyInto(GLuint& texture, GLuint& fbo) {
+  GLuint to = Target(texture, fbo);
+  if (to) CopyWhole(g.frameFbo, to);
+  return to != 0;
 }
 
 }  // namespace
 
-void SaveFrame() { CopyWhole(g.frameFbo, Target(g.cacheTexture, g.cacheFbo)); }
+bool SaveFrame() { return CopyInto(g.cacheTexture, g.cacheFbo); }
 
 // Blitted where the rasterizer draws on the game's thread: nothing is queued then, and the blit
 // is a plain copy of the texels, about a third of the cost of drawing them (level 45: 0.16 against
@@ -707,6 +813,7 @@ void SaveFrame() { CopyWhole(g.frameFbo, Target(g.cacheTexture, g.cacheFbo)); }
 // still queued for a blit into the frame, so there the quad program, point-sampled at the
 // texels' centres, copies texel for pixel. Either way the frame holds the cached pixels exactly.
 void RestoreFrame() {
+  if (!g.cacheFbo) return;
   UseFrame(false);
   if (g.restoreByBlit) return CopyWhole(g.cacheFbo, g.frameFbo);
   DrawQuad(g.cacheTexture, false, Filter::Point);
@@ -714,11 +821,12 @@ void RestoreFrame() {
 
 bool LayerBlitsAreCheap() { return g.restoreByBlit; }
 
-void SaveLayer() { CopyWhole(g.frameFbo, Target(g.layerTexture, g.layerFbo)); }
+bool SaveLayer() { return CopyInto(g.layerTexture, g.layerFbo); }
 
 // Each rectangle of the frame takes the layer's pixels from (dx, dy) back: what lay there when the
 // layer was saved, before the board scrolled.
 void RestoreLayer(const Rect* rects, int count, int dx, int dy) {
+  if (!g.layerFbo) return;
   UseFrame(false);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, g.layerFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.frameFbo);

@@ -18,7 +18,8 @@ int MaxTextureSize();
 unsigned CreateTexture(int width, int height, const uint8_t* rgba);  // rgba may be null: zeros
 void DeleteTexture(unsigned name);
 unsigned CreateBuffer();
-void UploadBuffer(unsigned name, bool indices, const void* data, size_t bytes);
+// False when the buffer could not be given its storage (it then holds none: draw nothing from it).
+bool UploadBuffer(unsigned name, bool indices, const void* data, size_t bytes);
 void DeleteBuffer(unsigned name);
 
 // The textures a draw samples, resolved from the state's ids.
@@ -37,13 +38,14 @@ void Clear(uint32_t argb, float depth);
 void ClearDepth(float depth);
 void ClearColour(uint32_t argb);  // alpha written as 255
 // The frame's stable start (gfx_prefix.h): the frame target into the cache target and back.
-void SaveFrame();
+// SaveFrame is false when the cache target cannot be had: nothing was saved, restore nothing.
+bool SaveFrame();
 void RestoreFrame();
 // The scrolling layer (gfx_layer.h): the frame target into the layer target, and rectangles of
 // it back into the frame displaced by (dx, dy). Blits only: LayerBlitsAreCheap says whether the
 // rasterizer draws on the game's thread, where a blit waits for nothing.
 bool LayerBlitsAreCheap();
-void SaveLayer();
+bool SaveLayer();  // false, as SaveFrame
 void RestoreLayer(const Rect* rects, int count, int dx, int dy);
 void BindFrame();
 void Present(int drawableWidth, int drawableHeight);

@@ -279,8 +279,7 @@ void Restore() {
 // The sequence is over: the frame is saved as it stands, with its quads, for the next frame.
 void Save() {
   l.saved = false;
-  if (l.count == 0 || l.area < kWorthKeeping) return;
-  gl::SaveLayer();
+  if (l.count == 0 || l.area < kWorthKeeping || !gl::SaveLayer()) return;
   l.saved = true;
   l.sx = l.tx, l.sy = l.ty;
   l.kept.clear();

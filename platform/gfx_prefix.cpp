@@ -103,9 +103,12 @@ void StartFrame() {
   p.startedWithClear = false;
 }
 
+// Short of memory for the cache target, nothing is cached and every frame is drawn whole.
 void Save() {
-  gl::SaveFrame();
-  p.cached.assign(p.cur.begin(), p.cur.begin() + std::ptrdiff_t(p.saveAt));
+  if (gl::SaveFrame())
+    p.cached.assign(p.cur.begin(), p.cur.begin() + std::ptrdiff_t(p.saveAt));
+  else
+    p.cached.clear();
   p.saveAt = kNone;
 }
 

@@ -6,6 +6,7 @@
 #include "media/string_table.h"
 #include "platform/app.h"
 #include "platform/crt.h"
+#include "platform/memory.h"
 #include "platform/os.h"
 #include "shell/device_hooks.h"
 #include "shell/folders.h"
@@ -131,6 +132,7 @@ void ReleaseGlobals() {
 }
 
 int WinMain(int argc, char** argv) {
+  memory::LimitHeapArenas();  // before the first thread
   crt::SeedRandom(os::TickCount());
   g_bCustomCursor = 0;
   g_bMouseOutside = false;
