@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "shell/window.h"
 #include "tests/platform/temp_folder.h"
 #include "tools/harness/bot_turn.h"
 #include "tools/harness/harness.h"
@@ -144,6 +145,7 @@ struct ScreenClock {
       figures.wallMs = (WallSeconds() - wall0) * 1000.0 / n;
     }
     figures.ok = timed == plan.timed;
+    app::LastPresentSize(&figures.presentWidth, &figures.presentHeight);
     app::RequestQuit(0);
   }
 
@@ -182,16 +184,13 @@ struct ScreenClock {
   void AfterPlay() { frameCpu = CpuSeconds(), frameWall = WallSeconds(); }
 };
 
-void Put(std::string& out, const void* data, size_t bytes) {
-  out.append(static_cast<const char*>(data), bytes);
-}
-
-bool Take(const std::string& in, size_t& at, void* data, size_t bytes) {
-  if (in.size() - at < bytes) return false;
-  std::memcpy(data, in.data() + at, bytes);
-  at += bytes;
-  return true;
-}
+// What a child hands back ahead of its frames' times.
+struct Header {
+  bool ok = false;
+  double cpuMs = 0, wallMs = 0;
+  int presentWidth = 0, presentHeight = 0;
+  size_t frames = 0;
+};
 
 }  // namespace
 
@@ -204,9 +203,12 @@ ScreenFigures RunScreen(const ScreenPlan& plan) {
   options.startLevel = plan.level;
   options.startBoard = plan.board;
   options.frames = 0;  // until the clock asks to quit
+  options.present = plan.present;
   ScreenClock clock{plan, {}};
   bool over = false;
   options.onFrame = [&](int frame) {
+    // The first start's full screen left at once, as the player's Alt+Enter would.
+    if (frame == 0 && plan.windowed && !app::IsWindowed()) ToggleFullScreen();
     if (over) return;
     over = clock.AfterFrame();
     if (!over && plan.play) plan.play(frame);
@@ -221,25 +223,18 @@ ScreenFigures RunScreen(const ScreenPlan& plan) {
 ScreenFigures RunScreenInChild(const ScreenPlan& plan, const std::string& threads) {
   std::string bytes = InChild(threads, [&] {
     ScreenFigures f = RunScreen(plan);
-    std::string out;
-    const size_t n = f.frameCpuMs.size();
-    Put(out, &f.ok, sizeof f.ok);
-    Put(out, &f.cpuMs, sizeof f.cpuMs);
-    Put(out, &f.wallMs, sizeof f.wallMs);
-    Put(out, &n, sizeof n);
-    Put(out, f.frameCpuMs.data(), n * sizeof(double));
+    Header h{f.ok, f.cpuMs, f.wallMs, f.presentWidth, f.presentHeight, f.frameCpuMs.size()};
+    std::string out(reinterpret_cast<const char*>(&h), sizeof h);
+    out.append(reinterpret_cast<const char*>(f.frameCpuMs.data()), h.frames * sizeof(double));
     return out;
   });
-  ScreenFigures f;
-  size_t at = 0, n = 0;
-  bool whole = Take(bytes, at, &f.ok, sizeof f.ok) && Take(bytes, at, &f.cpuMs, sizeof f.cpuMs) &&
-               Take(bytes, at, &f.wallMs, sizeof f.wallMs) && Take(bytes, at, &n, sizeof n) &&
-               n <= (bytes.size() - at) / sizeof(double);
-  if (whole) {
-    f.frameCpuMs.resize(n);
-    Take(bytes, at, f.frameCpuMs.data(), n * sizeof(double));
-  }
-  if (!whole) f = ScreenFigures{};
+  Header h;
+  if (bytes.size() < sizeof h) return {};
+  std::memcpy(&h, bytes.data(), sizeof h);
+  if (bytes.size() != sizeof h + h.frames * sizeof(double)) return {};
+  ScreenFigures f{h.ok, h.cpuMs, h.wallMs, h.presentWidth, h.presentHeight, {}};
+  f.frameCpuMs.resize(h.frames);
+  std::memcpy(f.frameCpuMs.data(), bytes.data() + sizeof h, h.frames * sizeof(double));
   return f;
 }
 

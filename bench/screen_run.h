@@ -49,6 +49,10 @@ std::string InChild(const std::string& threads, const std::function<std::string(
 // only frames `counts` accepts (null: all) are timed. A run that leaves its screen then calls
 // `reenter` (null: the run ends there) after each frame until it is back, and times none of the
 // frames in between nor the first one back.
+//
+// With `present` every frame is presented into the game's window and swapped, on the display
+// DISPLAY names (harness::Options::present); the game's first start is full screen, and
+// `windowed` leaves it for an 800x600 window on the first frame.
 struct ScreenPlan {
   int screen = 0, level = 0, board = 0;
   int warmUp = 450, timed = 1000;
@@ -56,12 +60,14 @@ struct ScreenPlan {
   bool perFrame = false;
   std::function<bool()> counts;
   std::function<void()> reenter;
+  bool present = false, windowed = false;
 };
 
 struct ScreenFigures {
   bool ok = false;
-  double cpuMs = 0, wallMs = 0;    // per timed frame
-  std::vector<double> frameCpuMs;  // with perFrame, each timed frame's
+  double cpuMs = 0, wallMs = 0;             // per timed frame
+  int presentWidth = 0, presentHeight = 0;  // the last present's drawable, 0 x 0 for none
+  std::vector<double> frameCpuMs;           // with perFrame, each timed frame's
 };
 
 // Runs `plan` in this process; `ok` only when all its timed frames were drawn on its screen.

@@ -57,12 +57,13 @@ void SwapAndPace() {
   if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
 }
 
-// Headless runs neither swap nor pace: their frames run as fast as they can at the fixed frame
-// time. Every run fences, so the driver's queue stays bounded.
+// Headless runs neither swap nor pace (unless told to present, and then they swap unpaced): their
+// frames run as fast as they can at the fixed frame time. Every run fences, so the driver's queue
+// stays bounded.
 void PresentFrame() {
   State& s = S();
   if (!gfx::HasDevice()) return;
-  if (!s.headless && s.window && s.context) {
+  if ((!s.headless || s.headlessConfig.present) && s.window && s.context) {
     int w = 0, h = 0;
     if (X11WindowSize(&w, &h)) {
       s.presentWidth = w, s.presentHeight = h;
@@ -71,7 +72,8 @@ void PresentFrame() {
       s.presentWidth = s.presentHeight = 0;
     }
     gfx::Present(w, h);
-    SwapAndPace();
+    s.shownWidth = w, s.shownHeight = h;
+    s.headless ? SDL_GL_SwapWindow(s.window) : SwapAndPace();
   }
   gfx::FenceFrame();
 }
@@ -214,7 +216,7 @@ int Init(int argc, char** argv) {
   State& s = S();
   ParseSwitches(argc, argv);
   TuneSoftwareRasterizer();
-  if (s.headless || NoDisplay()) UseOffscreenDriver();
+  if ((s.headless && !s.headlessConfig.present) || NoDisplay()) UseOffscreenDriver();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::string first = SDL_GetError();
     UseOffscreenDriver();
@@ -334,6 +336,9 @@ void PauseRendering(bool on) {
 bool IsTimePaused() { return S().timePause > 0; }
 bool IsRenderingPaused() { return S().renderPause > 0; }
 bool IsWindowed() { return S().windowed; }
+void LastPresentSize(int* width, int* height) {
+  *width = S().shownWidth, *height = S().shownHeight;
+}
 // The offscreen driver has no focus to give, and a headless run is always in front.
 bool IsActive() { return S().focused || S().headless || S().offscreenDriver; }
 

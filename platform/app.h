@@ -180,6 +180,10 @@ struct HeadlessConfig {
   // What the game's sound device opens as; the loopback device mixes exactly one frame time
   // after each frame, so "is playing" follows game time.
   audio::Mode audio = audio::Mode::Loopback;
+  // The frames are shown as a live run shows them, presented into the window and swapped (with
+  // no pacing), on the display the environment names (DISPLAY) rather than the offscreen
+  // driver: how the benchmarks time the present into a full-screen window.
+  bool present = false;
 };
 
 int Init(int argc, char** argv);  // 0, or negative when SDL video cannot start
@@ -196,6 +200,8 @@ void PauseRendering(bool on);  // nestable, likewise
 bool IsTimePaused();
 bool IsRenderingPaused();
 bool IsWindowed();
+// The drawable size the last frame was presented into, 0 x 0 before any present.
+void LastPresentSize(int* width, int* height);
 bool IsActive();  // has input focus (always, headless or under the offscreen driver)
 void Shutdown();  // deviceLost, deviceDestroyed, then the context, the window and SDL
 void EnableHeadless(const HeadlessConfig& config);  // before Init

@@ -179,6 +179,7 @@ int Run(const Options& options) {
   config.afterFrame = AfterFrame;
   config.user = &run;
   config.realGpu = options.realGpu;
+  config.present = options.present;
   app::EnableHeadless(config);
   char name[] = "orvandel-harness";
   char* argv[] = {name, nullptr};

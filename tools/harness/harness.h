@@ -5,7 +5,7 @@
 //   orvandel-harness [--frames N] [--dt SECONDS] [--app-dir DIR] [--userdata DIR]
 //                    [--script FILE] [--capture FRAME=FILE.png]... [--log-screens]
 //                    [--level N | --board N | --screen NAME] [--first-frame-clock]
-//                    [--bot FRAME]
+//                    [--bot FRAME] [--present]
 //
 // Frames count from 0. A script line is "<frame> <event> [args]": move X Y, down left|right,
 // up left|right, key NAME (escape, enter, backspace, f4, pause, a letter or a digit; alt+NAME
@@ -27,6 +27,10 @@
 // meets EVENT: "play" (a level's intro over, its board in play), "won" (a level complete) or a
 // screen's name or number (entered); a capture whose
 // event never comes fails the run, so a shot of a state the run missed is never taken silently.
+//
+// --present shows every frame in the game's window, scaled and swapped as a live run shows it but
+// unpaced, on the display DISPLAY names (an X server, say Xvfb with a window manager; the
+// offscreen driver where none is named). Without it a run draws into the frame alone, offscreen.
 #pragma once
 #include <functional>
 #include <iosfwd>
@@ -77,6 +81,7 @@ struct Options {
       0;  // --charges N: once the level is in play, each tool that stands holds N charges
   int botFrame = -1;  // --bot FRAME: the board bot plays from this frame on, -1 never
   bool printFirstFrameClock = false;  // "first-frame-ns N": the wall clock when frame 0 was drawn
+  bool present = false;  // --present: every frame presented and swapped on DISPLAY (see app.h)
   // Files of the user-data folder (by name) that cannot be read, as if the player lacked the
   // right to read them: tests meet such a file this way even when they run as root.
   std::vector<std::string> unreadableFiles;

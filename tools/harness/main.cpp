@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
            "                        [--script FILE] [--capture FRAME=FILE.png]... [--log-screens]\n"
            "                        [--level N | --board N | --screen NAME] [--buildings N]\n"
            "                        [--charges N]\n"
-           "                        [--first-frame-clock] [--bot FRAME]\n"
+           "                        [--first-frame-clock] [--bot FRAME] [--present]\n"
            "A FRAME may be EVENT+N: N frames after play, won or a screen's name.\n";
     return harness::kUsageError;
   }

@@ -184,6 +184,10 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
       options.printFirstFrameClock = true;
       continue;
     }
+    if (arg == "--present" && !hasValue) {
+      options.present = true;
+      continue;
+    }
     if (!hasValue) {
       if (i + 1 >= argc) return error = arg + " needs a value", false;
       value = argv[++i];
