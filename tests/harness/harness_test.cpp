@@ -11,6 +11,7 @@
 
 #include "board/level.h"
 #include "interface/records.h"
+#include "platform/app.h"
 #include "shell/screens.h"
 #include "tests/platform/temp_folder.h"
 #include "tools/harness/harness.h"
@@ -314,6 +315,40 @@ TEST(HarnessRun, ALongRunOnTheGpuKeepsItsMemory) {
   ASSERT_EQ(harness::Run(options), 0);
   EXPECT_LT(atEnd - atStart, 30 * 1024)
       << "from " << atStart / 1024 << " MB to " << atEnd / 1024 << " MB";
+}
+
+// --present shows each frame in the window as a live run would (what FullScreenPresent times), and
+// the frame itself comes out as without it: the same level, the same pixels in both runs'
+// pictures, while only the presenting run has shown anything.
+TEST(HarnessRun, PresentShowsEveryFrameAndLeavesItsPixelsAlone) {
+  auto run = [](bool present, int* shownWidth, int* shownHeight) {
+    TempFolder folder;
+    harness::Options options;
+    options.frames = 800;  // loading ends near frame 720; the level's intro runs after it
+    options.appDir = ORVANDEL_BIN_DIR;
+    options.userData = folder.native();
+    options.startScreen = SCREEN_LEVEL;
+    options.present = present;
+    options.captures = {{760, folder.native() + "a.png"}, {799, folder.native() + "b.png"}};
+    options.onFrame = [&](int frame) {
+      if (frame == 799) app::LastPresentSize(shownWidth, shownHeight);
+    };
+    std::ostringstream out;
+    options.out = &out;
+    EXPECT_EQ(harness::Run(options), 0) << (present ? "presenting" : "offscreen");
+    return std::vector<std::string>{ReadNative(folder.native() + "a.png"),
+                                    ReadNative(folder.native() + "b.png")};
+  };
+  int w = -1, h = -1, pw = 0, ph = 0;
+  std::vector<std::string> plain = run(false, &w, &h);
+  std::vector<std::string> shown = run(true, &pw, &ph);
+  EXPECT_EQ(w * h, 0) << "a run without --present shows nothing";
+  EXPECT_GE(pw, 800) << "the presenting run showed its frames";
+  EXPECT_GE(ph, 600);
+  for (size_t i = 0; i < plain.size(); ++i) {
+    ASSERT_FALSE(plain[i].empty());
+    EXPECT_TRUE(plain[i] == shown[i]) << "picture " << i << " differs";
+  }
 }
 
 }  // namespace
