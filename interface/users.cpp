@@ -183,12 +183,13 @@ void SaveUsers() {
 }
 
 void RefreshUserScores() {
+  std::vector<uint8_t> b;
+  std::string why;
   for (UserRecord& user : g_Users) {
-    os::File save;
-    uint8_t b[4];
-    // A save too short to hold its first entry leaves the score as it was.
-    if (IsSafeUserName(user.name) && save.Open(SavePath(user), os::FileMode::Read) &&
-        save.Read(b, 4) == 4)
+    // A save too short to hold its first entry leaves the score as it was. One that cannot be
+    // read says so once, when it is loaded, not on every look at the scores.
+    if (IsSafeUserName(user.name) &&
+        os::ReadWholeFileStatus(SavePath(user), b, 4, why) == os::ReadStatus::Read && b.size() == 4)
       user.score =
           uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
   }

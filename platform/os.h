@@ -109,13 +109,16 @@ bool ReadWholeFile(std::u16string_view path, std::vector<uint8_t>& out, size_t m
 // that could not be read (no permission, a folder, a FIFO, a read that failed part-way): it may
 // hold what a player made, so the game must not write over it.
 enum class ReadStatus { Read, Missing, Unreadable };
-// ReadWholeFile telling those apart; `why` gets the reason of an Unreadable one ("Permission
-// denied", "is a folder"). Nothing goes to the refusal handler: the caller says what it does.
+// ReadWholeFile telling those apart, for the player's own files: a link in its place, dangling or
+// not, is Unreadable too ("is a link, not followed"), so the game never writes through it nor over
+// it. `why` gets the reason of an Unreadable one ("Permission denied", "is a folder"). Nothing goes
+// to the refusal handler: the caller says what it does.
 ReadStatus ReadWholeFileStatus(std::u16string_view path, std::vector<uint8_t>& out, size_t maxBytes,
                                std::string& why);
 // Writes a temporary of its own beside `path` ("<path>.tmp.<pid>.<n>"), flushes and fsyncs it and
 // renames it over `path`, keeping the replaced file's mode. On failure the temporary is removed and
-// the old file is left as it was. A relative path (no user-data folder) is refused.
+// the old file is left as it was. A relative path (no user-data folder) and a link in the place of
+// `path` (reported) are refused.
 bool WriteFileAtomic(std::u16string_view path, std::span<const uint8_t> bytes);
 // Appends the bytes whole or not at all: a write cut short (a full disk, a file-size limit) is cut
 // back off, so a later try never follows half a line. Opened as File::Open opens for appending.
@@ -127,6 +130,7 @@ bool AppendWhole(std::u16string_view path, std::span<const uint8_t> bytes);
 // Each such refusal is handed to this handler (the shell logs it); a missing file is not a refusal.
 using RefusalHandler = void (*)(std::u16string_view path, const char* why);
 void SetRefusalHandler(RefusalHandler handler);
+RefusalHandler GetRefusalHandler();
 
 // Takes the folder's "orvandel.lock" for this process, so that only one copy of the game uses a
 // user-data folder at a time. The lock is taken, or held by another process, or cannot be taken at

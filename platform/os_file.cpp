@@ -70,12 +70,13 @@ bool MadeUnreadable(std::u16string_view path) {
 }
 
 // Opens without blocking (a FIFO would otherwise wait for a writer for ever) and never through
-// a link when writing (a linked log or scratch file would write wherever the link points), then
-// keeps only regular files. Returns the descriptor in blocking mode, or -1. A refusal goes to the
-// refusal handler, or into `why` when the caller asks for it: then `why` also says why anything
-// but a missing file failed (and stays empty for a missing one).
+// a link when writing (a linked log or scratch file would write wherever the link points), nor
+// when reading a player's file (`noLinks`), then keeps only regular files. Returns the descriptor
+// in blocking mode, or -1. A refusal goes to the refusal handler, or into `why` when the caller
+// asks for it: then `why` also says why anything but a missing file failed (and stays empty for a
+// missing one).
 int OpenRegular(std::u16string_view path, const std::string& native, FileMode mode,
-                std::string* why = nullptr) {
+                std::string* why = nullptr, bool noLinks = false) {
   const auto refuse = [&](const char* reason) {
     if (why != nullptr)
       *why = reason;
@@ -88,7 +89,7 @@ int OpenRegular(std::u16string_view path, const std::string& native, FileMode mo
   }
   int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   if (mode == FileMode::Read)
-    flags |= O_RDONLY;
+    flags |= O_RDONLY | (noLinks ? O_NOFOLLOW : 0);
   else
     flags |= O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == FileMode::Append ? O_APPEND : 0);
   int fd = open(native.c_str(), flags, 0666);
@@ -268,6 +269,8 @@ void File::Close() {
 // ------------------------------------------------------------------------------------
 void SetRefusalHandler(RefusalHandler handler) { g_pRefusalHandler = handler; }
 
+RefusalHandler GetRefusalHandler() { return g_pRefusalHandler; }
+
 bool ReadWholeFile(std::u16string_view path, std::vector<uint8_t>& out, size_t maxBytes) {
   out.clear();
   std::string native, why;
@@ -283,7 +286,10 @@ ReadStatus ReadWholeFileStatus(std::u16string_view path, std::vector<uint8_t>& o
   std::string native;
   // Such a name cannot be on disk at all.
   if (!ToNative(path, native)) return ReadStatus::Missing;
-  int fd = OpenRegular(path, native, FileMode::Read, &why);
+  // A link is left alone, dangling or not: were it read through, the save after it would either
+  // replace the link with a file of its own or write wherever the link points (outside the
+  // user-data folder, or into another player's save).
+  int fd = OpenRegular(path, native, FileMode::Read, &why, true);
   if (fd < 0) return why.empty() ? ReadStatus::Missing : ReadStatus::Unreadable;
   return ReadAll(fd, out, maxBytes, why) ? ReadStatus::Read : ReadStatus::Unreadable;
 }
@@ -310,6 +316,13 @@ bool WriteFileAtomic(std::u16string_view path, std::span<const uint8_t> bytes) {
   if (!ToNative(path, target)) return false;
   if (target.front() != '/') {
     ReportNoFolder(path);
+    return false;
+  }
+  // The rename would put a file of its own in the link's place, and writing through it could
+  // land anywhere: a link is refused, with a word, and left as it is.
+  struct stat link {};
+  if (lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    ReportRefusal(path, "is a link, not followed");
     return false;
   }
   std::string temp;

@@ -202,17 +202,21 @@ TEST(File, ReadStatusTellsAMissingFileFromOneThatCannotBeRead) {
   ASSERT_EQ(mkfifo((temp.native() + "fifo.sav").c_str(), 0600), 0);
   std::filesystem::create_directory(temp.native() + "folder.sav");
   ASSERT_EQ(symlink("nowhere", (temp.native() + "dangling.sav").c_str()), 0);
+  ASSERT_EQ(symlink("good.sav", (temp.native() + "linked.sav").c_str()), 0);
   os::OsTestHooks hooks;
   hooks.unreadableFiles = {temp / u"hooked.sav"};
   os::SetTestHooks(hooks);
+  // A player's file is never read through a link, which the game's data may be.
   struct Case {
     const char16_t* name;
     os::ReadStatus status;
     const char* why;
+    bool plainRead = false;
   } cases[] = {
-      {u"good.sav", os::ReadStatus::Read, ""},
+      {u"good.sav", os::ReadStatus::Read, "", true},
       {u"missing.sav", os::ReadStatus::Missing, ""},
-      {u"dangling.sav", os::ReadStatus::Missing, ""},
+      {u"dangling.sav", os::ReadStatus::Unreadable, "is a link, not followed"},
+      {u"linked.sav", os::ReadStatus::Unreadable, "is a link, not followed", true},
       {u"locked.sav", os::ReadStatus::Unreadable, "Permission denied"},
       {u"hooked.sav", os::ReadStatus::Unreadable, "Permission denied"},
       {u"fifo.sav", os::ReadStatus::Unreadable, "is not a regular file"},
@@ -227,7 +231,7 @@ TEST(File, ReadStatusTellsAMissingFileFromOneThatCannotBeRead) {
     EXPECT_EQ(os::ReadWholeFileStatus(temp / c.name, out, 800, why), c.status);
     EXPECT_EQ(why, c.why);
     EXPECT_EQ(out.size(), c.status == os::ReadStatus::Read ? 3u : 0u);
-    EXPECT_EQ(os::ReadWholeFile(temp / c.name, out, 800), c.status == os::ReadStatus::Read);
+    EXPECT_EQ(os::ReadWholeFile(temp / c.name, out, 800), c.plainRead);
   }
   // Only the plain reads reported the FIFO; the status read left that to its caller.
   EXPECT_EQ(s_nRefusals, 1);
@@ -280,12 +284,27 @@ TEST(File, WritesNeverFollowALink) {
   EXPECT_FALSE(file.Open(temp / u"data.tmp", os::FileMode::Write));
   EXPECT_FALSE(file.Open(temp / u"error.log", os::FileMode::Append));
   EXPECT_EQ(ReadNative(temp.native() + "elsewhere.txt"), "keep");
-  // A save replaces the link itself, never the file it points to.
-  ASSERT_EQ(symlink((temp.native() + "elsewhere.txt").c_str(), (temp.native() + "p.sav").c_str()),
-            0);
-  EXPECT_TRUE(os::WriteFileAtomic(temp / u"p.sav", Bytes("new")));
+  // A save neither writes through a link nor replaces it with a file: it is refused with a word,
+  // dangling or not, and both stay as they were.
+  static std::vector<std::string> s_refusals;
+  s_refusals.clear();
+  os::SetRefusalHandler([](std::u16string_view path, const char* why) {
+    s_refusals.push_back(crt::ToUtf8(path) + " " + why);
+  });
+  for (const char* target : {"elsewhere.txt", "gone.txt"}) {
+    SCOPED_TRACE(target);
+    const std::string save = temp.native() + target + ".sav";
+    ASSERT_EQ(symlink((temp.native() + target).c_str(), save.c_str()), 0);
+    s_refusals.clear();
+    EXPECT_FALSE(os::WriteFileAtomic(crt::FromUtf8(save), Bytes("new")));
+    EXPECT_TRUE(std::filesystem::is_symlink(save));
+    EXPECT_EQ(std::filesystem::read_symlink(save), temp.native() + target);
+    ASSERT_EQ(s_refusals.size(), 1u);
+    EXPECT_THAT(s_refusals[0], HasSubstr("is a link, not followed"));
+  }
   EXPECT_EQ(ReadNative(temp.native() + "elsewhere.txt"), "keep");
-  EXPECT_EQ(ReadNative(temp.native() + "p.sav"), "new");
+  EXPECT_FALSE(std::filesystem::exists(temp.native() + "gone.txt"));
+  os::SetRefusalHandler(nullptr);
 }
 
 // With no user-data folder every name is relative: nothing is written where the game was started.

@@ -68,9 +68,16 @@ std::vector<std::string> LogLinesWith(const TempFolder& user, const std::string&
   return found;
 }
 
-// The bytes of a file, or a mark for a folder (which a stream cannot read).
+// The bytes of a file, or a mark for what a stream cannot read (a folder, a FIFO); a link is its
+// target and what that holds.
 std::string Contents(const std::string& path) {
-  return fs::is_directory(path) ? "<folder>" : ReadNative(path);
+  const fs::file_status status = fs::symlink_status(path);
+  if (fs::is_symlink(status))
+    return "<link to " + fs::read_symlink(path).string() + ">" +
+           (fs::exists(path) ? Contents(fs::canonical(path).string()) : "");
+  if (fs::is_directory(status)) return "<folder>";
+  if (fs::is_fifo(status)) return "<fifo>";
+  return ReadNative(path);
 }
 
 mode_t ModeOf(const std::string& path) {
@@ -102,6 +109,23 @@ const Unreadable kUnreadable[] = {
      [](const std::string& path) {
        fs::remove(path);
        fs::create_directory(path);
+     }},
+    {"a FIFO in its place",
+     [](const std::string& path) {
+       fs::remove(path);
+       ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+     }},
+    // Read through, the link would be replaced by the next save, or written through to wherever
+    // it points.
+    {"a link to the file beside it",
+     [](const std::string& path) {
+       fs::rename(path, path + ".kept");
+       fs::create_symlink(fs::path(path + ".kept").filename(), path);
+     }},
+    {"a dangling link",
+     [](const std::string& path) {
+       fs::remove(path);
+       fs::create_symlink("gone", path);
      }},
 };
 
@@ -269,7 +293,7 @@ TEST(DamagedRecords, ALostPlayerListGivesAPlayerWhoTypesHisNameAgainHisOwnSave) 
       {"another program's file",
        [](const std::string& p) { WriteBytes(p, "[players]\nname=Ann\n"); }},
       {"a dangling link",
-       [](const std::string& p) { ASSERT_EQ(symlink("gone.dat", p.c_str()), 0); }},
+       [](const std::string& p) { ASSERT_EQ(symlink("gone.dat", p.c_str()), 0); }, false, true},
       {"a link to a device",
        [](const std::string& p) { ASSERT_EQ(symlink("/dev/null", p.c_str()), 0); }, false, true},
       {"a folder", [](const std::string& p) { fs::create_directory(p); }, false, true},
@@ -317,9 +341,7 @@ TEST(DamagedRecords, ALostPlayerListGivesAPlayerWhoTypesHisNameAgainHisOwnSave) 
     EXPECT_TRUE(ReadNative(save) == saved) << "the save was reset";
     EXPECT_EQ(LogLinesWith(user, "Ann.sav is already there and is taken up").size(), 1u);
     // Only a list that is simply not there goes without a word.
-    const bool absent =
-        std::string(c.what) == "missing" || std::string(c.what) == "a dangling link";
-    EXPECT_EQ(LogLinesWith(user, "users.dat").size(), absent ? 0u : 1u);
+    EXPECT_EQ(LogLinesWith(user, "users.dat").size(), std::string(c.what) == "missing" ? 0u : 1u);
     if (c.unreadable) {
       EXPECT_TRUE(Contents(list) == listBefore)
           << "the list that could not be read was written over";

@@ -84,6 +84,13 @@ void RestoreEnvironment() {
   for (const auto& [name, value] : kStartEnvironment) setenv(name.c_str(), value.c_str(), 1);
 }
 
+// The handler the game installs before main (the log's), taken before the first test changes it:
+// a test of the real game must see refusals logged as the game logs them.
+os::RefusalHandler StartRefusalHandler() {
+  static const os::RefusalHandler s_handler = os::GetRefusalHandler();
+  return s_handler;
+}
+
 void ResetPlatform() {
   // A test that stopped half-way (a failed ASSERT) may leave a window, a device and a headless
   // run behind; Shutdown is harmless when there is none.
@@ -93,7 +100,7 @@ void ResetPlatform() {
   os::SetMessageBoxesEnabled(true);
   os::ShowSystemCursor(true);
   os::ConfineCursor(false);
-  os::SetRefusalHandler(nullptr);
+  os::SetRefusalHandler(StartRefusalHandler());
   audio::SetFakeFaults({});
   audio::SetDefaultMode(audio::Mode::Default);
   crt::SetLogSink(nullptr);
