@@ -182,6 +182,7 @@ int CSpriteBank::Load(int nEntry) {
   }
   CSprReader reader(g_PackFile.m_pFile, nSize);
   if (reader.Byte() != '0') {
+    LogError("CSpriteBank::Load -> media.sfp entry %d rejected: it is not a sprite bank\n", nEntry);
     g_PackFile.Close();
     return 1;
   }
@@ -201,6 +202,9 @@ int CSpriteBank::Load(int nEntry) {
 void CSpriteBank::ResolveTextures() {
   for (const std::string& name : m_TextureNames) {
     const int nIndex = g_PackFile.FindEntry(kMediaArchive, name);
+    if (nIndex < 0)
+      LogError("CSpriteBank::Load -> media.sfp entry %d: no picture \"%s\" in the archive\n",
+               m_nEntry, name.c_str());
     int nId = -1;
     m_Textures.AddTexture(kMediaArchive, nIndex, FORMAT_A8R8G8B8, nId);
   }

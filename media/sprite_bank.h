@@ -79,9 +79,9 @@ class CSpriteBank {
   CSpriteBank(const CSpriteBank&) = delete;
   CSpriteBank& operator=(const CSpriteBank&) = delete;
 
-  // 0 when loaded; -1 when the archive or entry cannot be opened (logged); 1 when its version
-  // byte is not '0', or it is truncated or refers to a record that does not exist (all but the
-  // version logged).
+  // 0 when loaded; -1 when the archive or entry cannot be opened; 1 when its version byte is not
+  // '0', or it is truncated or refers to a record that does not exist. Every failure is logged,
+  // and so is a picture name that no entry of the archive has.
   int Load(int nEntry);
   // Frees every name and record and releases the textures; 0. Nothing to do when not loaded.
   int Unload();

@@ -11,6 +11,7 @@
 #include "shell/device_hooks.h"
 #include "shell/folders.h"
 #include "shell/frame_move.h"
+#include "shell/game_data.h"
 #include "shell/input.h"
 #include "shell/log.h"
 #include "shell/screens.h"
@@ -140,6 +141,8 @@ int WinMain(int argc, char** argv) {
   ChooseFolders();
   if (!g_szUserDataPath.empty() && !TakeFolderLock()) return 1;
   RemoveInterruptedSaves();
+  // Before any window: without its data the game would open onto a black screen.
+  if (!CheckGameData()) return 1;
   // The graphics-runtime version check of the game's original platform has no meaning here: the
   // version is taken as the required one (9.0c), so its question box is never shown.
   g_wDeviceCaps = 0;

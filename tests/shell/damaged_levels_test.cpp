@@ -1,5 +1,6 @@
-// A damaged level archive met through the level screen itself, as a player would meet it: the game
-// logs the failure and sends the player back to the town, whatever is wrong with the file.
+// A damaged level archive, met as a player would meet it. One with no level that reads ends the
+// start with a box naming it; one whose other levels read starts, and the level screen logs the
+// damaged level and sends the player back to the town.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/crt.h"
+#include "platform/os.h"
 #include "shell/screens.h"
 #include "tests/platform/temp_folder.h"
 #include "tools/harness/harness.h"
@@ -37,7 +40,51 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
       .write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-TEST(DamagedLevels, EveryDamagedArchiveLogsAndReturnsToTheTown) {
+// A headless run straight to the level screen at `level`, in the game folder `app`.
+harness::Options LevelRun(const TempFolder& app, const TempFolder& user, int frames, int level) {
+  harness::Options options;
+  options.frames = frames;
+  options.appDir = app.native();
+  options.userData = user.native();
+  options.realGpu = false;
+  options.startScreen = SCREEN_LEVEL;
+  options.startLevel = level;
+  return options;
+}
+
+TEST(DamagedLevels, AnArchiveWithNoLevelThatReadsEndsTheStartWithABox) {
+  const std::string levels = BuiltLevels();
+  ASSERT_GT(levels.size(), 4096u);
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> damage;
+  } cases[] = {
+      {"missing", [](const std::string&) {}},
+      {"empty", [](const std::string& p) { WriteBytes(p, ""); }},
+      {"cut inside its directory",
+       [&](const std::string& p) { WriteBytes(p, levels.substr(0, 200)); }},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+      {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder app, user;
+    MakeGameFolder(app, c.damage);
+    harness::Options options = LevelRun(app, user, 50, 0);
+    int frames = 0;
+    options.onFrame = [&](int) { ++frames; };
+    EXPECT_EQ(harness::Run(options), 1);
+    EXPECT_EQ(frames, 0);
+    ASSERT_EQ(os::TestRecord().boxes.size(), 1u);
+    EXPECT_NE(crt::ToUtf8(os::TestRecord().boxes[0].text).find("Resources/levels.sfp"),
+              std::string::npos);
+    EXPECT_NE(
+        ReadNative(user.native() + "error.log").find("levels.sfp: missing, or holds no level"),
+        std::string::npos);
+  }
+}
+
+TEST(DamagedLevels, ADamagedLevelInAnArchiveThatStartsLogsAndReturnsToTheTown) {
   const std::string levels = BuiltLevels();
   ASSERT_GT(levels.size(), 4096u);
   struct Case {
@@ -45,10 +92,6 @@ TEST(DamagedLevels, EveryDamagedArchiveLogsAndReturnsToTheTown) {
     int level;
     std::function<void(const std::string&)> damage;
   } cases[] = {
-      {"missing", 0, [](const std::string&) {}},
-      {"empty", 0, [](const std::string& p) { WriteBytes(p, ""); }},
-      {"cut inside its directory", 3,
-       [&](const std::string& p) { WriteBytes(p, levels.substr(0, 200)); }},
       {"cut inside the level's entry", 99,
        [&](const std::string& p) { WriteBytes(p, levels.substr(0, levels.size() - 700)); }},
       {"the level's bytes overwritten", 50,
@@ -59,20 +102,12 @@ TEST(DamagedLevels, EveryDamagedArchiveLogsAndReturnsToTheTown) {
            bad[i] = char(0xFF - (i & 0x3F));
          WriteBytes(p, bad);
        }},
-      {"a FIFO", 0, [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
-      {"a folder", 0, [](const std::string& p) { fs::create_directory(p); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder app, user;
     MakeGameFolder(app, c.damage);
-    harness::Options options;
-    options.frames = 1200;
-    options.appDir = app.native();
-    options.userData = user.native();
-    options.realGpu = false;
-    options.startScreen = SCREEN_LEVEL;
-    options.startLevel = c.level;
+    harness::Options options = LevelRun(app, user, 1200, c.level);
     bool sawLevel = false, backInTown = false;
     options.onFrame = [&](int) {
       sawLevel = sawLevel || g_nScreen == SCREEN_LEVEL;
