@@ -134,6 +134,38 @@ void ReadList(std::u16string text) {
     LogErrorW(u"Player list %s: the current player's name is not kept: none is current\n", path);
 }
 
+// The text starts with a count, as a list does: what tells the encoding of a list without a mark.
+bool StartsWithCount(const std::u16string& text) {
+  crt::TokenReader reader(text);
+  int count = 0;
+  return reader.ReadInt(count) && count >= 0;
+}
+
+// The list's text. The game writes UTF-16 LE after the mark FF FE; a list without a mark (one
+// written by hand, or saved again by an editor) is read as UTF-16 LE when it starts with a count
+// that way, else as UTF-8 when it does so, with a line; one that reads as neither is left to
+// ReadList to refuse.
+std::u16string ListText(const std::vector<uint8_t>& bytes) {
+  std::u16string text = crt::DecodeTextFile(bytes);
+  const bool marked =
+      (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) ||
+      (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF);
+  if (marked || bytes.empty()) return text;
+  const char16_t* how = u"UTF-16 LE, as the game writes it";
+  if (!StartsWithCount(text)) {
+    std::u16string utf8 =
+        crt::FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!StartsWithCount(utf8)) return text;
+    text = std::move(utf8);
+    how = u"UTF-8";
+  }
+  LogErrorW(
+      u"Player list %s has no byte-order mark: it is read as %s, and the mark goes back in "
+      u"when the list is next saved\n",
+      UsersPath(), how);
+  return text;
+}
+
 }  // namespace
 
 bool IsForeignNameUnit(std::u16string_view name, size_t i) {
@@ -170,7 +202,7 @@ void LoadUsers() {
   std::vector<uint8_t> bytes;
   if (ReadRecordFile(u"Player list", UsersPath(), bytes, kUsersFileBytes,
                      u"no player is listed and the file is left as it is") == os::ReadStatus::Read)
-    ReadList(crt::DecodeTextFile(bytes));
+    ReadList(ListText(bytes));
   RefreshUserScores();
 }
 

@@ -66,6 +66,55 @@ TEST_F(RecordsTest, PlayerListRoundTripsByteForByte) {
   EXPECT_EQ(folder.Read("user/users.dat"), bytes);
 }
 
+std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+// A list without its byte-order mark is read in the encoding its count reads in (UTF-16 LE, the
+// game's own, first), with a line saying so; the next save writes the game's bytes. A list marked
+// either way reads silently, and one that reads in neither is not a list.
+TEST_F(RecordsTest, AListWithoutItsByteOrderMarkIsReadInTheEncodingItsCountReadsIn) {
+  std::vector<uint8_t> unmarked16 = Utf16File(u"2\nAnn\nZo\u00EB\n1\n");
+  unmarked16.erase(unmarked16.begin(), unmarked16.begin() + 2);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    std::vector<std::u16string> names;
+    std::string line;  // in the one log line, or none
+  };
+  const std::vector<std::u16string> both = {u"Ann", u"Zo\u00EB"};
+  const Case cases[] = {
+      {"UTF-16 LE with its mark", Utf16File(u"2\nAnn\nZo\u00EB\n1\n"), both, ""},
+      {"UTF-16 LE without its mark", unmarked16, both,
+       "no byte-order mark: it is read as UTF-16 LE"},
+      {"UTF-8 with its mark",
+       Bytes("\xEF\xBB\xBF"
+             "2\r\nAnn\r\nZo\xC3\xAB\r\n1\r\n"),
+       both, ""},
+      {"UTF-8 without a mark, CR LF", Bytes("2\r\nAnn\r\nZo\xC3\xAB\r\n1\r\n"), both,
+       "no byte-order mark: it is read as UTF-8"},
+      {"UTF-8 without a mark, LF", Bytes("2\nAnn\nZo\xC3\xAB\n1\n"), both, "read as UTF-8"},
+      // A single digit has no second byte: as UTF-16 LE it holds nothing at all.
+      {"one digit", Bytes("0"), {}, "read as UTF-8"},
+      {"neither", Bytes("[players]\nname=Ann\n"), {}, "is not a list of players"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    folder.Write("user/users.dat", c.bytes);
+    LoadUsers();
+    EXPECT_EQ(Names(), c.names);
+    if (c.line.empty()) {
+      EXPECT_TRUE(log.empty()) << log[0];
+      continue;
+    }
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(c.line), std::string::npos) << log[0];
+    if (c.names.empty()) continue;
+    EXPECT_EQ(g_nCurrentUser, 1);
+    SaveUsers();
+    EXPECT_EQ(folder.Read("user/users.dat"), Utf16File(u"2\nAnn\nZo\u00EB\n1\n"));
+  }
+}
+
 TEST_F(RecordsTest, HostilePlayerListsLoadOnlyNamesThatStayInTheFolder) {
   struct Case {
     const char* what;

@@ -379,6 +379,43 @@ TEST(DamagedRecords, AHandWrittenListKeepsEveryPlayerWhoseNameIsASafeFileName) {
   EXPECT_FALSE(fs::exists(user.native() + "../Bob.sav"));
 }
 
+// A list that lost its byte-order mark (saved again by an editor, or written by hand) still names
+// its players: the current one plays on with his own save, and one line says how it was read.
+TEST(DamagedRecords, AListWithoutItsByteOrderMarkStillNamesItsPlayers) {
+  const std::string marked = UsersFile("2\nBob\nAnn\n1\n");
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"UTF-16 LE", marked.substr(2)},
+      {"UTF-8", "2\r\nBob\r\nAnn\r\n1\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder user;
+    WriteSettings(user);
+    WriteBytes(user.native() + "users.dat", c.bytes);
+    WriteBytes(user.native() + "Ann.sav", SaveFile(123456, 7));
+    harness::Options options = GameOptions(user, 900);
+    options.startScreen = SCREEN_TOWN;
+    std::vector<std::u16string> names;
+    int32_t score = -1;
+    options.onFrame = [&](int) {
+      if (g_nScreen != SCREEN_TOWN || !names.empty()) return;
+      for (const UserRecord& u : g_Users) names.push_back(u.name);
+      score = g_nCurrentUser == 1 ? g_Progress[PROG_TOTAL_SCORE] : -1;
+    };
+    EXPECT_EQ(harness::Run(options), 0);
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"Bob", u"Ann"}));
+    EXPECT_EQ(score, 123456);
+    const std::vector<std::string> lines = LogLinesWith(user, "users.dat");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(std::string("no byte-order mark: it is read as ") + c.what),
+              std::string::npos)
+        << lines[0];
+  }
+}
+
 // A save with values no game reaches and settings of random bytes: the game plays on with the
 // save brought into range and the settings' defaults, and one line says so for each file.
 TEST(DamagedRecords, DamagedSavesAndSettingsAreMendedWithALineEach) {
