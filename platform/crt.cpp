@@ -241,6 +241,13 @@ struct KeptLine {
 };
 constexpr size_t kMaxKeptLines = 64;
 std::vector<KeptLine> g_KeptLines;
+// Lines past the kept ones, per log: they are only on stderr, and the log says how many once it
+// can be written again, so a gap in it is never silent.
+struct LostLines {
+  std::u16string path;
+  int count = 0;
+};
+std::vector<LostLines> g_LostLines;
 // A write that meets a refused file reports it through the log: that inner line is not kept, and
 // does not retry the kept ones in the middle of writing them.
 bool g_bWritingLog = false;
@@ -250,7 +257,41 @@ bool WriteLine(std::u16string_view path, std::string_view line) {
       path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
 }
 
-// The kept lines of `path`, in order, up to the first that still fails; true when none is left.
+std::string StampedLine(std::string_view utf8Message) {
+  char time[9];
+  os::TimeOfDay(time);
+  std::string line;
+  line.reserve(9 + utf8Message.size());
+  line.append(time, 8).push_back('\t');
+  line.append(utf8Message);
+  return line;
+}
+
+// After the kept lines of `path`, the count of those that did not fit with them.
+bool WriteLostCount(std::u16string_view path) {
+  auto lost = std::find_if(g_LostLines.begin(), g_LostLines.end(),
+                           [&](const LostLines& l) { return l.path == path; });
+  if (lost == g_LostLines.end()) return true;
+  const std::string line = StampedLine(
+      std::to_string(lost->count) +
+      " more log lines could not be written while this log had no room; they went to stderr "
+      "only\n");
+  if (!WriteLine(path, line)) return false;
+  g_LostLines.erase(lost);
+  return true;
+}
+
+void CountLostLine(std::u16string_view path) {
+  for (LostLines& lost : g_LostLines)
+    if (lost.path == path) {
+      ++lost.count;
+      return;
+    }
+  g_LostLines.push_back({std::u16string(path), 1});
+}
+
+// The kept lines of `path`, in order, up to the first that still fails, then the count of the
+// lost ones; true when nothing is left.
 bool WriteKeptLines(std::u16string_view path) {
   bool blocked = false;
   std::erase_if(g_KeptLines, [&](const KeptLine& kept) {
@@ -258,7 +299,7 @@ bool WriteKeptLines(std::u16string_view path) {
     blocked = !WriteLine(path, kept.line);
     return !blocked;
   });
-  return !blocked;
+  return !blocked && WriteLostCount(path);
 }
 
 }  // namespace
@@ -268,12 +309,7 @@ void SetLogSink(std::vector<std::string>* messages) { g_pLogSink = messages; }
 void AppendLogLine(std::u16string_view logPath, std::string_view utf8Message) {
   if (g_pLogSink != nullptr) g_pLogSink->emplace_back(utf8Message);
   if (logPath.empty()) return;
-  char time[9];
-  os::TimeOfDay(time);
-  std::string line;
-  line.reserve(9 + utf8Message.size());
-  line.append(time, 8).push_back('\t');
-  line.append(utf8Message);
+  std::string line = StampedLine(utf8Message);
   const bool inner = g_bWritingLog;
   g_bWritingLog = true;
   // Kept lines first, so the file keeps the order in which things happened.
@@ -283,8 +319,16 @@ void AppendLogLine(std::u16string_view logPath, std::string_view utf8Message) {
   // A log that cannot be written (a full disk; a link, not followed) does not swallow the line.
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
-  if (!inner && g_KeptLines.size() < kMaxKeptLines)
+  if (inner) return;
+  if (g_KeptLines.size() < kMaxKeptLines)
     g_KeptLines.push_back({std::u16string(logPath), std::move(line)});
+  else
+    CountLostLine(logPath);
+}
+
+void ForgetKeptLogLines() {
+  g_KeptLines.clear();
+  g_LostLines.clear();
 }
 
 void RetryLogLines() {
@@ -293,6 +337,8 @@ void RetryLogLines() {
   std::vector<std::u16string> paths;
   for (const KeptLine& kept : g_KeptLines)
     if (std::find(paths.begin(), paths.end(), kept.path) == paths.end()) paths.push_back(kept.path);
+  for (const LostLines& lost : g_LostLines)
+    if (std::find(paths.begin(), paths.end(), lost.path) == paths.end()) paths.push_back(lost.path);
   for (const std::u16string& path : paths) WriteKeptLines(path);
   g_bWritingLog = false;
 }

@@ -188,9 +188,12 @@ bool UseLocale(const char* name);
 // or not at all. An empty path writes no file (the folder is not known yet). A line that cannot be
 // written (a full disk) goes to stderr at once and is kept, up to 64 of them: the kept lines go
 // into their file, in order, before the next line that can be written there, or at RetryLogLines.
+// Lines past those 64 are counted, and after the kept ones one line says how many were lost.
 void AppendLogLine(std::u16string_view logPath, std::string_view utf8Message);
 // Writes the kept lines that can be written now (a save just succeeded, the game ends).
 void RetryLogLines();
+// Forgets the kept lines and the counts of lost ones (tests: each starts as a fresh process).
+void ForgetKeptLogLines();
 // Tests collect every message passed to AppendLogLine (without its time) here; nullptr stops it.
 void SetLogSink(std::vector<std::string>* messages);
 

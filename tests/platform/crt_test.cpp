@@ -371,4 +371,36 @@ TEST(AppendLogLine, ALineTheDiskHasNoRoomForGoesToStderrAndInOnceThereIsRoom) {
   os::ClearTestHooks();
 }
 
+// A log with no room for longer than its kept lines last: the lines past the 64 kept ones are
+// only on stderr, and once there is room again one line, after the kept ones and before the next,
+// says how many the log lacks. A second spell counts afresh.
+TEST(AppendLogLine, LinesPastTheKeptOnesAreCountedInOneLineOnceThereIsRoom) {
+  TempFolder folder;
+  os::OsTestHooks hooks;
+  hooks.fixedTimeOfDay = "07:05:09";
+  os::SetTestHooks(hooks);
+  const std::u16string log = folder / u"error.log";
+  const std::string stamp = "07:05:09\t";
+  std::string expected;
+  for (const int failed : {100, 65}) {
+    SCOPED_TRACE(failed);
+    StderrCapture err;
+    {
+      FileSizeLimit fullDisk(expected.size());  // not one byte more
+      for (int i = 0; i < failed; ++i) crt::AppendLogLine(log, "line " + std::to_string(i) + "\n");
+    }
+    const std::string said = err.Stop();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), failed);
+    EXPECT_EQ(ReadNative(folder.native() + "error.log"), expected);
+    for (int i = 0; i < 64; ++i) expected += stamp + "line " + std::to_string(i) + "\n";
+    expected += stamp + std::to_string(failed - 64) +
+                " more log lines could not be written while this log had no room; they went to "
+                "stderr only\n";
+    crt::AppendLogLine(log, "room again\n");
+    expected += stamp + "room again\n";
+    EXPECT_EQ(ReadNative(folder.native() + "error.log"), expected);
+  }
+  os::ClearTestHooks();
+}
+
 }  // namespace

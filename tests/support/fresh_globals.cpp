@@ -104,6 +104,7 @@ void ResetPlatform() {
   audio::SetFakeFaults({});
   audio::SetDefaultMode(audio::Mode::Default);
   crt::SetLogSink(nullptr);
+  crt::ForgetKeptLogLines();
   crt::SeedRandom(1);
   record::Reset();
 }
