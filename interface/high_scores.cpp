@@ -202,7 +202,7 @@ void SaveHighScores() {
     for (int b = 0; b < 4; ++b)
       p[2 * kNameUnits + size_t(b)] = uint8_t(g_HighScores[i].score >> (8 * b));
   }
-  if (!os::WriteFileAtomic(HighScoresPath(), bytes)) LogError("Could not save the high scores\n");
+  if (!WriteRecordFile(HighScoresPath(), bytes)) LogError("Could not save the high scores\n");
 }
 
 void SetDefaultHighScores() {

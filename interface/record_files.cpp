@@ -1,7 +1,9 @@
 #include "interface/record_files.h"
 
 #include <algorithm>
+#include <cerrno>
 
+#include "interface/save_notice.h"
 #include "shell/log.h"
 
 namespace {
@@ -12,6 +14,30 @@ constexpr int kNotesShown = 6;
 std::vector<std::u16string> s_unreadable;
 
 void Forget(const std::u16string& path) { std::erase(s_unreadable, path); }
+
+// A record write that has not reached its file yet, with the bytes it is to hold.
+struct WaitingWrite {
+  std::u16string path;
+  std::vector<uint8_t> bytes;
+};
+std::vector<WaitingWrite> s_waiting;
+bool s_bHeld = false;
+
+void Wait(const std::u16string& path, std::span<const uint8_t> bytes) {
+  auto it = std::find_if(s_waiting.begin(), s_waiting.end(),
+                         [&](const WaitingWrite& w) { return w.path == path; });
+  if (it == s_waiting.end()) it = s_waiting.insert(s_waiting.end(), {path, {}});
+  it->bytes.assign(bytes.begin(), bytes.end());
+}
+
+// True when written; a failure keeps it waiting and is told.
+bool TryWrite(const std::u16string& path, std::span<const uint8_t> bytes) {
+  if (os::WriteFileAtomic(path, bytes)) return true;
+  const int error = errno;
+  Wait(path, bytes);
+  NoteSaveFailed(path, error);
+  return false;
+}
 
 }  // namespace
 
@@ -34,7 +60,10 @@ bool MayWriteRecordFile(const std::u16string& path) {
   return std::find(s_unreadable.begin(), s_unreadable.end(), path) == s_unreadable.end();
 }
 
-void ForgetUnreadableRecordFile(const std::u16string& path) { Forget(path); }
+void ForgetUnreadableRecordFile(const std::u16string& path) {
+  Forget(path);
+  std::erase_if(s_waiting, [&](const WaitingWrite& w) { return w.path == path; });
+}
 
 void DamageNotes::Add(std::u16string_view note) {
   if (++m_nCount > kNotesShown) return;
@@ -45,4 +74,33 @@ void DamageNotes::Add(std::u16string_view note) {
 std::u16string DamageNotes::Text() const {
   if (m_nCount <= kNotesShown) return m_text;
   return m_text + crt::Format(u" and %d more", m_nCount - kNotesShown);
+}
+
+void RetryRecordWrites() {
+  if (s_bHeld) return;
+  // Each is taken out before its try: a failure puts it back at the end.
+  std::vector<WaitingWrite> waiting;
+  waiting.swap(s_waiting);
+  for (const WaitingWrite& w : waiting)
+    if (MayWriteRecordFile(w.path)) TryWrite(w.path, w.bytes);
+}
+
+bool WriteRecordFile(const std::u16string& path, std::span<const uint8_t> bytes) {
+  if (s_bHeld) {
+    Wait(path, bytes);
+    return false;
+  }
+  // This file's own older write is replaced by this one, not tried first.
+  std::erase_if(s_waiting, [&](const WaitingWrite& w) { return w.path == path; });
+  RetryRecordWrites();
+  return TryWrite(path, bytes);
+}
+
+bool RecordWritesPending() { return !s_waiting.empty(); }
+
+void HoldRecordWrites(bool held) { s_bHeld = held; }
+
+void ResetRecordWrites() {
+  s_waiting.clear();
+  s_bHeld = false;
 }

@@ -5,6 +5,7 @@
 // file may hold a player's progress that a mended permission brings back.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,8 @@ os::ReadStatus ReadRecordFile(std::u16string_view what, const std::u16string& pa
 // False for a file that ReadRecordFile found unreadable: its writer leaves it alone (the load said
 // so).
 bool MayWriteRecordFile(const std::u16string& path);
-// The file is gone (a deleted player's save): a new one of that name may be written.
+// The file is gone (a deleted player's save): a new one of that name may be written, and a write
+// of it still waiting is dropped.
 void ForgetUnreadableRecordFile(const std::u16string& path);
 
 // What a load found wrong with a file and did about it, for the file's one log line: the first
@@ -35,3 +37,18 @@ class DamageNotes {
   std::u16string m_text;
   int m_nCount = 0;
 };
+
+// Writes a record file atomically. A write that fails (a full disk, a read-only folder) is kept in
+// memory and tried again at every later record write, so nothing the game meant to save is lost
+// once there is room; the first failure of a run is told to the player (NoteSaveFailed). Writes
+// tried before it, and still waiting, go first. True when this file was written.
+bool WriteRecordFile(const std::u16string& path, std::span<const uint8_t> bytes);
+// True while a record write waits for another try: quitting now would lose it.
+bool RecordWritesPending();
+// Tries the waiting writes once more, oldest first.
+void RetryRecordWrites();
+// For a run whose folder cannot take writes at all (read-only without its lock, no folder): every
+// write waits in memory, none is tried. Start-up says why on screen.
+void HoldRecordWrites(bool held);
+// Forgets every waiting write and the hold (a new run).
+void ResetRecordWrites();

@@ -116,7 +116,7 @@ void SaveProgress() {
   if (!MayWriteRecordFile(SavePath(user))) return;
   uint8_t bytes[kSaveBytes];
   for (int i = 0; i < PROGRESS_SIZE; ++i) PutLittleEndian32(bytes + 4 * i, uint32_t(g_Progress[i]));
-  if (!IsSafeUserName(user.name) || !os::WriteFileAtomic(SavePath(user), bytes))
+  if (!IsSafeUserName(user.name) || !WriteRecordFile(SavePath(user), bytes))
     LogErrorW(u"Could not save the progress of player %s\n", user.name);
 }
 
@@ -166,5 +166,5 @@ void SaveSettings() {
   PutLittleEndian32(bytes + 4, bits);
   bytes[8] = g_bCustomCursorSetting;
   bytes[9] = g_bFullScreen;
-  if (!os::WriteFileAtomic(SettingsPath(), bytes)) LogError("Could not save the settings\n");
+  if (!WriteRecordFile(SettingsPath(), bytes)) LogError("Could not save the settings\n");
 }

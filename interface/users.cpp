@@ -211,7 +211,8 @@ void SaveUsers() {
   std::u16string text = crt::Format(u"%d\n", int(g_Users.size()));
   for (const UserRecord& user : g_Users) text += user.name + u"\n";
   text += crt::Format(u"%d\n", g_nCurrentUser);
-  if (!crt::WriteUtf16TextFile(UsersPath(), text)) LogError("Could not save the player list\n");
+  if (!WriteRecordFile(UsersPath(), crt::EncodeUtf16TextFile(text)))
+    LogError("Could not save the player list\n");
 }
 
 void RefreshUserScores() {

@@ -101,6 +101,17 @@ const std::array<int, 53> g_WndQuitDesc = std::to_array<int>({
     CT_BUTTON, ID_OK, 55, 345, 240, -1, 23, NONE,
 });
 
+// The quit window while a save is still waiting: the same window, its text saying what is lost.
+const std::array<int, 53> g_WndQuitUnsavedDesc = std::to_array<int>({
+    WND_QUIT, 220, 80,
+    CT_DIM, 0, 0, 0, 800, 600, NONE,
+    CT_BACKDROP, 0, 0, 0, 385, -1, NONE,
+    CT_TEXT, 0, 175, 0, 0, 0, 13, 0, 2, 70,
+    CT_TEXT, 0, 30, 95, 300, 190, 239, 1, 2, 100,
+    CT_BUTTON, ID_QUIT, 55, 290, 240, -1, 13, NONE,
+    CT_BUTTON, ID_OK, 55, 345, 240, -1, 23, NONE,
+});
+
 const std::array<int, 19> g_WndBottomBarLongDesc = std::to_array<int>({
     WND_BOTTOM_BAR, 0, 0,
     CT_BUTTON, ID_MORE_GAMES, 595, 545, 200, -1, 35, NONE,
@@ -145,6 +156,15 @@ const std::array<int, 35> g_WndMessageFullDesc = std::to_array<int>({
     CT_PANEL, 0, 0, 0, 420, 200, 8,
     CT_TEXT, 0, 40, 20, 340, 120, 30, 1, 10, 100,
     CT_BUTTON, ID_CLOSE_MESSAGE, 110, 140, 200, -1, 20, NONE,
+});
+
+// A folder or a save the game cannot write: wide and tall enough for a path on lines of its own.
+const std::array<int, 35> g_WndFileNoticeDesc = std::to_array<int>({
+    WND_FILE_NOTICE, 120, 120,
+    CT_DIM, 0, 0, 0, 800, 600, NONE,
+    CT_PANEL, 0, 0, 0, 560, 360, 8,
+    CT_TEXT, 0, 35, 25, 490, 250, 238, 1, 10, 100,
+    CT_BUTTON, ID_CLOSE_MESSAGE, 180, 290, 200, -1, 20, NONE,
 });
 
 const std::array<int, 53> g_WndLeaveLevelDesc = std::to_array<int>({

@@ -10,7 +10,7 @@
 //   WND_CHOOSE_PLAYER   main menu's player banner, after a delete        menu set
 //   WND_PAUSE           Escape and focus loss in play, picture board     menu set
 //   WND_HIGH_SCORES     main menu's high-score item, pause button 32     menu set
-//   WND_QUIT            main menu's quit item                            menu set
+//   WND_QUIT            main menu's quit item (second table: unsaved)    menu set
 //   WND_BOTTOM_BAR      entering the credits (long with more games)      bar set
 //                       the more-games button (short)                    quiet bar set
 //   WND_DELETE_PLAYER   delete player (button 8)                         menu set
@@ -18,6 +18,7 @@
 //   WND_LEAVE_LEVEL     pause button 16                                  menu set
 //   WND_MODE_CHOICE     main menu's play item with no mode chosen        menu set
 //   WND_MODE_RECHOICE   the town, once the time-outs allowed are used    menu set
+//   WND_FILE_NOTICE     a folder or a save the game cannot write         fade set
 // Tutorials (50 to 68) and the dialogue (26) are built in interface/tutorials.h.
 #pragma once
 #include <array>
@@ -36,6 +37,7 @@ enum WindowId {
   WND_DELETE_PLAYER = 11,
   WND_MESSAGE = 17,
   WND_LEAVE_LEVEL = 18,
+  WND_FILE_NOTICE = 19,
   WND_DIALOGUE = 26,
   WND_MODE_CHOICE = 27,
   WND_MODE_RECHOICE = 28,
@@ -93,6 +95,7 @@ extern const std::array<int, 65> g_WndChoosePlayerDesc;
 extern const std::array<int, 69> g_WndPauseDesc;
 extern const std::array<int, 49> g_WndHighScoresDesc;
 extern const std::array<int, 53> g_WndQuitDesc;
+extern const std::array<int, 53> g_WndQuitUnsavedDesc;    // text slot 239: what quitting loses
 extern const std::array<int, 19> g_WndBottomBarLongDesc;  // more games and back
 extern const std::array<int, 11> g_WndBottomBarDesc;      // back only
 extern const std::array<int, 46> g_WndDeletePlayerDesc;
@@ -100,6 +103,7 @@ extern const std::array<int, 35> g_WndMessageShortDesc;  // text 41: the name is
 extern const std::array<int, 35> g_WndMessageTakenDesc;  // text 40: the name exists
 extern const std::array<int, 35> g_WndMessageFullDesc;   // text 30: the player list is full
 extern const std::array<int, 53> g_WndLeaveLevelDesc;
+extern const std::array<int, 35> g_WndFileNoticeDesc;  // text slot 238: the folder and why
 extern const std::array<int, 61> g_WndModeChoiceDesc;
 extern const std::array<int, 53> g_WndModeRechoiceDesc;
 

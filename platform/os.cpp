@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -31,6 +32,7 @@ struct OsState {
   bool exeFolderKnown = false;
   std::u16string exeFolder;
   std::u16string userDataFolder;
+  FolderChoice choice;
   bool boxesEnabled = true;
   bool cursorVisible = true;
   bool cursorConfined = false;
@@ -112,14 +114,70 @@ bool UsableBase(const std::optional<std::string>& value, std::string_view suffix
   return true;
 }
 
-bool FolderUsable(const std::u16string& folder) {
-  if (!CreateFolders(folder)) return false;
-  std::string native;
-  // Saves need to be written there, not just the folder to exist.
-  return crt::ToUtf8Strict(folder, native) && access(native.c_str(), W_OK | X_OK) == 0;
+// Words for a player about why the folder cannot be made: what is in the way, or the folder it
+// would be made in and why that cannot be written.
+std::string WhyNotFolder(const std::string& native, int createError) {
+  // The first part of the path that is there but is no folder, or the last folder there.
+  std::string there = "/";
+  for (size_t slash = native.find('/', 1); slash != std::string::npos;
+       slash = native.find('/', slash + 1)) {
+    const std::string part = native.substr(0, slash);
+    struct stat info {};
+    if (stat(part.c_str(), &info) != 0) break;
+    if (!S_ISDIR(info.st_mode))
+      return part + "/" == native ? "it is a file, not a folder"
+                                  : "\"" + part + "\" is a file, not a folder";
+    there = part + "/";
+  }
+  // Nothing in the way: the last folder there cannot be written into.
+  if (access(there.c_str(), W_OK | X_OK) == 0) return WriteFailureReason(createError);
+  const int error = errno;
+  if (there == native) return WriteFailureReason(error);
+  return "it cannot be made in \"" + there + "\": " + WriteFailureReason(error);
 }
 
+// What stands in the way of keeping saves in the folder: empty when it is there (made now if
+// need be) and can be written.
+std::string FolderProblem(const std::u16string& folder, bool& exists) {
+  std::string native;
+  exists = false;
+  if (!crt::ToUtf8Strict(folder, native)) return "its name is not valid UTF-8";
+  // Every file the game keeps there, temporaries included, must have a name the system takes.
+  if (native.size() + kLongestFileNameBytes >= PATH_MAX)
+    return "its path is too long (" + std::to_string(native.size()) +
+           " bytes: the names of the files in it would pass the system's limit of " +
+           std::to_string(PATH_MAX) + ")";
+  struct stat info {};
+  exists = stat(native.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  if (!exists && !CreateFolders(folder)) return WhyNotFolder(native, errno);
+  // Saves need to be written there, not just the folder to exist.
+  if (access(native.c_str(), W_OK | X_OK) != 0) {
+    exists = true;
+    return WriteFailureReason(errno);
+  }
+  return {};
+}
+
+// A folder with the player list in it holds a player's games.
+bool HoldsSaves(const std::u16string& folder) { return Exists(folder + u"users.dat"); }
+
 }  // namespace
+
+std::string WriteFailureReason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EFBIG: return "a file-size limit stops the write";
+    case EACCES:
+    case EPERM: return "it is read-only: there is no permission to write in it";
+    case EROFS: return "it is read-only: its disk is mounted read-only";
+    case ENAMETOOLONG: return "a file name in it would be too long for the system";
+    case ENOTDIR: return "a file stands where a folder must be";
+    case ENOENT: return "the folder is not there";
+    case ELOOP: return "a link stands in the file's place";
+    default: return std::strerror(error);
+  }
+}
 
 const std::u16string& ExecutableFolder() {
   if (g_os.testMode && g_os.hooks.executableFolder) return *g_os.hooks.executableFolder;
@@ -160,31 +218,98 @@ std::u16string ResolveUserDataFolder(const FolderEnvironment& env) {
   return FallbackUserDataFolder(env);
 }
 
+namespace {
+
+constexpr const char* kNoHome =
+    "no home folder is known (neither XDG_DATA_HOME nor HOME is set to a full path, and the "
+    "user's account names none)";
+
+void UseFolder(const std::u16string& folder, FolderState state, const std::u16string& wanted,
+               std::string why) {
+  g_os.userDataFolder = folder;
+  g_os.choice = {folder, state, wanted, std::move(why)};
+}
+
+// Said in the log of the folder in use, once it is chosen.
+void LogChoice() {
+  const FolderChoice& c = g_os.choice;
+  if (c.state == FolderState::ReadOnly)
+    LogLine("The user-data folder " + crt::ToUtf8(c.folder) + " cannot be written (" + c.why +
+            "): the game plays from it, and nothing is saved while it stays so\n");
+  else if (c.state == FolderState::Fallback)
+    LogLine("The games are kept in " + crt::ToUtf8(c.folder) + ": " +
+            (c.wanted.empty() ? c.why
+                              : "the user-data folder " + crt::ToUtf8(c.wanted) +
+                                    " cannot be used (" + c.why + ")") +
+            "\n");
+}
+
+// The one folder the test hooks give, checked as the usual one is, with no fallback.
+int InitHookedFolder(const std::u16string& folder) {
+  bool exists = false;
+  const std::string why = FolderProblem(folder, exists);
+  UseFolder(folder,
+            why.empty() ? FolderState::Writable
+            : exists    ? FolderState::ReadOnly
+                        : FolderState::None,
+            folder, why);
+  return g_os.choice.state == FolderState::None ? -1 : 0;
+}
+
+// The folder beside the executable, for a machine where `wanted` (empty: no home) cannot be had.
+int UseFallback(const std::u16string& fallback, const std::u16string& wanted,
+                const std::string& whyNotWanted) {
+  bool exists = false;
+  const std::string why =
+      fallback.empty() ? "the game's own folder is not known" : FolderProblem(fallback, exists);
+  if (why.empty()) {
+    UseFolder(fallback, FolderState::Fallback, wanted, whyNotWanted);
+  } else if (exists) {
+    UseFolder(fallback, FolderState::ReadOnly, fallback, why);
+  } else {
+    const std::string both =
+        (wanted.empty() ? whyNotWanted : crt::ToUtf8(wanted) + ": " + whyNotWanted) + "; " +
+        (fallback.empty() ? why : crt::ToUtf8(fallback) + ": " + why);
+    UseFolder(fallback.empty() ? wanted : fallback, FolderState::None, wanted, whyNotWanted);
+    // The error log lives in such a folder, so stderr is the only place this can be said.
+    std::fprintf(stderr, "Orvandel: no user-data folder can be used, nothing is saved (%s)\n",
+                 both.c_str());
+    return -1;
+  }
+  LogChoice();
+  return 0;
+}
+
+}  // namespace
+
+const FolderChoice& UserDataFolderChoice() { return g_os.choice; }
+
 int InitFolders() {
   if (g_os.testMode && g_os.hooks.userDataFolder) {
-    g_os.userDataFolder = *g_os.hooks.userDataFolder;
-    return FolderUsable(g_os.userDataFolder) ? 0 : -1;
+    const int result = InitHookedFolder(*g_os.hooks.userDataFolder);
+    LogChoice();
+    return result;
   }
   const FolderEnvironment env = g_os.testMode && g_os.hooks.folderEnvironment
                                     ? *g_os.hooks.folderEnvironment
                                     : CurrentFolderEnvironment();
-  const std::u16string chosen = ResolveUserDataFolder(env);
   const std::u16string fallback = FallbackUserDataFolder(env);
-  if (!chosen.empty() && FolderUsable(chosen)) {
-    g_os.userDataFolder = chosen;
-    return 0;
-  }
-  if (!fallback.empty() && fallback != chosen && FolderUsable(fallback)) {
-    g_os.userDataFolder = fallback;
-    return 0;
-  }
-  // The error log lives in that folder, so stderr is the only place this can be said.
-  g_os.userDataFolder = fallback.empty() ? chosen : fallback;
-  std::fprintf(
-      stderr,
-      "Orvandel: no user-data folder could be created (tried \"%s\"); nothing will be saved\n",
-      crt::ToUtf8(chosen.empty() ? fallback : chosen).c_str());
-  return -1;
+  const std::u16string chosen = ResolveUserDataFolder(env);
+  if (chosen.empty() || chosen == fallback) return UseFallback(fallback, {}, kNoHome);
+  // One folder holds a player's games: games kept beside the executable (where the usual folder
+  // once could not be made) stay there until the usual folder is made by hand.
+  if (!Exists(chosen) && !fallback.empty() && HoldsSaves(fallback))
+    return UseFallback(fallback, {},
+                       "they have been kept there since " + crt::ToUtf8(chosen) +
+                           " could not be made, and it is still not there");
+  bool exists = false;
+  const std::string why = FolderProblem(chosen, exists);
+  if (!why.empty() && !exists) return UseFallback(fallback, chosen, why);
+  // A folder that is there is never swapped for another, even one that cannot be written: it
+  // holds the player's games.
+  UseFolder(chosen, why.empty() ? FolderState::Writable : FolderState::ReadOnly, chosen, why);
+  LogChoice();
+  return 0;
 }
 
 // ---- message boxes

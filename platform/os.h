@@ -56,10 +56,34 @@ FolderEnvironment CurrentFolderEnvironment();
 std::u16string ResolveUserDataFolder(const FolderEnvironment& env);
 // The fallback used when nothing else can be had or created.
 std::u16string FallbackUserDataFolder(const FolderEnvironment& env);
-// Chooses the folder, creates it with its parents (mode 0700), falls back to UserData/ beside the
-// executable when that fails, and writes one line to stderr when the fallback fails too (the path
-// is kept, so later file operations fail on their own). 0, or -1 when no folder could be made.
+// How the user-data folder in use was had. Writable: the usual folder (or the hooks' one).
+// ReadOnly: a folder that is there, holding the player's games, but cannot be written: the game
+// plays from it and nothing can be saved (it is never swapped for another folder). Fallback:
+// UserData/ beside the executable, because the usual folder cannot be made or there is no home.
+// None: no folder at all (`why` says why the usual one cannot be made, stderr says why the
+// fallback cannot either); nothing is saved.
+enum class FolderState { None, Writable, ReadOnly, Fallback };
+struct FolderChoice {
+  std::u16string folder;  // in use, as UserDataFolder()
+  FolderState state = FolderState::None;
+  std::u16string wanted;  // the usual folder; for Fallback empty when nothing is wrong with it
+                          // (there is no home; the games were kept in the fallback already)
+  std::string why;        // UTF-8: why `wanted` cannot be used or written, empty for Writable
+};
+// Chooses the folder and creates it with its parents (mode 0700). A folder that is there is
+// used, written or not (ReadOnly); one that cannot be made falls back to UserData/ beside the
+// executable, as does a missing one while that fallback holds a player list. A path too long for
+// kLongestFileNameBytes more is refused. The choice goes to the chosen folder's log, or to
+// stderr when no folder is left (the path is kept, so later file operations fail on their own).
+// 0, or -1 when no folder could be made.
 int InitFolders();
+const FolderChoice& UserDataFolderChoice();
+// The longest name (in UTF-8 bytes) of a file the game keeps in the user-data folder: a player's
+// save of 11 units of 3 bytes as a temporary, "<name>.sav.tmp.<pid>.<n>", with room to spare.
+inline constexpr size_t kLongestFileNameBytes = 64;
+// Why a write failed (an errno), in words for the player: "the disk is full", "it is read-only:
+// ...", "a file name in it would be too long for the system"; strerror for anything else.
+std::string WriteFailureReason(int error);
 
 // One folder level, mode 0700; an existing folder is success.
 bool CreateFolder(std::u16string_view path);
@@ -117,8 +141,8 @@ ReadStatus ReadWholeFileStatus(std::u16string_view path, std::vector<uint8_t>& o
                                std::string& why);
 // Writes a temporary of its own beside `path` ("<path>.tmp.<pid>.<n>"), flushes and fsyncs it and
 // renames it over `path`, keeping the replaced file's mode. On failure the temporary is removed and
-// the old file is left as it was. A relative path (no user-data folder) and a link in the place of
-// `path` (reported) are refused.
+// the old file is left as it was, and errno says why. A relative path (no user-data folder) and a
+// link in the place of `path` (reported) are refused.
 bool WriteFileAtomic(std::u16string_view path, std::span<const uint8_t> bytes);
 // Appends the bytes whole or not at all: a write cut short (a full disk, a file-size limit) is cut
 // back off, so a later try never follows half a line. Opened as File::Open opens for appending.

@@ -313,9 +313,13 @@ int CreateTemporary(const std::string& target, std::string& temp) {
 
 bool WriteFileAtomic(std::u16string_view path, std::span<const uint8_t> bytes) {
   std::string target;
-  if (!ToNative(path, target)) return false;
+  if (!ToNative(path, target)) {
+    errno = EINVAL;
+    return false;
+  }
   if (target.front() != '/') {
     ReportNoFolder(path);
+    errno = ENOENT;
     return false;
   }
   // The rename would put a file of its own in the link's place, and writing through it could
@@ -323,19 +327,26 @@ bool WriteFileAtomic(std::u16string_view path, std::span<const uint8_t> bytes) {
   struct stat link {};
   if (lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
     ReportRefusal(path, "is a link, not followed");
+    errno = ELOOP;
     return false;
   }
   std::string temp;
   int fd = CreateTemporary(target, temp);
   if (fd < 0) return false;
+  // The first step that fails says why; the clean-up after it must not change that.
+  int error = 0;
+  const auto step = [&error](bool done) {
+    if (!done && error == 0) error = errno != 0 ? errno : EIO;
+  };
   // A replaced file keeps its mode; a new one gets the usual 0666 under the umask.
   struct stat old {};
-  bool ok = stat(target.c_str(), &old) != 0 || fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
+  step(stat(target.c_str(), &old) != 0 || fchmod(fd, old.st_mode & 07777) == 0);
+  if (error == 0) step(WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0);
+  step(close(fd) == 0);
+  if (error == 0) step(rename(temp.c_str(), target.c_str()) == 0);
+  if (error != 0) {
     unlink(temp.c_str());
+    errno = error;
     return false;
   }
   SyncFolderOf(target);

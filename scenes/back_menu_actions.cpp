@@ -5,6 +5,7 @@
 #include "interface/interface_manager.h"
 #include "interface/progress.h"
 #include "interface/records.h"
+#include "interface/save_notice.h"
 #include "interface/window_catalogue.h"
 #include "scenes/back.h"
 #include "scenes/back_menu.h"
@@ -27,7 +28,7 @@ bool CBack::RunMenuAction(int nItem) {
     case 1: OpenOptionsWindow(); return true;
     case 2: OpenHighScoresWindow(BuildHighScoreView()); return false;
     case 3: ChangeScreen(SCREEN_CREDITS, 0, 0, TRANSITION_ZOOM); return true;
-    case 4: OpenWindow(g_WndQuitDesc, ANIM_MENU); return false;
+    case 4: OpenQuitWindow(); return false;
     default: return true;
   }
 }

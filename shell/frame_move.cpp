@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "interface/interface_manager.h"
+#include "interface/save_notice.h"
 #include "media/sound.h"
 #include "platform/app.h"
 #include "shell/screens.h"
@@ -126,6 +127,8 @@ void OnFrameMove(double fTime, float fElapsedTime) {
   if (!g_Transition.bRunning) {
     g_InterfaceManager.Update(dt, float(fTime));
     FireQueuedTutorial(dt);
+    // A notice about the player's files waits for a screen where nothing is in play.
+    if (g_nScreen == SCREEN_MAINMENU || g_nScreen == SCREEN_TOWN) ShowQueuedFileNotice();
   }
   UpdateScreen(dt, float(fTime));
   UpdateScreenTransition(dt);

@@ -2,12 +2,14 @@
 
 #include "interface/interface_manager.h"
 #include "interface/records.h"
+#include "interface/save_notice.h"
 #include "media/sound.h"
 #include "media/string_table.h"
 #include "platform/app.h"
 #include "platform/crt.h"
 #include "platform/memory.h"
 #include "platform/os.h"
+#include "shell/data_folder.h"
 #include "shell/device_hooks.h"
 #include "shell/folders.h"
 #include "shell/frame_move.h"
@@ -43,13 +45,6 @@ void RegisterCallbacks() {
   app::SetCallbacks(callbacks);
 }
 
-void ChooseFolders() {
-  g_szAppPath = GameDataFolder(os::ExecutableFolder());
-  os::InitFolders();
-  g_szUserDataPath = os::UserDataFolder();
-  g_szTempFile = g_szUserDataPath + u"data.tmp";
-}
-
 // Window and device: without them nothing may run (no screen, no sound, no mode switch).
 bool CreateWindowAndDevice(int argc, char** argv) {
   if (app::Init(argc, argv) < 0) {
@@ -72,30 +67,6 @@ void ApplyDisplaySettings() {
     g_bCustomCursorSetting = 1;
     LogError("Minimum Desktop Resolution found (800x600) ! Forcing custom mouse cursor !\n");
   }
-}
-
-// Only one copy of the game may use the player files. A lock that cannot be taken at all is said
-// as it is, and the game does not run without it.
-bool TakeFolderLock() {
-  std::string why;
-  switch (os::LockFolder(g_szUserDataPath, &why)) {
-    case os::FolderLock::Taken: return true;
-    case os::FolderLock::HeldElsewhere:
-      os::ShowError(u"Orvandel",
-                    u"Orvandel is already running for this user. Only one copy of the game can use "
-                    u"the same player files.");
-      return false;
-    case os::FolderLock::Failed: break;
-  }
-  const std::u16string file = g_szUserDataPath + u"orvandel.lock";
-  LogErrorW(u"The lock file %s cannot be taken: %s\n", file, crt::FromUtf8(why));
-  os::ShowError(
-      u"Orvandel",
-      crt::Format(u"Orvandel cannot take its lock file %s (%s). Without it the game cannot "
-                  u"make sure that no other copy uses the same player files, so it does not "
-                  u"start.",
-                  file, crt::FromUtf8(why)));
-  return false;
 }
 
 }  // namespace
@@ -138,8 +109,9 @@ int WinMain(int argc, char** argv) {
   g_bCustomCursor = 0;
   g_bMouseOutside = false;
   g_bSoundEnabled = false;
+  ResetFileNotices();
   ChooseFolders();
-  if (!g_szUserDataPath.empty() && !TakeFolderLock()) return 1;
+  if (!TakeFolderLock()) return 1;
   RemoveInterruptedSaves();
   // Before any window: without its data the game would open onto a black screen.
   if (!CheckGameData()) return 1;
@@ -164,6 +136,7 @@ int WinMain(int argc, char** argv) {
   ApplySoundVolumes(g_fSoundVolume, g_fMusicVolume);
   SetScreen(SCREEN_PUBLISHERS, 0, 0);
   int nExitCode = RunMainLoop();
+  WarnUnsavedAtExit();
   ReleaseGlobals();
   app::Shutdown();
   return nExitCode;

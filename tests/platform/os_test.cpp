@@ -6,10 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstring>
+
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -444,15 +448,52 @@ TEST(WriteFileAtomic, FailureLeavesTheOldFileIntact) {
 }
 
 TEST(WriteFileAtomic, ReadOnlyFolderLeavesTheOldFileIntact) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   TempFolder temp;
   const std::u16string path = temp / u"ro/player.sav";
   ASSERT_TRUE(os::CreateFolder(temp / u"ro"));
   ASSERT_TRUE(os::WriteFileAtomic(path, Bytes("old")));
   chmod((temp.native() + "ro").c_str(), 0500);
-  EXPECT_FALSE(os::WriteFileAtomic(path, Bytes("new")));
+  GiveToUnprivileged(temp.native());  // root would write there all the same
+  EXPECT_TRUE(RunUnprivileged([&] {
+    EXPECT_FALSE(os::WriteFileAtomic(path, Bytes("new")));
+    EXPECT_EQ(errno, EACCES);
+  }));
   chmod((temp.native() + "ro").c_str(), 0700);
   EXPECT_EQ(ReadNative(temp.native() + "ro/player.sav"), "old");
+}
+
+// A failed write says why in errno, whichever step failed, so the player can be told: the
+// temporary not written whole (a full disk), its name past the system's limit while the file's
+// own still fits, no folder.
+TEST(WriteFileAtomic, AFailureLeavesErrnoSayingWhy) {
+  TempFolder temp;
+  const std::u16string nearLimit =
+      temp / (std::u16string(200, u'n') + u"/" + std::u16string(200, u'm') + u"/");
+  std::u16string deep = nearLimit;
+  while (deep.size() < PATH_MAX - 230) deep += std::u16string(200, u'd') + u"/";
+  ASSERT_TRUE(os::CreateFolders(deep));
+  // Its name fits the limit, with no room left for ".tmp.<pid>.<n>".
+  const std::u16string fits = deep + std::u16string(PATH_MAX - 8 - deep.size(), u'f');
+  struct Case {
+    const char* what;
+    std::u16string path;
+    rlim_t limit;
+    int error;
+  } cases[] = {
+      {"a full disk", temp / u"player.sav", 2, EFBIG},
+      {"a temporary's name too long", fits, RLIM_INFINITY, ENAMETOOLONG},
+      {"no folder", temp / u"no/such/folder.sav", RLIM_INFINITY, ENOENT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FileSizeLimit limit(c.limit);
+    errno = 0;
+    EXPECT_FALSE(os::WriteFileAtomic(c.path, Bytes("new save")));
+    EXPECT_EQ(errno, c.error) << std::strerror(errno);
+  }
+  EXPECT_EQ(os::WriteFailureReason(EFBIG), "a file-size limit stops the write");
+  EXPECT_EQ(os::WriteFailureReason(ENOSPC), "the disk is full");
+  EXPECT_THAT(os::WriteFailureReason(EROFS), HasSubstr("read-only"));
 }
 
 // ---- message boxes

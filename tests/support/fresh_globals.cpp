@@ -20,6 +20,7 @@
 #include "interface/interface_internal.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
+#include "interface/save_notice.h"
 #include "interface/tutorials.h"
 #include "media/bitmap_font.h"
 #include "media/mesh_manager.h"
@@ -167,6 +168,7 @@ void ResetInterface() {
   Remake(g_HighScoreView);
   g_Users.clear();
   g_nCurrentUser = -1;
+  ResetFileNotices();
 }
 
 void ResetGame() {

@@ -160,6 +160,7 @@ os::OsTestHooks Hooks(const Options& options) {
   hooks.workArea = {0, 0, options.workAreaWidth, options.workAreaHeight};
   if (!options.appDir.empty()) hooks.executableFolder = Folder(options.appDir);
   if (!options.userData.empty()) hooks.userDataFolder = Folder(options.userData);
+  hooks.folderEnvironment = options.folderEnvironment;
   for (const std::string& name : options.unreadableFiles)
     hooks.unreadableFiles.push_back(Folder(options.userData) + crt::FromUtf8(name));
   return hooks;

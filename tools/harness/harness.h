@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/os.h"
 
 namespace harness {
 
@@ -85,6 +86,9 @@ struct Options {
   // Files of the user-data folder (by name) that cannot be read, as if the player lacked the
   // right to read them: tests meet such a file this way even when they run as root.
   std::vector<std::string> unreadableFiles;
+  // With no userData: the environment the game chooses its user-data folder from (tests of that
+  // choice; its executable folder is where the fallback UserData/ goes).
+  std::optional<os::FolderEnvironment> folderEnvironment;
 };
 
 // Exit codes of Run besides the game's own.

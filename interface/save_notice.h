@@ -1,0 +1,32 @@
+// What the player is told about his files on screen: a user-data folder that cannot be written
+// (or is not the usual one), the first save of a run that failed, and, while a save still waits,
+// what quitting would lose. Nothing about saving is ever said only in the log.
+//
+// A notice is queued and opened by the shell's frame move on a calm screen (the main menu, the
+// town), over whatever window is there, so a save failing during a screen change is not closed
+// with the old screen's windows. Its text goes into string slot 238, the quit window's into 239.
+#pragma once
+#include <string>
+#include <string_view>
+
+class CInterfaceWindow;
+
+// A folder as a notice shows it: on lines of its own of at most `lineUnits` characters, broken
+// after a '/' where one is, a path of more than three lines with its start dropped for "...".
+std::u16string NoticeFolderText(std::u16string_view folder, size_t lineUnits = 38);
+// Queues a notice (one already waiting is kept, this one follows it). `savesOff`: it says
+// already that nothing is saved, so a failing save later needs no notice of its own.
+void QueueFileNotice(const std::u16string& text, bool savesOff);
+// A record write failed with the errno. The first of a run gets a notice naming the folder and
+// the reason.
+void NoteSaveFailed(const std::u16string& path, int error);
+// Opens the waiting notice unless one (or a message) is open already; true when it opened.
+bool ShowQueuedFileNotice();
+// The main menu's quit window. With a save still waiting (after one more try) it says that
+// quitting loses it, and the player is then counted as told.
+CInterfaceWindow* OpenQuitWindow();
+// The game ends: the waiting saves are tried a last time, and what is still unsaved is said in
+// an error box, unless the quit window has just said it.
+void WarnUnsavedAtExit();
+// A new run: nothing queued, failed or told.
+void ResetFileNotices();

@@ -1,0 +1,97 @@
+#include "shell/data_folder.h"
+
+#include "interface/record_files.h"
+#include "interface/save_notice.h"
+#include "platform/crt.h"
+#include "platform/os.h"
+#include "shell/folders.h"
+#include "shell/log.h"
+#include "shell/winmain.h"
+
+namespace {
+
+std::u16string Why(const os::FolderChoice& choice) { return crt::FromUtf8(choice.why); }
+
+// What the player is told about the folder; empty when all is well (or only the log needs it).
+std::u16string FolderNotice(const os::FolderChoice& choice, bool held) {
+  switch (choice.state) {
+    case os::FolderState::ReadOnly:
+      return crt::Format(
+          u"Your games are in\n%s\nbut it cannot be written (%s). You can play on, "
+          u"but %s",
+          NoticeFolderText(choice.folder), Why(choice),
+          held ? u"nothing of this game is saved."
+               : u"nothing is saved until the game can write there.");
+    case os::FolderState::Fallback:
+      // With no home at all the folder beside the game is simply the place: the log says so.
+      if (choice.wanted.empty()) return {};
+      return crt::Format(u"Your games cannot be kept in\n%s\n(%s), so they are kept in\n%s",
+                         NoticeFolderText(choice.wanted), Why(choice),
+                         NoticeFolderText(choice.folder));
+    case os::FolderState::None:
+      return crt::Format(
+          u"Your games cannot be saved: their folder\n%s\ncannot be made (%s), nor "
+          u"one beside the game. You can play, but nothing is saved.",
+          NoticeFolderText(choice.wanted.empty() ? choice.folder : choice.wanted), Why(choice));
+    case os::FolderState::Writable: break;
+  }
+  return {};
+}
+
+// A run that saves nothing: every write waits in memory, and the player is told why.
+void PlayUnsaved(const os::FolderChoice& choice) {
+  HoldRecordWrites(true);
+  QueueFileNotice(FolderNotice(choice, true), true);
+}
+
+}  // namespace
+
+void ChooseFolders() {
+  g_szAppPath = GameDataFolder(os::ExecutableFolder());
+  os::InitFolders();
+  g_szUserDataPath = os::UserDataFolder();
+  g_szTempFile = g_szUserDataPath + u"data.tmp";
+}
+
+// Only one copy of the game may use the player files. A lock that cannot be taken in a folder the
+// game could write is said as it is, and the game does not run without it.
+bool TakeFolderLock() {
+  const os::FolderChoice& choice = os::UserDataFolderChoice();
+  // No folder: no lock to take, and nothing any copy could write.
+  if (choice.state == os::FolderState::None) {
+    PlayUnsaved(choice);
+    return true;
+  }
+  std::string why;
+  switch (os::LockFolder(g_szUserDataPath, &why)) {
+    case os::FolderLock::Taken:
+      if (const std::u16string text = FolderNotice(choice, false); !text.empty())
+        QueueFileNotice(text, choice.state == os::FolderState::ReadOnly);
+      return true;
+    case os::FolderLock::HeldElsewhere:
+      os::ShowError(u"Orvandel",
+                    u"Orvandel is already running for this user. Only one copy of the game can use "
+                    u"the same player files.");
+      return false;
+    case os::FolderLock::Failed: break;
+  }
+  const std::u16string file = g_szUserDataPath + u"orvandel.lock";
+  if (choice.state == os::FolderState::ReadOnly) {
+    // A folder that cannot be written cannot take a new lock file either. Nothing is written
+    // there in this run, so a second copy playing from it at the same time harms nothing.
+    LogErrorW(
+        u"The lock file %s cannot be made (%s): the game plays without it and saves "
+        u"nothing\n",
+        file, crt::FromUtf8(why));
+    PlayUnsaved(choice);
+    return true;
+  }
+  LogErrorW(u"The lock file %s cannot be taken: %s\n", file, crt::FromUtf8(why));
+  os::ShowError(
+      u"Orvandel",
+      crt::Format(u"Orvandel cannot take its lock file %s (%s). Without it the game cannot "
+                  u"make sure that no other copy uses the same player files, so it does not "
+                  u"start.",
+                  file, crt::FromUtf8(why)));
+  return false;
+}

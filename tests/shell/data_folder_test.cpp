@@ -1,0 +1,276 @@
+// The user-data folder and the saves in it, met wrong by the real start-up and frame loop: a
+// folder that cannot be written, a full disk, a path too long, no home, a file in the folder's
+// place, no folder at all. Whatever is wrong is said on screen with the folder it concerns, the
+// game never moves to another folder while the player's games are in one, and nothing the game
+// meant to save is lost once it can be written.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "interface/interface_manager.h"
+#include "interface/progress.h"
+#include "interface/records.h"
+#include "interface/save_notice.h"
+#include "media/string_table.h"
+#include "platform/app.h"
+#include "platform/crt.h"
+#include "platform/os.h"
+#include "shell/folders.h"
+#include "shell/screens.h"
+#include "tests/shell/run_game.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/stderr_capture.h"
+#include "tests/support/unprivileged.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Ann, well into her game (26 levels won), windowed.
+void WriteAnnsGames(const std::string& folder) {
+  fs::create_directories(folder);
+  WriteBytes(folder + "users.dat", crt::EncodeUtf16TextFile(u"1\nAnn\n0\n"));
+  std::vector<uint8_t> save(PROGRESS_SIZE * 4, 0);
+  for (auto [entry, value] : {std::pair{PROG_LEVELS_WON, 26},
+                              {PROG_INTRO_SEEN, 1},
+                              {PROG_PLAY_MODE, PLAY_MODE_UNTIMED},
+                              {PROG_TIMEOUTS_LEFT, 2}})
+    save[4 * size_t(entry)] = uint8_t(value);
+  WriteBytes(folder + "Ann.sav", save);
+  WriteBytes(folder + "settings.dat", {0, 0, 0x80, 0x3F, 0, 0, 0x40, 0x3F, 0, 0});
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    files[entry.path().filename()] = ReadNative(entry.path());
+  return files;
+}
+
+// The notice's text as one line: the folders in it are broken over lines to fit the window.
+std::string Flat(std::u16string text) {
+  std::erase(text, u'\n');
+  return crt::ToUtf8(text);
+}
+
+// What a run showed: each notice about the player's files as it opened, the last player's levels.
+struct Seen {
+  std::vector<std::string> notices;
+  int levelsWon = -1;
+};
+
+harness::Options GameOptions(int frames, Seen& seen) {
+  harness::Options options;
+  options.frames = frames;
+  options.appDir = ORVANDEL_BIN_DIR;
+  options.realGpu = false;
+  options.onFrame = [&seen, open = false, menuFrames = 0](int) mutable {
+    const bool now = g_InterfaceManager.GetWindow(WND_FILE_NOTICE) != nullptr;
+    if (now && !open) seen.notices.push_back(Flat(g_pStrings->GetText(238)));
+    open = now;
+    seen.levelsWon = g_Progress[PROG_LEVELS_WON];
+    // The menu has been up long enough for a notice to open: nothing more to see.
+    if (g_nScreen == SCREEN_MAINMENU && ++menuFrames == 60) app::RequestQuit(0);
+  };
+  return options;
+}
+
+// The game chooses its folder from XDG_DATA_HOME (or nothing) and an executable folder of the
+// test's own, where UserData/ would go.
+harness::Options FromEnvironment(int frames, Seen& seen, std::optional<std::string> xdg,
+                                 const std::string& exe) {
+  harness::Options options = GameOptions(frames, seen);
+  options.folderEnvironment =
+      os::FolderEnvironment{std::move(xdg), std::nullopt, std::nullopt, crt::FromUtf8(exe)};
+  return options;
+}
+
+// Ann's games are in a folder she cannot write (a mode of 0500, as an unprivileged user): the game
+// plays her games from it and says so on the menu, naming the folder and why; no other folder is
+// made, and every file stays as it was. Where no lock file is there (none can be made) the game
+// plays without one and says so in the log.
+TEST(DataFolder, AFolderThatCannotBeWrittenIsPlayedFromAndSaidOnScreen) {
+  for (const bool lockThere : {true, false}) {
+    SCOPED_TRACE(lockThere ? "its lock file is there" : "no lock file");
+    TempFolder temp;
+    const std::string data = temp.native() + "data/Orvandel/";
+    WriteAnnsGames(data);
+    if (lockThere) WriteBytes(data + "orvandel.lock", {});
+    ASSERT_EQ(chmod(data.c_str(), 0500), 0);
+    GiveToUnprivileged(temp.native());
+    const auto before = Contents(data);
+    StderrCapture err;
+    const bool passed = RunUnprivileged([&] {
+      Seen seen;
+      EXPECT_EQ(
+          harness::Run(FromEnvironment(1000, seen, temp.native() + "data", temp.native() + "exe/")),
+          0);
+      ASSERT_EQ(seen.notices.size(), 1u);
+      EXPECT_THAT(seen.notices[0], HasSubstr("Your games are in" + data));
+      EXPECT_THAT(seen.notices[0], HasSubstr("read-only"));
+      EXPECT_EQ(seen.levelsWon, 26);
+      EXPECT_EQ(crt::ToUtf8(os::UserDataFolder()), data);
+    });
+    const std::string said = err.Stop();
+    EXPECT_TRUE(passed) << said;
+    EXPECT_EQ(said.find("lock file") != std::string::npos, !lockThere) << said;
+    EXPECT_FALSE(fs::exists(temp.native() + "exe"));
+    EXPECT_EQ(Contents(data), before);
+  }
+}
+
+// What stands in the way of the usual folder is named on screen with the folder: a file in its
+// place, a path whose files' names would pass the system's limit (refused before anything is made
+// or saved there), no home at all (only the log says it: the folder beside the game is then
+// simply the place). Each time the games go to UserData/ beside the executable and are saved there.
+TEST(DataFolder, WhatKeepsTheUsualFolderFromUseIsNamedAndTheGamesAreSavedBesideTheGame) {
+  TempFolder temp;
+  fs::create_directories(temp.native() + "file");
+  WriteBytes(temp.native() + "file/Orvandel", {'x'});
+  const std::string tooLong = temp.native() + std::string(4070 - temp.native().size(), 'd');
+  struct Case {
+    const char* what;
+    std::optional<std::string> xdg;
+    std::string notice;  // empty: no notice
+    std::string logged;
+  } cases[] = {
+      {"a file in its place", temp.native() + "file",
+       "cannot be kept in" + temp.native() +
+           "file/Orvandel/(it is a file, not a folder), so they "
+           "are kept in" +
+           temp.native() + "a file in its place/UserData/",
+       "it is a file, not a folder"},
+      {"a path too long", tooLong, "(its path is too long (4080 bytes", "its path is too long"},
+      {"no home", std::nullopt, "", "no home folder is known"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string exe = temp.native() + c.what + "/";
+    Seen seen;
+    EXPECT_EQ(harness::Run(FromEnvironment(1000, seen, c.xdg, exe)), 0);
+    EXPECT_EQ(crt::ToUtf8(os::UserDataFolder()), exe + "UserData/");
+    if (c.notice.empty()) {
+      EXPECT_TRUE(seen.notices.empty());
+    } else {
+      ASSERT_EQ(seen.notices.size(), 1u);
+      EXPECT_THAT(seen.notices[0], HasSubstr(c.notice));
+    }
+    EXPECT_THAT(ReadNative(exe + "UserData/error.log"), HasSubstr(c.logged));
+    EXPECT_TRUE(fs::exists(exe + "UserData/settings.dat"));
+    EXPECT_TRUE(fs::exists(exe + "UserData/orvandel.lock"));
+  }
+  EXPECT_EQ(ReadNative(temp.native() + "file/Orvandel"), "x");
+  EXPECT_FALSE(fs::exists(tooLong.substr(0, 255)));
+}
+
+// Games kept beside the executable (an earlier start could not make the usual folder) stay there
+// while the usual folder is not made: the game does not start afresh in a new one.
+TEST(DataFolder, GamesKeptBesideTheGameStayThereWhileTheUsualFolderIsMissing) {
+  TempFolder temp;
+  const std::string exe = temp.native() + "exe/";
+  WriteAnnsGames(exe + "UserData/");
+  Seen seen;
+  EXPECT_EQ(harness::Run(FromEnvironment(1000, seen, temp.native() + "data", exe)), 0);
+  EXPECT_EQ(crt::ToUtf8(os::UserDataFolder()), exe + "UserData/");
+  EXPECT_EQ(seen.levelsWon, 26);
+  EXPECT_TRUE(seen.notices.empty());
+  EXPECT_FALSE(fs::exists(temp.native() + "data"));
+  EXPECT_THAT(ReadNative(exe + "UserData/error.log"),
+              HasSubstr(temp.native() + "data/Orvandel/ could not be made"));
+}
+
+// No folder can be made at all: the game still starts (no word of a lock file in a folder that
+// is not there) and says on screen that nothing is saved; nothing is made.
+TEST(DataFolder, WithNoFolderAtAllTheGamePlaysUnsavedAndSaysSo) {
+  TempFolder temp;
+  WriteBytes(temp.native() + "file", {'x'});
+  Seen seen;
+  StderrCapture err;
+  EXPECT_EQ(harness::Run(FromEnvironment(1000, seen, temp.native() + "file/data",
+                                         temp.native() + "file/exe/")),
+            0);
+  const std::string said = err.Stop();
+  ASSERT_EQ(seen.notices.size(), 1u);
+  EXPECT_THAT(seen.notices[0], HasSubstr("Your games cannot be saved: their folder" +
+                                         temp.native() + "file/data/Orvandel/cannot be made"));
+  EXPECT_THAT(seen.notices[0], HasSubstr("is a file, not a folder"));
+  EXPECT_THAT(said, HasSubstr("no user-data folder can be used"));
+  EXPECT_THAT(said, Not(HasSubstr("lock file")));
+  EXPECT_TRUE(os::TestRecord().boxes.empty());  // no lock file's error box: the game runs
+  EXPECT_EQ(ReadNative(temp.native() + "file"), "x");
+}
+
+// A full disk (a file-size limit) from the first save on: one notice names the folder and the
+// reason however many saves fail after it, and the saves wait. Then, as the table says, there is
+// room again (the next save point writes everything that waited), or the player opens the quit
+// window (it says what quitting loses), or the game ends still full (an error box says so).
+TEST(DataFolder, AFullDiskIsToldOnceAndWhatWaitedIsSavedOnceThereIsRoom) {
+  enum class Then { Room, QuitWindow, EndFull };
+  for (const Then then : {Then::Room, Then::QuitWindow, Then::EndFull}) {
+    SCOPED_TRACE(int(then));
+    TempFolder user;
+    std::optional<FileSizeLimit> fullDisk(std::in_place, 2);
+    Seen seen;
+    harness::Options options = GameOptions(1100, seen);
+    options.userData = user.native();
+    options.startScreen = SCREEN_TOWN;  // makes a player and enters the town, which saves
+    const auto watch = options.onFrame;
+    int townFrames = 0;
+    std::string quitText;
+    options.onFrame = [&](int frame) {
+      watch(frame);
+      if (g_nScreen != SCREEN_TOWN) return;
+      ++townFrames;
+      if (townFrames == 20) {
+        g_InterfaceManager.CloseAllWindows(true);
+        SaveProgress();  // a later save point, still on a full disk
+      } else if (townFrames == 40 && then == Then::Room) {
+        fullDisk.reset();
+        SaveProgress();
+      } else if (townFrames == 40 && then == Then::QuitWindow) {
+        OpenQuitWindow();
+        quitText = Flat(g_pStrings->GetText(239));
+      } else if (townFrames == 60) {
+        app::RequestQuit(0);
+      }
+    };
+    StderrCapture err;
+    EXPECT_EQ(harness::Run(options), 0);
+    err.Stop();
+    fullDisk.reset();
+    ASSERT_EQ(seen.notices.size(), 1u);
+    EXPECT_THAT(seen.notices[0], HasSubstr("could not be saved in" + user.native() +
+                                           "(a file-size limit stops the write)"));
+    const bool saved = fs::exists(user.native() + "Player.sav");
+    EXPECT_EQ(saved, then == Then::Room);
+    EXPECT_EQ(fs::exists(user.native() + "users.dat"), saved);
+    EXPECT_EQ(fs::exists(user.native() + "settings.dat"), saved);
+    EXPECT_EQ(fs::exists(user.native() + "hs.dat"), saved);
+    if (then == Then::QuitWindow) {
+      EXPECT_THAT(quitText, HasSubstr("Quit now? Your progress could not be saved in" +
+                                      user.native() + "(a file-size limit stops the write)"));
+    }
+    const auto& boxes = os::TestRecord().boxes;
+    ASSERT_EQ(boxes.size(), then == Then::EndFull ? 1u : 0u);
+    if (then == Then::EndFull) {
+      EXPECT_THAT(crt::ToUtf8(boxes[0].text), HasSubstr("could not be saved in\n" + user.native()));
+    }
+  }
+}
+
+}  // namespace
