@@ -1,9 +1,11 @@
 // The headless driver: the built program end to end, and its script and command-line reading.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -23,9 +25,8 @@ struct Result {
   std::string out;
 };
 
-Result RunProgram(const std::string& args) {
-  std::string command =
-      std::string(ORVANDEL_BIN_DIR) + "/orvandel-harness " + args + " 2>/dev/null";
+Result RunProgram(const std::string& args, const std::string& program = "orvandel-harness") {
+  std::string command = std::string(ORVANDEL_BIN_DIR) + "/" + program + " " + args + " 2>/dev/null";
   Result result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -75,6 +76,29 @@ TEST(HarnessProgram, BadArgumentsAndUnwritableCapturesFail) {
       RunProgram("--frames 2 --userdata " + folder.native() + " --capture 1=/nonexistent/dir/x.png")
           .exitCode,
       harness::kCaptureFailed);
+}
+
+// The playthrough reads the run's error log at its end: a FIFO in its place (which an ordinary
+// open would wait on for ever) is named and fails the run, and a log that is there is printed and
+// counted.
+TEST(PlaythroughProgram, AnErrorLogThatIsNotAPlainFileIsNamedNotWaitedOn) {
+  TempFolder folder;
+  const std::string user = folder.native() + "user/";
+  std::filesystem::create_directory(user);
+  ASSERT_EQ(mkfifo((user + "error.log").c_str(), 0600), 0);
+  Result run = RunProgram("--max-frames 20 --userdata " + user, "orvandel-playthrough");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("error.log: " + user + "error.log is not read (is not a regular file)"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("error log not read"), std::string::npos) << run.out;
+
+  std::filesystem::remove(user + "error.log");
+  std::ofstream(user + "error.log") << "00:00:01\tone\n00:00:02\ttwo";
+  run = RunProgram("--max-frames 20 --userdata " + user, "orvandel-playthrough");
+  EXPECT_NE(run.out.find("error.log: 00:00:01\tone\nerror.log: 00:00:02\ttwo\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("error log 2 lines"), std::string::npos) << run.out;
 }
 
 TEST(HarnessScript, EventsCapturesAndQuitAreReadAndBadLinesNamed) {

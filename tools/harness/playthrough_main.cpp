@@ -11,8 +11,9 @@
 // asks for real frames. Prints a line per level and picture board (moves, tools, frames, seconds,
 // resident memory), then the run's totals: the buildings bought and the boards played and when,
 // frames, wall-clock and CPU seconds, peak memory and the error log's length. Exits 0 when the high
-// scores showed after the ending with an empty error log. --no-resource-runs plays as a weaker
-// player: the bot without its preference for runs that bring resources.
+// scores showed after the ending with an empty error log (one that is not a plain file is named
+// and fails the run). --no-resource-runs plays as a weaker player: the bot without its preference
+// for runs that bring resources.
 //
 // --pacing prints the pacing report instead (tools/harness/pacing.h): the hundred levels played
 // headlessly with the town's purchases between them, a line per level with the resources earned
@@ -24,11 +25,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/crt.h"
+#include "platform/os.h"
 #include "shell/folders.h"
 #include "tools/harness/harness.h"
 #include "tools/harness/playthrough.h"
@@ -47,8 +50,25 @@ int Usage(const std::string& error) {
   return harness::kUsageError;
 }
 
+// More than the game ever keeps in its log.
+constexpr size_t kLogBytes = 64 << 20;
+
+// Prints the run's error log line by line and counts them, or -1 when there is something in its
+// place that cannot be read. It is read as the game reads the player's files, without blocking
+// and only when it is a plain file: a FIFO there would otherwise hold the exit (and a SIGTERM,
+// which the game's layer turns into a quit) for ever.
 int ErrorLogLines(const std::string& folder) {
-  std::ifstream log(folder + "/error.log");
+  const std::string path = (std::filesystem::path(folder) / "error.log").string();
+  std::vector<uint8_t> bytes;
+  std::string why;
+  switch (os::ReadWholeFileStatus(crt::FromUtf8(path), bytes, kLogBytes, why)) {
+    case os::ReadStatus::Missing: return 0;
+    case os::ReadStatus::Unreadable:
+      std::cout << "error.log: " << path << " is not read (" << why << ")\n";
+      return -1;
+    case os::ReadStatus::Read: break;
+  }
+  std::istringstream log(std::string(bytes.begin(), bytes.end()));
   int lines = 0;
   for (std::string line; std::getline(log, line);) {
     std::cout << "error.log: " << line << "\n";
@@ -154,9 +174,10 @@ int main(int argc, char** argv) {
       timeOuts, boards, player.Purchases(), moves);
   std::printf("%s", harness::DescribePacing(player.Events()).c_str());
   std::printf(
-      "%d frames (%.0f s of play), %.1f s wall clock, %.1f s CPU, peak memory %ld MB, error log %d "
-      "lines\n",
-      frames, frames * run.dt, wall, cpu, long(usage.ru_maxrss) / 1024, logLines);
+      "%d frames (%.0f s of play), %.1f s wall clock, %.1f s CPU, peak memory %ld MB, error log "
+      "%s\n",
+      frames, frames * run.dt, wall, cpu, long(usage.ru_maxrss) / 1024,
+      logLines < 0 ? "not read" : (std::to_string(logLines) + " lines").c_str());
   if (!player.Fault().empty()) std::printf("fault: %s\n", player.Fault().c_str());
   if (exitCode != 0 && player.Finished()) return exitCode;
   return player.Finished() && logLines == 0 ? 0 : 1;
