@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
 #include <epoxy/gl.h>
 
+#include "platform/gfx_scale.h"
 #include "platform/os.h"
 
 namespace gfx::gl {
@@ -168,6 +170,13 @@ struct GlState {
   GLuint layerTexture = 0, layerFbo = 0;
   GLsync fences[2] = {};  // the last two frames' ends, the older at fences[older]
   int older = 0;
+  // A software rasterizer's scaled present (gfx_scale.h): the frame read back, the window's
+  // picture made on the processor, and the texture it goes up into, the window's size.
+  bool scaleOnProcessor = false;
+  std::unique_ptr<scale::Scaler> scaler;
+  std::vector<uint32_t> readBack;
+  GLuint windowTexture = 0, windowFbo = 0;
+  int windowWidth = 0, windowHeight = 0;
 };
 
 GlState g;
@@ -508,6 +517,12 @@ bool RasterizerThreads() {
   return n && *n && std::strcmp(n, "0") != 0;
 }
 
+// Mesa's two software rasterizers, which filter the scaled present a fragment at a time.
+bool SoftwareRenderer() {
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+}
+
 }  // namespace
 
 bool Init() {
@@ -533,6 +548,7 @@ bool Init() {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   Clear(0xFF000000u, 1.0f);
   g.restoreByBlit = !RasterizerThreads();
+  g.scaleOnProcessor = SoftwareRenderer();
   if (glGetError() == GL_NO_ERROR) return true;
   Shutdown();
   return false;
@@ -552,6 +568,8 @@ void Shutdown() {
   DeleteTexture(g.cacheTexture);
   if (g.layerFbo) glDeleteFramebuffers(1, &g.layerFbo);
   DeleteTexture(g.layerTexture);
+  if (g.windowFbo) glDeleteFramebuffers(1, &g.windowFbo);
+  DeleteTexture(g.windowTexture);
   if (g.scratchFbo) glDeleteFramebuffers(1, &g.scratchFbo);
   if (g.frameDepth) glDeleteRenderbuffers(1, &g.frameDepth);
   DeleteTexture(g.frameTexture);
@@ -839,11 +857,79 @@ void RestoreLayer(const Rect* rects, int count, int dx, int dy) {
   BindFrame();
 }
 
+namespace {
+
+// The window-sized texture the processor's picture goes up into, made again when the size changes.
+bool WindowTarget(int width, int height) {
+  if (g.windowFbo && g.windowWidth == width && g.windowHeight == height) return true;
+  if (g.windowFbo) glDeleteFramebuffers(1, &g.windowFbo);
+  DeleteTexture(g.windowTexture);
+  g.windowFbo = 0, g.windowWidth = g.windowHeight = 0;
+  g.windowTexture = CreateTexture(width, height, nullptr);
+  if (!g.windowTexture) return false;
+  glGenFramebuffers(1, &g.windowFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.windowFbo);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.windowTexture,
+                         0);
+  if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glDeleteFramebuffers(1, &g.windowFbo);
+    DeleteTexture(g.windowTexture);
+    g.windowFbo = g.windowTexture = 0;
+    return false;
+  }
+  g.windowWidth = width, g.windowHeight = height;
+  return true;
+}
+
+// The frame read back and scaled into the window's picture; null short of memory.
+const uint32_t* ScaledPicture(const scale::Placement& p) {
+  try {
+    if (!g.scaler) g.scaler = std::make_unique<scale::Scaler>();
+    g.readBack.resize(size_t(kFrameWidth) * kFrameHeight);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+  glReadPixels(0, 0, kFrameWidth, kFrameHeight, GL_BGRA, GL_UNSIGNED_BYTE, g.readBack.data());
+  try {
+    return g.scaler->Scale(g.readBack.data(), kFrameWidth, kFrameHeight, p);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+// The scaled present of a software rasterizer: the frame read back, scaled into the window's
+// picture on the processor, uploaded and copied in whole. Read-back, upload and copy keep the
+// bytes as stored, so each is a plain copy; the copy inverts the rows as the 1:1 blit does. Where
+// the memory for it cannot be had, a line says so and the filtered quad draws from then on.
+bool PresentScaledOnProcessor(const scale::Placement& p) {
+  const uint32_t* picture = WindowTarget(p.width, p.height) ? ScaledPicture(p) : nullptr;
+  if (!picture) {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "gfx: no memory to scale the frame into the %dx%d window on the processor: the "
+                  "software rasterizer filters it\n",
+                  p.width, p.height);
+    os::LogLine(line);
+    g.scaleOnProcessor = false;
+    return false;
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, g.windowTexture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, p.width, p.height, GL_BGRA, GL_UNSIGNED_BYTE, picture);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.windowFbo);
+  glBlitFramebuffer(0, 0, p.width, p.height, 0, p.height, p.width, 0, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  return true;
+}
+
+}  // namespace
+
 // The frame into the window at scale s = min(dw / 800, dh / 600), centred, black bars. At 1:1 it
 // is copied by a framebuffer blit with its rows inverted (the frame is stored top row first, the
 // window bottom row first): the same pixels as a point-sampled quad, for less work, and the swap
-// that follows waits for the frame anyway. Scaled, the quad program draws it through the
-// sampler's filter.
+// that follows waits for the frame anyway. Scaled, a GPU draws it through the quad program and
+// the sampler's filter; a software rasterizer has the processor scale it (gfx_scale.h).
 void Present(int drawableWidth, int drawableHeight) {
   if (drawableWidth <= 0 || drawableHeight <= 0) return;
   float s = std::min(drawableWidth / float(kFrameWidth), drawableHeight / float(kFrameHeight));
@@ -852,19 +938,25 @@ void Present(int drawableWidth, int drawableHeight) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
-  // Bars only where the picture leaves some: a window of the frame's shape is covered whole.
-  if (w != drawableWidth || h != drawableHeight) {
-    glViewport(0, 0, drawableWidth, drawableHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  if (w == kFrameWidth && h == kFrameHeight) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
-    glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, ox, oy + h, ox + w, oy, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-  } else {
-    glViewport(ox, oy, w, h);
-    DrawQuad(g.frameTexture, true, Filter::Linear);
+  const bool unscaled = w == kFrameWidth && h == kFrameHeight;
+  // The window's rows top first: the picture's top edge is where the bottom bar leaves it.
+  const scale::Placement placement{
+      drawableWidth, drawableHeight, ox, drawableHeight - oy - h, w, h};
+  if (unscaled || !g.scaleOnProcessor || !PresentScaledOnProcessor(placement)) {
+    // Bars only where the picture leaves some: a window of the frame's shape is covered whole.
+    if (w != drawableWidth || h != drawableHeight) {
+      glViewport(0, 0, drawableWidth, drawableHeight);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (unscaled) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+      glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, ox, oy + h, ox + w, oy,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else {
+      glViewport(ox, oy, w, h);
+      DrawQuad(g.frameTexture, true, Filter::Linear);
+    }
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   BindFrame();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/gfx.h"
+#include "platform/gfx_scale.h"
 #include "platform/sprite.h"
 #include "tests/platform/gl_context.h"
 #include "tests/platform/png_fixture.h"
@@ -274,6 +275,41 @@ TEST_F(FrameTest, PresentShowsTheFrameInTheWindowPixelForPixel) {
   EXPECT_EQ(topLeft[1], 0);
   const uint8_t* bottomRight = &shown[(size_t(299 - 290) * 400 + 390) * 4];
   EXPECT_EQ(bottomRight[0], 0);
+}
+
+// On the software rasterizer a scaled present is the processor's scale of the frame (gfx_scale.h):
+// the window holds exactly that picture, upright, in its channels, placed where the letterbox puts
+// it with black bars, and the frame itself is left as it was. 700x600 puts the 700x525 picture
+// between bars of 38 rows above and 37 below, 800x500 the 667x500 one 66 columns from the left.
+TEST_F(FrameTest, AScaledPresentShowsTheFrameScaledBetweenBars) {
+  std::vector<uint8_t> noise(64 * 64 * 4);
+  for (size_t i = 0; i < noise.size(); ++i)
+    noise[i] = uint8_t(i % 4 == 3 ? 255 : (i * 2654435761u) >> 24);
+  gfx::TextureId t = Texture(64, 64, noise);
+  gfx::SetTransform(m_batch, Scaling(12.5f, 9.375f, 1));
+  Sprite(t, {0, 0, 64, 64}, 0, 0);
+  gfx::SetTransform(m_batch, Identity());
+  Finish();
+  std::vector<uint32_t> frame(size_t(gfx::kFrameWidth) * gfx::kFrameHeight);
+  std::memcpy(frame.data(), m_frame.data(), frame.size() * 4);
+  struct Case {
+    int w, h;
+    gfx::scale::Placement p;
+  } cases[] = {{700, 600, {700, 600, 0, 38, 700, 525}}, {800, 500, {800, 500, 66, 0, 667, 500}}};
+  for (const Case& c : cases) {
+    gfx::scale::Scaler scaler;
+    const uint32_t* want = scaler.Scale(frame.data(), gfx::kFrameWidth, gfx::kFrameHeight, c.p);
+    gfx::Present(c.w, c.h);
+    std::vector<uint32_t> shown(size_t(c.w) * c.h);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, c.w, c.h, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+    for (int y = 0; y < c.h; ++y)
+      ASSERT_EQ(std::memcmp(&shown[size_t(c.h - 1 - y) * c.w], want + size_t(y) * c.w, c.w * 4u), 0)
+          << c.w << "x" << c.h << ", row " << y << " from the top";
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(gfx::ReadFrame(after));
+    EXPECT_EQ(after, m_frame) << "the frame itself";
+  }
 }
 
 // A frame with a red top half and a blue bottom half is presented, captured at half size into
