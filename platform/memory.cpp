@@ -1,7 +1,11 @@
 #include "platform/memory.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace memory {
@@ -10,6 +14,27 @@ void LimitHeapArenas() {
   const char* chosen = std::getenv("MALLOC_ARENA_MAX");
   if (chosen && *chosen) return;
   mallopt(M_ARENA_MAX, 2);
+}
+
+size_t AddressSpaceLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+  return size_t(limit.rlim_cur);
+}
+
+size_t AddressSpaceInUse() {
+  size_t pages = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%zu", &pages) != 1) pages = 0;
+    std::fclose(f);
+  }
+  return pages * size_t(sysconf(_SC_PAGESIZE));
+}
+
+size_t AddressSpaceLeft() {
+  const size_t limit = AddressSpaceLimit(), used = AddressSpaceInUse();
+  if (limit == SIZE_MAX) return SIZE_MAX;
+  return limit > used ? limit - used : 0;
 }
 
 }  // namespace memory

@@ -2,6 +2,7 @@
 //
 // Call order: LimitHeapArenas first thing at start-up, before any thread is started.
 #pragma once
+#include <cstddef>
 
 namespace memory {
 
@@ -11,5 +12,13 @@ namespace memory {
 // a limit on the address space (ulimit -v). Two heaps serve a game that allocates on one thread.
 // A MALLOC_ARENA_MAX already set is left as the player chose.
 void LimitHeapArenas();
+
+// The address space the process may still take under its limit (RLIMIT_AS), in bytes; SIZE_MAX
+// when there is no limit.
+size_t AddressSpaceLeft();
+// The address space the process has taken, in bytes.
+size_t AddressSpaceInUse();
+// The limit itself, in bytes; SIZE_MAX when there is none.
+size_t AddressSpaceLimit();
 
 }  // namespace memory

@@ -1,5 +1,7 @@
 #include "shell/winmain.h"
 
+#include <cstdint>
+
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "interface/save_notice.h"
@@ -69,6 +71,25 @@ void ApplyDisplaySettings() {
   }
 }
 
+// The window, the software rasterizer with its compiler and the game's pictures and sounds take
+// about 300 MB of address space on top of what the program holds before its window opens; under a
+// limit leaving less than this the rasterizer's own start faults now and then, in code the game
+// cannot reach. Such a start is ended with a message instead.
+constexpr size_t kAddressSpaceNeeded = size_t(330) << 20;
+
+bool EnoughAddressSpace() {
+  if (memory::AddressSpaceLeft() >= kAddressSpaceNeeded) return true;
+  const int limitMB = int(memory::AddressSpaceLimit() >> 20);
+  const int neededMB = int((memory::AddressSpaceInUse() + kAddressSpaceNeeded) >> 20);
+  LogError("WinMain: the address space is limited to %d MB, the game needs %d MB\n", limitMB,
+           neededMB);
+  os::ShowError(u"Orvandel",
+                crt::Format(u"Orvandel cannot start: the memory it may use is limited to %d MB of "
+                            u"address space, and it needs at least %d MB.",
+                            limitMB, neededMB));
+  return false;
+}
+
 }  // namespace
 
 void RemoveInterruptedSaves() {
@@ -114,7 +135,7 @@ int WinMain(int argc, char** argv) {
   if (!TakeFolderLock()) return 1;
   RemoveInterruptedSaves();
   // Before any window: without its data the game would open onto a black screen.
-  if (!CheckGameData()) return 1;
+  if (!CheckGameData() || !EnoughAddressSpace()) return 1;
   // The graphics-runtime version check of the game's original platform has no meaning here: the
   // version is taken as the required one (9.0c), so its question box is never shown.
   g_wDeviceCaps = 0;

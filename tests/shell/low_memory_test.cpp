@@ -5,49 +5,51 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/platform/temp_folder.h"
-#include "tools/harness/harness.h"
 
 namespace {
 
-int RunLimited(const std::string& userData, rlim_t bytes) {
+// The harness program itself, started afresh (a test process may hold a renderer already).
+[[noreturn]] void RunLimited(const std::string& userData, rlim_t bytes) {
   rlimit limit{};
   getrlimit(RLIMIT_AS, &limit);
   limit.rlim_cur = bytes;
-  if (setrlimit(RLIMIT_AS, &limit) != 0) return 100;
-  harness::Options options;
-  options.frames = 300;  // the splashes, the loading screen and into the main menu
-  options.appDir = ORVANDEL_BIN_DIR;
-  options.userData = userData;
-  return harness::Run(options);
+  if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(100);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  const std::string harness = ORVANDEL_BIN_DIR "/orvandel-harness";
+  // The splashes, the loading screen and into the main menu.
+  execl(harness.c_str(), harness.c_str(), "--userdata", userData.c_str(), "--frames", "300",
+        static_cast<char*>(nullptr));
+  _exit(101);
 }
 
 TEST(LowMemory, TheGameStartsOrEndsCleanlyInLittleAddressSpace) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: no limit can be set";
 #endif
-  // Where the rasterizer used to fault: most starts at 400 MB, some at 300. At 300 MB pictures
-  // fail to load (logged) and the game may end its start cleanly; at 400 MB it runs.
+  // Where the rasterizer used to fault: most starts at 400 MB, some at 300. Below about 360 MB the
+  // start ends with a box saying how much the game needs; from 400 MB on the game runs.
   struct Case {
     int megabytes;
-    bool runs;
-  } cases[] = {{300, false}, {350, true}, {400, true}, {400, true},
-               {400, true}, {450, true}, {450, true}, {500, true}};
+    int exitCode;
+  } cases[] = {{300, 1}, {350, 1}, {400, 0}, {400, 0}, {400, 0}, {450, 0}, {450, 0}, {500, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.megabytes);
     TempFolder userData;
     pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) _exit(RunLimited(userData.native(), rlim_t(c.megabytes) << 20));
+    if (child == 0) RunLimited(userData.native(), rlim_t(c.megabytes) << 20);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     const std::string log = ReadNative(userData.native() + "error.log");
     ASSERT_TRUE(WIFEXITED(status)) << "the game died of signal " << WTERMSIG(status) << "\n" << log;
-    if (c.runs) {
-      EXPECT_EQ(WEXITSTATUS(status), 0) << log;
-    }
+    EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << log;
+    EXPECT_EQ(log.find("the address space is limited to") != std::string::npos, c.exitCode == 1)
+        << log;
   }
 }
 
