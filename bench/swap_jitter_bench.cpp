@@ -10,10 +10,13 @@
 //                     of all). A level won before the frames are in is entered again. The levels
 //                     are the first of ORVANDEL_BENCH_LEVELS and level 20; the thread settings
 //                     ORVANDEL_BENCH_THREADS, each run a child process of its own.
+//                     ORVANDEL_JITTER_FRAMES=DIR writes each run's frame times, one a line in
+//                     the order drawn, to DIR/jitter-L-T.txt, to see when the long frames come.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,17 @@ Spread SpreadOf(std::vector<double> times) {
   return s;
 }
 
+void WriteFrames(const std::vector<double>& times, int level, const std::string& threads) {
+  const char* dir = std::getenv("ORVANDEL_JITTER_FRAMES");
+  if (!dir || !*dir) return;
+  std::string path = std::string(dir) + "/jitter-" + std::to_string(level) + "-" +
+                     (threads.empty() ? "default" : threads) + ".txt";
+  FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) return (void)std::fprintf(stderr, "SwapJitter: %s cannot be written\n", path.c_str());
+  for (double t : times) std::fprintf(f, "%.3f\n", t);
+  std::fclose(f);
+}
+
 void SwapJitter(benchmark::State& state, int level, const std::string& threads) {
   bench::ScreenPlan plan;
   plan.screen = SCREEN_LEVEL;
@@ -66,6 +80,7 @@ void SwapJitter(benchmark::State& state, int level, const std::string& threads) 
   bench::ScreenFigures run = bench::RunScreenInChild(plan, threads);
   for (auto _ : state) state.SetIterationTime(run.cpuMs / 1000.0);
   if (!run.ok) return state.SkipWithError("the level did not run its timed frames in play");
+  WriteFrames(run.frameCpuMs, level, threads);
   Spread s = SpreadOf(run.frameCpuMs);
   const double share = double(s.over2x) / double(run.frameCpuMs.size());
   state.counters["cpu_ms"] = run.cpuMs;
