@@ -249,15 +249,25 @@ bool CreateUser(std::u16string_view name) {
   g_nCurrentUser = int(g_Users.size()) - 1;
   SaveUsers();
   const std::u16string save = SavePath(g_Users.back());
-  if (os::Exists(save)) {
-    // The player list was lost, or never named him, but his save is there: the same name
-    // typed again takes his game up instead of starting a new one over it.
-    LogErrorW(u"New player %s: the save %s is already there and is taken up\n",
-              std::u16string(name), save);
-    LoadProgress();
-  } else {
-    ResetProgress(true);
-    SaveProgress();
+  std::vector<uint8_t> none;
+  std::string why;
+  switch (os::ReadWholeFileStatus(save, none, 0, why)) {
+    case os::ReadStatus::Read:
+      // The player list was lost, or never named him, but his save is there: the same name
+      // typed again takes his game up instead of starting a new one over it.
+      LogErrorW(u"New player %s: the save %s is already there and is taken up\n",
+                std::u16string(name), save);
+      LoadProgress();
+      break;
+    case os::ReadStatus::Unreadable:
+      // Something that cannot be read (a link, a FIFO, a folder) is in its place: the load names
+      // it and keeps every save from it, and he plays a fresh game.
+      LoadProgress();
+      break;
+    case os::ReadStatus::Missing:
+      ResetProgress(true);
+      SaveProgress();
+      break;
   }
   UpdateUserListText();
   return true;

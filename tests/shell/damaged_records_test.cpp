@@ -353,6 +353,35 @@ TEST(DamagedRecords, ALostPlayerListGivesAPlayerWhoTypesHisNameAgainHisOwnSave) 
   }
 }
 
+// A new player's save is taken up only when it can be read: whatever else stands in its place is
+// named once, he plays a fresh game that is not saved, and it is left as it was.
+TEST(DamagedRecords, ANewPlayerWhoseSaveCannotBeReadNeverWritesOverIt) {
+  for (const Unreadable& way : kUnreadable) {
+    SCOPED_TRACE(way.what);
+    if (SkippedAsRoot(way)) continue;
+    TempFolder user;
+    WriteSettings(user);
+    const std::string save = user.native() + "Ann.sav";
+    WriteBytes(save, SaveFile(123456, 7));
+    way.make(save);
+    const std::string before = Contents(save);
+    harness::Options options = GameOptions(user, kNameEntryFrame + 60);
+    if (way.refusedRead) options.unreadableFiles = {"Ann.sav"};
+    std::string error;
+    ASSERT_TRUE(harness::ParseScript(TypeName("Ann"), options, error)) << error;
+    int32_t score = -1;
+    options.onFrame = [&](int frame) {
+      if (frame == options.frames - 1 && g_nCurrentUser == 0) score = g_Progress[PROG_TOTAL_SCORE];
+    };
+    EXPECT_EQ(harness::Run(options), 0);
+    EXPECT_EQ(score, 0) << "a fresh game";
+    EXPECT_TRUE(Contents(save) == before) << "written over";
+    const std::vector<std::string> lines = LogLinesWith(user, "Ann");
+    ASSERT_EQ(lines.size(), 1u) << lines[0] << "\n" << lines.back();
+    EXPECT_NE(lines[0].find("Ann.sav cannot be read ("), std::string::npos) << lines[0];
+  }
+}
+
 // A list written by hand names players the name entry cannot make: they stay, the current one
 // plays on with his own save, and only the name that would leave the folder goes, with a line.
 TEST(DamagedRecords, AHandWrittenListKeepsEveryPlayerWhoseNameIsASafeFileName) {
