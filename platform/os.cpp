@@ -227,7 +227,7 @@ constexpr const char* kNoHome =
 void UseFolder(const std::u16string& folder, FolderState state, const std::u16string& wanted,
                std::string why) {
   g_os.userDataFolder = folder;
-  g_os.choice = {folder, state, wanted, std::move(why)};
+  g_os.choice = {folder, state, wanted, std::move(why), {}};
 }
 
 // Said in the log of the folder in use, once it is chosen.
@@ -271,6 +271,7 @@ int UseFallback(const std::u16string& fallback, const std::u16string& wanted,
         (wanted.empty() ? whyNotWanted : crt::ToUtf8(wanted) + ": " + whyNotWanted) + "; " +
         (fallback.empty() ? why : crt::ToUtf8(fallback) + ": " + why);
     UseFolder(fallback.empty() ? wanted : fallback, FolderState::None, wanted, whyNotWanted);
+    g_os.choice.fallbackWhy = why;
     // The error log lives in such a folder, so stderr is the only place this can be said.
     std::fprintf(stderr, "Orvandel: no user-data folder can be used, nothing is saved (%s)\n",
                  both.c_str());

@@ -66,9 +66,10 @@ enum class FolderState { None, Writable, ReadOnly, Fallback };
 struct FolderChoice {
   std::u16string folder;  // in use, as UserDataFolder()
   FolderState state = FolderState::None;
-  std::u16string wanted;  // the usual folder; for Fallback empty when nothing is wrong with it
-                          // (there is no home; the games were kept in the fallback already)
-  std::string why;        // UTF-8: why `wanted` cannot be used or written, empty for Writable
+  std::u16string wanted;    // the usual folder; for Fallback empty when nothing is wrong with it
+                            // (there is no home; the games were kept in the fallback already)
+  std::string why;          // UTF-8: why `wanted` cannot be used or written, empty for Writable
+  std::string fallbackWhy;  // None: why UserData/ beside the executable cannot be made either
 };
 // Chooses the folder and creates it with its parents (mode 0700). A folder that is there is
 // used, written or not (ReadOnly); one that cannot be made falls back to UserData/ beside the

@@ -30,9 +30,12 @@ std::u16string FolderNotice(const os::FolderChoice& choice, bool held) {
                          NoticeFolderText(choice.folder));
     case os::FolderState::None:
       return crt::Format(
-          u"Your games cannot be saved: their folder\n%s\ncannot be made (%s), nor "
-          u"one beside the game. You can play, but nothing is saved.",
-          NoticeFolderText(choice.wanted.empty() ? choice.folder : choice.wanted), Why(choice));
+          u"Your games cannot be saved: %s, nor\n%s\nbeside the game (%s). You can "
+          u"play, but nothing is saved.",
+          choice.wanted.empty() ? Why(choice)
+                                : crt::Format(u"their folder\n%s\ncannot be made (%s)",
+                                              NoticeFolderText(choice.wanted), Why(choice)),
+          NoticeFolderText(choice.folder), crt::FromUtf8(choice.fallbackWhy));
     case os::FolderState::Writable: break;
   }
   return {};

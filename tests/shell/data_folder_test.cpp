@@ -208,7 +208,9 @@ TEST(DataFolder, WithNoFolderAtAllTheGamePlaysUnsavedAndSaysSo) {
   ASSERT_EQ(seen.notices.size(), 1u);
   EXPECT_THAT(seen.notices[0], HasSubstr("Your games cannot be saved: their folder" +
                                          temp.native() + "file/data/Orvandel/cannot be made"));
-  EXPECT_THAT(seen.notices[0], HasSubstr("is a file, not a folder"));
+  const std::string inTheWay = "(\"" + temp.native() + "file\" is a file, not a folder)";
+  EXPECT_THAT(seen.notices[0], HasSubstr("cannot be made " + inTheWay + ", nor" + temp.native() +
+                                         "file/exe/UserData/beside the game " + inTheWay));
   EXPECT_THAT(said, HasSubstr("no user-data folder can be used"));
   EXPECT_THAT(said, Not(HasSubstr("lock file")));
   EXPECT_TRUE(os::TestRecord().boxes.empty());  // no lock file's error box: the game runs
