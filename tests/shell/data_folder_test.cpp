@@ -114,21 +114,21 @@ TEST(DataFolder, AFolderThatCannotBeWrittenIsPlayedFromAndSaidOnScreen) {
     ASSERT_EQ(chmod(data.c_str(), 0500), 0);
     GiveToUnprivileged(temp.native());
     const auto before = Contents(data);
-    StderrCapture err;
-    const bool passed = RunUnprivileged([&] {
+    EXPECT_TRUE(RunUnprivileged([&] {
       Seen seen;
+      // Caught in here: its reading thread must not be running when the check forks.
+      StderrCapture err;
       EXPECT_EQ(
           harness::Run(FromEnvironment(1000, seen, temp.native() + "data", temp.native() + "exe/")),
           0);
+      const std::string said = err.Stop();
+      EXPECT_EQ(said.find("lock file") != std::string::npos, !lockThere) << said;
       ASSERT_EQ(seen.notices.size(), 1u);
       EXPECT_THAT(seen.notices[0], HasSubstr("Your games are in" + data));
       EXPECT_THAT(seen.notices[0], HasSubstr("read-only"));
       EXPECT_EQ(seen.levelsWon, 26);
       EXPECT_EQ(crt::ToUtf8(os::UserDataFolder()), data);
-    });
-    const std::string said = err.Stop();
-    EXPECT_TRUE(passed) << said;
-    EXPECT_EQ(said.find("lock file") != std::string::npos, !lockThere) << said;
+    }));
     EXPECT_FALSE(fs::exists(temp.native() + "exe"));
     EXPECT_EQ(Contents(data), before);
   }

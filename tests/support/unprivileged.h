@@ -1,7 +1,8 @@
 // Runs a check as a user without privileges, so that a folder's mode really stops writes: root
 // writes into any folder whatever its mode. As root the check runs in a child process that has
 // become the user "nobody" (the folders it uses must be handed to it first, GiveToUnprivileged);
-// as anyone else it runs in this process.
+// as anyone else it runs in this process. Call it with no other thread running (a reader of
+// stderr included): a lock such a thread held at the fork would stay held in the child for ever.
 #pragma once
 #include <grp.h>
 #include <gtest/gtest.h>
