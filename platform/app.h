@@ -245,24 +245,30 @@ FrameTime StepClock(Clock& clock, uint64_t counter, uint64_t frequency, bool tim
                     double constantFrameTime);  // constantFrameTime 0: real time
 
 // Paced presentation: where the swap does not wait for the display (no vsync, a virtual display,
-// the offscreen driver) the loop would run as fast as it can on every core. A frame that comes
-// sooner than a refresh period (less a 64th) after the one before is held until a period after
-// it. A display with vsync is left alone: once kPunctualForVsync of the last kPacerWindow frames
-// came a period or more after the one before, an early frame now and then is the clock's jitter
-// and is not held. Whatever the window says, no kSteadyFrames frames in a row are let through
-// faster than 62/60 of the refresh rate. The swap's own length is not asked: on a software
-// rasterizer it holds the frame's drawing, and says nothing about the display.
+// the offscreen driver) the loop would run as fast as it can on every core. Presents are aimed at
+// a fixed beat, one refresh period apart: a frame that comes early is held until its beat, and a
+// frame that comes late keeps the beat, so the sleeps after it are shorter and the lost time is
+// made up. A frame more than kStallPeriods periods behind its beat (a load, a stall) starts the
+// beat anew from itself rather than having the frames after it rush. A display with vsync is left
+// alone: once kPunctualForVsync of the last kPacerWindow frames came a period or more after the
+// one before, an early frame now and then is the clock's jitter and is not held. Whatever the
+// window says, no kSteadyFrames frames in a row are swapped faster than 62/60 of the refresh rate
+// (the next swap foreseen a frame's work after the next start, as long as this one's), so lost
+// time beyond that is made up over the runs of 30 that follow. The swap's own length is not asked:
+// on a software rasterizer it holds the frame's drawing, and says nothing about the display.
 struct Pacer {
   uint32_t punctual = 0;  // the last kPacerWindow frames, newest lowest: 1 for one a period late
   int seen = 0;           // frames in that window so far
   static constexpr int kSteadyFrames = 30;
-  double presents[kSteadyFrames] = {};  // the last presents, a ring from `next`
+  double swaps[kSteadyFrames] = {};  // the clock after the last swaps, a ring from `next`
   int presented = 0, next = 0;
   bool started = false;
   double lastPresent = 0.0;  // seconds, on the caller's clock
+  double beat = 0.0;         // the time the last frame was aimed at
 };
 constexpr int kPacerWindow = 32;
 constexpr int kPunctualForVsync = 28;
+constexpr int kStallPeriods = 3;
 // Called after each swap (now: the clock after it; period: the display's refresh period): the
 // seconds to sleep before the next frame. The pacer then counts the frame as presented at
 // now + the result.

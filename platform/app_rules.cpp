@@ -64,24 +64,37 @@ int Count(uint32_t bits) {
 
 }  // namespace
 
+// The beat the frame is aimed at: the one after the last, unless the display keeps time itself or
+// the frame is so far behind that making the time up would mean a run of hurried frames.
+double NextBeat(const Pacer& pacer, double now, double period, bool vsync) {
+  double beat = pacer.beat + period;
+  if (vsync || now > beat + kStallPeriods * period) return now;
+  return beat;
+}
+
 double PaceAfterSwap(Pacer& pacer, double now, double period) {
-  double target = pacer.lastPresent + period;
-  bool early = pacer.started && now < target - period / 64;
+  bool early = pacer.started && now < pacer.lastPresent + period - period / 64;
   bool vsync = pacer.seen == kPacerWindow && Count(pacer.punctual) >= kPunctualForVsync;
-  double sleep = 0.0;
-  // A frame that ran late starts a new beat instead of hurrying to catch up.
-  if (early && !vsync) sleep = target - now;
+  double beat = pacer.started ? NextBeat(pacer, now, period, vsync) : now;
+  // Within a 64th of its beat a frame goes at once: a sleep that short is mostly oversleep.
+  double sleep = beat - now > period / 64 ? beat - now : 0.0;
+  // The steady rule holds for the swaps, which are what the player sees: the next swap comes
+  // about this frame's work after the next start, and may not come sooner than 30 steady periods
+  // after the swap 29 frames back. So a frame that ran long at the start of a run of 30 is made
+  // up only as far as those 30 stay within the rule; the rest waits for the next run.
+  double work = pacer.started ? std::max(0.0, now - pacer.lastPresent) : 0.0;
+  pacer.swaps[pacer.next] = now;
+  pacer.next = (pacer.next + 1) % Pacer::kSteadyFrames;
+  pacer.presented = std::min(pacer.presented + 1, Pacer::kSteadyFrames);
   if (pacer.presented == Pacer::kSteadyFrames) {
-    double steady = pacer.presents[pacer.next] + Pacer::kSteadyFrames * period * (60.0 / 62.0);
-    sleep = std::max(sleep, steady - now);
+    double steady = pacer.swaps[pacer.next] + Pacer::kSteadyFrames * period * (60.0 / 62.0);
+    sleep = std::max(sleep, steady - work - now);
   }
   pacer.punctual = (pacer.punctual << 1) | (pacer.started && !early ? 1u : 0u);
   pacer.seen = std::min(pacer.seen + 1, kPacerWindow);
-  pacer.presents[pacer.next] = now + sleep;
-  pacer.next = (pacer.next + 1) % Pacer::kSteadyFrames;
-  pacer.presented = std::min(pacer.presented + 1, Pacer::kSteadyFrames);
   pacer.started = true;
   pacer.lastPresent = now + sleep;
+  pacer.beat = beat;
   return sleep;
 }
 

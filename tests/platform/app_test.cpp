@@ -305,12 +305,13 @@ TEST(Clock, RealConstantAndPausedTime) {
 // The pacer's decisions on made-up clocks: each frame has its work and its swap (how long the
 // swap call took), and the pacer's sleep moves the clock on. The display's period is 1/60 s.
 struct PacedRun {
-  std::vector<double> presents, sleeps;
+  std::vector<double> presents, sleeps, swaps;  // presents: each frame's start after the sleep
 };
 
-// frame(i) gives frame i's work and swap seconds from the moment the frame starts.
+// frame(i) gives frame i's work and swap seconds from the moment the frame starts; oversleep(i)
+// how much longer than asked the sleep after it lasts (a busy machine wakes the game late).
 template <class Frame>
-PacedRun Pace(int frames, Frame frame) {
+PacedRun Pace(int frames, Frame frame, std::function<double(int)> oversleep = nullptr) {
   const double period = 1.0 / 60;
   app::Pacer pacer;
   PacedRun run;
@@ -318,17 +319,21 @@ PacedRun Pace(int frames, Frame frame) {
   for (int i = 0; i < frames; ++i) {
     auto [work, swap] = frame(i, t);
     double now = t + work + swap;
+    run.swaps.push_back(now);
     double sleep = app::PaceAfterSwap(pacer, now, period);
     run.sleeps.push_back(sleep);
     run.presents.push_back(t = now + sleep);
+    if (oversleep && sleep > 0) t += oversleep(i);
   }
   return run;
 }
 
+// The fastest rate of 30 frames in a row, by the frames' starts and by their swaps.
 double FastestThirtyFrames(const PacedRun& run) {
   double fastest = 0;
-  for (size_t i = 0; i + 30 < run.presents.size(); ++i)
-    fastest = std::max(fastest, 30 / (run.presents[i + 30] - run.presents[i]));
+  for (const std::vector<double>* times : {&run.presents, &run.swaps})
+    for (size_t i = 0; i + 30 < times->size(); ++i)
+      fastest = std::max(fastest, 30 / ((*times)[i + 30] - (*times)[i]));
   return fastest;
 }
 
@@ -384,14 +389,58 @@ TEST(Pacer, AVsyncDisplayIsLeftAlone) {
   }
 }
 
-TEST(Pacer, ALateFrameStartsANewBeat) {
+// Light frames (3 ms of work, half a millisecond of swap) paced on a display without vsync, frame
+// 40 running long. Up to a few periods behind its beat, the frames after it sleep less until the
+// presents are back on the beat and the run has lost no time: at once for a lateness the steady
+// rule leaves room for (16 ms in a run of 30), a run of 30 more for each 16 ms beyond. Further
+// behind (a stall), the beat starts again from the late frame, and the frame after it is held a
+// whole period, not rushed.
+TEST(Pacer, ALateFrameIsMadeUpAndAStallStartsTheBeatAgain) {
   const double period = 1.0 / 60;
-  app::Pacer late;
-  double now = 0.0;
-  for (int i = 0; i < 3; ++i) now += 0.002 + app::PaceAfterSwap(late, now + 0.002, period);
-  now += 0.050;
-  EXPECT_EQ(app::PaceAfterSwap(late, now, period), 0.0);
-  EXPECT_NEAR(app::PaceAfterSwap(late, now + 0.002, period), period - 0.002, 1e-9);
+  struct Case {
+    double extra;       // frame 40's extra work
+    int backOnTheBeat;  // from this frame on; 0: the beat started again
+  } cases[] = {{0.004, 42},  {0.013, 42}, {0.020, 72}, {0.040, 102},
+               {0.047, 132}, {0.070, 0},  {0.500, 0}};
+  for (const Case& c : cases) {
+    PacedRun run = Pace(200, [&](int i, double) {
+      return std::pair{i == 40 ? 0.003 + c.extra : 0.003, 0.0005};
+    });
+    const double start = run.presents[0];
+    ASSERT_NEAR(run.presents[39], start + 39 * period, 1e-9) << c.extra;
+    if (c.backOnTheBeat) {
+      EXPECT_GT(run.presents[40], start + 40 * period + c.extra - 0.017) << c.extra;
+      for (int i = c.backOnTheBeat; i < 200; ++i)
+        ASSERT_NEAR(run.presents[size_t(i)], start + i * period, 1e-9) << c.extra << ", " << i;
+    } else {
+      const double late = run.presents[40];
+      EXPECT_NEAR(run.presents[41], late + period, 1e-9) << c.extra << ": rushed after a stall";
+      EXPECT_NEAR(run.presents[199], late + 159 * period, 1e-9) << c.extra;
+    }
+    EXPECT_LE(FastestThirtyFrames(run), 62.0 + 1e-9) << c.extra;
+  }
+}
+
+// A busy machine: frames of 3 to 7 ms, one in nine running a few to 25 ms long, and sleeps that
+// last up to 2 ms longer than asked. The run keeps the refresh rate over its whole length (a pacer
+// that starts a new beat after each late frame loses their lateness and runs at about 56), and
+// no 30 frames run faster than 61 fps while the lost time is made up.
+TEST(Pacer, OnABusyMachineTheRunKeepsTheRefreshRate) {
+  PacedRun run = Pace(
+      1200,
+      [](int i, double) {
+        double work = 0.003 + 0.004 * Noise(i);
+        if (i % 9 == 4) work += 0.004 + 0.021 * Noise(i + 3);
+        return std::pair{work, 0.0005};
+      },
+      [](int i) { return 0.002 * Noise(i + 11); });
+  double rate = 1199 / (run.presents.back() - run.presents.front());
+  EXPECT_GT(rate, 59.5);
+  EXPECT_LE(rate, 60.0 + 1e-9);
+  EXPECT_LE(FastestThirtyFrames(run), 63.0);
+}
+
+TEST(Pacer, RefreshPeriodOfARate) {
   EXPECT_DOUBLE_EQ(app::RefreshPeriod(0), 1.0 / 60) << "unknown rate";
   EXPECT_DOUBLE_EQ(app::RefreshPeriod(144), 1.0 / 144);
   EXPECT_DOUBLE_EQ(app::RefreshPeriod(100000), 1.0 / 60);
