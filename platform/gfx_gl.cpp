@@ -270,10 +270,10 @@ void DrainErrors() {
 // ---- checked allocations ------------------------------------------------------------------------
 
 // A device short of memory refuses an allocation with GL_OUT_OF_MEMORY and goes on: the buffer or
-// texture is then left with no storage, and a draw from it reads memory that is not there (a
-// software rasterizer faults inside its generated code). So every allocation is checked as it is
-// made, and what depends on one that failed is refused. A site logs when it starts failing, not
-// once a frame while memory stays short.
+// texture is then left with no storage at all, whatever it held before. So every allocation is
+// checked as it is made, and what depends on one that failed is refused rather than drawn from
+// storage of the wrong size (the quad indices, grown once, would otherwise be trusted for good).
+// A site logs when it starts failing, not once a frame while memory stays short.
 enum Site {
   kSpriteVertices,
   kScreenVertices,
