@@ -859,9 +859,11 @@ void RestoreLayer(const Rect* rects, int count, int dx, int dy) {
 
 namespace {
 
-// The window-sized texture the processor's picture goes up into, made again when the size changes.
+// The window-sized texture the processor's picture goes up into, made again when the size changes;
+// none for a window larger than a texture may be.
 bool WindowTarget(int width, int height) {
   if (g.windowFbo && g.windowWidth == width && g.windowHeight == height) return true;
+  if (width > MaxTextureSize() || height > MaxTextureSize()) return false;
   if (g.windowFbo) glDeleteFramebuffers(1, &g.windowFbo);
   DeleteTexture(g.windowTexture);
   g.windowFbo = 0, g.windowWidth = g.windowHeight = 0;
@@ -901,14 +903,15 @@ const uint32_t* ScaledPicture(const scale::Placement& p) {
 // The scaled present of a software rasterizer: the frame read back, scaled into the window's
 // picture on the processor, uploaded and copied in whole. Read-back, upload and copy keep the
 // bytes as stored, so each is a plain copy; the copy inverts the rows as the 1:1 blit does. Where
-// the memory for it cannot be had, a line says so and the filtered quad draws from then on.
+// the texture or the memory for it cannot be had, a line says so and the filtered quad draws from
+// then on.
 bool PresentScaledOnProcessor(const scale::Placement& p) {
   const uint32_t* picture = WindowTarget(p.width, p.height) ? ScaledPicture(p) : nullptr;
   if (!picture) {
     char line[160];
     std::snprintf(line, sizeof line,
-                  "gfx: no memory to scale the frame into the %dx%d window on the processor: the "
-                  "software rasterizer filters it\n",
+                  "gfx: no texture or memory to scale the frame into the %dx%d window on the "
+                  "processor: the software rasterizer filters it\n",
                   p.width, p.height);
     os::LogLine(line);
     g.scaleOnProcessor = false;

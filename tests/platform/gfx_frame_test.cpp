@@ -312,6 +312,25 @@ TEST_F(FrameTest, AScaledPresentShowsTheFrameScaledBetweenBars) {
   }
 }
 
+// A window larger than any texture (a wall of displays) cannot take the processor's picture: one
+// line says so, the frame is filtered into it as on a GPU from then on, and the frame is kept.
+TEST_F(FrameTest, AWindowTooLargeForATextureIsPresentedFilteredWithALine) {
+  Finish();
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+  const int w = most + 8, h = w * 3 / 4;
+  testing::internal::CaptureStderr();
+  gfx::Present(w, h);
+  gfx::Present(w, h);
+  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string line = "window on the processor";
+  ASSERT_NE(said.find(line), std::string::npos) << said;
+  EXPECT_EQ(said.find(line, said.find(line) + 1), std::string::npos) << "said once: " << said;
+  std::vector<uint8_t> after;
+  ASSERT_TRUE(gfx::ReadFrame(after));
+  EXPECT_EQ(after, m_frame);
+}
+
 // A frame with a red top half and a blue bottom half is presented, captured at half size into
 // the capture texture, then drawn back with the full-screen quad's texture coordinates over a
 // green frame with blending on: right way up, and opaque (no green leaks through).
