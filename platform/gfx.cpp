@@ -8,6 +8,7 @@
 #include <new>
 #include <utility>
 
+#include "platform/gfx_damage.h"
 #include "platform/gfx_gl.h"
 #include "platform/gfx_internal.h"
 #include "platform/gfx_layer.h"
@@ -169,6 +170,7 @@ int CreateDevice(Backend backend) {
   if (d.live) return kFail;
   if (backend == Backend::OpenGL && !gl::Init()) return kUnsupported;
   d = Dev{};
+  damage::Reset();
   prefix::Reset();
   d.live = true;
   d.backend = backend;
@@ -184,6 +186,7 @@ void DestroyDevice() {
     d.indexBuffers.ForEach([](Buffer& b) { gl::DeleteBuffer(b.gl); });
     gl::Shutdown();
   }
+  damage::Reset();
   prefix::Reset();
   d = Dev{};
 }
@@ -222,6 +225,7 @@ int AddTexture(int width, int height, const uint8_t* rgba, TextureId* id, int im
     if (!t.gl) result = kOutOfMemory;
     prefix::TexturesChanged();  // the name may be one a released texture had
     layer::TextureMade(t.gl, width, height, rgba);
+    damage::TextureChanged(t.gl);
   }
   if (result == kOk) {
     *id = d.textures.Add(t);
@@ -282,10 +286,11 @@ void ReleaseTexture(TextureId id) {
   Texture t;
   bool live = d.textures.Remove(id, &t);
   if (live && UsesGl()) {
-    prefix::Resolve();  // held-back draws may still sample it
+    damage::Resolve();  // held-back draws may still sample it
     prefix::TexturesChanged();
   }
   if (live && UsesGl()) layer::TextureGone(t.gl);
+  if (live && UsesGl()) damage::TextureChanged(t.gl);
   if (live) gl::DeleteTexture(t.gl);
   LogRelease(record::Op::ReleaseTexture, id, live);
 }
@@ -466,7 +471,7 @@ int DrawScreen(Primitive p, const ScreenVertex* v, int n) {
   if (!v || !VertexCountFits(p, n)) return kInvalidArg;
   LogDraw(record::Op::DrawScreen, int(p), n, v, size_t(n) * sizeof *v, nullptr, 0);
   if (UsesGl() && !BoundTexturesStale())
-    prefix::Screen(d.state, Resolve(), p, false, v, n, nullptr, 0);
+    damage::Screen(d.state, Resolve(), p, false, v, n, nullptr, 0);
   return kOk;
 }
 
@@ -477,7 +482,7 @@ int DrawScreenIndexed(const ScreenVertex* v, int n, const uint16_t* indices, int
   LogDraw(record::Op::DrawScreenIndexed, int(Primitive::TriangleList), n, v, size_t(n) * sizeof *v,
           indices, size_t(triangles) * 6);
   if (UsesGl() && !BoundTexturesStale())
-    prefix::Screen(d.state, Resolve(), Primitive::TriangleList, false, v, n, indices,
+    damage::Screen(d.state, Resolve(), Primitive::TriangleList, false, v, n, indices,
                    triangles * 3);
   return kOk;
 }
@@ -488,7 +493,7 @@ int DrawScreen2(const ScreenVertex2* v, int n) {
   LogDraw(record::Op::DrawScreen2, int(Primitive::TriangleList), n, v, size_t(n) * sizeof *v,
           nullptr, 0);
   if (UsesGl() && !BoundTexturesStale())
-    prefix::Screen(d.state, Resolve(), Primitive::TriangleList, true, v, n, nullptr, 0);
+    damage::Screen(d.state, Resolve(), Primitive::TriangleList, true, v, n, nullptr, 0);
   return kOk;
 }
 
@@ -598,7 +603,7 @@ int DrawMesh(VertexBufferId vbId, IndexBufferId ibId, int vertexCount, int trian
   }
   // A buffer whose storage could not be had draws nothing rather than from memory not there.
   if (result == kOk && UsesGl() && !BoundTexturesStale() && vb->stored && ib->stored)
-    prefix::Mesh(d.state, Resolve(), vb->gl, ib->gl, triangleCount * 3);
+    damage::Mesh(d.state, Resolve(), vb->gl, ib->gl, triangleCount * 3);
   return result;
 }
 
@@ -619,7 +624,7 @@ void LogPlain(record::Op op, uint32_t argb = 0) {
 int Clear(uint32_t argb, float depth) {
   if (!d.live) return kFail;
   LogPlain(record::Op::Clear, argb);
-  if (UsesGl()) prefix::Clear(argb, depth);
+  if (UsesGl()) damage::Clear(argb, depth);
   return kOk;
 }
 
@@ -638,13 +643,13 @@ int EndScene() {
 
 void Present(int drawableWidth, int drawableHeight) {
   if (!UsesGl()) return;
-  prefix::Resolve();
+  damage::Resolve();
   gl::Present(drawableWidth, drawableHeight);
 }
 
 void FenceFrame() {
   if (!UsesGl()) return;
-  prefix::EndFrame();
+  damage::EndFrame();
   gl::FenceFrame();
 }
 
@@ -652,7 +657,7 @@ bool ReadFrame(std::vector<uint8_t>& rgba) {
   if (!d.live) return false;
   LogPlain(record::Op::ReadFrame);
   if (UsesGl()) {
-    prefix::Resolve();
+    damage::Resolve();
     gl::ReadFrame(rgba);
     return true;
   }
@@ -683,10 +688,11 @@ int CopyFrameToTexture(TextureId id, Rect r) {
     record::Log(std::move(c));
   }
   if (result == kOk && UsesGl()) {
-    prefix::Resolve();
+    damage::Resolve();
     gl::CopyFrame(t->gl, r);
     prefix::TexturesChanged();
     layer::TextureGone(t->gl);
+    damage::TextureChanged(t->gl);
   }
   return result;
 }
@@ -704,7 +710,7 @@ void DrawSprites(const SpriteVertex* vertices, int quadCount, const SpriteRun* r
     d.runNames[size_t(i)] = GlTexture(runs[i].texture);
     d.runSizes[size_t(i)] = TextureSize(runs[i].texture);
   }
-  prefix::Sprites(d.state, vertices, d.runNames.data(), d.runSizes.data(), runs, runCount);
+  damage::Sprites(d.state, vertices, d.runNames.data(), d.runSizes.data(), runs, runCount);
 }
 
 void SetQueuedSprites(int count) { d.queuedSprites = count; }
@@ -722,6 +728,15 @@ void FailBufferLock(bool on) { d.fail.bufferLock = on; }
 bool SpriteBatchCreationFails() { return d.fail.spriteBatch; }
 int CachedFrameStart() { return prefix::CachedDraws(); }
 int ScrollingLayerDraws() { return layer::SavedDraws(); }
+void DamageTracking(bool on) { damage::Enable(on); }
+void FrameCaches(bool on) {
+  damage::Enable(on);
+  prefix::Enable(on);
+}
+FrameDamage LastFrameDamage() {
+  damage::Report r = damage::LastFrame();
+  return {r.partial, r.draws, r.squares, r.rectangles, r.replayed};
+}
 }  // namespace test
 
 }  // namespace gfx

@@ -205,6 +205,14 @@ void FailBufferLock(bool on);
 bool SpriteBatchCreationFails();  // read by the sprite batch
 int CachedFrameStart();           // draws whose picture the frame's start cache holds, 0: none
 int ScrollingLayerDraws();        // draws whose picture the scrolling layer holds, 0: none
+void DamageTracking(bool on);     // off: every frame is drawn whole (on at start)
+void FrameCaches(bool on);        // off: no frame cache at all, every draw drawn as it comes
+// What the last resolved frame drew again (platform/gfx_damage.h).
+struct FrameDamage {
+  bool partial;                              // only the changed parts; else the whole frame
+  int draws, squares, rectangles, replayed;  // held draws, 32-pixel squares redrawn, ...
+};
+FrameDamage LastFrameDamage();
 }  // namespace test
 
 }  // namespace gfx

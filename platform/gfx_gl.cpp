@@ -168,6 +168,8 @@ struct GlState {
          cacheFbo = 0;         // the frame's stable start (gfx_prefix.h), made on first use
   bool restoreByBlit = false;  // see RestoreFrame
   GLuint layerTexture = 0, layerFbo = 0;
+  bool scissored = false;  // see Scissor
+  Rect scissor{};
   GLsync fences[2] = {};  // the last two frames' ends, the older at fences[older]
   int older = 0;
   // A software rasterizer's scaled present (gfx_scale.h): the frame read back, the window's
@@ -756,10 +758,20 @@ void ClearDepth(float depth) {
   g.pendingDepth = depth;
 }
 
+// Blits turn the scissor test off on their own; draws and clears set it again.
+void Scissor(const Rect* r) {
+  g.scissored = r != nullptr;
+  if (r) g.scissor = *r;
+  if (!g.scissored) return glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(g.scissor.left, g.scissor.top, g.scissor.right - g.scissor.left,
+            g.scissor.bottom - g.scissor.top);
+}
+
 void ClearColour(uint32_t argb) {
   BindFrame();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDisable(GL_SCISSOR_TEST);
+  Enable(GL_SCISSOR_TEST, g.scissored);
   glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
                (argb & 0xFF) / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);

@@ -34,6 +34,9 @@ void DrawSprites(const DeviceState& s, const internal::SpriteVertex* vertices, i
 void DrawMesh(const DeviceState& s, Bound b, unsigned vertexBuffer, unsigned indexBuffer,
               int indexCount);
 
+// Draws and colour clears from now on touch only r's pixels of the frame (null: all of them): a
+// pixel inside comes out exactly as without it. Blits and presents ignore it.
+void Scissor(const Rect* r);
 void Clear(uint32_t argb, float depth);
 void ClearDepth(float depth);
 void ClearColour(uint32_t argb);  // alpha written as 255

@@ -6,59 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx_hash.h"
 #include "platform/gfx_layer.h"
 
 namespace gfx::prefix {
 namespace {
 
+using cache::Hash;
+using cache::HashState;
+
 constexpr double kScreenArea = double(kFrameWidth) * kFrameHeight;
 // Below half a screen of drawing the blit would save little or nothing.
 constexpr double kWorthCaching = 0.5 * kScreenArea;
 constexpr size_t kNone = size_t(-1);
-
-struct Hash {
-  uint64_t h = 1469598103934665603ull;
-  void Bytes(const void* data, size_t n) {
-    const uint8_t* b = static_cast<const uint8_t*>(data);
-    size_t words = n / 8;
-    for (size_t i = 0; i < words; ++i) {
-      uint64_t w;
-      std::memcpy(&w, b + i * 8, 8);
-      Word(w);
-    }
-    for (size_t i = words * 8; i < n; ++i) Word(b[i]);
-  }
-  void Word(uint64_t w) {
-    h ^= w;
-    h *= 1099511628211ull;
-    h ^= h >> 29;
-  }
-  template <class T>
-  void Value(const T& v) {
-    Word(uint64_t(v));
-  }
-  void Matrix(const Mat4& m) { Bytes(&m.m[0][0], sizeof m.m); }
-};
-
-// Everything a draw's pixels depend on besides its vertices and textures.
-void HashState(Hash& h, const DeviceState& s) {
-  h.Value(s.blend);
-  h.Value(int(s.source));
-  h.Value(int(s.destination));
-  for (int i = 0; i < 2; ++i) {
-    h.Value(int(s.filter[i]));
-    h.Value(int(s.addressU[i]));
-    h.Value(int(s.addressV[i]));
-  }
-  h.Value(s.stage1Modulate);
-  h.Value(int(s.cull));
-  h.Value(s.depthTest);
-  h.Value(s.depthWrite);
-  h.Value(s.lighting);
-  h.Matrix(s.world);
-  h.Matrix(s.view);
-  h.Matrix(s.projection);
-}
 
 // A matched draw not drawn yet. The slots keep their buffers from frame to frame: a steady frame
 // allocates nothing.
@@ -91,6 +51,7 @@ struct State {
 };
 
 State& p = *new State;
+bool enabled = true;  // kept through Reset: tests turn the caches off for a whole run
 
 void StartFrame() {
   if (p.inFrame) return;
@@ -151,7 +112,7 @@ Held* Op(uint64_t hash, double area, bool cacheable, bool isClear) {
   Hash h;
   h.Word(hash);
   h.Word(p.epoch);
-  hash = cacheable ? h.h : ~0ull - ++p.unique;
+  hash = cacheable && enabled ? h.h : ~0ull - ++p.unique;
   bool samePrev = i < p.prev.size() && p.prev[i] == hash;
   Held* slot = nullptr;
   if (p.holding && i < p.cached.size() && p.cached[i] == hash) {
@@ -212,6 +173,13 @@ bool TexelForPixel(const Mat4& wvp, const internal::SpriteVertex* q, Size tex) {
 
 }  // namespace
 
+bool RunTexelForPixel(const Mat4& wvp, const internal::SpriteVertex* quads, int quadCount,
+                      Size texture) {
+  for (int q = 0; q < quadCount; ++q)
+    if (!TexelForPixel(wvp, quads + size_t(q) * 4, texture)) return false;
+  return true;
+}
+
 void Reset() {
   p = State{};
   layer::Reset();
@@ -264,17 +232,14 @@ void Sprites(const DeviceState& state, const internal::SpriteVertex* vertices,
     h.Value(runTextures[r]);
     h.Bytes(first, count * sizeof *first);
     double area = 0;
-    bool texelForPixel = true;
-    for (size_t q = 0; q < count; q += 4) {
-      area += QuadArea(first + q);
-      texelForPixel = texelForPixel && TexelForPixel(wvp, first + q, runSizes[r]);
-    }
+    for (size_t q = 0; q < count; q += 4) area += QuadArea(first + q);
+    bool texelForPixel = RunTexelForPixel(wvp, first, runs[r].quadCount, runSizes[r]);
     DeviceState s = state;
     if (texelForPixel) s.filter[0] = Filter::Point;
     Held* held = Op(h.h, area, true, false);
     if (!held) {
-      if (!layer::Sprites(s, first, runs[r].quadCount, runTextures[r], runSizes[r], texelForPixel,
-                          Unplaced(s, runTextures[r]), area)) {
+      if (!enabled || !layer::Sprites(s, first, runs[r].quadCount, runTextures[r], runSizes[r],
+                                      texelForPixel, Unplaced(s, runTextures[r]), area)) {
         internal::SpriteRun run{0, 0, runs[r].quadCount};
         gl::DrawSprites(s, first, runs[r].quadCount, &runTextures[r], &run, 1);
       }
@@ -355,5 +320,10 @@ void EndFrame() {
 }
 
 int CachedDraws() { return int(p.cached.size()); }
+
+void Enable(bool on) {
+  Resolve();
+  enabled = on;
+}
 
 }  // namespace gfx::prefix

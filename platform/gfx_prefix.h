@@ -32,6 +32,9 @@ void Clear(uint32_t argb, float depth);
 void Sprites(const DeviceState& s, const internal::SpriteVertex* vertices,
              const unsigned* runTextures, const Size* runSizes, const internal::SpriteRun* runs,
              int runCount);
+// Whether every quad of a run lands texel for pixel under wvp: such a run is drawn point-sampled.
+bool RunTexelForPixel(const Mat4& wvp, const internal::SpriteVertex* quads, int quadCount,
+                      Size texture);
 void Screen(const DeviceState& s, gl::Bound b, Primitive p, bool twoStage, const void* vertices,
             int vertexCount, const uint16_t* indices, int indexCount);
 void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned indexBuffer,
@@ -41,6 +44,7 @@ void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned ind
 void Resolve();
 // The frame is over: resolves and decides what the next frame may take from the cache.
 void EndFrame();
-int CachedDraws();  // tests: the draws the cache target holds, 0 for none
+int CachedDraws();     // tests: the draws the cache target holds, 0 for none
+void Enable(bool on);  // tests: off, nothing is cached or copied (the scrolling layer neither)
 
 }  // namespace gfx::prefix

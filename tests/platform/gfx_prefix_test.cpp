@@ -29,6 +29,8 @@ class PrefixTest : public ::testing::Test {
   void TearDown() override { Close(); }
   void Open() {
     ASSERT_EQ(gfx::CreateDevice(gfx::Backend::OpenGL), 0);
+    // The cached start on its own: damage tracking would otherwise take its frames first.
+    gfx::test::DamageTracking(false);
     ASSERT_EQ(gfx::CreateSpriteBatch(&m_batch), 0);
     gfx::SetTransform(gfx::Matrix::Projection, OrthoOffCenterLH(0.5f, 800.5f, 600.5f, 0.5f, 0, 1));
     std::vector<uint8_t> gradient(64 * 64 * 4);
@@ -47,6 +49,7 @@ class PrefixTest : public ::testing::Test {
     gfx::ReleaseSpriteBatch(m_batch);
     m_batch = nullptr;
     gfx::DestroyDevice();
+    gfx::test::DamageTracking(true);
   }
   void Sprite(gfx::TextureId t, Rect r, float x, float y, uint32_t argb) {
     Vec3 p{x, y, 0};

@@ -1,0 +1,57 @@
+// The frame's damage: only the parts of the frame whose draws changed are drawn again.
+//
+// Most screens draw nearly the same frame every frame, but not in an order the cached start
+// (gfx_prefix) can use: on the main menu a waving flag is the second draw, and everything after
+// it, a dozen layers over the whole screen, would be shaded again every frame. So every draw of a
+// frame is held back here, with a hash of all its pixels depend on (its vertices, state and
+// textures, each texture by a version of its own) and the box of pixels it can touch. The frame is
+// cut into squares; each square's key is the hash of the ordered draws whose boxes touch it. When
+// the frame is resolved (read, copied, presented) a square whose key is the one of the frame
+// before still holds the right pixels in the frame target, which persists from frame to frame and
+// which nothing else writes. The changed squares are merged into rectangles, and the held draws
+// that touch each rectangle (only their quads that do) are drawn again under a scissor over it.
+// Every pixel is drawn on its own (llvmpipe's tile fast path is off: see app.cpp), so a pixel
+// inside a rectangle comes out exactly as in a whole redraw; one outside it saw the same draws,
+// in the same order, the frame before.
+//
+// When most of the frame changed (the board scrolling, a transition), the frame is drawn whole
+// through the cached start and the scrolling layer, which do better there. A mesh or a draw that
+// writes depth, or a draw after the frame was read part way, draws the frame whole too, and the
+// frame after it.
+#pragma once
+#include <cstdint>
+
+#include "platform/gfx.h"
+#include "platform/gfx_gl.h"
+#include "platform/gfx_internal.h"
+
+namespace gfx::damage {
+
+void Reset();                        // a new or destroyed device: nothing known of the frame
+void TextureChanged(unsigned name);  // made, released or written: draws of it are new draws
+void Enable(bool on);                // tests: off, every frame is drawn whole
+
+void Clear(uint32_t argb, float depth);
+void Sprites(const DeviceState& s, const internal::SpriteVertex* vertices,
+             const unsigned* runTextures, const Size* runSizes, const internal::SpriteRun* runs,
+             int runCount);
+void Screen(const DeviceState& s, gl::Bound b, Primitive p, bool twoStage, const void* vertices,
+            int vertexCount, const uint16_t* indices, int indexCount);
+void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned indexBuffer,
+          int indexCount);
+
+// Brings the frame target up to date: before it is read, copied or presented.
+void Resolve();
+void EndFrame();  // the frame is over
+
+// What the last resolved frame did, for tests and benchmarks.
+struct Report {
+  bool partial = false;  // drawn in parts; else whole
+  int draws = 0;         // draws held back
+  int squares = 0;       // squares drawn again (all of them when whole)
+  int rectangles = 0;    // scissored rectangles drawn
+  int replayed = 0;      // draws sent again, counted once for each rectangle
+};
+Report LastFrame();
+
+}  // namespace gfx::damage

@@ -1,0 +1,80 @@
+// The frame caches on the game's real screens: every frame drawn with them holds exactly the
+// pixels of the same frame drawn with none, while the menu idles, the town and a picture board
+// animate, and the board bot swaps, cascades and scrolls on a busy level.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/gfx.h"
+#include "shell/screens.h"
+#include "tests/platform/temp_folder.h"
+#include "tools/harness/harness.h"
+
+namespace {
+
+struct Frames {
+  std::vector<uint64_t> frames;  // each frame's pixels, hashed
+  int partial = 0;               // frames the damage tracking drew in parts
+};
+
+uint64_t PixelHash(const std::vector<uint8_t>& rgba) {
+  uint64_t h = 1469598103934665603ull;
+  for (uint8_t b : rgba) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
+struct Case {
+  const char* name;
+  int screen, level, board, bot, frames;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+Frames Play(const Case& c, bool caches) {
+  TempFolder folder;
+  harness::Options options;
+  options.frames = c.frames;
+  options.appDir = ORVANDEL_BIN_DIR;
+  options.userData = folder.native();
+  options.startScreen = c.screen;
+  options.startLevel = c.level;
+  options.startBoard = c.board;
+  options.botFrame = c.bot;
+  std::ostringstream out;
+  options.out = &out;
+  Frames run;
+  std::vector<uint8_t> rgba;
+  options.onFrame = [&](int) {
+    gfx::ReadFrame(rgba);
+    run.frames.push_back(PixelHash(rgba));
+    run.partial += gfx::test::LastFrameDamage().partial;
+  };
+  gfx::test::FrameCaches(caches);
+  EXPECT_EQ(harness::Run(options), 0) << c.name;
+  gfx::test::FrameCaches(true);
+  return run;
+}
+
+class CachedScreens : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CachedScreens, HoldTheSamePixelsAsFramesDrawnWithoutCaches) {
+  const Case& c = GetParam();
+  Frames cached = Play(c, true), plain = Play(c, false);
+  ASSERT_EQ(cached.frames.size(), plain.frames.size());
+  size_t differ = 0;
+  while (differ < plain.frames.size() && cached.frames[differ] == plain.frames[differ]) ++differ;
+  EXPECT_EQ(differ, plain.frames.size()) << c.name << ": frame " << differ << " differs";
+  // Only a run whose frames were drawn in parts shows anything of the damage tracking.
+  EXPECT_GT(cached.partial, c.frames / 4) << c.name;
+  EXPECT_EQ(plain.partial, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CachedScreens,
+                         ::testing::Values(Case{"menu", SCREEN_MAINMENU, 0, 0, -1, 300},
+                                           Case{"town", SCREEN_TOWN, 0, 0, -1, 300},
+                                           Case{"board", SCREEN_PICTUREBOARD, 0, 3, -1, 300},
+                                           Case{"level", SCREEN_LEVEL, 45, 0, 0, 900}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
