@@ -225,7 +225,7 @@ int AddTexture(int width, int height, const uint8_t* rgba, TextureId* id, int im
     if (!t.gl) result = kOutOfMemory;
     prefix::TexturesChanged();  // the name may be one a released texture had
     layer::TextureMade(t.gl, width, height, rgba);
-    damage::TextureChanged(t.gl);
+    damage::TextureMade(t.gl, width, height, rgba);
   }
   if (result == kOk) {
     *id = d.textures.Add(t);
@@ -733,6 +733,8 @@ void FrameCaches(bool on) {
   damage::Enable(on);
   prefix::Enable(on);
 }
+void CheckFrameDamage(bool on) { damage::Check(on); }
+int FrameDamageMismatches() { return damage::Mismatches(); }
 FrameDamage LastFrameDamage() {
   damage::Report r = damage::LastFrame();
   return {r.partial, r.draws, r.squares, r.rectangles, r.replayed};

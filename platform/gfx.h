@@ -213,6 +213,9 @@ struct FrameDamage {
   int draws, squares, rectangles, replayed;  // held draws, 32-pixel squares redrawn, ...
 };
 FrameDamage LastFrameDamage();
+// Every frame drawn in parts is drawn whole over it too, and compared: the frames that differed.
+void CheckFrameDamage(bool on);
+int FrameDamageMismatches();
 }  // namespace test
 
 }  // namespace gfx

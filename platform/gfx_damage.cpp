@@ -14,21 +14,50 @@ namespace {
 using cache::Hash;
 using internal::SpriteVertex;
 
-constexpr int kSquare = 32;
+constexpr int kSquare = 64;
 constexpr int kSquaresX = (kFrameWidth + kSquare - 1) / kSquare;
 constexpr int kSquaresY = (kFrameHeight + kSquare - 1) / kSquare;
 constexpr int kSquares = kSquaresX * kSquaresY;
-// Past this share of the frame changed, the whole pass costs less: its cached start comes back
-// in one blit and the scrolling layer copies the board, where the parts would shade it all.
-constexpr double kMostOfTheFrame = 0.6;
+// Past this share of the frame changed, the whole pass: the scrolling layer copies the board
+// where the parts would shade it all.
+constexpr double kMostOfTheFrame = 0.85;
+// A pixel cleared costs the rasterizer a small part of one shaded.
+constexpr double kClearWeight = 0.1;
 constexpr Rect kWhole{0, 0, kFrameWidth, kFrameHeight};
+constexpr int kBlock = 8;  // texels a side of a texture's blocks, for where it has content
+
+// An upright quad's texels along the frame: texel u0 + (x - x0) * du at window x, likewise v.
+struct Texels {
+  bool upright = false;
+  float x0, y0, u0, v0, du, dv;
+};
+
+// Where a texture has any texel with alpha above 0, block by block, as sums over the blocks above
+// and to the left of each corner: whether a rectangle of blocks has any is four look-ups.
+struct Content {
+  int width = 0, height = 0, blocksX = 0, blocksY = 0;
+  std::vector<uint32_t> sums;  // (blocksX + 1) x (blocksY + 1)
+
+  uint32_t At(int bx, int by) const { return sums[size_t(by) * (blocksX + 1) + bx]; }
+  // Texels u0..u1, v0..v1 (real numbers, any order clamped to the texture).
+  bool Any(float u0, float v0, float u1, float v1) const {
+    int bx0 = std::clamp(int(std::floor(u0 / kBlock)), 0, blocksX);
+    int by0 = std::clamp(int(std::floor(v0 / kBlock)), 0, blocksY);
+    int bx1 = std::clamp(int(std::floor(u1 / kBlock)) + 1, 0, blocksX);
+    int by1 = std::clamp(int(std::floor(v1 / kBlock)) + 1, 0, blocksY);
+    if (bx0 >= bx1 || by0 >= by1) return false;
+    return At(bx1, by1) - At(bx0, by1) - At(bx1, by0) + At(bx0, by0) > 0;
+  }
+};
 
 // A draw of the frame, held back until the frame is resolved. The slots keep their buffers from
 // frame to frame: a steady frame allocates nothing.
 struct Held {
   enum Kind { ClearColour, Sprites, Screen } kind = ClearColour;
   uint64_t hash = 0;
-  Rect box{};  // the pixels it can touch, inside the frame; empty for none
+  uint64_t whole = 0;  // the hash of everything it draws, its quads included
+  Rect box{};          // the pixels it can touch, inside the frame; empty for none
+  double area = 0;     // the pixels it shades, roughly
   uint32_t argb = 0;
   float depth = 1;
   DeviceState s{};  // as the game set it
@@ -41,12 +70,18 @@ struct Held {
   int count = 0;  // quads or vertices
   std::vector<uint8_t> bytes;
   std::vector<uint16_t> indices;
-  std::vector<Rect> quads;  // each sprite quad's box
+  std::vector<Rect> quads;         // each sprite quad's box
+  std::vector<uint64_t> quadKeys;  // and its hash, the run's with its corners
+  std::vector<Texels> texels;      // and where its texels land, for a run that can be trimmed
 };
 
 struct State {
   bool enabled = true;
+  bool checking = false;  // tests: every frame drawn in parts is drawn whole after, and compared
+  int mismatches = 0;
+  std::vector<uint8_t> parts, whole;
   std::unordered_map<unsigned, uint64_t> versions;  // a texture's pictures, by GL name
+  std::unordered_map<unsigned, Content> content;    // where known
   uint64_t nextVersion = 0;
   std::vector<Held> held;
   size_t count = 0;
@@ -55,10 +90,10 @@ struct State {
   bool direct = false;    // this frame's draws go straight to the cached start
   std::vector<uint64_t> prev = std::vector<uint64_t>(kSquares),
                         cur = std::vector<uint64_t>(kSquares);
-  bool prevKnown = false;  // prev holds the frame before's squares' keys
+  bool prevKnown = false;                     // prev holds the frame before's squares' keys
+  std::vector<uint64_t> prevDraws, curDraws;  // the frames' draws, each whole
   std::vector<uint8_t> dirty = std::vector<uint8_t>(kSquares);
   std::vector<Rect> rects;
-  std::vector<SpriteVertex> scratch;
   Report report;
 };
 
@@ -98,6 +133,13 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+double Area(const Rect& r) { return Empty(r) ? 0 : double(r.right - r.left) * (r.bottom - r.top); }
+
+double Common(const Rect& a, const Rect& b) {
+  return Area({std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+               std::min(a.bottom, b.bottom)});
+}
+
 // A sprite quad's box through the sprite program's rule; behind the eye it may land anywhere.
 Rect QuadBox(const Mat4& wvp, const SpriteVertex* q) {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -122,6 +164,37 @@ Rect ScreenBox(const uint8_t* v, int count, int stride) {
     y0 = i ? std::min(y0, xy[1]) : xy[1], y1 = i ? std::max(y1, xy[1]) : xy[1];
   }
   return count > 0 ? Box(x0 + 0.5f, y0 + 0.5f, x1 + 0.5f, y1 + 0.5f) : Rect{0, 0, 0, 0};
+}
+
+// Alpha 0 under these blends leaves a pixel exactly as it was: a quad changes nothing where every
+// texel it can sample is clear (the clouds' wide strip over the menu's sky, mostly sky).
+bool Trims(const DeviceState& s) {
+  return s.blend && s.source == Blend::SourceAlpha &&
+         (s.destination == Blend::InverseSourceAlpha || s.destination == Blend::One);
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) < 1.0e-3f; }
+
+// A quad upright on the frame, its texels upright on it and inside the texture, under a 2D
+// transform: its texel at each window point is known without rounding past a texel.
+Texels Upright(const Mat4& wvp, const SpriteVertex* q, Size tex) {
+  Texels t{};
+  if (wvp.m[0][3] != 0 || wvp.m[1][3] != 0 || wvp.m[2][3] != 0 || wvp.m[3][3] != 1) return t;
+  using internal::ToWindow;
+  internal::Window a = ToWindow(wvp, q[0]), b = ToWindow(wvp, q[1]), c = ToWindow(wvp, q[2]),
+                   e = ToWindow(wvp, q[3]);
+  if (!Near(a.y, b.y) || !Near(a.x, c.x) || !Near(c.y, e.y) || !Near(b.x, e.x)) return t;
+  if (q[1].v != q[0].v || q[2].u != q[0].u || q[3].u != q[1].u || q[3].v != q[2].v) return t;
+  float w = b.x - a.x, h = c.y - a.y;
+  float u0 = q[0].u * tex.width, u1 = q[1].u * tex.width;
+  float v0 = q[0].v * tex.height, v1 = q[2].v * tex.height;
+  auto inside = [](float x, float y, int n) {
+    return std::min(x, y) >= -0.01f && std::max(x, y) <= n + 0.01f;
+  };
+  if (std::fabs(w) < 0.5f || std::fabs(h) < 0.5f || !inside(u0, u1, tex.width) ||
+      !inside(v0, v1, tex.height))
+    return t;
+  return {true, a.x, a.y, u0, v0, (u1 - u0) / w, (v1 - v0) / h};
 }
 
 void StartFrame() {
@@ -169,17 +242,13 @@ void DrawIn(const Held& h, const Rect& r) {
       gl::ClearColour(h.argb);
       break;
     case Held::Sprites: {
-      const SpriteVertex* v = reinterpret_cast<const SpriteVertex*>(h.bytes.data());
-      d.scratch.clear();
-      for (int q = 0; q < h.count; ++q)
-        if (Overlap(h.quads[size_t(q)], r))
-          d.scratch.insert(d.scratch.end(), v + q * 4, v + q * 4 + 4);
-      int quads = int(d.scratch.size() / 4);
-      if (quads == 0) break;
+      // The whole run, not only its quads over r: the rasterizer may take another way through a
+      // draw with fewer vertices, rounding some a step apart.
       DeviceState s = h.s;
       if (h.texelForPixel) s.filter[0] = Filter::Point;
-      internal::SpriteRun run{0, 0, quads};
-      gl::DrawSprites(s, d.scratch.data(), quads, &h.texture, &run, 1);
+      internal::SpriteRun run{0, 0, h.count};
+      gl::DrawSprites(s, reinterpret_cast<const SpriteVertex*>(h.bytes.data()), h.count, &h.texture,
+                      &run, 1);
       break;
     }
     case Held::Screen:
@@ -197,19 +266,55 @@ void GoDirect() {
   d.prevKnown = false;
 }
 
-// Each square's key: the ordered hashes of the draws whose boxes touch it.
+// Each square's key: the ordered hashes of the draws whose boxes touch it. A sprite run counts
+// quad by quad: one item of a run moving changes only the squares it leaves and enters.
+void Key(const Rect& box, uint64_t hash) {
+  if (Empty(box)) return;
+  for (int sy = box.top / kSquare; sy <= (box.bottom - 1) / kSquare; ++sy)
+    for (int sx = box.left / kSquare; sx <= (box.right - 1) / kSquare; ++sx) {
+      uint64_t& key = d.cur[size_t(sy * kSquaresX + sx)];
+      Hash k;
+      k.Word(key);
+      k.Word(hash);
+      key = k.h;
+    }
+}
+
+// An upright quad's key goes only to the squares where it samples a texel that is not clear:
+// elsewhere it leaves the pixels as they were, wherever it lies.
+void KeyWhereDrawn(const Rect& box, const Texels& t, const Content& c, uint64_t hash) {
+  if (Empty(box)) return;
+  // A pixel's centre samples up to a texel either side of its texel; a pixel more all round.
+  const float margin = 1.5f;
+  for (int sy = box.top / kSquare; sy <= (box.bottom - 1) / kSquare; ++sy) {
+    float y0 = float(std::max(sy * kSquare, box.top) - 1);
+    float y1 = float(std::min((sy + 1) * kSquare, box.bottom) + 1);
+    float va = t.v0 + (y0 - t.y0) * t.dv, vb = t.v0 + (y1 - t.y0) * t.dv;
+    float v0 = std::min(va, vb) - margin, v1 = std::max(va, vb) + margin;
+    for (int sx = box.left / kSquare; sx <= (box.right - 1) / kSquare; ++sx) {
+      float x0 = float(std::max(sx * kSquare, box.left) - 1);
+      float x1 = float(std::min((sx + 1) * kSquare, box.right) + 1);
+      float ua = t.u0 + (x0 - t.x0) * t.du, ub = t.u0 + (x1 - t.x0) * t.du;
+      if (!c.Any(std::min(ua, ub) - margin, v0, std::max(ua, ub) + margin, v1)) continue;
+      Key({sx * kSquare, sy * kSquare, sx * kSquare + 1, sy * kSquare + 1}, hash);
+    }
+  }
+}
+
 void Keys() {
   std::fill(d.cur.begin(), d.cur.end(), 0x5E1F5E1Full);
   for (size_t i = 0; i < d.count; ++i) {
     const Held& h = d.held[i];
-    if (Empty(h.box)) continue;
-    for (int sy = h.box.top / kSquare; sy <= (h.box.bottom - 1) / kSquare; ++sy)
-      for (int sx = h.box.left / kSquare; sx <= (h.box.right - 1) / kSquare; ++sx) {
-        Hash k;
-        k.Word(d.cur[size_t(sy * kSquaresX + sx)]);
-        k.Word(h.hash);
-        d.cur[size_t(sy * kSquaresX + sx)] = k.h;
-      }
+    if (h.kind != Held::Sprites) {
+      Key(h.box, h.hash);
+      continue;
+    }
+    auto content = h.texels.empty() ? d.content.end() : d.content.find(h.texture);
+    for (size_t q = 0; q < h.quads.size(); ++q)
+      if (content != d.content.end() && h.texels[q].upright)
+        KeyWhereDrawn(h.quads[q], h.texels[q], content->second, h.quadKeys[q]);
+      else
+        Key(h.quads[q], h.quadKeys[q]);
   }
 }
 
@@ -247,8 +352,37 @@ void Rectangles() {
          std::min(r.bottom * kSquare, kFrameHeight)};
 }
 
+// What each way shades, roughly. The parts: every held draw inside the changed rectangles. The
+// whole pass: every draw after the frame's unchanged start, which the cached start brings back in
+// one blit.
+double PartsCost() {
+  double cost = 0;
+  for (size_t i = 0; i < d.count; ++i) {
+    const Held& h = d.held[i];
+    double weight = h.kind == Held::ClearColour ? kClearWeight : 1;
+    for (const Rect& r : d.rects) {
+      if (!Overlap(h.box, r)) continue;
+      if (h.kind != Held::Sprites) cost += weight * Common(h.box, r);
+      for (const Rect& q : h.quads)
+        if (h.kind == Held::Sprites) cost += Common(q, r);
+    }
+  }
+  return cost;
+}
+
+double WholeCost() {
+  d.curDraws.clear();
+  for (size_t i = 0; i < d.count; ++i) d.curDraws.push_back(d.held[i].whole);
+  size_t start = 0;
+  while (start < d.count && start < d.prevDraws.size() && d.prevDraws[start] == d.curDraws[start])
+    ++start;
+  double cost = 0;
+  for (size_t i = start; i < d.count; ++i) cost += d.held[i].area;
+  d.prevDraws.swap(d.curDraws);
+  return cost;
+}
+
 void DrawParts() {
-  Rectangles();
   for (size_t i = 0; i < d.count; ++i) {
     const Held& h = d.held[i];
     if (Empty(h.box)) continue;
@@ -260,6 +394,12 @@ void DrawParts() {
   }
   gl::Scissor(nullptr);
   d.report.rectangles = int(d.rects.size());
+  if (!d.checking) return;
+  gl::ReadFrame(d.parts);
+  for (size_t i = 0; i < d.count; ++i) DrawIn(d.held[i], kWhole);
+  gl::Scissor(nullptr);
+  gl::ReadFrame(d.whole);
+  d.mismatches += d.parts != d.whole;
 }
 
 // The held draws into the frame: the changed parts alone, or the whole frame.
@@ -273,7 +413,9 @@ void Decide() {
   d.report = {};
   d.report.draws = int(d.count);
   d.report.squares = changed;
-  d.report.partial = changed <= kMostOfTheFrame * kSquares;
+  Rectangles();
+  double whole = WholeCost();
+  d.report.partial = changed <= kMostOfTheFrame * kSquares && PartsCost() <= whole;
   if (d.report.partial) {
     DrawParts();
   } else {
@@ -287,13 +429,41 @@ void Decide() {
 }  // namespace
 
 void Reset() {
-  bool enabled = d.enabled;
+  bool enabled = d.enabled, checking = d.checking;
+  int mismatches = d.mismatches;
   d = State{};
-  d.enabled = enabled;
+  d.enabled = enabled, d.checking = checking, d.mismatches = mismatches;
 }
 
+void Check(bool on) {
+  d.checking = on;
+  d.mismatches = 0;
+}
+
+int Mismatches() { return d.mismatches; }
+
 void TextureChanged(unsigned name) {
-  if (name) d.versions[name] = ++d.nextVersion;
+  if (!name) return;
+  d.versions[name] = ++d.nextVersion;
+  d.content.erase(name);
+}
+
+void TextureMade(unsigned name, int width, int height, const uint8_t* rgba) {
+  TextureChanged(name);
+  if (!name || !rgba || width <= 0 || height <= 0) return;
+  Content& c = d.content[name];
+  c.width = width, c.height = height;
+  c.blocksX = (width + kBlock - 1) / kBlock, c.blocksY = (height + kBlock - 1) / kBlock;
+  std::vector<uint8_t> any(size_t(c.blocksX) * c.blocksY, 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (rgba[(size_t(y) * width + x) * 4 + 3])
+        any[size_t(y / kBlock) * c.blocksX + x / kBlock] = 1;
+  c.sums.assign(size_t(c.blocksX + 1) * (c.blocksY + 1), 0);
+  for (int by = 0; by < c.blocksY; ++by)
+    for (int bx = 0; bx < c.blocksX; ++bx)
+      c.sums[size_t(by + 1) * (c.blocksX + 1) + bx + 1] =
+          any[size_t(by) * c.blocksX + bx] + c.At(bx, by + 1) + c.At(bx + 1, by) - c.At(bx, by);
 }
 
 void Enable(bool on) {
@@ -309,10 +479,11 @@ void Clear(uint32_t argb, float depth) {
   h->argb = argb;
   h->depth = depth;
   h->box = kWhole;
+  h->area = kClearWeight * Area(kWhole);
   Hash k;
   k.Value(0xC1EA5);
   k.Value(argb);
-  h->hash = k.h;
+  h->hash = h->whole = k.h;
 }
 
 // Each run is a draw of its own, as in the cached start.
@@ -337,12 +508,6 @@ void Sprites(const DeviceState& s, const SpriteVertex* vertices, const unsigned*
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(first);
     h->bytes.assign(bytes, bytes + vertexCount * sizeof *first);
     h->texelForPixel = prefix::RunTexelForPixel(wvp, first, h->count, h->size);
-    h->quads.clear();
-    h->box = {0, 0, 0, 0};
-    for (int q = 0; q < h->count; ++q) {
-      h->quads.push_back(QuadBox(wvp, first + q * 4));
-      h->box = Union(h->box, h->quads.back());
-    }
     Hash k;
     k.Value(0x5B1D);
     cache::HashState(k, s);
@@ -350,8 +515,26 @@ void Sprites(const DeviceState& s, const SpriteVertex* vertices, const unsigned*
     k.Value(Version(h->texture));
     k.Value(h->size.width);
     k.Value(h->size.height);
-    k.Bytes(first, vertexCount * sizeof *first);
+    k.Value(h->texelForPixel);
     h->hash = k.h;
+    h->quads.clear();
+    h->quadKeys.clear();
+    h->texels.clear();
+    bool trims = Trims(s) && d.content.count(h->texture);
+    h->box = {0, 0, 0, 0};
+    h->area = 0;
+    Hash whole = k;
+    for (int q = 0; q < h->count; ++q) {
+      h->quads.push_back(QuadBox(wvp, first + q * 4));
+      h->box = Union(h->box, h->quads.back());
+      h->area += Area(h->quads.back());
+      Hash quad = k;
+      quad.Bytes(first + q * 4, 4 * sizeof *first);
+      h->quadKeys.push_back(quad.h);
+      whole.Word(quad.h);
+      if (trims) h->texels.push_back(Upright(wvp, first + q * 4, h->size));
+    }
+    h->whole = whole.h;
   }
 }
 
@@ -391,7 +574,8 @@ void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, co
   k.Bytes(v, h->bytes.size());
   k.Value(h->hasIndices);
   if (indices) k.Bytes(indices, size_t(indexCount) * 2);
-  h->hash = k.h;
+  h->hash = h->whole = k.h;
+  h->area = Area(h->box);
 }
 
 // Meshes (the transitions' card) draw from the device's own buffers, and test depth.

@@ -28,8 +28,9 @@
 namespace gfx::damage {
 
 void Reset();                        // a new or destroyed device: nothing known of the frame
-void TextureChanged(unsigned name);  // made, released or written: draws of it are new draws
-void Enable(bool on);                // tests: off, every frame is drawn whole
+void TextureChanged(unsigned name);  // released or written: draws of it are new draws
+void TextureMade(unsigned name, int width, int height, const uint8_t* rgba);  // rgba may be null
+void Enable(bool on);  // tests: off, every frame is drawn whole
 
 void Clear(uint32_t argb, float depth);
 void Sprites(const DeviceState& s, const internal::SpriteVertex* vertices,
@@ -53,5 +54,9 @@ struct Report {
   int replayed = 0;      // draws sent again, counted once for each rectangle
 };
 Report LastFrame();
+// Tests: each frame drawn in parts is drawn whole over it as well, without any cache, and the
+// frames whose two pictures differ are counted. A frame must start with a clear for this.
+void Check(bool on);
+int Mismatches();
 
 }  // namespace gfx::damage

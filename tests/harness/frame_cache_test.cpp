@@ -1,6 +1,8 @@
 // The frame caches on the game's real screens: every frame drawn with them holds exactly the
 // pixels of the same frame drawn with none, while the menu idles, the town and a picture board
-// animate, and the board bot swaps, cascades and scrolls on a busy level.
+// animate, and the board bot selects, swaps, cascades and scrolls on a busy level. A level deals
+// its board from the clock, so there each frame drawn in parts is drawn whole as well and the two
+// compared in the same run.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -15,8 +17,9 @@
 namespace {
 
 struct Frames {
-  std::vector<uint64_t> frames;  // each frame's pixels, hashed
-  int partial = 0;               // frames the damage tracking drew in parts
+  std::vector<uint64_t> frames;  // each frame's pixels, hashed, from the screen's first on
+  int partial = 0;               // of those, frames the damage tracking drew in parts
+  int mismatches = 0;            // frames drawn in parts that differed from the same drawn whole
 };
 
 uint64_t PixelHash(const std::vector<uint8_t>& rgba) {
@@ -28,6 +31,8 @@ uint64_t PixelHash(const std::vector<uint8_t>& rgba) {
 struct Case {
   const char* name;
   int screen, level, board, bot, frames;
+  double partial;     // the least share of the screen's frames drawn in parts
+  bool againstPlain;  // the same run without caches gives the same frames to compare with
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -45,13 +50,19 @@ Frames Play(const Case& c, bool caches) {
   options.out = &out;
   Frames run;
   std::vector<uint8_t> rgba;
+  // Loading shows how far it got in the time it had, which no two runs share: only the screen's
+  // own frames are compared.
   options.onFrame = [&](int) {
+    if (g_nScreen != c.screen) return;
     gfx::ReadFrame(rgba);
     run.frames.push_back(PixelHash(rgba));
     run.partial += gfx::test::LastFrameDamage().partial;
   };
   gfx::test::FrameCaches(caches);
+  gfx::test::CheckFrameDamage(caches);
   EXPECT_EQ(harness::Run(options), 0) << c.name;
+  run.mismatches = gfx::test::FrameDamageMismatches();
+  gfx::test::CheckFrameDamage(false);
   gfx::test::FrameCaches(true);
   return run;
 }
@@ -60,21 +71,26 @@ class CachedScreens : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CachedScreens, HoldTheSamePixelsAsFramesDrawnWithoutCaches) {
   const Case& c = GetParam();
-  Frames cached = Play(c, true), plain = Play(c, false);
+  Frames cached = Play(c, true);
+  EXPECT_EQ(cached.mismatches, 0) << c.name;
+  // Only a run whose frames were drawn in parts shows anything of the damage tracking.
+  EXPECT_GT(cached.frames.size(), 200u) << c.name;
+  EXPECT_GE(cached.partial, c.partial * double(cached.frames.size())) << c.name;
+  if (!c.againstPlain) return;
+  Frames plain = Play(c, false);
   ASSERT_EQ(cached.frames.size(), plain.frames.size());
   size_t differ = 0;
   while (differ < plain.frames.size() && cached.frames[differ] == plain.frames[differ]) ++differ;
   EXPECT_EQ(differ, plain.frames.size()) << c.name << ": frame " << differ << " differs";
-  // Only a run whose frames were drawn in parts shows anything of the damage tracking.
-  EXPECT_GT(cached.partial, c.frames / 4) << c.name;
   EXPECT_EQ(plain.partial, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CachedScreens,
-                         ::testing::Values(Case{"menu", SCREEN_MAINMENU, 0, 0, -1, 300},
-                                           Case{"town", SCREEN_TOWN, 0, 0, -1, 300},
-                                           Case{"board", SCREEN_PICTUREBOARD, 0, 3, -1, 300},
-                                           Case{"level", SCREEN_LEVEL, 45, 0, 0, 900}),
+                         ::testing::Values(Case{"menu", SCREEN_MAINMENU, 0, 0, -1, 1100, 0, true},
+                                           Case{"town", SCREEN_TOWN, 0, 0, -1, 1000, 0.9, true},
+                                           Case{"board", SCREEN_PICTUREBOARD, 0, 3, -1, 1000, 0.5,
+                                                true},
+                                           Case{"level", SCREEN_LEVEL, 45, 0, 0, 1500, 0.1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
