@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,8 @@ constexpr double kMostOfTheFrame = 0.85;
 // A pixel cleared costs the rasterizer a small part of one shaded.
 constexpr double kClearWeight = 0.1;
 constexpr Rect kWhole{0, 0, kFrameWidth, kFrameHeight};
+// A run of more quads than any screen draws is not copied: the frame goes straight on.
+constexpr int kMostQuads = 1 << 16;
 constexpr int kBlock = 8;  // texels a side of a texture's blocks, for where it has content
 
 // An upright quad's texels along the frame: texel u0 + (x - x0) * du at window x, likewise v.
@@ -207,6 +210,13 @@ void StartFrame() {
 
 // The frame is drawn whole from here on, and the next frame cannot lean on this one.
 void GoDirect();
+
+// The rest of the frame goes straight on: null, for a draw to make now.
+Held* Direct() {
+  StartFrame();
+  if (!d.direct) GoDirect();
+  return nullptr;
+}
 
 // A slot for the next draw, or null when it goes straight on.
 Held* Slot() {
@@ -426,6 +436,48 @@ void Decide() {
   d.prevKnown = true;
 }
 
+// A sprite run into its slot: its vertices, its hash and each quad's box and key.
+void Hold(Held& slot, const DeviceState& s, const Mat4& wvp, const SpriteVertex* first,
+          unsigned texture, Size size, int quadCount) {
+  Held* h = &slot;
+  size_t vertexCount = size_t(quadCount) * 4;
+  h->kind = Held::Sprites;
+  h->s = s;
+  h->texture = texture;
+  h->size = size;
+  h->count = quadCount;
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(first);
+  h->bytes.assign(bytes, bytes + vertexCount * sizeof *first);
+  h->texelForPixel = prefix::RunTexelForPixel(wvp, first, h->count, h->size);
+  Hash k;
+  k.Value(0x5B1D);
+  cache::HashState(k, s);
+  k.Value(h->texture);
+  k.Value(Version(h->texture));
+  k.Value(h->size.width);
+  k.Value(h->size.height);
+  k.Value(h->texelForPixel);
+  h->hash = k.h;
+  h->quads.clear();
+  h->quadKeys.clear();
+  h->texels.clear();
+  bool trims = Trims(s) && d.content.count(h->texture);
+  h->box = {0, 0, 0, 0};
+  h->area = 0;
+  Hash whole = k;
+  for (int q = 0; q < h->count; ++q) {
+    h->quads.push_back(QuadBox(wvp, first + q * 4));
+    h->box = Union(h->box, h->quads.back());
+    h->area += Area(h->quads.back());
+    Hash quad = k;
+    quad.Bytes(first + q * 4, 4 * sizeof *first);
+    h->quadKeys.push_back(quad.h);
+    whole.Word(quad.h);
+    if (trims) h->texels.push_back(Upright(wvp, first + q * 4, h->size));
+  }
+  h->whole = whole.h;
+}
+
 }  // namespace
 
 void Reset() {
@@ -493,58 +545,26 @@ void Sprites(const DeviceState& s, const SpriteVertex* vertices, const unsigned*
   for (int r = 0; r < runCount; ++r) {
     if (!runTextures[r] || runs[r].quadCount <= 0) continue;
     const SpriteVertex* first = vertices + size_t(runs[r].firstQuad) * 4;
-    Held* h = Slot();
-    if (!h) {
-      internal::SpriteRun run{0, 0, runs[r].quadCount};
-      prefix::Sprites(s, first, &runTextures[r], &runSizes[r], &run, 1);
-      continue;
+    Held* h = runs[r].quadCount <= kMostQuads ? Slot() : Direct();
+    if (h) {
+      // Short of memory for the copy, the frame is drawn as it comes, as without the tracking.
+      try {
+        Hold(*h, s, wvp, first, runTextures[r], runSizes[r], runs[r].quadCount);
+        continue;
+      } catch (const std::bad_alloc&) {
+        --d.count;
+        Direct();
+      }
     }
-    size_t vertexCount = size_t(runs[r].quadCount) * 4;
-    h->kind = Held::Sprites;
-    h->s = s;
-    h->texture = runTextures[r];
-    h->size = runSizes[r];
-    h->count = runs[r].quadCount;
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(first);
-    h->bytes.assign(bytes, bytes + vertexCount * sizeof *first);
-    h->texelForPixel = prefix::RunTexelForPixel(wvp, first, h->count, h->size);
-    Hash k;
-    k.Value(0x5B1D);
-    cache::HashState(k, s);
-    k.Value(h->texture);
-    k.Value(Version(h->texture));
-    k.Value(h->size.width);
-    k.Value(h->size.height);
-    k.Value(h->texelForPixel);
-    h->hash = k.h;
-    h->quads.clear();
-    h->quadKeys.clear();
-    h->texels.clear();
-    bool trims = Trims(s) && d.content.count(h->texture);
-    h->box = {0, 0, 0, 0};
-    h->area = 0;
-    Hash whole = k;
-    for (int q = 0; q < h->count; ++q) {
-      h->quads.push_back(QuadBox(wvp, first + q * 4));
-      h->box = Union(h->box, h->quads.back());
-      h->area += Area(h->quads.back());
-      Hash quad = k;
-      quad.Bytes(first + q * 4, 4 * sizeof *first);
-      h->quadKeys.push_back(quad.h);
-      whole.Word(quad.h);
-      if (trims) h->texels.push_back(Upright(wvp, first + q * 4, h->size));
-    }
-    h->whole = whole.h;
+    internal::SpriteRun run{0, 0, runs[r].quadCount};
+    prefix::Sprites(s, first, &runTextures[r], &runSizes[r], &run, 1);
   }
 }
 
 void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, const void* vertices,
             int vertexCount, const uint16_t* indices, int indexCount) {
   // Depth ties a pixel to the draws before it in ways a scissor cannot follow.
-  if (s.depthTest) {
-    StartFrame();
-    if (!d.direct) GoDirect();
-  }
+  if (s.depthTest) Direct();
   Held* h = Slot();
   if (!h) return prefix::Screen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
   int stride = twoStage ? int(sizeof(ScreenVertex2)) : int(sizeof(ScreenVertex));
@@ -581,8 +601,7 @@ void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, co
 // Meshes (the transitions' card) draw from the device's own buffers, and test depth.
 void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned indexBuffer,
           int indexCount) {
-  StartFrame();
-  if (!d.direct) GoDirect();
+  Direct();
   prefix::Mesh(s, b, vertexBuffer, indexBuffer, indexCount);
 }
 
