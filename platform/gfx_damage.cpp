@@ -95,6 +95,10 @@ struct State {
                         cur = std::vector<uint64_t>(kSquares);
   bool prevKnown = false;                     // prev holds the frame before's squares' keys
   std::vector<uint64_t> prevDraws, curDraws;  // the frames' draws, each whole
+  // The draws whose picture the cached start's target holds, and how many pictures it had.
+  std::vector<uint64_t> start;
+  uint64_t startSaves = 0;
+  size_t from = 0;  // this frame's draws before it are the cached start's: they need no drawing
   std::vector<uint8_t> dirty = std::vector<uint8_t>(kSquares);
   std::vector<Rect> rects;
   Report report;
@@ -367,7 +371,7 @@ void Rectangles() {
 // one blit.
 double PartsCost() {
   double cost = 0;
-  for (size_t i = 0; i < d.count; ++i) {
+  for (size_t i = d.from; i < d.count; ++i) {
     const Held& h = d.held[i];
     double weight = h.kind == Held::ClearColour ? kClearWeight : 1;
     for (const Rect& r : d.rects) {
@@ -392,8 +396,19 @@ double WholeCost() {
   return cost;
 }
 
+// Whether this frame starts with the draws whose picture the cached start holds.
+size_t CachedStart() {
+  if (d.start.empty() || d.start.size() > d.count) return 0;
+  for (size_t i = 0; i < d.start.size(); ++i)
+    if (d.held[i].whole != d.start[i]) return 0;
+  return d.start.size();
+}
+
+// The changed rectangles begin from the cached start's picture where there is one to blit: the
+// backdrop under them is not shaded again.
 void DrawParts() {
-  for (size_t i = 0; i < d.count; ++i) {
+  if (d.from > 0 && !gl::RestoreFrameRects(d.rects.data(), int(d.rects.size()))) d.from = 0;
+  for (size_t i = d.from; i < d.count; ++i) {
     const Held& h = d.held[i];
     if (Empty(h.box)) continue;
     for (const Rect& r : d.rects)
@@ -424,6 +439,7 @@ void Decide() {
   d.report.draws = int(d.count);
   d.report.squares = changed;
   Rectangles();
+  d.from = CachedStart();
   double whole = WholeCost();
   d.report.partial = changed <= kMostOfTheFrame * kSquares && PartsCost() <= whole;
   if (d.report.partial) {
@@ -613,10 +629,18 @@ void Resolve() {
   prefix::Resolve();
 }
 
+// A new picture in the cached start's target holds this frame's first draws, when they were held
+// here (a frame drawn straight on keeps none).
 void EndFrame() {
   Resolve();
   prefix::EndFrame();
   d.inFrame = false;
+  if (prefix::Saves() == d.startSaves) return;
+  d.startSaves = prefix::Saves();
+  size_t n = size_t(prefix::CachedDraws());
+  d.start.clear();
+  if (d.direct || n > d.count) return;
+  for (size_t i = 0; i < n; ++i) d.start.push_back(d.held[i].whole);
 }
 
 Report LastFrame() { return d.report; }

@@ -855,10 +855,11 @@ bool SaveLayer() { return CopyInto(g.layerTexture, g.layerFbo); }
 
 // Each rectangle of the frame takes the layer's pixels from (dx, dy) back: what lay there when the
 // layer was saved, before the board scrolled.
-void RestoreLayer(const Rect* rects, int count, int dx, int dy) {
-  if (!g.layerFbo) return;
+namespace {
+
+void BlitRects(GLuint from, const Rect* rects, int count, int dx, int dy) {
   UseFrame(false);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.layerFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.frameFbo);
   glDisable(GL_SCISSOR_TEST);
   for (int i = 0; i < count; ++i) {
@@ -867,6 +868,18 @@ void RestoreLayer(const Rect* rects, int count, int dx, int dy) {
                       r.bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   BindFrame();
+}
+
+}  // namespace
+
+void RestoreLayer(const Rect* rects, int count, int dx, int dy) {
+  if (g.layerFbo) BlitRects(g.layerFbo, rects, count, dx, dy);
+}
+
+bool RestoreFrameRects(const Rect* rects, int count) {
+  if (!g.cacheFbo || !g.restoreByBlit) return false;
+  BlitRects(g.cacheFbo, rects, count, 0, 0);
+  return true;
 }
 
 namespace {

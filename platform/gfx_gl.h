@@ -44,6 +44,9 @@ void ClearColour(uint32_t argb);  // alpha written as 255
 // SaveFrame is false when the cache target cannot be had: nothing was saved, restore nothing.
 bool SaveFrame();
 void RestoreFrame();
+// Rectangles of the cache target back into the frame, by blits: false where blits would wait for
+// the rasterizer's threads, or nothing was saved.
+bool RestoreFrameRects(const Rect* rects, int count);
 // The scrolling layer (gfx_layer.h): the frame target into the layer target, and rectangles of
 // it back into the frame displaced by (dx, dy). Blits only: LayerBlitsAreCheap says whether the
 // rasterizer draws on the game's thread, where a blit waits for nothing.

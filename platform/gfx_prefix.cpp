@@ -52,6 +52,7 @@ struct State {
 
 State& p = *new State;
 bool enabled = true;  // kept through Reset: tests turn the caches off for a whole run
+uint64_t saves = 0;   // the cache target's pictures so far
 
 void StartFrame() {
   if (p.inFrame) return;
@@ -66,9 +67,10 @@ void StartFrame() {
 
 // Short of memory for the cache target, nothing is cached and every frame is drawn whole.
 void Save() {
-  if (gl::SaveFrame())
+  if (gl::SaveFrame()) {
     p.cached.assign(p.cur.begin(), p.cur.begin() + std::ptrdiff_t(p.saveAt));
-  else
+    ++saves;
+  } else
     p.cached.clear();
   p.saveAt = kNone;
 }
@@ -320,6 +322,8 @@ void EndFrame() {
 }
 
 int CachedDraws() { return int(p.cached.size()); }
+
+uint64_t Saves() { return saves; }
 
 void Enable(bool on) {
   Resolve();

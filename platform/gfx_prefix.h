@@ -44,7 +44,8 @@ void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned ind
 void Resolve();
 // The frame is over: resolves and decides what the next frame may take from the cache.
 void EndFrame();
-int CachedDraws();     // tests: the draws the cache target holds, 0 for none
+int CachedDraws();     // the draws the cache target holds, 0 for none
+uint64_t Saves();      // the pictures saved into the cache target so far: a new one on each
 void Enable(bool on);  // tests: off, nothing is cached or copied (the scrolling layer neither)
 
 }  // namespace gfx::prefix
