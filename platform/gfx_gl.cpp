@@ -179,6 +179,7 @@ struct GlState {
   std::vector<uint32_t> readBack;
   GLuint windowTexture = 0, windowFbo = 0;
   int windowWidth = 0, windowHeight = 0;
+  bool windowBarsUp = false;  // the texture holds the bars
 };
 
 GlState g;
@@ -905,6 +906,7 @@ bool WindowTarget(int width, int height) {
     return false;
   }
   g.windowWidth = width, g.windowHeight = height;
+  g.windowBarsUp = false;
   return true;
 }
 
@@ -925,6 +927,22 @@ const uint32_t* ScaledPicture(const scale::Placement& p) {
   }
 }
 
+// The bars stay in the texture from its first upload: after it only the picture goes up (at 16:9
+// the bars are a quarter of the window).
+void UploadWindow(const scale::Placement& p, const uint32_t* window) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, g.windowTexture);
+  if (!g.windowBarsUp) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, p.width, p.height, GL_BGRA, GL_UNSIGNED_BYTE, window);
+    g.windowBarsUp = true;
+    return;
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, p.width);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, p.left, p.top, p.pictureWidth, p.pictureHeight, GL_BGRA,
+                  GL_UNSIGNED_BYTE, window + size_t(p.top) * size_t(p.width) + size_t(p.left));
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
 // The scaled present of a software rasterizer: the frame read back, scaled into the window's
 // picture on the processor, uploaded and copied in whole. Read-back, upload and copy keep the
 // bytes as stored, so each is a plain copy; the copy inverts the rows as the 1:1 blit does. Where
@@ -942,9 +960,7 @@ bool PresentScaledOnProcessor(const scale::Placement& p) {
     g.scaleOnProcessor = false;
     return false;
   }
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, g.windowTexture);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, p.width, p.height, GL_BGRA, GL_UNSIGNED_BYTE, picture);
+  UploadWindow(p, picture);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, g.windowFbo);
   glBlitFramebuffer(0, 0, p.width, p.height, 0, p.height, p.width, 0, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);

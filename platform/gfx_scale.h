@@ -4,7 +4,7 @@
 // filtering sampler) one fragment at a time on the game's thread: at 1280x1024 that is 1.2 million
 // filtered fragments, some 11 ms a frame, and full screen could not hold 60 frames a second. The
 // same picture made here costs about 1 ms, and the whole present (read back, scale, upload and one
-// plain copy into the window) about 2.5: bilinear in fixed point with 8-bit weights, as a
+// plain copy into the window) about 2 to 2.5: bilinear in fixed point with 8-bit weights, as a
 // sampler's, two source pixels a vector. A GPU keeps its own filtered scale.
 //
 // It runs on the caller's thread. Shared among helper threads it took no less time on a busy

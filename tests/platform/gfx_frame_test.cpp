@@ -300,6 +300,7 @@ TEST_F(FrameTest, AScaledPresentShowsTheFrameScaledBetweenBars) {
     gfx::scale::Scaler scaler;
     const uint32_t* want = scaler.Scale(frame.data(), gfx::kFrameWidth, gfx::kFrameHeight, c.p);
     gfx::Present(c.w, c.h);
+    gfx::Present(c.w, c.h);  // the second uploads the picture alone
     std::vector<uint32_t> shown(size_t(c.w) * c.h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadPixels(0, 0, c.w, c.h, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
