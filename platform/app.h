@@ -252,7 +252,7 @@ FrameTime StepClock(Clock& clock, uint64_t counter, uint64_t frequency, bool tim
 // beat anew from itself rather than having the frames after it rush. A display with vsync is left
 // alone: once kPunctualForVsync of the last kPacerWindow frames came a period or more after the
 // one before, an early frame now and then is the clock's jitter and is not held. Whatever the
-// window says, no kSteadyFrames frames in a row are swapped faster than 62/60 of the refresh rate
+// window says, no kSteadyFrames frames in a row are swapped faster than 61/60 of the refresh rate
 // (the next swap foreseen a frame's work after the next start, as long as this one's), so lost
 // time beyond that is made up over the runs of 30 that follow. The swap's own length is not asked:
 // on a software rasterizer it holds the frame's drawing, and says nothing about the display.

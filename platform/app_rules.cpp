@@ -87,7 +87,7 @@ double PaceAfterSwap(Pacer& pacer, double now, double period) {
   pacer.next = (pacer.next + 1) % Pacer::kSteadyFrames;
   pacer.presented = std::min(pacer.presented + 1, Pacer::kSteadyFrames);
   if (pacer.presented == Pacer::kSteadyFrames) {
-    double steady = pacer.swaps[pacer.next] + Pacer::kSteadyFrames * period * (60.0 / 62.0);
+    double steady = pacer.swaps[pacer.next] + Pacer::kSteadyFrames * period * (60.0 / 61.0);
     sleep = std::max(sleep, steady - work - now);
   }
   pacer.punctual = (pacer.punctual << 1) | (pacer.started && !early ? 1u : 0u);

@@ -392,7 +392,7 @@ TEST(Pacer, AVsyncDisplayIsLeftAlone) {
 // Light frames (3 ms of work, half a millisecond of swap) paced on a display without vsync, frame
 // 40 running long. Up to a few periods behind its beat, the frames after it sleep less until the
 // presents are back on the beat and the run has lost no time: at once for a lateness the steady
-// rule leaves room for (16 ms in a run of 30), a run of 30 more for each 16 ms beyond. Further
+// rule leaves room for (8 ms in a run of 30), a run of 30 more for each 8 ms beyond. Further
 // behind (a stall), the beat starts again from the late frame, and the frame after it is held a
 // whole period, not rushed.
 TEST(Pacer, ALateFrameIsMadeUpAndAStallStartsTheBeatAgain) {
@@ -400,31 +400,32 @@ TEST(Pacer, ALateFrameIsMadeUpAndAStallStartsTheBeatAgain) {
   struct Case {
     double extra;       // frame 40's extra work
     int backOnTheBeat;  // from this frame on; 0: the beat started again
-  } cases[] = {{0.004, 42},  {0.013, 42}, {0.020, 72}, {0.040, 102},
-               {0.047, 132}, {0.070, 0},  {0.500, 0}};
+  } cases[] = {{0.004, 41},  {0.008, 41},  {0.013, 70}, {0.020, 100},
+               {0.040, 160}, {0.047, 190}, {0.070, 0},  {0.500, 0}};
   for (const Case& c : cases) {
-    PacedRun run = Pace(200, [&](int i, double) {
+    PacedRun run = Pace(250, [&](int i, double) {
       return std::pair{i == 40 ? 0.003 + c.extra : 0.003, 0.0005};
     });
     const double start = run.presents[0];
     ASSERT_NEAR(run.presents[39], start + 39 * period, 1e-9) << c.extra;
     if (c.backOnTheBeat) {
       EXPECT_GT(run.presents[40], start + 40 * period + c.extra - 0.017) << c.extra;
-      for (int i = c.backOnTheBeat; i < 200; ++i)
+      for (int i = c.backOnTheBeat; i < 250; ++i)
         ASSERT_NEAR(run.presents[size_t(i)], start + i * period, 1e-9) << c.extra << ", " << i;
     } else {
       const double late = run.presents[40];
       EXPECT_NEAR(run.presents[41], late + period, 1e-9) << c.extra << ": rushed after a stall";
-      EXPECT_NEAR(run.presents[199], late + 159 * period, 1e-9) << c.extra;
+      EXPECT_NEAR(run.presents[249], late + 209 * period, 1e-9) << c.extra;
     }
-    EXPECT_LE(FastestThirtyFrames(run), 62.0 + 1e-9) << c.extra;
+    EXPECT_LE(FastestThirtyFrames(run), 61.0 + 1e-9) << c.extra;
   }
 }
 
 // A busy machine: frames of 3 to 7 ms, one in nine running a few to 25 ms long, and sleeps that
 // last up to 2 ms longer than asked. The run keeps the refresh rate over its whole length (a pacer
-// that starts a new beat after each late frame loses their lateness and runs at about 56), and
-// no 30 frames run faster than 61 fps while the lost time is made up.
+// that starts a new beat after each late frame loses their lateness and runs at about 58), and
+// no 30 frames run faster than 62 fps while the lost time is made up: 61 as the pacer foresees
+// the swaps, and a little more where a frame's work is not the one before's.
 TEST(Pacer, OnABusyMachineTheRunKeepsTheRefreshRate) {
   PacedRun run = Pace(
       1200,
@@ -437,7 +438,7 @@ TEST(Pacer, OnABusyMachineTheRunKeepsTheRefreshRate) {
   double rate = 1199 / (run.presents.back() - run.presents.front());
   EXPECT_GT(rate, 59.5);
   EXPECT_LE(rate, 60.0 + 1e-9);
-  EXPECT_LE(FastestThirtyFrames(run), 63.0);
+  EXPECT_LE(FastestThirtyFrames(run), 62.0);
 }
 
 TEST(Pacer, RefreshPeriodOfARate) {
