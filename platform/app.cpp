@@ -142,8 +142,10 @@ bool NoDisplay() {
 // drawn into it can go that way, and rounds blends a level or so apart from the general path. So
 // one sprite's edge could come out a level apart depending on what else shares its tile and on
 // where a copy splits the frame, and the frame's caches (gfx_prefix.h, gfx_layer.h) could not
-// promise exactly the pixels of a whole redraw. Without it every pixel is drawn one way, at no
-// extra cost (on level 45 a little less). A player's own LP_PERF is kept too.
+// promise exactly the pixels of a whole redraw. Without it every pixel is drawn one way. With the
+// frame damage that costs the town, the picture boards and the busiest level nothing measurable;
+// a light level pays about a quarter more for it and the main menu, where half the frame changes
+// every frame, about a third (see the README's "Without a GPU"). A player's own LP_PERF is kept.
 constexpr const char* kSoftwareRasterizerThreads = "0";
 constexpr const char* kSoftwareRasterizerPaths = "no_rast_linear";
 void TuneSoftwareRasterizer() {
