@@ -7,6 +7,7 @@
 
 #include "platform/os.h"
 #include "shell/folders.h"
+#include "shell/log.h"
 
 CPackFile g_PackFile;
 
@@ -109,8 +110,12 @@ uint8_t* CPackFile::ReadEntry(std::u16string_view archive, int nIndex, int& nSiz
   // OpenEntry has checked the size against the file, so this never allocates more than it holds.
   uint8_t* pData = new uint8_t[size];
   const size_t got = m_pFile->Read(pData, size_t(size));
+  const bool failed = m_pFile->Failed();
   Close();
   if (got != size_t(size)) {
+    // The directory said the entry is all there, so only a failing disk cuts it short: the caller
+    // reports the entry as damaged, this line says why.
+    if (failed) LogErrorW(u"%s: a read of entry %d failed\n", ArchivePath(archive), nIndex);
     delete[] pData;
     return nullptr;
   }

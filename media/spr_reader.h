@@ -2,12 +2,14 @@
 // CPackFile::OpenEntry. It takes every field through the shared readers while counting the
 // entry's bytes: the readers quietly yield 0 past the end of a stream, so the byte budget is what
 // tells a truncated entry from one whose fields happen to be 0. Once short, every read gives 0
-// and Short() stays true; loaders test it and reject the entry. Fields of a class that neither
-// mask covers take no bytes and are allowed only kMaxEmptyFields times per entry.
+// and Short() stays true; loaders test it and reject the entry. A read of the archive that fails
+// gives 0s inside the budget too, so a failed stream counts as short. Fields of a class that
+// neither mask covers take no bytes and are allowed only kMaxEmptyFields times per entry.
 #pragma once
 #include <cstdint>
 
 #include "media/readers.h"
+#include "platform/os.h"
 
 class CSprReader {
  public:
@@ -29,7 +31,7 @@ class CSprReader {
     }
     return ReadVariableFormat(m_pFile, m_wMaskA, m_wMaskB, wBit, bSigned);
   }
-  bool Short() const { return m_bShort; }
+  bool Short() const { return m_bShort || (m_pFile != nullptr && m_pFile->Failed()); }
   // True once the entry has used up its allowance of fields that have no width.
   bool TooManyEmptyFields() const { return m_nEmptyFields > kMaxEmptyFields; }
 

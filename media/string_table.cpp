@@ -15,12 +15,14 @@ namespace {
 struct WordReader {
   std::vector<uint8_t> bytes;
   size_t at = 0;
+  bool failed = false;  // the read failed part-way: the bytes end where it did
 
   explicit WordReader(os::File* pStream) {
     const int64_t left = pStream->Size() - pStream->Tell();
     if (left <= 0) return;
     bytes.resize(size_t(left));
     bytes.resize(pStream->Read(bytes.data(), bytes.size()));
+    failed = pStream->Failed();
   }
   // Up to `count` values; fewer when the file ends first.
   std::vector<uint16_t> Words(size_t count) {
@@ -88,7 +90,10 @@ void CStringTable::Load(os::File* pStream) {
     }
     m_Glyphs[id] = std::move(codes);
   }
-  if (!whole) LogError("String table is truncated: the strings past its end are empty\n");
+  if (!whole && in.failed)
+    LogError("String table could not be read whole: the strings past the failed read are empty\n");
+  else if (!whole)
+    LogError("String table is truncated: the strings past its end are empty\n");
 }
 
 uint16_t CStringTable::CharToGlyph(char16_t c) const {

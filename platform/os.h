@@ -101,7 +101,10 @@ enum class FileMode { Read, Write, Append };  // Write creates or truncates
 enum class SeekFrom { Start, Current, End };
 
 // A binary file stream. Reads past the end return fewer bytes: callers check counts, the stream
-// never invents bytes. Closed on destruction.
+// never invents bytes. A read that fails (a bad disk sector, a file that cannot be read) returns
+// what came before the failure and sets Failed(): every later read returns nothing, since bytes
+// after a gap would not follow the ones before it. The end of the file is no failure. Closed on
+// destruction.
 class File {
  public:
   File() = default;
@@ -114,6 +117,7 @@ class File {
   bool Open(std::u16string_view path, FileMode mode);  // closes any file already open
   bool IsOpen() const { return m_pFile != nullptr; }
   size_t Read(void* buffer, size_t bytes);         // bytes actually read
+  bool Failed() const { return m_bFailed; }        // a read failed since Open
   size_t Write(const void* buffer, size_t bytes);  // bytes actually written
   bool Seek(int64_t offset, SeekFrom from);
   int64_t Tell() const;  // -1 when closed
@@ -124,6 +128,7 @@ class File {
 
  private:
   std::FILE* m_pFile = nullptr;
+  bool m_bFailed = false;
 };
 
 // The file into `out` (replaced), at most `maxBytes` of it: every format knows how much it can

@@ -192,13 +192,18 @@ bool Exists(std::u16string_view path) {
 // -----------------------------------------------------------------------------------------
 File::~File() { Close(); }
 
-File::File(File&& other) noexcept : m_pFile(other.m_pFile) { other.m_pFile = nullptr; }
+File::File(File&& other) noexcept : m_pFile(other.m_pFile), m_bFailed(other.m_bFailed) {
+  other.m_pFile = nullptr;
+  other.m_bFailed = false;
+}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
     Close();
     m_pFile = other.m_pFile;
+    m_bFailed = other.m_bFailed;
     other.m_pFile = nullptr;
+    other.m_bFailed = false;
   }
   return *this;
 }
@@ -223,8 +228,11 @@ bool File::Open(std::u16string_view path, FileMode mode) {
 }
 
 size_t File::Read(void* buffer, size_t bytes) {
-  if (m_pFile == nullptr || bytes == 0) return 0;
+  if (m_pFile == nullptr || m_bFailed || bytes == 0) return 0;
   size_t got = std::fread(buffer, 1, bytes, m_pFile);
+  // The error is kept in our own flag; the end-of-file flag is dropped, so that a file read to
+  // its end and sought back reads again.
+  m_bFailed = std::ferror(m_pFile) != 0;
   std::clearerr(m_pFile);
   return got;
 }
@@ -260,6 +268,7 @@ bool File::AtEnd() const {
 bool File::Flush() { return m_pFile != nullptr && std::fflush(m_pFile) == 0; }
 
 void File::Close() {
+  m_bFailed = false;
   if (m_pFile == nullptr) return;
   std::fclose(m_pFile);
   m_pFile = nullptr;

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "media/spr_reader.h"
 #include "platform/os.h"
 #include "shell/log.h"
+#include "tests/support/failing_read.h"
 #include "tests/support/game_folders.h"
 
 namespace {
@@ -68,6 +70,20 @@ TEST_F(ReadersTest, ByteAndWordAreLittleEndianAndZeroPastTheEnd) {
   EXPECT_EQ(ReadByte(&f), 0);
   EXPECT_EQ(ReadVariableFormat(&f, 1, 1, 1, true), 0);
   EXPECT_EQ(ReadWord(nullptr), 0);
+}
+
+// A bank whose archive read fails inside the entry's byte budget reads 0s from there on, which
+// the budget alone would pass as fields: the failure makes the entry short, so loaders refuse it.
+TEST(SprReader, AReadFailingInsideTheEntryMakesItShort) {
+  FailingRead disk(3);
+  os::File file;
+  if (!disk.Open(file)) GTEST_SKIP() << "this system does not let a process read its own memory";
+  CSprReader r(&file, 100);
+  EXPECT_EQ(r.Byte(), 0);
+  EXPECT_EQ(r.Word(), 0x0201);
+  EXPECT_FALSE(r.Short());
+  EXPECT_EQ(r.Word(), 0);
+  EXPECT_TRUE(r.Short());
 }
 
 }  // namespace

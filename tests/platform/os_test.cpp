@@ -12,6 +12,7 @@
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/support/failing_read.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unprivileged.h"
 
@@ -164,6 +165,7 @@ TEST(File, StreamReadsWritesSeeksAndNeverInventsBytes) {
   EXPECT_EQ(std::string(buffer, 2), "gh");
   EXPECT_TRUE(file.AtEnd());
   EXPECT_EQ(file.Read(buffer, 4), 0u);
+  EXPECT_FALSE(file.Failed()) << "the end of the file is no failure";
   EXPECT_TRUE(file.Seek(-8, os::SeekFrom::Current));
   EXPECT_EQ(file.Read(buffer, 1), 1u);  // readable again after hitting the end
   EXPECT_EQ(buffer[0], 'a');
@@ -173,6 +175,37 @@ TEST(File, StreamReadsWritesSeeksAndNeverInventsBytes) {
   os::File moved = std::move(file);
   EXPECT_FALSE(file.IsOpen());
   EXPECT_TRUE(moved.IsOpen());
+}
+
+// A read that fails part-way hands over the bytes before the failure and says so; the stream then
+// gives nothing more, even sought back, until it is opened again. A save read this way is a save
+// that cannot be read, never a short one the game would take up and write over.
+TEST(File, AReadThatFailsStaysFailedAndIsNoShortFile) {
+  FailingRead disk(8);
+  os::File file;
+  if (!disk.Open(file)) GTEST_SKIP() << "this system does not let a process read its own memory";
+  uint8_t buffer[32] = {};
+  EXPECT_EQ(file.Read(buffer, 4), 4u);
+  EXPECT_FALSE(file.Failed());
+  EXPECT_EQ(file.Read(buffer, sizeof buffer), 4u);  // the four left, then the gap
+  EXPECT_EQ(buffer[3], 7);
+  EXPECT_TRUE(file.Failed());
+  EXPECT_TRUE(file.Seek(disk.Offset(), os::SeekFrom::Start));
+  EXPECT_EQ(file.Read(buffer, 1), 0u);
+  EXPECT_TRUE(file.Failed());
+  os::File moved = std::move(file);
+  EXPECT_TRUE(moved.Failed());
+  ASSERT_TRUE(disk.Open(moved));
+  EXPECT_FALSE(moved.Failed());
+  EXPECT_EQ(moved.Read(buffer, 8), 8u);
+
+  // The whole-file reads meet the same failure at the start of the file.
+  std::vector<uint8_t> out{1};
+  std::string why;
+  EXPECT_EQ(os::ReadWholeFileStatus(FailingRead::kPath, out, 800, why), os::ReadStatus::Unreadable);
+  EXPECT_EQ(why, std::strerror(EIO));
+  EXPECT_TRUE(out.empty());
+  EXPECT_FALSE(os::ReadWholeFile(FailingRead::kPath, out, 800));
 }
 
 TEST(File, MissingEmptyAndFolderInputs) {
