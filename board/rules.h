@@ -49,8 +49,7 @@ int MarkRuns(const BoardGrid& grid, int x, int y, OnNewHit onNewHit) {
   return count;
 }
 
-// ---- blasts and neighbour hits (blasts.cpp)
-// -------------------------------------------------------
+// ---- blasts and neighbour hits (blasts.cpp) -----------------------------------------------------
 
 // Hits the idle blockers and heavy blockers beside (x, y); returns how many.
 int HitNeighbourBlockers(const BoardGrid& grid, int x, int y);
@@ -59,8 +58,7 @@ int HitNeighbourBlockers(const BoardGrid& grid, int x, int y);
 // The caller has checked that (x, y) holds an item on a non-void cell.
 int BlastArea(const BoardGrid& grid, int x, int y, int power);
 
-// ---- hints and searches (hints.cpp)
-// --------------------------------------------------------------
+// ---- hints and searches (hints.cpp) -------------------------------------------------------------
 
 bool IsAdjacentCells(int x1, int y1, int x2, int y2);
 
@@ -76,8 +74,7 @@ using CellFilter = std::function<bool(int x, int y)>;
 bool FindHintMove(const BoardGrid& grid, const CellWindow& window, CellPos& from, CellPos& to,
                   const CellFilter& inReach = {});
 
-// ---- dealing and refill (refill.cpp)
-// --------------------------------------------------------------
+// ---- dealing and refill (refill.cpp) ------------------------------------------------------------
 
 struct ItemDealer {
   const int32_t* m_pPalette;
@@ -101,8 +98,7 @@ RefillResult RefillColumnCells(const BoardGrid& grid, const ItemDealer& dealer, 
 // Deletes every support below (x, y) in its column, whatever lies between.
 void RemoveSupportsBelow(const BoardGrid& grid, int x, int y);
 
-// ---- falling (gravity.cpp)
-// -----------------------------------------------------------------------
+// ---- falling (gravity.cpp) ----------------------------------------------------------------------
 
 // Advances a falling item; true in the frame it lands on its home cell.
 bool AdvanceFall(CItem& item, float dt);

@@ -213,8 +213,7 @@ void CSoundManager::Update(float dt) {
   }
 }
 
-// --- loading on worker threads
-// --------------------------------------------------------------------
+// --- loading on worker threads -------------------------------------------------------------------
 
 // The entries' bytes are read on the calling thread (the archive reader is not shared); only the
 // decoding, which is most of the time, runs on the workers. Each worker takes the next entry

@@ -12,8 +12,7 @@
 
 namespace crt {
 
-// ---- random
-// ---------------------------------------------------------------------------------------
+// ---- random -------------------------------------------------------------------------------------
 namespace {
 RandomGenerator g_random;
 }  // namespace
@@ -21,8 +20,7 @@ RandomGenerator g_random;
 void SeedRandom(uint32_t seed) { g_random.Seed(seed); }
 int Random() { return g_random.Next(); }
 
-// ---- UTF-8 / UTF-16
-// ---------------------------------------------------------------------------------
+// ---- UTF-8 / UTF-16 -----------------------------------------------------------------------------
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -165,9 +163,8 @@ std::u16string_view CutUnits(std::u16string_view text, size_t maxUnits) {
   return text.substr(0, maxUnits);
 }
 
-// ---- locale
-// ----------------------------------------------------------------------------------------- A
-// private locale object: the process locale stays "C" so numbers keep their '.' everywhere.
+// ---- locale -------------------------------------------------------------------------------------
+// A private locale object: the process locale stays "C" so numbers keep their '.' everywhere.
 namespace {
 
 locale_t g_locale = nullptr;
@@ -229,8 +226,7 @@ bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
-// ---- log lines
-// --------------------------------------------------------------------------------------
+// ---- log lines ----------------------------------------------------------------------------------
 namespace {
 std::vector<std::string>* g_pLogSink = nullptr;
 

@@ -24,8 +24,7 @@
 
 namespace crt {
 
-// ---- random
-// ---------------------------------------------------------------------------------------
+// ---- random -------------------------------------------------------------------------------------
 constexpr int kRandMax = 32767;
 
 // The portable example generator of the ISO C standard: 15-bit results, repeatable from a seed.
@@ -46,8 +45,7 @@ class RandomGenerator {
 void SeedRandom(uint32_t seed);
 int Random();  // 0..32767
 
-// ---- UTF-8 / UTF-16
-// ---------------------------------------------------------------------------------
+// ---- UTF-8 / UTF-16 -----------------------------------------------------------------------------
 std::string ToUtf8(std::u16string_view text);    // a lone surrogate becomes U+FFFD
 std::u16string FromUtf8(std::string_view text);  // each malformed sequence becomes U+FFFD
 // Strict forms for paths: false (out cleared) on a lone surrogate / malformed UTF-8.
@@ -57,12 +55,11 @@ std::u16string WidenBytes(std::string_view bytes);  // one byte -> one unit (0..
 // The first `maxUnits` units, one fewer when the cut would split a surrogate pair.
 std::u16string_view CutUnits(std::u16string_view text, size_t maxUnits);
 
-// ---- Format: printf-style into UTF-16
-// --------------------------------------------------------------- Conversions: %s (const char16_t*,
-// std::u16string, std::u16string_view), %d %u (integers), %x (the argument's 32-bit pattern,
-// lower-case hex), %c (one unit), %f %.Nf (floating point), %%. No widths or flags. A narrow string
-// has no overload, so passing one does not compile. A conversion without a fitting argument is
-// written through literally and counted as a format fault.
+// ---- Format: printf-style into UTF-16 -----------------------------------------------------------
+// Conversions: %s (const char16_t*, std::u16string, std::u16string_view), %d %u (integers), %x (the
+// argument's 32-bit pattern, lower-case hex), %c (one unit), %f %.Nf (floating point), %%. No
+// widths or flags. A narrow string has no overload, so passing one does not compile. A conversion
+// without a fitting argument is written through literally and counted as a format fault.
 class FormatArg {
  public:
   enum class Kind { Integer, Unsigned, Real, Text, Unit };
@@ -118,15 +115,13 @@ std::u16string Format(const char16_t* format, const A&... args) {
 // Debug builds also say each one on stderr.
 int FormatFaultCount();
 
-// ---- FormatNarrow
-// -----------------------------------------------------------------------------------
+// ---- FormatNarrow -------------------------------------------------------------------------------
 std::string FormatNarrow(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatNarrowV(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
-// ---- UTF-16 LE text files
-// --------------------------------------------------------------------------- Decoding: EF BB BF
-// selects UTF-8, FF FE or no signature UTF-16 LE; the signature is dropped, CR LF becomes LF, an
-// odd trailing byte is dropped.
+// ---- UTF-16 LE text files -----------------------------------------------------------------------
+// Decoding: EF BB BF selects UTF-8, FF FE or no signature UTF-16 LE; the signature is dropped, CR
+// LF becomes LF, an odd trailing byte is dropped.
 std::u16string DecodeTextFile(std::span<const uint8_t> bytes);
 // FF FE, then little-endian units, each LF written as CR LF.
 std::vector<uint8_t> EncodeUtf16TextFile(std::u16string_view text);
@@ -152,11 +147,10 @@ class TokenReader {
   size_t m_nPos = 0;
 };
 
-// ---- LineReader: narrow lines
-// --------------------------------------------------------------------- Each ReadLine returns at
-// most 254 bytes, up to and including the line break when it fits. CR LF is folded to LF before
-// counting; a lone CR stays. A final line without a break comes back as it is. False only at the
-// end with nothing read.
+// ---- LineReader: narrow lines -------------------------------------------------------------------
+// Each ReadLine returns at most 254 bytes, up to and including the line break when it fits. CR LF
+// is folded to LF before counting; a lone CR stays. A final line without a break comes back as it
+// is. False only at the end with nothing read.
 class LineReader {
  public:
   static constexpr size_t kMaxLineBytes = 254;
@@ -174,21 +168,21 @@ class LineReader {
   std::vector<uint8_t> m_buffer;  // file reads only
 };
 
-// ---- locale
-// ----------------------------------------------------------------------------------------- In the
-// user's default locale (C.UTF-8 when that is "C" or cannot be made). Surrogates are never letters.
+// ---- locale -------------------------------------------------------------------------------------
+// In the user's default locale (C.UTF-8 when that is "C" or cannot be made). Surrogates are never
+// letters.
 bool IsLetterOrDigit(char16_t unit);
 bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b);
 // Tests pin the locale ("C.UTF-8") so results do not depend on the machine. False when unknown.
 bool UseLocale(const char* name);
 
-// ---- log lines
-// -------------------------------------------------------------------------------------- Appends
-// "hh:mm:ss\t" + the message (no newline added) to the file, opened and closed per message, whole
-// or not at all. An empty path writes no file (the folder is not known yet). A line that cannot be
-// written (a full disk) goes to stderr at once and is kept, up to 64 of them: the kept lines go
-// into their file, in order, before the next line that can be written there, or at RetryLogLines.
-// Lines past those 64 are counted, and after the kept ones one line says how many were lost.
+// ---- log lines ----------------------------------------------------------------------------------
+// Appends "hh:mm:ss\t" + the message (no newline added) to the file, opened and closed per message,
+// whole or not at all. An empty path writes no file (the folder is not known yet). A line that
+// cannot be written (a full disk) goes to stderr at once and is kept, up to 64 of them: the kept
+// lines go into their file, in order, before the next line that can be written there, or at
+// RetryLogLines. Lines past those 64 are counted, and after the kept ones one line says how many
+// were lost.
 void AppendLogLine(std::u16string_view logPath, std::string_view utf8Message);
 // Writes the kept lines that can be written now (a save just succeeded, the game ends).
 void RetryLogLines();

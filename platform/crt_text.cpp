@@ -5,8 +5,7 @@
 
 namespace crt {
 
-// ---- UTF-16 LE text files
-// ---------------------------------------------------------------------------
+// ---- UTF-16 LE text files -----------------------------------------------------------------------
 namespace {
 
 std::u16string FoldCrLf(std::u16string text) {
@@ -60,8 +59,7 @@ bool WriteUtf16TextFile(std::u16string_view path, std::u16string_view text) {
   return os::WriteFileAtomic(path, EncodeUtf16TextFile(text));
 }
 
-// ---- TokenReader
-// ------------------------------------------------------------------------------------
+// ---- TokenReader --------------------------------------------------------------------------------
 namespace {
 bool IsWhite(char16_t u) { return u == u' ' || (u >= u'\t' && u <= u'\r'); }
 bool IsDigit(char16_t u) { return u >= u'0' && u <= u'9'; }
@@ -107,8 +105,7 @@ bool TokenReader::ReadToken(std::u16string& token, size_t maxUnits) {
   return true;
 }
 
-// ---- LineReader
-// -------------------------------------------------------------------------------------
+// ---- LineReader ---------------------------------------------------------------------------------
 LineReader::LineReader(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
 
 LineReader::LineReader(std::string_view bytes)

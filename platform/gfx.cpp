@@ -20,8 +20,7 @@
 namespace gfx {
 namespace {
 
-// ---- handle tables
-// --------------------------------------------------------------------------------
+// ---- handle tables ------------------------------------------------------------------------------
 
 // Ids are (generation << 16) | (slot + 1): 0 is never an id, and a released slot's generation
 // moves on, so an old id names nothing even after the slot is reused.
@@ -163,8 +162,7 @@ gl::Bound Resolve() { return {{GlTexture(d.state.texture[0]), GlTexture(d.state.
 
 }  // namespace
 
-// ---- device
-// ---------------------------------------------------------------------------------------
+// ---- device -------------------------------------------------------------------------------------
 
 int CreateDevice(Backend backend) {
   if (d.live) return kFail;
@@ -204,8 +202,7 @@ Caps GetCaps() {
   return {n, n};
 }
 
-// ---- textures
-// -------------------------------------------------------------------------------------
+// ---- textures -----------------------------------------------------------------------------------
 
 namespace {
 
@@ -302,8 +299,7 @@ Size TextureSize(TextureId id) {
   return t ? Size{t->width, t->height} : Size{0, 0};
 }
 
-// ---- states
-// ---------------------------------------------------------------------------------------
+// ---- states -------------------------------------------------------------------------------------
 
 const DeviceState& GetState() { return d.state; }
 
@@ -420,8 +416,7 @@ void EnableLight(bool on) {
   record::Log(std::move(c));
 }
 
-// ---- draws
-// ----------------------------------------------------------------------------------------
+// ---- draws --------------------------------------------------------------------------------------
 
 namespace {
 
@@ -497,8 +492,7 @@ int DrawScreen2(const ScreenVertex2* v, int n) {
   return kOk;
 }
 
-// ---- buffers
-// --------------------------------------------------------------------------------------
+// ---- buffers ------------------------------------------------------------------------------------
 
 namespace {
 
@@ -607,8 +601,7 @@ int DrawMesh(VertexBufferId vbId, IndexBufferId ibId, int vertexCount, int trian
   return result;
 }
 
-// ---- frame
-// ----------------------------------------------------------------------------------------
+// ---- frame --------------------------------------------------------------------------------------
 
 namespace {
 
@@ -717,8 +710,7 @@ void SetQueuedSprites(int count) { d.queuedSprites = count; }
 
 }  // namespace internal
 
-// ---- test hooks
-// -----------------------------------------------------------------------------------
+// ---- test hooks ---------------------------------------------------------------------------------
 
 namespace test {
 void FailTextureCreation(int nth) { d.fail.textureCountdown = nth; }

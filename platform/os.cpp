@@ -20,8 +20,7 @@
 
 namespace os {
 
-// ---- state
-// ------------------------------------------------------------------------------------------
+// ---- state --------------------------------------------------------------------------------------
 namespace {
 
 struct OsState {
@@ -57,8 +56,7 @@ bool HasDisplay() {
 
 }  // namespace
 
-// ---- clocks
-// -----------------------------------------------------------------------------------------
+// ---- clocks -------------------------------------------------------------------------------------
 uint32_t TickCount() {
   if (g_os.testMode && g_os.hooks.fixedTick) return *g_os.hooks.fixedTick;
   timespec now{};
@@ -313,8 +311,7 @@ int InitFolders() {
   return 0;
 }
 
-// ---- message boxes
-// --------------------------------------------------------------------------------
+// ---- message boxes ------------------------------------------------------------------------------
 namespace {
 
 void BoxToStderr(const char* kind, std::u16string_view title, std::u16string_view text) {
@@ -370,8 +367,7 @@ void ShowError(std::u16string_view title, std::u16string_view text) {
   BoxToStderr("Error", title, text);
 }
 
-// ---- cursor
-// -----------------------------------------------------------------------------------------
+// ---- cursor -------------------------------------------------------------------------------------
 namespace {
 
 void ApplyCursor() {
@@ -404,8 +400,7 @@ void AttachWindow(void* sdlWindow) {
   ApplyCursor();
 }
 
-// ---- web addresses
-// ----------------------------------------------------------------------------------
+// ---- web addresses ------------------------------------------------------------------------------
 namespace {
 
 bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix) {
@@ -466,8 +461,7 @@ bool OpenWebAddress(std::u16string_view address) {
   return true;
 }
 
-// ---- work area and time
-// -----------------------------------------------------------------------------
+// ---- work area and time -------------------------------------------------------------------------
 Rect DesktopWorkArea() {
   if (g_os.testMode) return g_os.hooks.workArea;
   Rect area{0, 0, 1920, 1080};
@@ -492,8 +486,7 @@ void TimeOfDay(char out[9]) {
     std::memcpy(out, "00:00:00", 9);
 }
 
-// ---- log
-// --------------------------------------------------------------------------------------------
+// ---- log ----------------------------------------------------------------------------------------
 void LogLine(std::string_view utf8Message) {
   if (g_os.userDataFolder.empty()) {
     std::fprintf(stderr, "%.*s", static_cast<int>(utf8Message.size()), utf8Message.data());
@@ -503,8 +496,7 @@ void LogLine(std::string_view utf8Message) {
   crt::AppendLogLine(g_os.userDataFolder + u"error.log", utf8Message);
 }
 
-// ---- test hooks
-// -----------------------------------------------------------------------------------
+// ---- test hooks ---------------------------------------------------------------------------------
 void SetTestHooks(const OsTestHooks& hooks) {
   g_os.testMode = true;
   g_os.hooks = hooks;

@@ -95,8 +95,7 @@ bool DeleteFile(std::u16string_view path);
 // True when the path names an existing regular file or folder.
 bool Exists(std::u16string_view path);
 
-// ---- files
-// ----------------------------------------------------------------------------------------
+// ---- files --------------------------------------------------------------------------------------
 enum class FileMode { Read, Write, Append };  // Write creates or truncates
 enum class SeekFrom { Start, Current, End };
 
@@ -173,18 +172,16 @@ FolderLock LockFolder(std::u16string_view folder, std::string* why = nullptr);
 // this process holds the folder's lock, so no other copy can be writing one. The number removed.
 int RemoveLeftoverTemporaries(std::u16string_view folder);
 
-// ---- message boxes
-// --------------------------------------------------------------------------------
+// ---- message boxes ------------------------------------------------------------------------------
 enum class Answer { Yes, No };
 Answer AskYesNo(std::u16string_view title, std::u16string_view text);
 void ShowError(std::u16string_view title, std::u16string_view text);
 // The framework's "noerrormsgboxes" switch: boxes go to stderr (questions answer Yes).
 void SetMessageBoxesEnabled(bool enabled);
 
-// ---- cursor
-// ----------------------------------------------------------------------------------------- States,
-// not counters: a second call with the same value changes nothing. Calls before a window exists are
-// stored and applied by AttachWindow.
+// ---- cursor -------------------------------------------------------------------------------------
+// States, not counters: a second call with the same value changes nothing. Calls before a window
+// exists are stored and applied by AttachWindow.
 void ShowSystemCursor(bool visible);
 void ConfineCursor(bool confined);
 bool SystemCursorVisible();
@@ -192,17 +189,15 @@ bool CursorConfined();
 // The app service hands over its SDL_Window* (opaque here) when created, nullptr when destroyed.
 void AttachWindow(void* sdlWindow);
 
-// ---- outside web addresses
-// ------------------------------------------------------------------------ Trailing CR and LF
-// stripped; http:// or https:// (any case) followed by something; printable ASCII only
-// (U+0021..U+007E); at most 2048 characters. The UTF-8 address, or nullopt when refused.
+// ---- outside web addresses ----------------------------------------------------------------------
+// Trailing CR and LF stripped; http:// or https:// (any case) followed by something; printable
+// ASCII only (U+0021..U+007E); at most 2048 characters. The UTF-8 address, or nullopt when refused.
 std::optional<std::string> ValidateWebAddress(std::u16string_view address);
 // Opens a validated address with the desktop's handler (no shell, no waiting). Refused: one log
 // line, false. Test and headless mode record it instead; with no display it is logged, not opened.
 bool OpenWebAddress(std::u16string_view address);
 
-// ---- display and time
-// -----------------------------------------------------------------------------
+// ---- display and time ---------------------------------------------------------------------------
 struct Rect {
   int x = 0;
   int y = 0;
@@ -215,14 +210,12 @@ Rect DesktopWorkArea();
 // Local time "hh:mm:ss", 24-hour, NUL-terminated.
 void TimeOfDay(char out[9]);
 
-// ---- platform log
-// ----------------------------------------------------------------------------------- A message
-// (ending in "\n") from the platform layer itself, appended to the error log in the user-data
-// folder; to stderr before InitFolders has chosen it.
+// ---- platform log -------------------------------------------------------------------------------
+// A message (ending in "\n") from the platform layer itself, appended to the error log in the
+// user-data folder; to stderr before InitFolders has chosen it.
 void LogLine(std::string_view utf8Message);
 
-// ---- test hooks
-// -----------------------------------------------------------------------------------
+// ---- test hooks ---------------------------------------------------------------------------------
 struct OsTestHooks {
   bool headless = false;  // no box, no launch, no real sleep
   std::optional<uint32_t> fixedTick;

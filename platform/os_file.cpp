@@ -188,8 +188,7 @@ bool Exists(std::u16string_view path) {
   return ToNative(path, native) && stat(native.c_str(), &info) == 0;
 }
 
-// ---- File
-// -----------------------------------------------------------------------------------------
+// ---- File ---------------------------------------------------------------------------------------
 File::~File() { Close(); }
 
 File::File(File&& other) noexcept : m_pFile(other.m_pFile), m_bFailed(other.m_bFailed) {
@@ -274,8 +273,7 @@ void File::Close() {
   m_pFile = nullptr;
 }
 
-// ---- whole files
-// ------------------------------------------------------------------------------------
+// ---- whole files --------------------------------------------------------------------------------
 void SetRefusalHandler(RefusalHandler handler) { g_pRefusalHandler = handler; }
 
 RefusalHandler GetRefusalHandler() { return g_pRefusalHandler; }
@@ -381,8 +379,7 @@ bool AppendWhole(std::u16string_view path, std::span<const uint8_t> bytes) {
   return ok;
 }
 
-// ---- one copy of the game per folder
-// ----------------------------------------------------------------
+// ---- one copy of the game per folder ------------------------------------------------------------
 namespace {
 
 // The lock this process holds until it ends, when the system drops it (a crash included). flock

@@ -122,8 +122,7 @@ void RenderFlip(const ScreenTransition& t) {
 
 }  // namespace
 
-// ---- the full-screen quad and the flip's state
-// ---------------------------------------------------
+// ---- the full-screen quad and the flip's state --------------------------------------------------
 
 void InitFullScreenQuad() {
   // 400/512 and 300/512: the capture's corner of the texture.

@@ -10,8 +10,7 @@ namespace {
 
 std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
-// ---- random
-// ---------------------------------------------------------------------------------------
+// ---- random -------------------------------------------------------------------------------------
 TEST(Random, SeedOneGivesTheIsoCSequenceNotGlibcRand) {
   crt::SeedRandom(1);
   const int expected[] = {16838, 5758, 10113, 17515, 31051};
@@ -40,8 +39,7 @@ TEST(Random, ReseedingRepeatsTheSequence) {
   EXPECT_FALSE(first[0] == first[1] && first[1] == first[2]);
 }
 
-// ---- UTF-8 / UTF-16
-// ---------------------------------------------------------------------------------
+// ---- UTF-8 / UTF-16 -----------------------------------------------------------------------------
 TEST(Utf, RoundTripsBmpAndSurrogatePairs) {
   const std::u16string text = u"a\u00e9\u20ac\U0001D11E";
   EXPECT_EQ(crt::ToUtf8(text), "a\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E");
@@ -86,8 +84,7 @@ TEST(Utf, CutNeverSplitsASurrogatePair) {
   EXPECT_EQ(crt::CutUnits(text, 99), text);
 }
 
-// ---- Format
-// -----------------------------------------------------------------------------------------
+// ---- Format -------------------------------------------------------------------------------------
 TEST(Format, EveryConversionTheGameUses) {
   const std::u16string name = u"J\u00f6rg\U0001D11E";
   const std::u16string_view view = u"Town";
@@ -138,8 +135,7 @@ TEST(FormatNarrow, NegativeHexAndLongOutput) {
   EXPECT_EQ(crt::FormatNarrow("<%s>", big.c_str()).size(), 5002u);
 }
 
-// ---- UTF-16 text files
-// ------------------------------------------------------------------------------
+// ---- UTF-16 text files --------------------------------------------------------------------------
 TEST(Utf16TextFile, WritesBomAndCrLfByteExactAndAtomically) {
   TempFolder folder;
   const std::u16string path = folder / u"users.dat";
@@ -184,8 +180,7 @@ TEST(Utf16TextFile, MissingFileFailsWithEmptyText) {
   EXPECT_TRUE(text.empty());
 }
 
-// ---- TokenReader
-// ------------------------------------------------------------------------------------
+// ---- TokenReader --------------------------------------------------------------------------------
 TEST(TokenReader, ReadsTheUsersFileShape) {
   crt::TokenReader reader(u"2\r\nAnna\n\u00c9mile\n1\n");
   int count = 0, current = -1;
@@ -234,8 +229,7 @@ TEST(TokenReader, IntWithoutDigitsFailsAndLeavesTheValue) {
   }
 }
 
-// ---- LineReader
-// -------------------------------------------------------------------------------------
+// ---- LineReader ---------------------------------------------------------------------------------
 std::vector<std::string> AllLines(crt::LineReader& reader) {
   std::vector<std::string> lines;
   std::string line;
@@ -281,8 +275,7 @@ TEST(LineReader, OverAFileFoldsCrLfAcrossReadChunks) {
   EXPECT_EQ(total, 4095u + 1 + 4);
 }
 
-// ---- locale
-// -----------------------------------------------------------------------------------------
+// ---- locale -------------------------------------------------------------------------------------
 TEST(Locale, LetterTestInPinnedUtf8Locale) {
   ASSERT_TRUE(crt::UseLocale("C.UTF-8"));
   struct Case {
@@ -315,8 +308,7 @@ TEST(Locale, ProcessLocaleStaysC) {
   EXPECT_EQ(crt::FormatNarrow("%.1f", 1.5), "1.5");
 }
 
-// ---- log lines
-// --------------------------------------------------------------------------------------
+// ---- log lines ----------------------------------------------------------------------------------
 TEST(AppendLogLine, TimeTabAndMessageInUtf8WithFixedClock) {
   TempFolder folder;
   os::OsTestHooks hooks;

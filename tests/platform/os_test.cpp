@@ -22,8 +22,7 @@ using ::testing::HasSubstr;
 
 std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
-// ---- user-data folder
-// -----------------------------------------------------------------------------
+// ---- user-data folder ---------------------------------------------------------------------------
 TEST(UserDataFolder, ResolutionTable) {
   using Opt = std::optional<std::string>;
   const std::u16string exe = u"/opt/game/";
@@ -104,8 +103,7 @@ TEST(ExecutableFolder, IsAbsoluteEndsInSlashAndHoldsTheTestProgram) {
   EXPECT_EQ(os::ExecutableFolder(), u"/somewhere/else/");
 }
 
-// ---- folders and files
-// ------------------------------------------------------------------------------
+// ---- folders and files --------------------------------------------------------------------------
 TEST(Folders, ExistingFolderAndMissingFileCountAsSuccess) {
   TempFolder temp;
   EXPECT_TRUE(os::CreateFolder(temp / u"sub"));
@@ -529,8 +527,7 @@ TEST(WriteFileAtomic, AFailureLeavesErrnoSayingWhy) {
   EXPECT_THAT(os::WriteFailureReason(EROFS), HasSubstr("read-only"));
 }
 
-// ---- message boxes
-// ----------------------------------------------------------------------------------
+// ---- message boxes ------------------------------------------------------------------------------
 TEST(MessageBoxes, ScriptedAnswersAreTakenInOrderAndEveryBoxRecorded) {
   os::OsTestHooks hooks;
   hooks.scriptedAnswers = {os::Answer::No, os::Answer::Yes};
@@ -568,8 +565,7 @@ TEST(MessageBoxes, NoDisplayOrSwitchedOffGoesToStderrAndAnswersYes) {
   EXPECT_THAT(said, HasSubstr("Switched"));
 }
 
-// ---- cursor
-// -----------------------------------------------------------------------------------------
+// ---- cursor -------------------------------------------------------------------------------------
 TEST(Cursor, IsAStateAppliedOnceAndStoredUntilAWindowExists) {
   os::SetTestHooks({});
   os::ShowSystemCursor(false);
@@ -589,8 +585,7 @@ TEST(Cursor, IsAStateAppliedOnceAndStoredUntilAWindowExists) {
   os::AttachWindow(nullptr);
 }
 
-// ---- web addresses
-// ----------------------------------------------------------------------------------
+// ---- web addresses ------------------------------------------------------------------------------
 TEST(WebAddress, ValidationTable) {
   using Opt = std::optional<std::string>;
   struct Case {
@@ -635,8 +630,7 @@ TEST(WebAddress, TestModeRecordsInsteadOfLaunchingAndRefusalLogsOneLine) {
   EXPECT_THAT(log[0], HasSubstr("refused"));
 }
 
-// ---- clocks, time, work area
-// ------------------------------------------------------------------------
+// ---- clocks, time, work area --------------------------------------------------------------------
 TEST(Clocks, TestHooksPinTickTimeAndRecordSleeps) {
   os::OsTestHooks hooks;
   hooks.fixedTick = 4242;
