@@ -29,6 +29,7 @@ struct PendingEvent {
 std::vector<PendingEvent> g_PendingEvents;
 
 constexpr float kRepeatStep = 0.01f;  // a held arrow moves 100 pixels a second
+constexpr int kSliderNotches = 20;    // a slider's arrow press moves it a twentieth of its travel
 
 // The pass ends here.
 constexpr bool kEnd = true;
@@ -105,23 +106,42 @@ bool PressList(CInterfaceControl& c) {
   return kGoOn;
 }
 
+// The bar's pixels for one line of the text box it drives, at least one.
+int LinePixels(const CInterfaceControl& bar, const CInterfaceControl& box) {
+  const int nLine = FontLineHeight(box.m_nFont);
+  if (nLine <= 0 || box.m_nMax <= 0) return 1;
+  return std::max(1,
+                  int((static_cast<long long>(nLine) * bar.m_nMax + box.m_nMax / 2) / box.m_nMax));
+}
+
+// A press of an arrow moves by a step the player sees, however short the press: a list by a row,
+// a text box by a line, a slider by a notch. The hold's repeat then adds a pixel every 0.01 s,
+// which a tap of a frame or two never reaches. An unlinked bar tells of each pixel step.
+bool PressArrow(CInterfaceControl& c, int nDir) {
+  if (c.m_nType == CT_HSLIDER) return StepSlider(c, nDir * std::max(1, c.m_nMax / kSliderNotches));
+  CInterfaceControl* pLinked = Linked(c);
+  if (!pLinked || c.m_nMax <= 0) return StepScrollbar(c, nDir);
+  if (pLinked->m_nType == CT_LIST) return ScrollListByRow(*pLinked, nDir);
+  return StepScrollbar(c, nDir * LinePixels(c, *pLinked));
+}
+
 bool PressScrollbar(CInterfaceControl& c) {
   if (OnFirstArrow(c)) {
     c.m_wHot = HOT_FIRST_ARROW;
-    if (StepScrollbar(c, -1) && c.m_nLinkedId == -1) return kEnd;
+    if (PressArrow(c, -1) && c.m_nLinkedId == -1) return kEnd;
   }
   if (OnDownArrow(c)) {
     c.m_wHot = HOT_LAST_ARROW;
-    StepScrollbar(c, 1);
+    PressArrow(c, 1);
   }
   return kGoOn;
 }
 
 void PressSlider(CInterfaceControl& c) {
   if (OnFirstArrow(c))
-    StepSlider(c, -1);
+    PressArrow(c, -1);
   else if (OnRightArrow(c))
-    StepSlider(c, 1);
+    PressArrow(c, 1);
 }
 
 // A thumb drag on one axis: starts on the thumb, then keeps the control until the release. The
@@ -214,7 +234,9 @@ bool NotHot(CInterfaceControl& c, float dt) {
   if (bWasHovered) {
     QueueGuiEvent(UIE_MOUSE_LEAVE, c.m_nId, WindowIdOf(c), 0);
     if (g_InterfaceManager.m_nTooltipRequested == c.m_nTooltip) g_InterfaceManager.ShowTooltip(-1);
-    return kEnd;
+    // A press that came with the move off this control belongs to the control now under the
+    // pointer, which may come later in the pass: its one pressed frame is not spent here.
+    return g_nLeftButton == BTN_PRESSED ? kGoOn : kEnd;
   }
   c.m_fGlow = std::max(0.0f, c.m_fGlow - 4.0f * dt);
   return kGoOn;

@@ -20,6 +20,9 @@ int ListVisibleRows(const CInterfaceControl& list);
 int ListFirstRow(const CInterfaceControl& list);
 // Scrolls the list, and its bar with it, just far enough for the row to show whole.
 void ScrollListToRow(CInterfaceControl& list, int nRow);
+// Scrolls the list, and its bar with it, one row up (nDir -1) or down (1): the first row shown
+// moves by one, or the list goes to the end it is short of. False when it is at that end already.
+bool ScrollListByRow(CInterfaceControl& list, int nDir);
 
 // Reads the control records of a table from integer 3 on into the window.
 void ParseControls(CInterfaceWindow& window, const int* pDesc, int nCount);

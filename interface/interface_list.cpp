@@ -26,6 +26,23 @@ int ListFirstRow(const CInterfaceControl& c) {
   return std::clamp((c.m_nValue + line / 2) / line, 0, last);
 }
 
+namespace {
+
+// The list's offset for a first row shown, and the bar's thumb along with it: the bar's travel
+// maps onto the list's offset.
+void ShowFromRow(CInterfaceControl& list, int nFirst, int nLast, int nLine) {
+  list.m_nValue = nFirst >= nLast ? list.m_nMax : std::min(nFirst * nLine, list.m_nMax);
+  if (!list.m_pWindow) return;
+  for (CInterfaceControl* pBar : list.m_pWindow->m_Controls)
+    if (pBar->m_nType == CT_VSCROLL && pBar->m_nLinkedId == list.m_nId && pBar->m_nMax > 0) {
+      pBar->m_nValue = int(
+          (static_cast<long long>(list.m_nValue) * pBar->m_nMax + list.m_nMax / 2) / list.m_nMax);
+      pBar->m_fRatio = float(pBar->m_nValue) / float(pBar->m_nMax);
+    }
+}
+
+}  // namespace
+
 void ScrollListToRow(CInterfaceControl& list, int nRow) {
   const int line = FontLineHeight(list.m_nFont);
   if (line <= 0 || list.m_nMax <= 0 || nRow < 0) return;
@@ -34,14 +51,14 @@ void ScrollListToRow(CInterfaceControl& list, int nRow) {
   int want = first;
   if (nRow < first) want = nRow;
   if (nRow >= first + rows) want = nRow - rows + 1;
-  want = std::clamp(want, 0, last);
-  list.m_nValue = want >= last ? list.m_nMax : std::min(want * line, list.m_nMax);
-  // The bar's thumb goes along: its travel maps onto the list's offset.
-  if (!list.m_pWindow) return;
-  for (CInterfaceControl* pBar : list.m_pWindow->m_Controls)
-    if (pBar->m_nType == CT_VSCROLL && pBar->m_nLinkedId == list.m_nId && pBar->m_nMax > 0) {
-      pBar->m_nValue = int(
-          (static_cast<long long>(list.m_nValue) * pBar->m_nMax + list.m_nMax / 2) / list.m_nMax);
-      pBar->m_fRatio = float(pBar->m_nValue) / float(pBar->m_nMax);
-    }
+  ShowFromRow(list, std::clamp(want, 0, last), last, line);
+}
+
+bool ScrollListByRow(CInterfaceControl& list, int nDir) {
+  const int line = FontLineHeight(list.m_nFont);
+  if (line <= 0 || list.m_nMax <= 0) return false;
+  const int last = std::max(0, TotalRows(list, line) - ListVisibleRows(list));
+  const int nBefore = list.m_nValue;
+  ShowFromRow(list, std::clamp(ListFirstRow(list) + nDir, 0, last), last, line);
+  return list.m_nValue != nBefore;
 }

@@ -129,7 +129,7 @@ TEST_F(Input, AScrolledListShowsTheRowAndPressesGoByTheRowsShown) {
   EXPECT_EQ(list.m_nSelection, first);
 }
 
-TEST_F(Input, AHeldArrowScrollsAHundredPixelsASecondAndTheListFollows) {
+TEST_F(Input, AnArrowsPressScrollsARowThenItsHoldAHundredPixelsASecondAndTheListFollows) {
   SetText(301, Words(200));
   CInterfaceWindow* w = Open({3, 0, 0, CT_LIST, 6, 100, 100, 250, 120, 301});
   CInterfaceControl& bar = *Control(w, 0);
@@ -141,11 +141,15 @@ TEST_F(Input, AHeldArrowScrollsAHundredPixelsASecondAndTheListFollows) {
   Frames(1);
   Mouse(x, y, BTN_PRESSED);
   Frames(1);
-  EXPECT_EQ(bar.m_nValue, 1);
+  // The press itself moves the list one row, and the thumb goes along.
+  EXPECT_EQ(ListFirstRow(list), 1);
+  EXPECT_EQ(list.m_nValue, FontLineHeight(list.m_nFont));
+  const int nPressed = bar.m_nValue;
+  EXPECT_NEAR(nPressed, list.m_nValue * bar.m_nMax / list.m_nMax, 1);
   EXPECT_EQ(bar.m_wHot, HOT_LAST_ARROW);
   Mouse(x, y, BTN_HELD);
   Frames(25, 0.02f);  // half a second
-  EXPECT_NEAR(bar.m_nValue, 51, 2);
+  EXPECT_NEAR(bar.m_nValue, nPressed + 50, 2);
   EXPECT_EQ(list.m_nValue, int(float(bar.m_nValue) * float(list.m_nMax) / float(bar.m_nMax)));
   EXPECT_NEAR(bar.m_fRatio, float(bar.m_nValue) / float(bar.m_nMax), 1e-6);
   EXPECT_TRUE(g_TestEvents.empty());  // a linked bar raises nothing

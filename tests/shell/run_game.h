@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "shell/input.h"
 #include "tests/platform/temp_folder.h"
@@ -38,8 +39,12 @@ class ScheduledRun {
     options.onFrame = [this](int frame) {
       m_nFrame = frame;
       if (onFrame) onFrame(frame);
+      // Taken out first: an action may schedule more, which must wait for their own frames.
       auto range = m_Later.equal_range(frame);
-      for (auto it = range.first; it != range.second; ++it) it->second();
+      std::vector<std::function<void()>> due;
+      for (auto it = range.first; it != range.second; ++it) due.push_back(std::move(it->second));
+      m_Later.erase(range.first, range.second);
+      for (auto& action : due) action();
     };
     std::string error;
     if (!harness::ParseScript(script, options, error)) return -100;
