@@ -25,8 +25,11 @@ struct Result {
   std::string out;
 };
 
-Result RunProgram(const std::string& args, const std::string& program = "orvandel-harness") {
-  std::string command = std::string(ORVANDEL_BIN_DIR) + "/" + program + " " + args + " 2>/dev/null";
+// The program's stdout, and its stderr after it when `withStderr`.
+Result RunProgram(const std::string& args, const std::string& program = "orvandel-harness",
+                  bool withStderr = false) {
+  std::string command = std::string(ORVANDEL_BIN_DIR) + "/" + program + " " + args +
+                        (withStderr ? " 2>&1" : " 2>/dev/null");
   Result result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -92,6 +95,11 @@ TEST(PlaythroughProgram, AnErrorLogThatIsNotAPlainFileIsNamedNotWaitedOn) {
             std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("error log not read"), std::string::npos) << run.out;
+  // Twenty frames end the run on the publishers' splash: its summary speaks of no level played.
+  EXPECT_NE(run.out.find("the run stopped early at level 1, with 0 of 100 levels won"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.find("to level 100"), std::string::npos) << run.out;
 
   std::filesystem::remove(user + "error.log");
   std::ofstream(user + "error.log") << "00:00:01\tone\n00:00:02\ttwo";
@@ -99,6 +107,38 @@ TEST(PlaythroughProgram, AnErrorLogThatIsNotAPlainFileIsNamedNotWaitedOn) {
   EXPECT_NE(run.out.find("error.log: 00:00:01\tone\nerror.log: 00:00:02\ttwo\n"), std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("error log 2 lines"), std::string::npos) << run.out;
+}
+
+// --help is an answer, not a mistake: the usage on stdout and exit 0. An option the program does
+// not know is a mistake even without a value after it.
+TEST(PlaythroughProgram, HelpPrintsTheUsageAndUnknownOptionsFail) {
+  for (const char* help : {"--help", "-h", "--mode untimed --help"}) {
+    SCOPED_TRACE(help);
+    const Result run = RunProgram(help, "orvandel-playthrough");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind("usage: orvandel-playthrough", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("--pacing"), std::string::npos) << run.out;
+  }
+  const struct {
+    const char* args;
+    const char* error;
+  } mistakes[] = {
+      {"--bogus", "unknown option --bogus"},
+      {"--bogus --help", "unknown option --bogus"},
+      {"--gpu --frames 10", "unknown option --frames"},
+      {"--max-frames", "--max-frames needs a value"},
+      {"--mode fast", "bad argument --mode fast"},
+  };
+  for (const auto& mistake : mistakes) {
+    SCOPED_TRACE(mistake.args);
+    EXPECT_EQ(RunProgram(mistake.args, "orvandel-playthrough").out, "")
+        << "a mistake's usage goes to stderr";
+    const Result run = RunProgram(mistake.args, "orvandel-playthrough", true);
+    EXPECT_EQ(run.exitCode, harness::kUsageError);
+    EXPECT_EQ(run.out.rfind(std::string("orvandel-playthrough: ") + mistake.error + "\nusage: ", 0),
+              0u)
+        << run.out;
+  }
 }
 
 TEST(HarnessScript, EventsCapturesAndQuitAreReadAndBadLinesNamed) {

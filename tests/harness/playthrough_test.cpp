@@ -178,4 +178,56 @@ TEST(PlaythroughFromASave, TheLastPictureBoardToTheEndingAndTheHighScores) {
       << ReadNative(folder.native() + "error.log");
 }
 
+// A run stopped before the ending (a frame limit, a fault) counts its stretches without a purchase
+// over the levels it won, never on to the hundredth, and says where it stopped; a run through all
+// hundred levels gets the pacing report's own summary.
+TEST(PlaythroughSummary, AStoppedRunCountsOnlyTheLevelsItWon) {
+  struct Case {
+    const char* name;
+    std::vector<int> purchases;  // levels won at each purchase
+    int levelsWon;
+    const char* says;
+  };
+  const std::vector<int> allTwenty(BUILDING_COUNT, 10);
+  const Case cases[] = {
+      {"nothing bought in seventeen levels",
+       {},
+       17,
+       "the run stopped early at level 18, with 17 of 100 levels won; buildings: 0 of 20 bought; "
+       "longest stretch without a purchase 17 levels (to level 17) in the 17 levels won\n"},
+      {"the wait for the first purchase is longest",
+       {3, 4},
+       5,
+       "buildings: 2 of 20 bought, the first after level 3, the last after level 4; longest "
+       "stretch without a purchase 3 levels (to level 3) in the 5 levels won\n"},
+      {"the stretch since the last purchase ends where the run did",
+       {2},
+       17,
+       "longest stretch without a purchase 15 levels (to level 17) in the 17 levels won\n"},
+      {"with every building bought nothing is waited for", allTwenty, 40,
+       "longest stretch without a purchase 10 levels (to level 10) in the 40 levels won\n"},
+      {"stopped before the first level was won",
+       {},
+       0,
+       "the run stopped early at level 1, with 0 of 100 levels won"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness::PacingEvents events;
+    for (size_t b = 0; b < c.purchases.size(); ++b)
+      events.purchases.push_back({c.purchases[b], int(b)});
+    events.boards.push_back({4, 0});
+    const std::string text = harness::DescribeRunPacing(events, c.levelsWon);
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    EXPECT_EQ(text.find("to level 100"), std::string::npos) << text;
+    EXPECT_NE(text.find("\npicture boards: 1 of 20 played; groups opened after levels 4, never"),
+              std::string::npos)
+        << text;
+  }
+  harness::PacingEvents finished;
+  finished.purchases.push_back({30, 0});
+  EXPECT_EQ(harness::DescribeRunPacing(finished, MAX_LEVELS_WON),
+            harness::DescribePacing(finished));
+}
+
 }  // namespace

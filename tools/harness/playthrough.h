@@ -44,6 +44,11 @@ struct PlayRecord {
   long residentKb = 0;  // the process's resident memory as it ended
 };
 
+// The run's summary of purchases and boards: DescribePacing for a run that won every level; for
+// one that stopped before (a frame limit, a fault), where it stopped and its stretches without a
+// purchase over the levels it won alone, then the boards' line.
+std::string DescribeRunPacing(const PacingEvents& events, int levelsWon);
+
 class CPlaythrough {
  public:
   explicit CPlaythrough(const PlaythroughOptions& options);

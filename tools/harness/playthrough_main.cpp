@@ -1,19 +1,20 @@
 // orvandel-playthrough: the whole game played headlessly by the playthrough bot, from the first
 // start to the high scores after the ending.
 //
-//   orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR] [--userdata
-//   DIR]
-//                        [--app-dir DIR] [--dt SECONDS] [--max-frames N] [--gpu]
-//   orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--seed N] [--app-dir
-//   DIR]
+//   orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR]
+//                        [--userdata DIR] [--app-dir DIR] [--dt SECONDS] [--max-frames N] [--gpu]
+//   orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--seed N]
+//                        [--app-dir DIR]
+//   orvandel-playthrough --help
 //
 // The game draws with the null graphics backend (no pixels, the fastest) unless --captures or --gpu
 // asks for real frames. Prints a line per level and picture board (moves, tools, frames, seconds,
-// resident memory), then the run's totals: the buildings bought and the boards played and when,
-// frames, wall-clock and CPU seconds, peak memory and the error log's length. Exits 0 when the high
-// scores showed after the ending with an empty error log (one that is not a plain file is named
-// and fails the run). --no-resource-runs plays as a weaker player: the bot without its preference
-// for runs that bring resources.
+// resident memory), then the run's totals: the buildings bought and the boards played and when (for
+// a run stopped early, where it stopped, counted over the levels it won), frames, wall-clock and
+// CPU seconds, peak memory and the error log's length. Exits 0 when the high scores showed after
+// the ending with an empty error log (one that is not a plain file is named and fails the run).
+// --no-resource-runs plays as a weaker player: the bot without its preference for runs that bring
+// resources.
 //
 // --pacing prints the pacing report instead (tools/harness/pacing.h): the hundred levels played
 // headlessly with the town's purchases between them, a line per level with the resources earned
@@ -38,16 +39,26 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR]\n"
+    "                            [--userdata DIR] [--app-dir DIR] [--dt SECONDS] [--max-frames N] "
+    "[--gpu]\n"
+    "       orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--seed N]\n"
+    "                            [--app-dir DIR]\n"
+    "       orvandel-playthrough --help\n";
+
+// A mistake in the arguments: what was wrong, then the usage, on stderr.
 int Usage(const std::string& error) {
-  std::cerr << "orvandel-playthrough: " << error << "\n"
-            << "usage: orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] "
-               "[--captures DIR]\n"
-               "                            [--userdata DIR] [--app-dir DIR] [--dt SECONDS] "
-               "[--max-frames N] [--gpu]\n"
-               "       orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] "
-               "[--seed N]\n"
-               "                            [--app-dir DIR]\n";
+  std::cerr << "orvandel-playthrough: " << error << "\n" << kUsage;
   return harness::kUsageError;
+}
+
+// The options that take a value; any other argument is a flag or a mistake.
+bool TakesValue(const std::string& arg) {
+  for (const char* option :
+       {"--mode", "--captures", "--userdata", "--app-dir", "--dt", "--seed", "--max-frames"})
+    if (arg == option) return true;
+  return false;
 }
 
 // More than the game ever keeps in its log.
@@ -104,12 +115,17 @@ int main(int argc, char** argv) {
   unsigned seed = harness::PacingOptions{}.seed;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
     if (arg == "--gpu" || arg == "--pacing" || arg == "--no-resource-runs") {
       run.realGpu |= arg == "--gpu";
       pacing |= arg == "--pacing";
       bot.resourceRuns &= arg != "--no-resource-runs";
       continue;
     }
+    if (!TakesValue(arg)) return Usage("unknown option " + arg);
     if (i + 1 >= argc) return Usage(arg + " needs a value");
     const std::string value = argv[++i];
     if (arg == "--mode" && (value == "timed" || value == "untimed")) {
@@ -172,7 +188,7 @@ int main(int argc, char** argv) {
       bot.resourceRuns ? "" : " without resource runs",
       player.Finished() ? "reached the high scores after the ending" : "did not finish", won,
       timeOuts, boards, player.Purchases(), moves);
-  std::printf("%s", harness::DescribePacing(player.Events()).c_str());
+  std::printf("%s", harness::DescribeRunPacing(player.Events(), won).c_str());
   std::printf(
       "%d frames (%.0f s of play), %.1f s wall clock, %.1f s CPU, peak memory %ld MB, error log "
       "%s\n",
