@@ -52,6 +52,7 @@ int CBack::EnterComic(bool bEnding) {
   m_Comic.m_Bank.Unload();
   m_Comic.m_nSlide = 0;
   m_Comic.m_fSlideClock = 0.0f;
+  m_Comic.m_nKeptClicks = 0;
   m_Comic.ResetTracks();
   int hr = LoadPackTexture(kMaskEntry);
   if (hr != 0) {
@@ -78,10 +79,14 @@ void CBack::UpdateComic(float dt) {
   if (m_Comic.m_nSlide >= ComicSlideCount(bEnding)) return EndComic();
   m_Comic.m_fSlideClock += dt;
   m_Comic.m_fCaptionClock += dt;
-  // A click after the first half second jumps to the slide's closing half second.
-  if (g_nLeftButton == BTN_PRESSED && m_Comic.m_fSlideClock > kSkipFrom &&
-      m_Comic.m_fSlideClock < kSkipTo)
+  // A click jumps to the slide's closing half second once the slide has opened; one that comes
+  // while it opens or closes waits for the next chance, as the game keeps every quick tap.
+  if (g_nLeftButton == BTN_PRESSED) ++m_Comic.m_nKeptClicks;
+  if (m_Comic.m_nKeptClicks > 0 && m_Comic.m_fSlideClock > kSkipFrom &&
+      m_Comic.m_fSlideClock < kSkipTo) {
+    --m_Comic.m_nKeptClicks;
     m_Comic.m_fSlideClock = m_Comic.m_fCaptionClock = kSkipTo;
+  }
   if (m_Comic.m_fSlideClock > ComicSlideLength(bEnding, m_Comic.m_nSlide)) NextSlide();
 }
 
@@ -106,6 +111,7 @@ void CBack::NextSlide() {
 void CBack::EndComic() {
   const bool bEnding = m_nState == BS_ENDING_COMIC;
   m_Comic.m_nSlide = ComicSlideCount(bEnding);
+  m_Comic.m_nKeptClicks = 0;  // the clicks past the last slide are not the town's
   if (g_Transition.bRunning) return;
   if (!bEnding) g_Progress[PROG_INTRO_SEEN] = 1;
   SaveProgress();

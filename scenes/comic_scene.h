@@ -52,6 +52,9 @@ class CComicScene {
   float m_fCaptionStart[COMIC_CAPTIONS] = {};
   float m_fCaptionEnd[COMIC_CAPTIONS] = {};
   float m_fCaptionClock = 0.0f;
+  // Clicks not spent yet: one that comes while a slide opens or closes skips the next slide that
+  // can be skipped, so a quick run of clicks skips a slide for each.
+  int m_nKeptClicks = 0;
 };
 
 // One slide of the intro (12 slides) or the ending (4): sets the tracks and captions of a scene

@@ -30,11 +30,12 @@ constexpr Track Cover(int nSlide, int nTrack, int nStep, float fStart, float fEn
 const int kIntroSets[] = {3, 3, 3, 3, 5, 5, 5, 7, 7, 7, 9, 9};
 const int kEndingSets[] = {11, 11, 13, 13};
 
+// The first slide opens on its picture at once: the flip from the menu has just revealed it, and a
+// covered film frame there only looked empty. Every slide draws pictures of its own, so the eye
+// never meets the same picture twice in a row.
 const Track kIntroTracks[] = {
     {0, 0, 1, 0, 0, 12, 380, 300, 420, 300, 1.1f, 1.1f, 0, 0, O, O},
     Cover(0, 1, 1, 11.5f, 12, 10, C, O),
-    Cover(0, 2, 1, 0, 3.5f, 10, O, O),
-    Cover(0, 3, 1, 3.5f, 4.5f, 10, O, C),
 
     {1, 0, 3, 0, 0, 12, 400, 300, 400, 300, 1.1f, 1.3f, 0, 0, O, O},
     {1, 1, 3, 1, 0, 12, 400, 290, 370, 360, 1, 1.1f, 0, 0, O, O},
@@ -42,7 +43,6 @@ const Track kIntroTracks[] = {
     Cover(1, 3, 0, 11.5f, 12, 10, C, O),
 
     {2, 0, 2, 0, 0, 12, 380, 300, 420, 300, 1.1f, 1.1f, 0, 0, O, O},
-    {2, 1, 1, 0, 0, 6, 380, 300, 400, 300, 1.1f, 1.1f, 0, 0, O, C},
     Cover(2, 2, 0, 0, 0.5f, 10, O, C),
     Cover(2, 3, 1, 11.5f, 12, 10, C, O),
 

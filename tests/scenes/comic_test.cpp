@@ -3,7 +3,12 @@
 // pictures ending instead of leaving the player on a blank screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "interface/interface_manager.h"
 #include "interface/progress.h"
@@ -71,6 +76,29 @@ TEST(ComicScript, TwelveIntroAndFourEndingSlidesFromTheirSetsAndNothingPastThem)
   EXPECT_EQ(ComicSlideLength(true, 3), 12.0f);
 }
 
+// A picture (an animation of a set other than the cover) belongs to one slide: the second slide
+// of the intro once opened on the first one's town again.
+TEST(ComicScript, EverySlideDrawsPicturesNoOtherSlideDraws) {
+  for (bool bEnding : {false, true}) {
+    std::map<std::pair<int, int>, int> owner;  // (set, animation) -> slide
+    for (int nSlide = 0; nSlide < ComicSlideCount(bEnding); ++nSlide) {
+      CComicScene comic;
+      comic.ResetTracks();
+      const int nSet = SetComicSlide(comic, bEnding, nSlide);
+      int nPictures = 0;
+      for (const CComicScene::CTrack& k : comic.m_Tracks) {
+        if (k.m_nStep < 0 || k.m_nAnimation == 0) continue;
+        ++nPictures;
+        auto [it, bNew] = owner.emplace(std::pair(nSet, k.m_nAnimation), nSlide);
+        EXPECT_TRUE(bNew || it->second == nSlide)
+            << (bEnding ? "ending" : "intro") << " slide " << nSlide << " draws set " << nSet
+            << " animation " << k.m_nAnimation << " of slide " << it->second;
+      }
+      EXPECT_GT(nPictures, 0) << nSlide;
+    }
+  }
+}
+
 class ComicOnDevice : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -85,12 +113,14 @@ class ComicOnDevice : public ::testing::Test {
 };
 
 // A click after the slide's first half second jumps to its closing half second; one in the first
-// half second or the last does nothing. Slide 1 starts 0.51 s after the jump.
-TEST_F(ComicOnDevice, AClickAfterHalfASecondSkipsTo1149) {
+// half second or the last is kept, and jumps once a slide has opened. Slide 1 starts 0.51 s after
+// the jump.
+TEST_F(ComicOnDevice, AClickAfterHalfASecondSkipsTo1149AndAnEarlierOneWaitsForIt) {
   const struct {
     float fAt;
     float fAfter;
-  } cases[] = {{0.3f, 0.32f}, {3.0f, 11.49f}, {11.3f, 11.49f}, {11.6f, 11.62f}};
+    int nKept;
+  } cases[] = {{0.3f, 0.32f, 1}, {3.0f, 11.49f, 0}, {11.3f, 11.49f, 0}, {11.6f, 11.62f, 1}};
   for (const auto& c : cases) {
     g_Back.Cleanup();
     ASSERT_EQ(g_Back.SetState(BS_INTRO_COMIC, 0, 0), 0);
@@ -98,7 +128,20 @@ TEST_F(ComicOnDevice, AClickAfterHalfASecondSkipsTo1149) {
     Press(0.02f);
     EXPECT_NEAR(g_Back.m_Comic.m_fSlideClock, c.fAfter, 1e-4f) << c.fAt;
     EXPECT_EQ(g_Back.m_Comic.m_fCaptionClock, g_Back.m_Comic.m_fSlideClock);
+    EXPECT_EQ(g_Back.m_Comic.m_nKeptClicks, c.nKept) << c.fAt;
   }
+  // The click kept in the first case jumps at the first update past half a second.
+  g_Back.Cleanup();
+  ASSERT_EQ(g_Back.SetState(BS_INTRO_COMIC, 0, 0), 0);
+  g_Back.m_Comic.m_fSlideClock = 0.3f;
+  Press(0.02f);
+  g_Back.Update(0.1f, 0.0f);
+  EXPECT_NEAR(g_Back.m_Comic.m_fSlideClock, 0.42f, 1e-4f);
+  g_Back.Update(0.1f, 0.0f);
+  EXPECT_NEAR(g_Back.m_Comic.m_fSlideClock, 11.49f, 1e-4f);
+  EXPECT_EQ(g_Back.m_Comic.m_nKeptClicks, 0);
+  g_Back.Cleanup();
+  ASSERT_EQ(g_Back.SetState(BS_INTRO_COMIC, 0, 0), 0);
   g_Back.m_Comic.m_fSlideClock = 3.0f;
   Press(0.0f);
   float t = 0.0f;
@@ -160,6 +203,59 @@ TEST(ComicPlay, TheIntroEndsOnTheTownWithItsSeenFlagSavedBeforeTheFlip) {
   EXPECT_GT(run.Entered(SCREEN_TOWN), kMenuFrame);
   EXPECT_EQ(run.screens.back().second, SCREEN_TOWN);
   EXPECT_EQ(run.log, "");
+}
+
+// Two quick taps at frame f: down and up between the same two frames.
+std::string TapAt(int f, int x, int y) {
+  std::ostringstream s;
+  s << f << " move " << x << " " << y << "\n" << f << " down left\n" << f << " up left\n";
+  return s.str();
+}
+
+bool CoverBrown(int r, int g, int b) {
+  return std::abs(r - 0x4A) < 16 && std::abs(g - 0x36) < 16 && std::abs(b - 0x20) < 16;
+}
+
+// The intro opens on its first picture at its very first frame, where a film frame covered in
+// brown once stood for three and a half seconds; and five quick taps 0.16 s apart skip five
+// slides, each slide showing a moment before the next tap is spent, where the taps that came
+// while a slide opened or closed were lost. Fourteen run on to the end of the twelve slides.
+TEST(ComicPlay, TheFirstSlideShowsItsPictureAtOnceAndEveryQuickTapSkipsASlide) {
+  const int f = kMenuFrame;
+  for (int nTaps : {5, 14}) {
+    SceneRun run;
+    std::string script;
+    for (int i = 0; i < nTaps; ++i) script += TapAt(f + 20 + 4 * i, 400, 300);
+    std::vector<harness::Capture> captures;
+    if (nTaps == 5) captures = {{f + 1, run.Path("first.png")}, {f + 12, run.Path("early.png")}};
+    int nSlide = -1;
+    float fClockOnSlide5 = 0;
+    // Slide 5 opens about 140 frames in; 12 s of it are 300 frames.
+    ASSERT_EQ(run.Run(
+                  f + 430, script,
+                  [&](int frame) {
+                    if (frame == f) SetScreen(SCREEN_COMICS, 0, 0);
+                    if (frame <= f || g_nScreen != SCREEN_COMICS) return;
+                    nSlide = std::max(nSlide, g_Back.m_Comic.m_nSlide);
+                    if (g_Back.m_Comic.m_nSlide == 5) fClockOnSlide5 = g_Back.m_Comic.m_fSlideClock;
+                  },
+                  captures),
+              0);
+    SCOPED_TRACE(nTaps);
+    EXPECT_EQ(run.log, "");
+    if (nTaps == 14) {
+      EXPECT_GT(run.Entered(SCREEN_TOWN), f) << "the taps ran to the end of the comic";
+      continue;
+    }
+    EXPECT_EQ(nSlide, 5);
+    // Slide 5 plays on unskipped: no tap is left over for it.
+    EXPECT_GT(fClockOnSlide5, 10.5f);
+    for (const char* name : {"first.png", "early.png"}) {
+      image::Pixels p;
+      ASSERT_TRUE(LoadCapture(run.Path(name), &p));
+      EXPECT_LT(Share(p, 150, 150, 650, 450, CoverBrown), 0.2) << name << ": the picture shows";
+    }
+  }
 }
 
 // The ending, clicked through, leads to the credits; their back button leads to the main menu,
