@@ -7,6 +7,7 @@
 #include "board/board_effects.h"
 #include "board/level.h"
 #include "board/level_end.h"
+#include "board/rules.h"
 #include "interface/high_scores.h"
 #include "interface/records.h"
 #include "interface/saturating.h"
@@ -96,21 +97,25 @@ void CLevel::ResultsClick() {
   }
 }
 
+Ledger BookWonLevel(Ledger l, double score, const float (&resources)[3]) {
+  l.levelsWon = AddSaturating(l.levelsWon, 1);
+  l.totalScore = AddSaturating(l.totalScore, score);
+  for (size_t i = 0; i < 3; ++i) l.held[i] = AddSaturating(l.held[i], resources[i]);
+  if (l.levelsToBoard > 0) l.levelsToBoard -= 1;
+  if (l.levelsWon >= MAX_LEVELS_WON) l.levelsToBoard = 0;
+  return l;
+}
+
 // The state stays ResultsDone: the transition leaves the level screen, and the level is not
 // updated while it runs.
 void CLevel::BookLevel() {
   int32_t* p = g_Progress;
-  p[PROG_LEVELS_WON] = AddSaturating(p[PROG_LEVELS_WON], 1);
-  p[PROG_TOTAL_SCORE] = AddSaturating(p[PROG_TOTAL_SCORE], m_fScore);
-  for (int i = 0; i < 3; ++i)
-    p[PROG_RESOURCE_A + i] = AddSaturating(p[PROG_RESOURCE_A + i], m_fResources[i]);
-  if (p[PROG_LEVELS_TO_BOARD] > 0) p[PROG_LEVELS_TO_BOARD] -= 1;
+  WriteLedger(BookWonLevel(ReadLedger(p), m_fScore, m_fResources), p);
   if (p[PROG_LEVELS_WON] < MAX_LEVELS_WON) {
     ChangeScreen(SCREEN_TOWN, 0, 0, TRANSITION_FLIP);
   } else {
     // The game is won: the ending comic, the total into the high scores, and a new game that
     // keeps the tutorials seen.
-    p[PROG_LEVELS_TO_BOARD] = 0;
     ChangeScreen(SCREEN_COMICS, 1, 0, TRANSITION_FLIP);
     AddHighScore(p[PROG_TOTAL_SCORE]);
     ResetProgress(false);

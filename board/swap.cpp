@@ -4,6 +4,7 @@
 
 #include "board/board_effects.h"
 #include "board/level.h"
+#include "board/rules.h"
 #include "interface/records.h"
 #include "platform/crt.h"
 
@@ -14,14 +15,6 @@ void Exchange(CItem& a, CItem& b) {
   std::swap(a.m_nVariant, b.m_nVariant);
 }
 
-// Resource of a run of n items of type t: a from types 1..4, b from 11..13, c from 6..8.
-void RunResources(int n, int t, float out[3]) {
-  out[0] = out[1] = out[2] = 0;
-  if (t >= 1 && t <= 4) out[0] = static_cast<float>(n * t);
-  if (t >= 11 && t <= 13) out[1] = static_cast<float>(n * (t - 10));
-  if (t >= 6 && t <= 8) out[2] = static_cast<float>(n * (t - 5));
-}
-
 uint8_t BombFlag(int n) {
   if (n >= 7) return IF_BOMB2;
   if (n == 6) return IF_BOMB1;
@@ -29,7 +22,22 @@ uint8_t BombFlag(int n) {
   return 0;
 }
 
+// Book the run's resources where it lies, floating up from its cell.
+void AddRunResources(CLevel& level, int n, int t, int x, int y) {
+  const ResourceCounts r = RunResources(n, t);
+  level.AddResources(static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2]),
+                     x * 40 + 20 + level.m_fOriginX, y * 40 + 10 + level.m_fOriginY);
+}
+
 }  // namespace
+
+ResourceCounts RunResources(int n, int t) {
+  ResourceCounts r = {};
+  if (t >= 1 && t <= 4) r[0] = n * t;
+  if (t >= 11 && t <= 13) r[1] = n * (t - 10);
+  if (t >= 6 && t <= 8) r[2] = n * (t - 5);
+  return r;
+}
 
 bool CLevel::UpdateSwap(CLevelObject& o, float dt) {
   BoardGrid g = Grid();
@@ -81,15 +89,8 @@ void CLevel::ResolveSwap(CLevelObject& o) {
   }
   a.m_nFlags |= BombFlag(nA);
   b.m_nFlags |= BombFlag(nB);
-  float res[3];
-  if (nA >= 3) {
-    RunResources(nA, a.m_nType, res);
-    AddResources(res[0], res[1], res[2], ax * 40 + 20 + m_fOriginX, ay * 40 + 10 + m_fOriginY);
-  }
-  if (nB >= 3) {
-    RunResources(nB, b.m_nType, res);
-    AddResources(res[0], res[1], res[2], bx * 40 + 20 + m_fOriginX, by * 40 + 10 + m_fOriginY);
-  }
+  if (nA >= 3) AddRunResources(*this, nA, a.m_nType, ax, ay);
+  if (nB >= 3) AddRunResources(*this, nB, b.m_nType, bx, by);
   if (rA || rB) {
     if (m_nStreak < 6) {
       m_nStreak += 1;

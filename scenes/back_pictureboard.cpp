@@ -19,7 +19,7 @@
 #include "platform/crt.h"
 #include "scenes/back.h"
 #include "scenes/back_pictureboard.h"
-#include "scenes/town.h"
+#include "scenes/town_rules.h"
 #include "shell/frame_move.h"
 #include "shell/log.h"
 #include "shell/screens.h"
@@ -416,16 +416,10 @@ bool CBack::FindPictureHint() {
   return false;
 }
 
-// Progress moves on by one board; the next board comes after four regular levels once its group
-// is open (at once after the hundredth level). After the last board the game is over.
+// Progress moves on by one board (BookWonBoard). After the last board the game is over.
 void CBack::LeavePictureBoard() {
   m_nFinish = 2;  // left: a later tick must not count the board twice
-  ++g_Progress[PROG_BOARDS_DONE];
-  g_Progress[PROG_LEVELS_TO_BOARD] = -1;
-  int nGroup = 0;
-  g_Town.GetNextLevel(&nGroup, nullptr);
-  if (nGroup >= g_Progress[PROG_BOARDS_DONE] / 4) g_Progress[PROG_LEVELS_TO_BOARD] = 4;
-  if (g_Progress[PROG_LEVELS_WON] >= MAX_LEVELS_WON) g_Progress[PROG_LEVELS_TO_BOARD] = 0;
+  WriteLedger(BookWonBoard(ReadLedger(g_Progress)), g_Progress);
   if (g_Progress[PROG_BOARDS_DONE] < MAX_BOARDS_DONE ||
       g_Progress[PROG_LEVELS_WON] < MAX_LEVELS_WON) {
     ChangeScreen(SCREEN_TOWN, 0, 0, TRANSITION_FLIP);

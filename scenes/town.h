@@ -2,10 +2,11 @@
 // the purchases that spend the three resources, the tutorials of a new player, the resource
 // top-up before the last regular level, and the rule that names what comes next.
 //
-// Files: town_hub.cpp (life, the next-level rule, entry, the frame), town_buttons.cpp (hover,
-// presses and their actions), town_purchase.cpp (the cost table, purchases, the top-up),
-// town_ambient.cpp (smoke, the building-11 cycle, hints), town_visitors.cpp (walk zones and
-// visitors), town_drawlist.cpp (depth order), town_render.cpp (drawing), town_calls.cpp (the
+// Files: town_hub.cpp (life, entry, the frame), town_buttons.cpp (hover, presses and their
+// actions), town_purchase.cpp (purchases, the top-up), town_rules.cpp (the price table and the
+// economy's rules on a ledger, town_rules.h: the purchase, the top-up, a won board, the next
+// level), town_ambient.cpp (smoke, the building-11 cycle, hints), town_visitors.cpp (walk zones
+// and visitors), town_drawlist.cpp (depth order), town_render.cpp (drawing), town_calls.cpp (the
 // town's calls into the interface's windows and panels).
 #pragma once
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "platform/crt.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
+#include "scenes/town_rules.h"
 
 CTown g_Town;
 
@@ -15,25 +16,11 @@ CTown::~CTown() {
   m_Visitors.clear();
 }
 
-// Once all 100 regular levels are won no regular level can come any more, so the boards still
-// to play come in order whatever the unlocking buildings: a finished board is never named again.
 int CTown::GetNextLevel(int* pGroup, int* pStage) {
-  const int level = std::clamp(g_Progress[PROG_LEVELS_WON], 0, MAX_LEVELS_WON);
-  const int done = std::clamp(g_Progress[PROG_BOARDS_DONE], 0, MAX_BOARDS_DONE);
-  int unlockers = 0;
-  for (int b : {1, 5, 11, 15, 18}) unlockers += IsBuildingBought(b) ? 1 : 0;
-  int group = std::min(std::max(unlockers - 1, 0), done / 4);
-  int stage = done % 4;
-  if (level < MAX_LEVELS_WON) {
-    if (g_Progress[PROG_LEVELS_TO_BOARD] != 0 || done / 4 > group) stage = -1;
-  } else if (done >= MAX_BOARDS_DONE) {
-    group = 4, stage = 3;  // every board is done too: the last one is the nearest thing
-  } else {
-    group = done / 4;
-  }
-  if (pGroup) *pGroup = std::min(group, 4);
-  if (pStage) *pStage = stage;
-  return std::min(level, MAX_LEVELS_WON - 1);
+  const NextInLine next = NextLevel(ReadLedger(g_Progress));
+  if (pGroup) *pGroup = next.group;
+  if (pStage) *pStage = next.stage;
+  return next.level;
 }
 
 void CTown::WriteNextLevelCaption(bool bLevelAlone) {

@@ -1,5 +1,6 @@
-// The buildings: their prices and roles, a purchase from the click on its slot to the end of the
-// slot's press, and the resource top-up before the last regular level.
+// The buildings: their roles, a purchase from the click on its slot to the end of the slot's
+// press, and the resource top-up before the last regular level (their booking is in
+// town_rules.cpp).
 #include <algorithm>
 #include <cmath>
 
@@ -11,20 +12,9 @@
 #include "platform/crt.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
-
-const BuildingCost g_BuildingCosts[BUILDING_COUNT] = {
-    {50, 0, 0},       {100, 0, 0},      {150, 0, 0},      {200, 100, 0},      {300, 150, 0},
-    {400, 250, 0},    {450, 250, 50},   {450, 350, 200},  {500, 400, 250},    {650, 450, 300},
-    {700, 475, 350},  {750, 500, 500},  {775, 525, 550},  {800, 550, 575},    {850, 700, 600},
-    {1000, 725, 500}, {1050, 750, 500}, {1100, 800, 550}, {1150, 1100, 1000}, {2500, 1500, 1300},
-};
+#include "scenes/town_rules.h"
 
 namespace {
-
-int Cost(int nBuilding, int r) {
-  const BuildingCost& c = g_BuildingCosts[nBuilding];
-  return r == 0 ? c.a : r == 1 ? c.b : c.c;
-}
 
 constexpr float kCounterX[3] = {520, 624, 729};
 constexpr float kCounterY = 28;
@@ -97,11 +87,7 @@ int FirstUnboughtBuilding() {
   return -1;
 }
 
-bool CanAfford(int nBuilding) {
-  for (int r = 0; r < 3; ++r)
-    if (g_Progress[PROG_RESOURCE_A + r] < Cost(nBuilding, r)) return false;
-  return true;
-}
+bool CanAfford(int nBuilding) { return Affords(ReadLedger(g_Progress).held, nBuilding); }
 
 bool IsStepVisible(int nValue) {
   if (nValue & STEP_ALWAYS) return true;
@@ -123,7 +109,7 @@ bool CTown::StartPurchase(int nSlot) {
     TownSound(20);
     return true;
   }
-  if (b == 18 && !IsBuildingBought(15)) {
+  if (!MayBuild(ReadLedger(g_Progress), b)) {
     TownSound(20);
     TownShowTutorial(68, true);
     m_fPress[nSlot] = 0;
@@ -132,16 +118,13 @@ bool CTown::StartPurchase(int nSlot) {
   TownSound(14);
   TownSound(5);
   TownSound(2);
-  for (int r = 0; r < 3; ++r) {
-    const int cost = Cost(b, r);
-    g_Progress[PROG_RESOURCE_A + r] -= cost;
-    if (cost > 0) CounterFeedback(r, u"-%d", cost, 0xFFFFD1ED);
-  }
+  WriteLedger(BookPurchase(ReadLedger(g_Progress), b), g_Progress);
+  const ResourceCounts price = BuildingPrice(b);
+  for (size_t r = 0; r < 3; ++r)
+    if (price[r] > 0) CounterFeedback(int(r), u"-%d", price[r], 0xFFFFD1ED);
   WriteCounters();
   for (int i = 0; i < VisitorsGranted(b); ++i) AddVisitor(true);
   g_Progress[PROG_VISITORS] = int(m_Visitors.size());
-  g_Progress[PROG_BUILDING_FIRST + b] = 1;
-  if (IsUnlocker(b) && g_Progress[PROG_LEVELS_TO_BOARD] < 0) g_Progress[PROG_LEVELS_TO_BOARD] = 0;
   SaveProgress();
   m_bPending[nSlot] = true;
   return true;
@@ -171,22 +154,14 @@ void CTown::CompletePurchase(int nBuilding) {
 // Before the last regular level the player gets what every remaining building still needs,
 // with 10 to 29 to spare of each short resource.
 void CTown::TopUpResources() {
-  int need[3] = {};
-  for (int b = 0; b < BUILDING_COUNT; ++b)
-    if (!IsBuildingBought(b))
-      for (int r = 0; r < 3; ++r) need[r] += Cost(b, r);
   bool added = false;
-  for (int r = 0; r < 3; ++r) {
-    int& held = g_Progress[PROG_RESOURCE_A + r];
-    if (held >= need[r]) continue;
-    // A save may hold anything down to the bottom of int: the gap is reckoned in 64 bits.
-    const int64_t amount = int64_t(need[r]) - held + 10 + crt::Random() % 20;
-    const int before = held;
-    held = AddSaturating(held, double(amount));
-    CounterFeedback(r, u"+%d", SaturatingInt(double(held) - before), 0xFFC9EAFF);
-    added = true;
-  }
+  const Ledger after =
+      BookTopUp(ReadLedger(g_Progress), crt::Random, [&added](int r, int32_t before, int32_t held) {
+        CounterFeedback(r, u"+%d", SaturatingInt(double(held) - before), 0xFFC9EAFF);
+        added = true;
+      });
   if (!added) return;
+  WriteLedger(after, g_Progress);
   WriteCounters();
   SaveProgress();
 }

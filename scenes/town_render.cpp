@@ -14,6 +14,7 @@
 #include "platform/crt.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
+#include "scenes/town_rules.h"
 #include "shell/device_hooks.h"
 #include "shell/frame_move.h"
 
@@ -34,11 +35,6 @@ uint32_t Rgb(float a, uint32_t rgb) { return ArgbWithAlpha(rgb, a); }
 uint32_t Grey(float glow) {
   const uint32_t v = uint32_t(std::clamp((0.8f + 0.2f * glow) * 255.0f, 0.0f, 255.0f));
   return 0xFF000000u | v << 16 | v << 8 | v;
-}
-
-int Cost(int b, int r) {
-  const BuildingCost& c = g_BuildingCosts[b];
-  return r == 0 ? c.a : r == 1 ? c.b : c.c;
 }
 
 constexpr int kCounterX[3] = {520, 624, 729};
@@ -178,13 +174,14 @@ void CTown::RenderSlotPanel(int k) {
                     kEndXLeft);
   DrawBankStep(m_UiBank, 4, b, float(X - 95), float(T + 30), White(a));
   Text(1, X + 20, T - 5, 326 + b, Rgb(a, 0xFFFFE5), FONT_ALIGN_CENTER);
-  for (int r = 0; r < 3; ++r) TownSetString(86 + r, crt::Format(u"%d", Cost(b, r)).c_str());
+  const ResourceCounts price = BuildingPrice(b);
+  for (int r = 0; r < 3; ++r) TownSetString(86 + r, crt::Format(u"%d", price[size_t(r)]).c_str());
   const uint32_t normal = Rgb(a, 0xE5FFE5);
   const uint32_t shortColour = g_fTickAcc250ms >= 0.1f ? Rgb(a, 0xFF9999) : normal;
   for (int r = 0; r < 3; ++r)
     DrawBankStep(m_UiBank, 5, r, float(X + 30), float(T + 45 + 22 * r), White(a));
   for (int r = 0; r < 3; ++r) {
-    const bool dear = Cost(b, r) > g_Progress[PROG_RESOURCE_A + r];
+    const bool dear = price[size_t(r)] > g_Progress[PROG_RESOURCE_A + r];
     if (dear) Text(1, kCounterX[r], 32, 45 + 2 * r, shortColour, kCentreTop);
     Text(1, X + 50, T + 30 + 22 * r, 86 + r, dear ? shortColour : normal, kEndX);
   }

@@ -105,9 +105,9 @@ inline int MoveValue(const BoardGrid& g, CellPos a, CellPos b, CellPos target) {
   return value;
 }
 
-// The resources a swap's own runs bring, weighted by how much the town's buildings ask of each
-// (gold most): a run of n items of kind t gives n x t of gold for kinds 1-4, of the second
-// resource for kinds 11-13 and of the third for kinds 6-8.
+// The resources a swap's own runs bring, by the game's rule for a run, weighted by how much the
+// town's buildings ask of each (A most). The run through a cell counts its row and its column, so
+// a cross counts its middle item twice where the game books it once.
 inline int MoveResources(const BoardGrid& g, CellPos a, CellPos b) {
   CItem* ia = g.Item(a.x, a.y);
   CItem* ib = g.Item(b.x, b.y);
@@ -118,12 +118,8 @@ inline int MoveResources(const BoardGrid& g, CellPos a, CellPos b) {
     if (!IsMatchable(t)) continue;
     RunExtent e = FindRunExtent(g, p.x, p.y);
     const int n = (e.Width() >= 3 ? e.Width() : 0) + (e.Height() >= 3 ? e.Height() : 0);
-    if (t >= 1 && t <= 4)
-      total += 3 * n * t;
-    else if (t >= 11 && t <= 13)
-      total += 2 * n * (t - 10);
-    else if (t >= 6 && t <= 8)
-      total += 2 * n * (t - 5);
+    const ResourceCounts r = RunResources(n, t);
+    total += 3 * r[0] + 2 * r[1] + 2 * r[2];
   }
   std::swap(ia->m_nType, ib->m_nType);
   return total;

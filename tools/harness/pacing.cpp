@@ -11,6 +11,7 @@
 #include "interface/records.h"
 #include "platform/crt.h"
 #include "scenes/town.h"
+#include "scenes/town_rules.h"
 #include "tools/harness/board_bot.h"
 
 namespace harness {
@@ -65,41 +66,36 @@ std::string DescribePacing(const PacingEvents& events) {
 // -------------------------------------------------------------------------------------
 
 int NextPurchase(int page) {
-  auto open = [](int b) { return !IsBuildingBought(b) && (b != 18 || IsBuildingBought(15)); };
+  const Ledger l = ReadLedger(g_Progress);
   bool unlockerOwed = false;
   for (int b = 5 * page; page > 0 && b < 5 * page + 5 && b < BUILDING_COUNT; ++b)
-    unlockerOwed |= IsUnlocker(b) && open(b);
+    unlockerOwed |= IsUnlocker(b) && MayBuild(l, b);
   for (int b = 5 * page; b < 5 * page + 5 && b < BUILDING_COUNT; ++b)
-    if (open(b) && CanAfford(b) && (!unlockerOwed || IsUnlocker(b))) return b;
+    if (MayBuild(l, b) && Affords(l.held, b) && (!unlockerOwed || IsUnlocker(b))) return b;
   return -1;
 }
 
 namespace {
 
-// The purchase as the town books it at the click.
+// The run's progress is the game's own g_Progress, which the board driver and the town's rules
+// read as the game does; every booking goes through the game's rules on its ledger.
+template <class Rule>
+void Book(Rule rule) {
+  WriteLedger(rule(ReadLedger(g_Progress)), g_Progress);
+}
+
 void Buy(int b, PacingEvents& events) {
-  g_Progress[PROG_RESOURCE_A] -= g_BuildingCosts[b].a;
-  g_Progress[PROG_RESOURCE_B] -= g_BuildingCosts[b].b;
-  g_Progress[PROG_RESOURCE_C] -= g_BuildingCosts[b].c;
-  g_Progress[PROG_BUILDING_FIRST + b] = 1;
-  if (IsUnlocker(b) && g_Progress[PROG_LEVELS_TO_BOARD] < 0) g_Progress[PROG_LEVELS_TO_BOARD] = 0;
+  Book([b](const Ledger& l) { return BookPurchase(l, b); });
   events.purchases.push_back({g_Progress[PROG_LEVELS_WON], b});
 }
 
-// The town's top-up before the last level: what every remaining building still needs, with 10 to
-// 29 to spare.
+// What the top-up added goes into the summary.
 void TopUp(PacingEvents& events) {
-  int need[3] = {};
-  for (int b = 0; b < BUILDING_COUNT; ++b)
-    if (!IsBuildingBought(b))
-      need[0] += g_BuildingCosts[b].a, need[1] += g_BuildingCosts[b].b,
-          need[2] += g_BuildingCosts[b].c;
-  for (int r = 0; r < 3; ++r) {
-    int& held = g_Progress[PROG_RESOURCE_A + r];
-    if (held >= need[r]) continue;
-    events.topUp[size_t(r)] = need[r] - held + 10 + crt::Random() % 20;
-    held += events.topUp[size_t(r)];
-  }
+  Book([&events](const Ledger& l) {
+    return BookTopUp(l, crt::Random, [&events](int r, int32_t before, int32_t after) {
+      events.topUp[size_t(r)] = after - before;
+    });
+  });
 }
 
 // A town visit: the top-up on its day, then every purchase the bot makes (a page bought out shows
@@ -110,14 +106,10 @@ void VisitTown(PacingEvents& events) {
     Buy(b, events);
 }
 
-// A picture board won, booked as the board books it (its play is the playthrough's business).
+// A picture board won (its play is the playthrough's business).
 void PlayBoard(PacingEvents& events) {
   events.boards.push_back({g_Progress[PROG_LEVELS_WON], g_Progress[PROG_BOARDS_DONE]});
-  ++g_Progress[PROG_BOARDS_DONE];
-  g_Progress[PROG_LEVELS_TO_BOARD] = -1;
-  int group = 0;
-  g_Town.GetNextLevel(&group, nullptr);
-  if (group >= g_Progress[PROG_BOARDS_DONE] / 4) g_Progress[PROG_LEVELS_TO_BOARD] = 4;
+  Book(BookWonBoard);
 }
 
 // ---- a level
@@ -253,9 +245,7 @@ PacingResult RunPacing(const PacingOptions& options) {
                      " tries" + detail;
       break;
     }
-    ++g_Progress[PROG_LEVELS_WON];
-    for (int r = 0; r < 3; ++r) g_Progress[PROG_RESOURCE_A + r] += play.resources[r];
-    if (g_Progress[PROG_LEVELS_TO_BOARD] > 0) --g_Progress[PROG_LEVELS_TO_BOARD];
+    Book([](const Ledger& l) { return BookWonLevel(l, g_Level.m_fScore, g_Level.m_fResources); });
     const size_t purchasesBefore = events.purchases.size();
     if (g_Progress[PROG_LEVELS_WON] < MAX_LEVELS_WON) VisitTown(events);
     if (options.out) {

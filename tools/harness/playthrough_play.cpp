@@ -16,6 +16,7 @@
 #include "scenes/back_pictureboard.h"
 #include "scenes/back_menu.h"
 #include "scenes/town.h"
+#include "scenes/town_rules.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 #include "tools/harness/board_bot.h"
@@ -128,8 +129,9 @@ void CPlaythrough::PlayTown() {
   bool pageDone = true;
   for (int n = 5 * page; n < 5 * page + 5 && n < BUILDING_COUNT; ++n)
     pageDone &= IsBuildingBought(n);
+  const Ledger ledger = ReadLedger(g_Progress);
   for (int n = 5 * page + 5; pageDone && n < BUILDING_COUNT; ++n)
-    if (!IsBuildingBought(n) && CanAfford(n) && (n != 18 || IsBuildingBought(15))) {
+    if (MayBuild(ledger, n) && Affords(ledger.held, n)) {
       Click(25, 564, 60);
       return;
     }
