@@ -7,7 +7,9 @@
 #include <ostream>
 
 #include "interface/interface_manager.h"
+#include "board/level.h"
 #include "interface/records.h"
+#include "interface/saturating.h"
 #include "platform/app.h"
 #include "platform/crt.h"
 #include "platform/gfx.h"
@@ -174,7 +176,21 @@ void CPlaythrough::EndRecord() {
                                 : "timed out",
                   m_Current.moves, m_Current.tools, m_Current.frames, gameSeconds,
                   m_Current.seconds, m_Current.residentKb / 1024);
-  *m_Options.out << line << std::flush;
+  *m_Options.out << line;
+  if (!m_Current.board && m_Current.won) *m_Options.out << EarnedAndHeld();
+  *m_Options.out << std::flush;
+}
+
+// What the level won brought and what its booking left held, before the town spends any of it,
+// in the pacing report's order: the two reports' economies can be laid side by side. After the
+// hundredth level the ending has begun a new game and nothing is held.
+std::string CPlaythrough::EarnedAndHeld() const {
+  const float* earned = g_Level.m_fResources;
+  char line[120];
+  std::snprintf(line, sizeof line, "  earned %d %d %d, held %d %d %d\n", SaturatingInt(earned[0]),
+                SaturatingInt(earned[1]), SaturatingInt(earned[2]), m_HeldAfterLevel[0],
+                m_HeldAfterLevel[1], m_HeldAfterLevel[2]);
+  return line;
 }
 
 void CPlaythrough::Capture() {

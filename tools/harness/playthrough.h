@@ -80,6 +80,7 @@ class CPlaythrough {
   void Capture();
   void Fail(const std::string& what);
   std::string DescribeLevel() const;  // the board's state, for a fault on a level
+  std::string EarnedAndHeld() const;  // a won level's resources, as a line
 
   void Act();
   bool HandleWindow();

@@ -120,6 +120,7 @@ void CPlaythrough::PlayTown() {
   const int b = NextPurchase(page);
   if (b >= 0) {
     m_Events.purchases.push_back({g_Progress[PROG_LEVELS_WON], b});
+    if (m_Options.out) *m_Options.out << "  bought " << b << "\n";
     const int k = b - 5 * page + TB_SLOT_FIRST;
     Click(145 + 127 * (k - 1) + 17, 536 + 27, 30);
     return;
