@@ -150,7 +150,8 @@ class TokenReader {
 // ---- LineReader: narrow lines -------------------------------------------------------------------
 // Each ReadLine returns at most 254 bytes, up to and including the line break when it fits. CR LF
 // is folded to LF before counting; a lone CR stays. A final line without a break comes back as it
-// is. False only at the end with nothing read.
+// is. False only at the end with nothing read; over a file whose read failed that is where the read
+// failed (File::Failed tells it from the end).
 class LineReader {
  public:
   static constexpr size_t kMaxLineBytes = 254;
