@@ -93,13 +93,6 @@ void LeaveToTown() {
   if (g_nScreen == SCREEN_LEVEL) g_Level.ClearSelection(true);
 }
 
-void Quit() {
-  SaveProgress();
-  SaveHighScores();
-  g_bQuitting = true;
-  app::RequestQuit(0);
-}
-
 void ChooseMode(int nMode) {
   g_Progress[PROG_PLAY_MODE] = nMode;
   if (CInterfaceWindow* pWindow = g_InterfaceManager.GetWindow(WND_MODE_CHOICE))
@@ -181,7 +174,7 @@ void OnClick(int nControlId, int nWindowId) {
     case ID_OK: CloseByWindow(nWindowId); break;
     case ID_PAUSE_HIGH_SCORES: ShowHighScoresInGame(); break;
     case ID_PAUSE_OPTIONS: OpenOptionsWindow(); break;
-    case ID_QUIT: Quit(); break;
+    case ID_QUIT: QuitGame(); break;
     case ID_TIMED: ChooseMode(PLAY_MODE_TIMED); break;
     case ID_UNTIMED: ChooseMode(PLAY_MODE_UNTIMED); break;
     case ID_RECHOOSE_TIMED: RechooseMode(PLAY_MODE_TIMED); break;
@@ -231,6 +224,13 @@ void OnCheck(int nControlId) {
 }
 
 }  // namespace
+
+void QuitGame() {
+  SaveProgress();
+  SaveHighScores();
+  g_bQuitting = true;
+  app::RequestQuit(0);
+}
 
 int OnGUIEvent(int nEvent, int nControlId, int nWindowId, int nValue) {
   switch (nEvent) {

@@ -212,6 +212,9 @@ class CInterfaceWindow {
 // value the selected row of a list. Defined with the window catalogue's menu actions
 // (interface/gui_event.cpp).
 int OnGUIEvent(int nEvent, int nControlId, int nWindowId, int nValue);
+// The quit buttons' way out, also the window's close: saves the progress and the high scores,
+// then ends the main loop.
+void QuitGame();
 // Where the manager sends its events: OnGUIEvent unless a test listens instead.
 using GuiEventHandler = int (*)(int nEvent, int nControlId, int nWindowId, int nValue);
 extern GuiEventHandler g_pGuiEventHandler;

@@ -167,15 +167,23 @@ const std::array<int, 35> g_WndFileNoticeDesc = std::to_array<int>({
     CT_BUTTON, ID_CLOSE_MESSAGE, 180, 290, 200, -1, 20, NONE,
 });
 
-const std::array<int, 53> g_WndLeaveLevelDesc = std::to_array<int>({
+// The leave-level question, its Quit by the pause menu's way to the town, or, when the window is
+// closed in a level, the end of the game: the words are the same, what is lost is the same.
+namespace {
+constexpr std::array<int, 53> LeaveLevelQuestion(int nQuitId) {
+  return std::to_array<int>({
     WND_LEAVE_LEVEL, 220, 80,
     CT_DIM, 0, 0, 0, 800, 600, NONE,
     CT_BACKDROP, 0, 0, 0, 385, -1, NONE,
     CT_TEXT, 0, 175, 0, 0, 0, 13, 0, 2, 70,
     CT_TEXT, 0, 35, 110, 290, 250, 8, 1, 2, 100,
-    CT_BUTTON, ID_LEAVE_TO_TOWN, 55, 290, 240, -1, 13, NONE,
+    CT_BUTTON, nQuitId, 55, 290, 240, -1, 13, NONE,
     CT_BUTTON, ID_CLOSE_MESSAGE, 55, 345, 240, -1, 23, NONE,
-});
+  });
+}
+}  // namespace
+const std::array<int, 53> g_WndLeaveLevelDesc = LeaveLevelQuestion(ID_LEAVE_TO_TOWN);
+const std::array<int, 53> g_WndLeaveLevelClosedDesc = LeaveLevelQuestion(ID_QUIT);
 
 const std::array<int, 61> g_WndModeChoiceDesc = std::to_array<int>({
     WND_MODE_CHOICE, 220, 80,

@@ -16,6 +16,7 @@
 //   WND_DELETE_PLAYER   delete player (button 8)                         menu set
 //   WND_MESSAGE         a name too short (text 41) or taken (text 40)    fade set
 //   WND_LEAVE_LEVEL     pause button 16                                  menu set
+//                       the window closed in a level (second table)      menu set
 //   WND_MODE_CHOICE     main menu's play item with no mode chosen        menu set
 //   WND_MODE_RECHOICE   the town, once the time-outs allowed are used    menu set
 //   WND_FILE_NOTICE     a folder or a save the game cannot write         fade set
@@ -103,6 +104,8 @@ extern const std::array<int, 35> g_WndMessageShortDesc;  // text 41: the name is
 extern const std::array<int, 35> g_WndMessageTakenDesc;  // text 40: the name exists
 extern const std::array<int, 35> g_WndMessageFullDesc;   // text 30: the player list is full
 extern const std::array<int, 53> g_WndLeaveLevelDesc;
+extern const std::array<int, 53>
+    g_WndLeaveLevelClosedDesc;                         // the window closed: Quit ends the game
 extern const std::array<int, 35> g_WndFileNoticeDesc;  // text slot 238: the folder and why
 extern const std::array<int, 61> g_WndModeChoiceDesc;
 extern const std::array<int, 53> g_WndModeRechoiceDesc;

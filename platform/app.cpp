@@ -218,6 +218,9 @@ int Init(int argc, char** argv) {
   State& s = S();
   ParseSwitches(argc, argv);
   TuneSoftwareRasterizer();
+  // SDL would follow the last window's close with a quit of its own, which the game could not
+  // hold back while it asks whether the level may be lost.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if ((s.headless && !s.headlessConfig.present) || NoDisplay()) UseOffscreenDriver();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::string first = SDL_GetError();

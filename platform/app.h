@@ -142,6 +142,9 @@ struct Callbacks {
   void (*mouse)(const MouseReport&) = nullptr;
   void (*message)(const Message&) = nullptr;
   void (*toggleFullScreen)() = nullptr;  // the game's wrapper, run on Alt+Enter
+  // The window manager's close: true ends the loop (as it does without this callback), false
+  // when the game asks the player first. A quit by signal never asks.
+  bool (*windowClose)() = nullptr;
 };
 
 // One scripted input event. Positions are in the 800x600 picture.
@@ -158,7 +161,8 @@ struct ScriptEvent {
     FocusGained,
     Minimise,
     Restore,
-    Close
+    Close,  // the window manager's close button
+    Quit    // an end asked from outside the window (SIGTERM, SIGINT)
   };
   int frame = 0;
   Kind kind = MouseMove;

@@ -167,7 +167,10 @@ void OnWindow(const SDL_WindowEvent& e) {
       S().pointerSeen = false;
       Send(MessageKind::SizeChanged);
       break;
+    // The game may ask first (a level in play would be lost); every other way of ending, a
+    // signal among them, comes as SDL_QUIT.
     case SDL_WINDOWEVENT_CLOSE:
+      if (S().callbacks.windowClose && !S().callbacks.windowClose()) break;
       Send(MessageKind::Close);
       RequestQuit(0);
       break;
@@ -233,7 +236,7 @@ void DispatchEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
     case SDL_MOUSEWHEEL: OnWheel(event.wheel); break;
     case SDL_WINDOWEVENT: OnWindow(event.window); break;
-    // SDL turns SIGINT and SIGTERM into this, and sends it after the last window's close.
+    // SDL turns SIGINT and SIGTERM into this (the window's close comes alone: see Init).
     case SDL_QUIT:
       Send(MessageKind::Close);
       RequestQuit(0);

@@ -94,6 +94,10 @@ void Deliver(const ScriptEvent& se) {
     case ScriptEvent::Minimise: DispatchEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED)); break;
     case ScriptEvent::Restore: DispatchEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED)); break;
     case ScriptEvent::Close: DispatchEvent(WindowEvent(SDL_WINDOWEVENT_CLOSE)); break;
+    case ScriptEvent::Quit:
+      e.type = SDL_QUIT;
+      DispatchEvent(e);
+      break;
   }
 }
 

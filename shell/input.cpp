@@ -5,10 +5,12 @@
 #include "board/level.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
+#include "interface/window_catalogue.h"
 #include "media/sound.h"
 #include "platform/os.h"
 #include "shell/frame_move.h"
 #include "shell/screens.h"
+#include "shell/transition.h"
 
 bool g_bMouseOutside = false;
 bool g_bQuitting = false;
@@ -52,6 +54,33 @@ void MsgProc(const app::Message& msg) {
     case app::MessageKind::Created:  // the layer reports leaving by itself
     case app::MessageKind::Close: break;
   }
+}
+
+namespace {
+
+// A level or a picture board in play holds what the player would lose. Once a screen change runs
+// the level is booked or left (both save), and a level coming in holds nothing yet.
+bool CloseLosesProgress() {
+  if (g_Transition.bRunning) return false;
+  return g_nScreen == SCREEN_LEVEL || g_nScreen == SCREEN_PICTUREBOARD;
+}
+
+bool LeaveQuestionUp() {
+  const CInterfaceWindow* pWindow = g_InterfaceManager.GetWindow(WND_LEAVE_LEVEL);
+  return pWindow && !pWindow->m_bClosing;
+}
+
+}  // namespace
+
+bool OnWindowClose() {
+  if (CloseLosesProgress() && !LeaveQuestionUp()) {
+    if (g_nScreen == SCREEN_LEVEL) g_Level.ClearSelection(true);
+    OpenWindow(g_WndLeaveLevelClosedDesc, ANIM_MENU);
+    g_InterfaceManager.ShowTooltip(-1);
+    return false;
+  }
+  QuitGame();
+  return true;
 }
 
 void ApplySystemCursor() { os::ShowSystemCursor(!(g_bCustomCursor && !g_bMouseOutside)); }

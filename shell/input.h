@@ -9,6 +9,10 @@ extern bool g_bQuitting;      // quitting was requested (Alt+F4, the quit button
 void OnMouse(const app::MouseReport& report);
 void KeyboardProc(app::Key key, bool bKeyDown, bool bAltDown);
 void MsgProc(const app::Message& msg);
+// The window's close button: true when the game ends now (everything saved), false when it asks
+// first. In a level or on a picture board it asks the question of the pause menu's Quit, whose
+// Quit here ends the game; a second close while that question is up ends it (the player insists).
+bool OnWindowClose();
 
 // Opens the pause menu where the game allows it (a level in play, a picture board with nothing
 // moving, no modal window, not open yet); always lets the tooltip fade out.

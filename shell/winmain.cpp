@@ -43,6 +43,7 @@ void RegisterCallbacks() {
   callbacks.keyboard = KeyboardProc;
   callbacks.mouse = OnMouse;
   callbacks.message = MsgProc;
+  callbacks.windowClose = OnWindowClose;
   callbacks.toggleFullScreen = [] { ToggleFullScreen(); };
   app::SetCallbacks(callbacks);
 }

@@ -146,10 +146,10 @@ TEST(HarnessScript, EventsCapturesAndQuitAreReadAndBadLinesNamed) {
   std::string error;
   ASSERT_TRUE(
       harness::ParseScript("\n# comment\n3 move -5 700\n4 down right\n5 key alt+f4\n"
-                           "6 text Hello world\n7 capture a.png\n9 quit\n8 quit\n",
+                           "6 text Hello world\n7 capture a.png\n9 quit\n8 quit\n10 close\n",
                            options, error))
       << error;
-  ASSERT_EQ(options.script.size(), 7u);
+  ASSERT_EQ(options.script.size(), 8u);
   EXPECT_EQ(options.script[0].kind, app::ScriptEvent::MouseMove);
   EXPECT_EQ(options.script[0].x, -5);
   EXPECT_EQ(options.script[0].y, 700);
@@ -162,6 +162,9 @@ TEST(HarnessScript, EventsCapturesAndQuitAreReadAndBadLinesNamed) {
   ASSERT_EQ(options.captures.size(), 1u);
   EXPECT_EQ(options.captures[0].frame, 7);
   EXPECT_EQ(options.quitFrame, 5) << "Alt+F4 ends the run as a quit does";
+  EXPECT_EQ(options.script[5].kind, app::ScriptEvent::Quit);
+  // The window's close may only ask (in a level): the run's end is not known from it.
+  EXPECT_EQ(options.script[7].kind, app::ScriptEvent::Close);
 
   // A script saved with CR LF reads the same; the earliest quit counts.
   harness::Options crlf;
@@ -277,7 +280,7 @@ TEST(HarnessRun, BotWinsTheFirstLevelAndAMissedEventFailsItsCapture) {
     // Long enough after the win for the bot to have clicked on, had it done so.
     if (wonFrame >= 0 && frame == wonFrame + 600) {
       app::ScriptEvent quit;
-      quit.kind = app::ScriptEvent::Close;
+      quit.kind = app::ScriptEvent::Quit;
       quit.frame = frame + 1;
       app::QueueScriptEvent(quit);
     }

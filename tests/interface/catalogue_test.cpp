@@ -96,6 +96,8 @@ std::vector<Case> Cases() {
       Make("short name", g_WndMessageShortDesc, WND_MESSAGE, 190, 160, 4, {27}),
       Make("taken name", g_WndMessageTakenDesc, WND_MESSAGE, 190, 160, 4, {27}),
       Make("leave level", g_WndLeaveLevelDesc, WND_LEAVE_LEVEL, 220, 80, 6, {28, 27}),
+      Make("leave level, window closed", g_WndLeaveLevelClosedDesc, WND_LEAVE_LEVEL, 220, 80, 6,
+           {34, 27}),
       Make("mode choice", g_WndModeChoiceDesc, WND_MODE_CHOICE, 220, 80, 7, {37, 36, 30}),
       Make("mode re-choice", g_WndModeRechoiceDesc, WND_MODE_RECHOICE, 220, 80, 6, {39, 38}),
   };

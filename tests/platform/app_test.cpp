@@ -113,15 +113,28 @@ TEST_F(AppEvents, WindowEventsBecomeTheGamesMessagesAndNothingElse) {
   EXPECT_FALSE(app::IsQuitRequested());
 }
 
-TEST_F(AppEvents, CloseAndQuitSendCloseAndEndTheLoop) {
-  EXPECT_EQ(Dispatch(Window(SDL_WINDOWEVENT_CLOSE)),
-            std::vector<std::string>{Msg(app::MessageKind::Close)});
-  EXPECT_TRUE(app::IsQuitRequested());
-  app::detail::S().quit = false;
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  EXPECT_EQ(Dispatch(quit), std::vector<std::string>{Msg(app::MessageKind::Close)});
-  EXPECT_TRUE(app::IsQuitRequested());
+// The window's close asks the game when it has a say: a game that asks first keeps the loop
+// running and hears no Close. A quit from outside (a signal) ends the loop whatever the game says.
+TEST_F(AppEvents, CloseAndQuitSendCloseAndEndTheLoopUnlessTheGameAsksFirstOnAClose) {
+  const struct {
+    bool (*windowClose)();
+    bool bClosed;
+  } cases[] = {{nullptr, true}, {[] { return true; }, true}, {[] { return false; }, false}};
+  for (const auto& c : cases) {
+    app::Callbacks cb = Recorder();
+    cb.windowClose = c.windowClose;
+    app::SetCallbacks(cb);
+    app::detail::S().quit = false;
+    EXPECT_EQ(Dispatch(Window(SDL_WINDOWEVENT_CLOSE)),
+              c.bClosed ? std::vector<std::string>{Msg(app::MessageKind::Close)}
+                        : std::vector<std::string>{});
+    EXPECT_EQ(app::IsQuitRequested(), c.bClosed);
+    app::detail::S().quit = false;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(Dispatch(quit), std::vector<std::string>{Msg(app::MessageKind::Close)});
+    EXPECT_TRUE(app::IsQuitRequested());
+  }
 }
 
 TEST_F(AppEvents, FocusLossMakesTheWindowInactiveAndMinimisingPausesUntilRestored) {

@@ -85,8 +85,10 @@ bool ParseEvent(Options& options, int frame, std::istringstream& in, const std::
     options.captures.push_back({frame, path});
     return true;
   } else if (kind == "quit") {
-    e.kind = app::ScriptEvent::Close;
+    e.kind = app::ScriptEvent::Quit;
     NoteQuit(options, frame);
+  } else if (kind == "close") {
+    e.kind = app::ScriptEvent::Close;  // the window's close button: a level asks first
   } else {
     return false;
   }
