@@ -69,6 +69,7 @@ struct State {
   int sx = 0, sy = 0;
   std::vector<Kept> kept;
   size_t keptDraws = 0;
+  uint64_t copied = 0;  // pixels copied from the layer target since the device was made
 };
 
 State& l = *new State;
@@ -272,6 +273,7 @@ void Restore() {
     DrawRun(h.s, rest.data(), int(rest.size() / 4), h.texture);
   }
   MergeSpans(copies.rects);
+  for (const Rect& r : copies.rects) l.copied += uint64_t(r.right - r.left) * (r.bottom - r.top);
   gl::RestoreLayer(copies.rects.data(), int(copies.rects.size()), dx, dy);
   l.holding = false;
 }
@@ -370,5 +372,7 @@ void EndFrame() {
 }
 
 int SavedDraws() { return l.saved ? int(l.keptDraws) : 0; }
+
+uint64_t CopiedPixels() { return l.copied; }
 
 }  // namespace gfx::layer

@@ -42,5 +42,8 @@ void Break();     // any other draw comes, or the frame is read: the sequence en
 void EndFrame();  // learns what the next frame may save
 
 int SavedDraws();  // tests: the draws whose picture the layer target holds, 0 for none
+// Tests: the pixels copied from the layer target since the device was made. A saved picture
+// says nothing of its use: a frame that copies nothing is right, only slower.
+uint64_t CopiedPixels();
 
 }  // namespace gfx::layer

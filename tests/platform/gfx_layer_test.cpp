@@ -1,7 +1,8 @@
 // The scrolling layer: frames of a board that scrolls over a fixed backdrop, made from the layer
 // target, hold exactly the pixels of the same frames drawn on a fresh device: opaque tiles and
 // tiles with see-through texels, corners over them, items over tiles and over holes, the board
-// scrolled a few pixels, scrolled far, and changed while it scrolls.
+// scrolled a few pixels, scrolled far, and changed while it scrolls. Each case also copies some
+// pixels from the layer target: a layer that copies nothing would pass the comparison unseen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/gfx.h"
+#include "platform/gfx_layer.h"
 #include "platform/sprite.h"
 #include "tests/platform/gl_context.h"
 #include "tests/platform/png_fixture.h"
@@ -44,11 +46,26 @@ struct Board {
   int firstColumn = 0;            // the columns before it are out of the board's window
   uint32_t fading = 0xFFFFFFFFu;  // one item's colour
   bool dropped = false;           // an item comes onto an empty tile
+  bool vanished = false;          // the item over an opaque tile (7, 3) is gone
+  bool translucent = false;       // row 1's tiles are drawn at half alpha
+  bool additive = false;          // row 7's tiles are added onto what lies under them
+  bool swapped = false;  // of two opaque tiles laid over each other, the lower is drawn last
 };
 
 constexpr int kCols = 12, kRows = 9;
 
 bool Hole(int c, int r) { return (c == 3 && r > 2) || (r == 6 && c > 7); }
+
+// A backdrop that differs from pixel to pixel once stretched: what shows through a tile copied
+// from where the board lay before is not what lies under it now.
+std::vector<uint8_t> Backdrop() {
+  std::vector<uint8_t> px(16 * 16 * 4);
+  for (int i = 0; i < 16 * 16; ++i) {
+    uint8_t* p = &px[size_t(i) * 4];
+    p[0] = uint8_t(i * 97), p[1] = uint8_t(i * 57 + 30), p[2] = uint8_t(i * 23), p[3] = 255;
+  }
+  return px;
+}
 
 // A texel pattern that shows any displaced copy: every texel differs from its neighbours.
 std::vector<uint8_t> GroundAtlas() {
@@ -87,11 +104,12 @@ class LayerTest : public ::testing::Test {
   void TearDown() override { Close(); }
   void Open() {
     ASSERT_EQ(gfx::CreateDevice(gfx::Backend::OpenGL), 0);
+    // The layer on its own: the board covers too little of the frame for damage tracking to draw
+    // the frames whole, and then only the parts that changed would be drawn, without the layer.
+    gfx::test::DamageTracking(false);
     ASSERT_EQ(gfx::CreateSpriteBatch(&m_batch), 0);
     gfx::SetTransform(gfx::Matrix::Projection, OrthoOffCenterLH(0.5f, 800.5f, 600.5f, 0.5f, 0, 1));
-    ASSERT_EQ(
-        gfx::CreateTextureFromImage(EncodePng(8, 8, Solid(8, 8, 40, 90, 160)), &m_back, nullptr),
-        0);
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(16, 16, Backdrop()), &m_back, nullptr), 0);
     ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(128, 64, GroundAtlas()), &m_ground, nullptr),
               0);
     ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(40, 40, Item()), &m_item, nullptr), 0);
@@ -100,10 +118,30 @@ class LayerTest : public ::testing::Test {
     gfx::ReleaseSpriteBatch(m_batch);
     m_batch = nullptr;
     gfx::DestroyDevice();
+    gfx::test::DamageTracking(true);
   }
   void Sprite(gfx::TextureId t, Rect r, float x, float y, uint32_t argb = 0xFFFFFFFFu) {
     Vec3 p{x, y, 0};
     gfx::Draw(m_batch, t, &r, nullptr, &p, argb);
+  }
+  // The board's ground, its tiles and the corners over them, in one run.
+  void Ground(const Board& b) {
+    for (int r = 0; r < kRows; ++r)
+      for (int c = b.firstColumn; c < kCols; ++c) {
+        if (Hole(c, r) || (b.additive && r == 7)) continue;
+        bool band = (c + r) % 4 == 0 || (b.dug && c == 5 && r == 4);
+        uint32_t argb = b.translucent && r == 1 ? 0x80FFFFFFu : 0xFFFFFFFFu;
+        Sprite(m_ground, {band ? 40 : 0, 0, band ? 80 : 40, 40}, float(c * 40), float(r * 40),
+               argb);
+        if ((c * 3 + r) % 5 == 0) Sprite(m_ground, {0, 40, 8, 48}, float(c * 40), float(r * 40));
+      }
+    // Two opaque tiles over the hole's foot (3, 8), the second over part of the first.
+    struct {
+      Rect source;
+      float x, y;
+    } pair[2] = {{{0, 0, 40, 40}, 120, 320}, {{50, 0, 80, 30}, 130, 330}};
+    if (b.swapped) std::swap(pair[0], pair[1]);
+    for (const auto& q : pair) Sprite(m_ground, q.source, q.x, q.y);
   }
   // A frame as the level draws one: the backdrop, the board's ground and items under the board's
   // translation, then a panel over it all.
@@ -111,21 +149,23 @@ class LayerTest : public ::testing::Test {
     gfx::Clear(0xFF000000u);
     gfx::BeginScene();
     gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
-    gfx::SetTransform(m_batch, Scaling(100, 75, 1));
-    Sprite(m_back, {0, 0, 8, 8}, 0, 0);
+    gfx::SetTransform(m_batch, Scaling(50, 37.5f, 1));
+    Sprite(m_back, {0, 0, 16, 16}, 0, 0);
     gfx::SetTransform(m_batch, Identity());
     gfx::Flush(m_batch);
     gfx::SetTransform(gfx::Matrix::World, Translation(float(b.x), float(b.y), 0));
-    for (int r = 0; r < kRows; ++r)
-      for (int c = b.firstColumn; c < kCols; ++c) {
-        if (Hole(c, r)) continue;
-        bool band = (c + r) % 4 == 0 || (b.dug && c == 5 && r == 4);
-        Sprite(m_ground, {band ? 40 : 0, 0, band ? 80 : 40, 40}, float(c * 40), float(r * 40));
-        if ((c * 3 + r) % 5 == 0) Sprite(m_ground, {0, 40, 8, 48}, float(c * 40), float(r * 40));
-      }
+    Ground(b);
+    if (b.additive) {
+      gfx::Flush(m_batch);
+      gfx::SetBlendFactors(gfx::Blend::SourceAlpha, gfx::Blend::One);
+      for (int c = b.firstColumn; c < kCols; ++c)
+        Sprite(m_ground, {0, 0, 40, 40}, float(c * 40), 7 * 40, 0xFF505050u);
+      gfx::Flush(m_batch);
+      gfx::SetBlendFactors(gfx::Blend::SourceAlpha, gfx::Blend::InverseSourceAlpha);
+    }
     for (int r = 0; r < kRows; ++r)
       for (int c = b.firstColumn; c < kCols; ++c)
-        if ((c + 2 * r) % 3 != 0)
+        if ((c + 2 * r) % 3 != 0 && !(b.vanished && c == 7 && r == 3))
           Sprite(m_item, {0, 0, 40, 40}, float(c * 40), float(r * 40),
                  c == 5 && r == 2 ? b.fading : 0xFFFFFFFFu);
     if (b.dropped) Sprite(m_item, {0, 0, 40, 40}, 8 * 40, 2 * 40);
@@ -139,13 +179,17 @@ class LayerTest : public ::testing::Test {
     gfx::FenceFrame();
     return frame;
   }
-  // The same frame on a fresh device, with nothing cached or saved (its second frame: see
-  // gfx_prefix_test.cpp).
+  // The same frame on a fresh device, with nothing cached, saved or copied (its second frame: see
+  // gfx_prefix_test.cpp). Without the caches the second frame cannot be copied from the first.
   std::vector<uint8_t> Fresh(const Board& b) {
     Close();
     Open();
+    gfx::test::FrameCaches(false);
     Frame(b);
-    return Frame(b);
+    std::vector<uint8_t> frame = Frame(b);
+    gfx::test::FrameCaches(true);
+    gfx::test::DamageTracking(false);
+    return frame;
   }
   Env m_threads{"LP_NUM_THREADS", "0"};
   Env m_fastPath{"LP_PERF", "no_rast_linear"};
@@ -167,6 +211,7 @@ TEST_F(LayerTest, ScrolledFramesHoldTheSamePixelsAsFreshOnes) {
     used = used || gfx::test::ScrollingLayerDraws() > 0;
   }
   EXPECT_TRUE(used) << "the board's draws are kept in the layer while it scrolls";
+  EXPECT_GT(gfx::layer::CopiedPixels(), 0u) << "and copied from it";
   // A far jump, back the other way.
   b.x += 150, b.y -= 70;
   shown.push_back({b, Frame(b)});
@@ -183,5 +228,63 @@ TEST_F(LayerTest, ScrolledFramesHoldTheSamePixelsAsFreshOnes) {
   for (size_t i : {3, 6, 7, 8, 9, 11, 12, 13, 14})
     EXPECT_EQ(shown[i].second, Fresh(shown[i].first)) << "frame " << i;
 }
+
+// A board that scrolls by one step a frame, with one thing about it that the layer must not copy
+// over, or must copy in its own place.
+struct Case {
+  const char* name;
+  Board start;
+  void (*step)(Board& b, int frame);
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class LayerCaseTest : public LayerTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(LayerCaseTest, ScrolledFramesHoldTheSamePixelsAsFreshOnes) {
+  const Case& c = GetParam();
+  Board b = c.start;
+  for (int i = 0; i < 3; ++i) Frame(b);
+  std::vector<std::pair<Board, std::vector<uint8_t>>> shown;
+  for (int i = 0; i < 8; ++i) {
+    c.step(b, i);
+    shown.push_back({b, Frame(b)});
+  }
+  EXPECT_GT(gfx::layer::CopiedPixels(), 0u) << "the board is copied from the layer target";
+  for (size_t i = 0; i < shown.size(); ++i)
+    EXPECT_EQ(shown[i].second, Fresh(shown[i].first)) << "frame " << i;
+}
+
+// The opaque tile under a vanished item is copied with the item still on it, unless the place
+// the item left counts as changed. A translucent or added tile shows the backdrop under it,
+// which has moved. A row scrolled in from below the frame was not in the saved picture. Two
+// overlapping tiles drawn the other way round would be copied in their old order.
+INSTANTIATE_TEST_SUITE_P(
+    Boards, LayerCaseTest,
+    ::testing::Values(Case{"VanishingItem",
+                           {},
+                           [](Board& b, int i) {
+                             b.x -= 3;
+                             b.vanished = i >= 3;
+                           }},
+                      Case{"TranslucentTiles",
+                           {.translucent = true},
+                           [](Board& b, int i) {
+                             b.x -= 3;
+                             b.y += i % 2 ? -1 : 2;
+                           }},
+                      Case{"AdditiveTiles",
+                           {.additive = true},
+                           [](Board& b, int i) {
+                             b.x += 2;
+                             b.y -= i % 2 ? -1 : 2;
+                           }},
+                      Case{"RowsFromBelowTheFrame", {.y = 380}, [](Board& b, int) { b.y -= 3; }},
+                      Case{"OverlappingTilesReordered",
+                           {},
+                           [](Board& b, int i) {
+                             b.x -= 3;
+                             b.swapped = i >= 3;
+                           }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
