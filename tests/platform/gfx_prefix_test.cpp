@@ -1,6 +1,8 @@
 // The frame's cached start: frames drawn with it hold exactly the pixels of the same frames drawn
 // on a fresh device, whether the cache is used whole, broken part way or read in the middle, and
-// whether the cached picture comes back by a blit (the rasterizer on the game's thread) or drawn.
+// whether the cached picture comes back by a blit (the rasterizer on the game's thread) or drawn;
+// a start that changes only in a texture written in place or in a blend is drawn anew. A sprite
+// run is point-sampled only where it lands texel for pixel.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +20,8 @@ namespace {
 struct Scene {
   uint32_t backdrop = 0xFFFFFFFFu;
   float moverX = 100;
+  gfx::TextureId picture = 0;  // the backdrop's texture, 0 for the gradient
+  bool addedOverlay = false;   // the overlay brightens what lies under it
 };
 
 class PrefixTest : public ::testing::Test {
@@ -61,11 +65,14 @@ class PrefixTest : public ::testing::Test {
     gfx::BeginScene();
     gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
     gfx::SetTransform(m_batch, Scaling(12.5f, 9.375f, 1));
-    Sprite(m_back, {0, 0, 64, 64}, 0, 0, s.backdrop);
+    Sprite(s.picture ? s.picture : m_back, {0, 0, 64, 64}, 0, 0, s.backdrop);
+    gfx::Flush(m_batch);
+    if (s.addedOverlay) gfx::SetBlendFactors(gfx::Blend::SourceAlpha, gfx::Blend::One);
     gfx::SetTransform(m_batch, Scaling(100, 75, 1));
     Sprite(m_dot, {0, 0, 8, 8}, 0, 0, 0x80FFFFFFu);
     gfx::SetTransform(m_batch, Identity());
     gfx::Flush(m_batch);
+    gfx::SetBlendFactors(gfx::Blend::SourceAlpha, gfx::Blend::InverseSourceAlpha);
     if (readMidway) gfx::ReadFrame(*readMidway);
     Sprite(m_dot, {0, 0, 8, 8}, s.moverX, 200, 0xFFFFFFFFu);
     gfx::End(m_batch);
@@ -145,6 +152,87 @@ TEST_P(PrefixRestoreTest, CachedFramesHoldTheSamePixelsAsFreshOnes) {
   Scene none = tinted;
   none.moverX = -100;  // off screen: the frame is the start alone
   EXPECT_EQ(midway, Fresh(none));
+}
+
+// A start whose draws are the same but for what they draw with: the frames after the change hold
+// the same pixels as on a fresh device without caches shown the same frames.
+struct Change {
+  const char* name;
+  Scene before, after;
+  bool rewrite;  // the backdrop's texture is written after the frames before
+};
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+class PrefixChangeTest : public PrefixTest, public ::testing::WithParamInterface<Change> {
+ protected:
+  // A texture for the backdrop with a picture of its own, one the frames themselves can write.
+  void MakePicture() {
+    ASSERT_EQ(gfx::CreateTexture(64, 64, &m_picture), 0);
+    gfx::Clear(0xFF3070C0u);
+    ASSERT_EQ(gfx::CopyFrameToTexture(m_picture, {0, 0, 64, 64}), 0);
+    gfx::FenceFrame();
+  }
+  std::vector<std::vector<uint8_t>> Play(const Change& c) {
+    MakePicture();
+    Scene before = c.before, after = c.after;
+    before.picture = after.picture = c.rewrite ? m_picture : 0;
+    for (int i = 0; i < 5; ++i) Frame(before);
+    m_cachedBefore = gfx::test::CachedFrameStart();
+    if (c.rewrite) {
+      EXPECT_EQ(gfx::CopyFrameToTexture(m_picture, {0, 0, 64, 64}), 0);
+    }
+    std::vector<std::vector<uint8_t>> frames;
+    for (int i = 0; i < 3; ++i) frames.push_back(Frame(after));
+    return frames;
+  }
+  gfx::TextureId m_picture = 0;
+  int m_cachedBefore = 0;
+};
+
+TEST_P(PrefixChangeTest, FramesAfterTheChangeHoldTheSamePixelsAsFreshOnes) {
+  std::vector<std::vector<uint8_t>> cached = Play(GetParam());
+  EXPECT_GT(m_cachedBefore, 0) << "the start before the change is cached";
+  Close();
+  Open();
+  gfx::test::FrameCaches(false);
+  std::vector<std::vector<uint8_t>> plain = Play(GetParam());
+  gfx::test::FrameCaches(true);
+  for (size_t i = 0; i < cached.size(); ++i) EXPECT_EQ(cached[i], plain[i]) << "frame " << i;
+}
+
+// The capture writes the backdrop's texture between frames, the cached start left as it was:
+// the draws that come next are the cached ones but for the texture's picture. In the other the
+// overlay's blend alone changes.
+INSTANTIATE_TEST_SUITE_P(Starts, PrefixChangeTest,
+                         ::testing::Values(Change{"TextureWrittenInPlace", {}, {}, true},
+                                           Change{"BlendOnly", {.addedOverlay = true}, {}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A sprite a fraction of a pixel off the grid is drawn filtered: each pixel inside it mixes the
+// neighbouring texels of a checkerboard, where drawn point-sampled it would take one of them.
+TEST_F(PrefixTest, ASpriteJustOffTheGridIsFiltered) {
+  std::vector<uint8_t> checker(8 * 8 * 4, 255);
+  for (int i = 0; i < 64; ++i) checker[size_t(i) * 4] = (i % 8 + i / 8) % 2 ? 255 : 0;
+  gfx::TextureId board = 0;
+  ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(8, 8, checker), &board, nullptr), 0);
+  for (Vec3 off : {Vec3{0.1f, 0, 0}, Vec3{0.25f, 0, 0}, Vec3{0, 0.4f, 0}, Vec3{-0.3f, 0.2f, 0}}) {
+    gfx::Clear(0xFF000000u);
+    gfx::BeginScene();
+    gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
+    Sprite(board, {0, 0, 8, 8}, 100 + off.x, 200 + off.y, 0xFFFFFFFFu);
+    gfx::End(m_batch);
+    gfx::EndScene();
+    std::vector<uint8_t> frame;
+    gfx::ReadFrame(frame);
+    gfx::FenceFrame();
+    int point = 0;
+    for (int y = 201; y < 207; ++y)
+      for (int x = 101; x < 107; ++x) {
+        uint8_t red = frame[size_t(y * 800 + x) * 4];
+        point += red == 0 || red == 255;
+      }
+    EXPECT_EQ(point, 0) << "pixels of one texel at " << off.x << ", " << off.y;
+  }
 }
 
 // A texture released while draws that sample it are held back is drawn before it goes.
