@@ -12,9 +12,7 @@
 
 #include "platform/gfx.h"
 #include "platform/gfx_layer.h"
-#include "platform/sprite.h"
-#include "tests/platform/gl_context.h"
-#include "tests/platform/png_fixture.h"
+#include "tests/platform/frame_cache_fixture.h"
 
 namespace {
 
@@ -95,34 +93,27 @@ std::vector<uint8_t> Item() {
   return px;
 }
 
-class LayerTest : public ::testing::Test {
+// Set before the fixture's context is made, so a base class ahead of it.
+struct Rasterizer {
+  Env threads{"LP_NUM_THREADS", "0"};
+  Env fastPath{"LP_PERF", "no_rast_linear"};
+};
+
+class LayerTest : public Rasterizer, public FrameCacheTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_gl.Ok()) << SDL_GetError();
-    Open();
-  }
-  void TearDown() override { Close(); }
-  void Open() {
-    ASSERT_EQ(gfx::CreateDevice(gfx::Backend::OpenGL), 0);
+  void Open() override {
+    FrameCacheTest::Open();
     // The layer on its own: the board covers too little of the frame for damage tracking to draw
     // the frames whole, and then only the parts that changed would be drawn, without the layer.
     gfx::test::DamageTracking(false);
-    ASSERT_EQ(gfx::CreateSpriteBatch(&m_batch), 0);
-    gfx::SetTransform(gfx::Matrix::Projection, OrthoOffCenterLH(0.5f, 800.5f, 600.5f, 0.5f, 0, 1));
     ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(16, 16, Backdrop()), &m_back, nullptr), 0);
     ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(128, 64, GroundAtlas()), &m_ground, nullptr),
               0);
     ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(40, 40, Item()), &m_item, nullptr), 0);
   }
-  void Close() {
-    gfx::ReleaseSpriteBatch(m_batch);
-    m_batch = nullptr;
-    gfx::DestroyDevice();
+  void Close() override {
+    FrameCacheTest::Close();
     gfx::test::DamageTracking(true);
-  }
-  void Sprite(gfx::TextureId t, Rect r, float x, float y, uint32_t argb = 0xFFFFFFFFu) {
-    Vec3 p{x, y, 0};
-    gfx::Draw(m_batch, t, &r, nullptr, &p, argb);
   }
   // The board's ground, its tiles and the corners over them, in one run.
   void Ground(const Board& b) {
@@ -172,12 +163,7 @@ class LayerTest : public ::testing::Test {
     gfx::Flush(m_batch);
     gfx::SetTransform(gfx::Matrix::World, Identity());
     Sprite(m_item, {0, 0, 40, 40}, 300, 100, 0xC0FFFFFFu);
-    gfx::End(m_batch);
-    gfx::EndScene();
-    std::vector<uint8_t> frame;
-    gfx::ReadFrame(frame);
-    gfx::FenceFrame();
-    return frame;
+    return EndFrame();
   }
   // The same frame on a fresh device, with nothing cached, saved or copied (its second frame: see
   // gfx_prefix_test.cpp). Without the caches the second frame cannot be copied from the first.
@@ -191,10 +177,6 @@ class LayerTest : public ::testing::Test {
     gfx::test::DamageTracking(false);
     return frame;
   }
-  Env m_threads{"LP_NUM_THREADS", "0"};
-  Env m_fastPath{"LP_PERF", "no_rast_linear"};
-  TestGlContext m_gl;
-  gfx::SpriteBatch* m_batch = nullptr;
   gfx::TextureId m_back = 0, m_ground = 0, m_item = 0;
 };
 

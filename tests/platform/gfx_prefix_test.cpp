@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "platform/gfx.h"
-#include "platform/sprite.h"
-#include "tests/platform/gl_context.h"
-#include "tests/platform/png_fixture.h"
+#include "tests/platform/frame_cache_fixture.h"
 
 namespace {
 
@@ -24,40 +22,20 @@ struct Scene {
   bool addedOverlay = false;   // the overlay brightens what lies under it
 };
 
-class PrefixTest : public ::testing::Test {
+class PrefixTest : public FrameCacheTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_gl.Ok()) << SDL_GetError();
-    Open();
-  }
-  void TearDown() override { Close(); }
-  void Open() {
-    ASSERT_EQ(gfx::CreateDevice(gfx::Backend::OpenGL), 0);
+  void Open() override {
+    FrameCacheTest::Open();
     // The cached start on its own: damage tracking would otherwise take its frames first.
     gfx::test::DamageTracking(false);
-    ASSERT_EQ(gfx::CreateSpriteBatch(&m_batch), 0);
-    gfx::SetTransform(gfx::Matrix::Projection, OrthoOffCenterLH(0.5f, 800.5f, 600.5f, 0.5f, 0, 1));
-    std::vector<uint8_t> gradient(64 * 64 * 4);
-    for (int i = 0; i < 64 * 64; ++i) {
-      gradient[size_t(i) * 4 + 0] = uint8_t(i % 64 * 4);
-      gradient[size_t(i) * 4 + 1] = uint8_t(i / 64 * 4);
-      gradient[size_t(i) * 4 + 2] = 90;
-      gradient[size_t(i) * 4 + 3] = 255;
-    }
-    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(64, 64, gradient), &m_back, nullptr), 0);
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(64, 64, Gradient()), &m_back, nullptr), 0);
     ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(8, 8, Solid(8, 8, 250, 20, 20, 120)), &m_dot,
                                           nullptr),
               0);
   }
-  void Close() {
-    gfx::ReleaseSpriteBatch(m_batch);
-    m_batch = nullptr;
-    gfx::DestroyDevice();
+  void Close() override {
+    FrameCacheTest::Close();
     gfx::test::DamageTracking(true);
-  }
-  void Sprite(gfx::TextureId t, Rect r, float x, float y, uint32_t argb) {
-    Vec3 p{x, y, 0};
-    gfx::Draw(m_batch, t, &r, nullptr, &p, argb);
   }
   // One frame as the game's loop draws it; readMidway reads the frame after the overlay.
   std::vector<uint8_t> Frame(const Scene& s, std::vector<uint8_t>* readMidway = nullptr) {
@@ -75,12 +53,7 @@ class PrefixTest : public ::testing::Test {
     gfx::SetBlendFactors(gfx::Blend::SourceAlpha, gfx::Blend::InverseSourceAlpha);
     if (readMidway) gfx::ReadFrame(*readMidway);
     Sprite(m_dot, {0, 0, 8, 8}, s.moverX, 200, 0xFFFFFFFFu);
-    gfx::End(m_batch);
-    gfx::EndScene();
-    std::vector<uint8_t> frame;
-    gfx::ReadFrame(frame);
-    gfx::FenceFrame();
-    return frame;
+    return EndFrame();
   }
   // The same frame on a fresh device, with nothing cached. It is drawn twice and the second is
   // kept: on a software rasterizer the first frame of a new device can round some blends one
@@ -91,8 +64,6 @@ class PrefixTest : public ::testing::Test {
     Frame(s);
     return Frame(s);
   }
-  TestGlContext m_gl;
-  gfx::SpriteBatch* m_batch = nullptr;
   gfx::TextureId m_back = 0, m_dot = 0;
 };
 
@@ -165,15 +136,8 @@ void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
 class PrefixChangeTest : public PrefixTest, public ::testing::WithParamInterface<Change> {
  protected:
-  // A texture for the backdrop with a picture of its own, one the frames themselves can write.
-  void MakePicture() {
-    ASSERT_EQ(gfx::CreateTexture(64, 64, &m_picture), 0);
-    gfx::Clear(0xFF3070C0u);
-    ASSERT_EQ(gfx::CopyFrameToTexture(m_picture, {0, 0, 64, 64}), 0);
-    gfx::FenceFrame();
-  }
   std::vector<std::vector<uint8_t>> Play(const Change& c) {
-    MakePicture();
+    m_picture = Picture();
     Scene before = c.before, after = c.after;
     before.picture = after.picture = c.rewrite ? m_picture : 0;
     for (int i = 0; i < 5; ++i) Frame(before);
@@ -219,12 +183,8 @@ TEST_F(PrefixTest, ASpriteJustOffTheGridIsFiltered) {
     gfx::Clear(0xFF000000u);
     gfx::BeginScene();
     gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
-    Sprite(board, {0, 0, 8, 8}, 100 + off.x, 200 + off.y, 0xFFFFFFFFu);
-    gfx::End(m_batch);
-    gfx::EndScene();
-    std::vector<uint8_t> frame;
-    gfx::ReadFrame(frame);
-    gfx::FenceFrame();
+    Sprite(board, {0, 0, 8, 8}, 100 + off.x, 200 + off.y);
+    std::vector<uint8_t> frame = EndFrame();
     int point = 0;
     for (int y = 201; y < 207; ++y)
       for (int x = 101; x < 107; ++x) {
@@ -247,11 +207,7 @@ TEST_F(PrefixTest, ReleasingATextureDrawsWhatWasHeldFirst) {
   Sprite(m_back, {0, 0, 64, 64}, 0, 0, still.backdrop);
   gfx::Flush(m_batch);
   gfx::ReleaseTexture(m_back);
-  gfx::End(m_batch);
-  gfx::EndScene();
-  std::vector<uint8_t> frame;
-  gfx::ReadFrame(frame);
-  gfx::FenceFrame();
+  std::vector<uint8_t> frame = EndFrame();
   // The backdrop's top-left texel (black-blue) is on screen, not the cleared black.
   EXPECT_EQ(frame[2], 90);
 }

@@ -1,0 +1,152 @@
+// The frame's damage: frames drawn in parts, only their changed squares drawn again, hold exactly
+// the pixels of the same frames drawn on a fresh device without caches: a sprite moving a few
+// pixels inside its square, a tall one changing over several rows of squares, a texture written
+// in place, a sprite drawn unblended whose clear texels still write, a sprite whose filter reaches
+// into a square its texels barely touch, a frame read part way with a draw after the read, and a
+// frame that begins otherwise than the cached start learnt while the frames were drawn whole.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/gfx.h"
+#include "tests/platform/frame_cache_fixture.h"
+
+namespace {
+
+// What a frame shows over its backdrop.
+struct Scene {
+  float moverX = 100;             // an 8-pixel dot inside the square 64..128
+  uint32_t column = 0xFFFFFFFFu;  // the tint of a sprite 16 by 160 pixels, three squares tall
+  uint32_t fringe = 0xFFFFFFFFu;  // the tint of a sprite whose left half is clear
+  bool unblended = false;         // a sprite drawn without blending, clear on its left
+  bool extra = false;             // a sprite drawn after the frame was read part way
+  bool rewrite = false;           // after the frame the picture's texture is captured anew
+  float pictureX = 500;           // the picture, whose texels the device does not know
+  uint32_t flash = 0;             // the tint of a sprite over the whole frame, 0 for none
+};
+
+// A texture whose left eight columns of texels are clear, the rest opaque.
+std::vector<uint8_t> HalfClear() {
+  std::vector<uint8_t> px(16 * 16 * 4);
+  for (int i = 0; i < 16 * 16; ++i) {
+    uint8_t* p = &px[size_t(i) * 4];
+    bool clear = i % 16 < 8;
+    p[0] = 250, p[1] = uint8_t(i), p[2] = 60, p[3] = clear ? 0 : 255;
+  }
+  return px;
+}
+
+class DamageTest : public FrameCacheTest {
+ protected:
+  void Open() override {
+    FrameCacheTest::Open();
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(64, 64, Gradient()), &m_back, nullptr), 0);
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(8, 8, Solid(8, 8, 250, 220, 20, 200)), &m_dot,
+                                          nullptr),
+              0);
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(16, 16, HalfClear()), &m_half, nullptr), 0);
+    m_picture = Picture();
+  }
+  void Scaled(gfx::TextureId t, Rect r, float x, float y, float sx, float sy, uint32_t argb) {
+    gfx::SetTransform(m_batch, Scaling(sx, sy, 1) * Translation(x, y, 0));
+    Sprite(t, r, 0, 0, argb);
+    gfx::SetTransform(m_batch, Identity());
+  }
+  std::vector<uint8_t> Frame(const Scene& s) {
+    gfx::Clear(0xFF000000u);
+    gfx::BeginScene();
+    gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
+    Scaled(m_back, {0, 0, 64, 64}, 0, 0, 12.5f, 9.375f, 0xFFFFFFFFu);
+    Sprite(m_picture, {0, 0, 64, 64}, s.pictureX, 300);
+    Sprite(m_dot, {0, 0, 8, 8}, s.moverX, 100);
+    Scaled(m_dot, {0, 0, 8, 8}, 300, 100, 2, 20, s.column);
+    // Eight pixels a texel from x = 2: the square edge at x = 64 lies a quarter texel before the
+    // first opaque column, and the filter of the pixels left of it reaches that column.
+    Scaled(m_half, {0, 0, 16, 16}, 2, 400, 8, 8, s.fringe);
+    gfx::Flush(m_batch);
+    if (s.unblended) {
+      // The clear half alone covers the square 576..640, all but the filter's reach.
+      gfx::SetBlending(false);
+      Scaled(m_half, {0, 0, 16, 16}, 592, 120, 8, 8, 0xFFFFFFFFu);
+      gfx::Flush(m_batch);
+      gfx::SetBlending(true);
+    }
+    if (s.extra) {
+      std::vector<uint8_t> midway;
+      gfx::ReadFrame(midway);
+      Sprite(m_dot, {0, 0, 8, 8}, 700, 500);
+      gfx::Flush(m_batch);
+    }
+    if (s.flash) Scaled(m_dot, {0, 0, 8, 8}, 0, 0, 100, 75, s.flash);
+    std::vector<uint8_t> frame = EndFrame();
+    if (s.rewrite) {
+      EXPECT_EQ(gfx::CopyFrameToTexture(m_picture, {0, 0, 64, 64}), 0);
+    }
+    return frame;
+  }
+  gfx::TextureId m_back = 0, m_dot = 0, m_half = 0, m_picture = 0;
+};
+
+// A steady screen, then frames that change a little of it.
+struct Case {
+  const char* name;
+  std::vector<Scene> frames;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class DamageCaseTest : public DamageTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  // The case's frames after a steady start; partial counts those drawn in parts.
+  std::vector<std::vector<uint8_t>> Play(int* partial) {
+    for (int i = 0; i < 4; ++i) Frame({});
+    std::vector<std::vector<uint8_t>> shown;
+    for (const Scene& s : GetParam().frames) {
+      shown.push_back(Frame(s));
+      *partial += gfx::test::LastFrameDamage().partial;
+    }
+    return shown;
+  }
+};
+
+TEST_P(DamageCaseTest, FramesDrawnInPartsHoldTheSamePixelsAsFreshOnes) {
+  int partial = 0;
+  std::vector<std::vector<uint8_t>> shown = Play(&partial);
+  EXPECT_GT(partial, 0) << "some of the frames are drawn in parts";
+  Close();
+  Open();
+  gfx::test::FrameCaches(false);
+  int none = 0;
+  std::vector<std::vector<uint8_t>> plain = Play(&none);
+  gfx::test::FrameCaches(true);
+  for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], plain[i]) << "frame " << i;
+}
+
+Scene Mover(float x) { return {.moverX = x}; }
+Scene Flash(uint32_t alpha, float moverX = 100) {
+  return {.moverX = moverX, .flash = alpha << 24 | 0xFFFFFFu};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DamageCaseTest,
+    ::testing::Values(
+        Case{"MoverInsideItsSquare", {Mover(102), Mover(104), Mover(103)}},
+        Case{"TallSpriteTinted", {{.column = 0xFF40FF40u}, {.column = 0xFF4040FFu}, {}}},
+        Case{"TextureWrittenInPlace", {{.rewrite = true}, {}, {}}},
+        // Under a steady flash, drawn last, the frames in which the unblended sprite comes and
+        // goes cost less in parts than whole.
+        Case{"ClearTexelsUnblended",
+             {Flash(0x20),
+              {.unblended = true, .flash = 0x20FFFFFFu},
+              {.unblended = true, .flash = 0x20FFFFFFu},
+              Flash(0x20)}},
+        Case{"FilterReachingAcrossASquare", {{.fringe = 0xFF00FFFFu}, {.fringe = 0xFFFF00FFu}, {}}},
+        Case{"DrawAfterAReadPartWay", {{.extra = true}, {}, {}}},
+        Case{"UnknownTexelsMovedInsideTheirSquares", {{.pictureX = 502}, {.pictureX = 503}, {}}},
+        // A flash over everything has the frames drawn whole, and the cached start
+        // learnt, until it holds still and the mover, in that start, moves.
+        Case{"StartChangedAfterWholeFrames",
+             {Flash(0x20), Flash(0x30), Flash(0x40), Flash(0x40, 104), Flash(0x40, 106)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
