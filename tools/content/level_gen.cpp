@@ -10,8 +10,7 @@
 
 namespace {
 
-// ---- random source: SplitMix64 seeding xoshiro256**
-// ----------------------------------------------
+// ---- random source: SplitMix64 seeding xoshiro256** ---------------------------------------------
 
 uint64_t SplitMix(uint64_t& s) {
   uint64_t z = (s += 0x9E3779B97F4A7C15ull);
@@ -59,8 +58,7 @@ bool NearStartOrExit(const GeneratedLevel& l, int x, int y) {
   return exitBlock || (x == l.start.x && y == l.start.y);
 }
 
-// ---- void mask
-// ------------------------------------------------------------------------------------
+// ---- void mask ----------------------------------------------------------------------------------
 
 bool OnLiveTriple(const GeneratedLevel& l, int x, int y) {
   for (int s = -2; s <= 0; ++s) {
@@ -131,8 +129,7 @@ void StampVoids(GeneratedLevel& l, LevelRandom& rng, int voidPercent) {
   }
 }
 
-// ---- path
-// -----------------------------------------------------------------------------------------
+// ---- path ---------------------------------------------------------------------------------------
 
 bool PathCandidate(const GeneratedLevel& l, int x, int y, GenPos from) {
   if (x < 1 || y < 1 || x > l.width - 2 || y > l.height - 2) return false;
@@ -193,8 +190,7 @@ bool GrowPath(GeneratedLevel& l, LevelRandom& rng, int length) {
   return true;
 }
 
-// ---- raised ground
-// --------------------------------------------------------------------------------
+// ---- raised ground ------------------------------------------------------------------------------
 
 void RaisePlateau(GeneratedLevel& l, LevelRandom& rng, GenPos centre, int maxLayers,
                   int maxRadius) {
@@ -248,8 +244,7 @@ void RaiseGround(GeneratedLevel& l, LevelRandom& rng, const LevelParams& p) {
       if (l.Live(x, y) && NearStartOrExit(l, x, y)) l.At(x, y).layers = 1;
 }
 
-// ---- specials
-// -------------------------------------------------------------------------------------
+// ---- specials -----------------------------------------------------------------------------------
 
 bool HoldsUp(uint8_t special) {
   return special == SpecialHeavyBlocker || special == SpecialHeavyBlock ||
@@ -423,8 +418,7 @@ bool PlaceSpecials(GeneratedLevel& l, LevelRandom& rng, const LevelParams& p) {
   return true;
 }
 
-// ---- void looks
-// -----------------------------------------------------------------------------------
+// ---- void looks ---------------------------------------------------------------------------------
 
 void DressVoids(GeneratedLevel& l, LevelRandom& rng) {
   int firstTile = 1 + 5 * (l.index % 3);  // water, chasm or meadow
@@ -450,8 +444,7 @@ bool HoldsSupport(const GeneratedLevel& l, int x, int y) {
   return false;
 }
 
-// ---- curve
-// ----------------------------------------------------------------------------------------
+// ---- curve --------------------------------------------------------------------------------------
 
 LevelParams ParamsForLevel(int i) {
   struct Band {
@@ -501,8 +494,7 @@ int IntroductionLevel(GenSpecial kind) {
   }
 }
 
-// ---- attempts
-// -------------------------------------------------------------------------------------
+// ---- attempts -----------------------------------------------------------------------------------
 
 bool GenerateLevelAttempt(int index, int attempt, GeneratedLevel& out) {
   LevelRandom rng(0x4F52564E, static_cast<uint64_t>(index), static_cast<uint64_t>(attempt));
