@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FilterReachingAcrossASquare", {{.fringe = 0xFF00FFFFu}, {.fringe = 0xFFFF00FFu}, {}}},
         Case{"DrawAfterAReadPartWay", {{.extra = true}, {}, {}}},
         Case{"UnknownTexelsMovedInsideTheirSquares", {{.pictureX = 502}, {.pictureX = 503}, {}}},
-        // A flash over everything has the frames drawn whole, and the cached start
-        // learnt, until it holds still and the mover, in that start, moves.
+        // A flash over everything has the frames drawn whole, and the cached start learnt,
+        // until it holds still and the mover, in that start, moves.
         Case{"StartChangedAfterWholeFrames",
              {Flash(0x20), Flash(0x30), Flash(0x40), Flash(0x40, 104), Flash(0x40, 106)}}),
     [](const auto& info) { return std::string(info.param.name); });

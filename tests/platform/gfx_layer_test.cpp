@@ -47,7 +47,7 @@ struct Board {
   bool vanished = false;          // the item over an opaque tile (7, 3) is gone
   bool translucent = false;       // row 1's tiles are drawn at half alpha
   bool additive = false;          // row 7's tiles are added onto what lies under them
-  bool swapped = false;  // of two opaque tiles laid over each other, the lower is drawn last
+  bool swapped = false;           // two overlapping opaque tiles come the other way round
 };
 
 constexpr int kCols = 12, kRows = 9;
