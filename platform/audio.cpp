@@ -315,6 +315,11 @@ size_t Render(Device* d, int16_t* stereo, size_t frames) {
 
 void SetFakeFaults(const FakeFaults& faults) { s_faults = faults; }
 
+void Reset() {
+  s_defaultMode = Mode::Default;
+  s_faults = {};
+}
+
 const std::vector<FakeCall>& FakeCalls(const Device* d) { return d ? d->calls : s_noCalls; }
 
 bool GetVoiceState(const Device* cd, VoiceId id, VoiceState* out) {

@@ -145,6 +145,9 @@ struct FakeFaults {
   int failVoiceCreation = 0;   // the Nth CreateVoice fails
 };
 void SetFakeFaults(const FakeFaults& faults);
+// The default mode and no fake fault, as the process starts; an open device stays open (it is its
+// owner's to close).
+void Reset();
 // Every call made on a Fake device so far (empty for other backends).
 const std::vector<FakeCall>& FakeCalls(const Device* device);
 // What a voice holds: its play state and position in frames, and its settings (volume and pan

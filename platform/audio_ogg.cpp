@@ -3,6 +3,9 @@
 // is allocated, and every failure leaves the outputs empty.
 #include <sys/resource.h>
 #include <unistd.h>
+// Without this the header defines its four stock callback tables, writable and unused, in this
+// file: the decoder hands vorbisfile callbacks of its own.
+#define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>

@@ -327,6 +327,17 @@ void ForgetKeptLogLines() {
   g_LostLines.clear();
 }
 
+void Reset() {
+  g_random = RandomGenerator();
+  if (g_locale != nullptr) freelocale(g_locale);
+  g_locale = nullptr;
+  g_bLocaleChosen = false;
+  g_pLogSink = nullptr;
+  ForgetKeptLogLines();
+  g_bWritingLog = false;
+  ResetFormatFaults();
+}
+
 void RetryLogLines() {
   if (g_bWritingLog) return;
   g_bWritingLog = true;

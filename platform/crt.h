@@ -114,6 +114,7 @@ std::u16string Format(const char16_t* format, const A&... args) {
 // Conversions that found no fitting argument, null %s arguments and unused arguments since start.
 // Debug builds also say each one on stderr.
 int FormatFaultCount();
+void ResetFormatFaults();  // the count back to 0, as at start
 
 // ---- FormatNarrow -------------------------------------------------------------------------------
 std::string FormatNarrow(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -189,6 +190,9 @@ void AppendLogLine(std::u16string_view logPath, std::string_view utf8Message);
 void RetryLogLines();
 // Forgets the kept lines and the counts of lost ones (tests: each starts as a fresh process).
 void ForgetKeptLogLines();
+// The service as the process starts: the generator at its first seed, no log sink, no kept line,
+// the text locale not chosen yet and no format fault counted.
+void Reset();
 // Tests collect every message passed to AppendLogLine (without its time) here; nullptr stops it.
 void SetLogSink(std::vector<std::string>* messages);
 

@@ -112,6 +112,7 @@ size_t ParseSpec(std::u16string_view format, size_t i, int& precision, char16_t&
 }  // namespace
 
 int FormatFaultCount() { return g_nFormatFaults; }
+void ResetFormatFaults() { g_nFormatFaults = 0; }
 
 std::u16string FormatArgs(const char16_t* format, std::span<const FormatArg> args) {
   std::u16string out;

@@ -731,6 +731,12 @@ FrameDamage LastFrameDamage() {
   damage::Report r = damage::LastFrame();
   return {r.partial, r.draws, r.squares, r.rectangles, r.replayed};
 }
+void ResetAll() {
+  DestroyDevice();
+  d = Dev{};
+  damage::ResetAll();
+  prefix::ResetAll();
+}
 }  // namespace test
 
 }  // namespace gfx

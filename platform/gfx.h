@@ -216,6 +216,8 @@ FrameDamage LastFrameDamage();
 // Every frame drawn in parts is drawn whole over it too, and compared: the frames that differed.
 void CheckFrameDamage(bool on);
 int FrameDamageMismatches();
+// The device destroyed and every hook and switch above as the process starts.
+void ResetAll();
 }  // namespace test
 
 }  // namespace gfx

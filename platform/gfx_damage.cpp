@@ -503,6 +503,8 @@ void Reset() {
   d.enabled = enabled, d.checking = checking, d.mismatches = mismatches;
 }
 
+void ResetAll() { d = State{}; }
+
 void Check(bool on) {
   d.checking = on;
   d.mismatches = 0;

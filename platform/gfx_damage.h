@@ -27,7 +27,8 @@
 
 namespace gfx::damage {
 
-void Reset();                        // a new or destroyed device: nothing known of the frame
+void Reset();     // a new or destroyed device: nothing known of the frame
+void ResetAll();  // Reset, and the tests' switches as the process starts: on and unchecked
 void TextureChanged(unsigned name);  // released or written: draws of it are new draws
 void TextureMade(unsigned name, int width, int height, const uint8_t* rgba);  // rgba may be null
 void Enable(bool on);  // tests: off, every frame is drawn whole

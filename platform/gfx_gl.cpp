@@ -26,7 +26,7 @@ namespace {
 // window coordinate, y measured down from the top and the frame stored top row first; the
 // design's depth range 0..1 becomes GL's -1..1. Matrices arrive as our row-major floats
 // untransposed, so U * v computes the row-vector product v · M.
-const char* kVertexCommon = R"(#version 330 core
+const char* const kVertexCommon = R"(#version 330 core
 layout(location = 0) in vec4 a_pos;
 layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec2 a_uv0;
@@ -48,7 +48,7 @@ vec4 Pretransformed() {
 )";
 
 // The general program: pre-transformed, lit and two-stage draws.
-const char* kVertexShader = R"(
+const char* const kVertexShader = R"(
 uniform int u_pretransformed;
 uniform mat4 u_world;
 uniform int u_lighting;
@@ -73,7 +73,7 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+const char* const kFragmentShader = R"(#version 330 core
 in vec4 v_color;
 in vec2 v_uv0;
 in vec2 v_uv1;
@@ -90,7 +90,7 @@ void main() {
 
 // The sprites' own program, without the branches for pre-transformed vertices, lighting and
 // stage 1: sprites use none of them, and they are most of every frame.
-const char* kSpriteVertexShader = R"(
+const char* const kSpriteVertexShader = R"(
 void main() {
     gl_Position = Transformed();
     v_color = a_color;
@@ -101,7 +101,7 @@ void main() {
 
 // Pre-transformed draws with one stage (the screen's fades and panels): the sprites' fragment
 // stage, which a software rasterizer runs on its fast path and the general one's branch keeps off.
-const char* kScreenVertexShader = R"(
+const char* const kScreenVertexShader = R"(
 void main() {
     gl_Position = Pretransformed();
     v_color = a_color;
@@ -110,7 +110,7 @@ void main() {
 }
 )";
 
-const char* kSpriteFragmentShader = R"(#version 330 core
+const char* const kSpriteFragmentShader = R"(#version 330 core
 in vec4 v_color;
 in vec2 v_uv0;
 uniform sampler2D u_tex0;
@@ -123,7 +123,7 @@ void main() { o_color = texture(u_tex0, v_uv0) * v_color; }
 // plain copy there). The cache target back into the frame keeps the rows (u_flip 0, point-sampled,
 // texel for pixel); the frame into the window inverts them (u_flip 1: the frame is stored top row
 // first, the window bottom row first), the sampler scaling it.
-const char* kQuadVertexShader = R"(
+const char* const kQuadVertexShader = R"(
 uniform int u_flip;
 out vec2 v_quad;
 void main() {
@@ -134,7 +134,7 @@ void main() {
 }
 )";
 
-const char* kQuadFragmentShader = R"(#version 330 core
+const char* const kQuadFragmentShader = R"(#version 330 core
 in vec2 v_quad;
 uniform sampler2D u_tex0;
 out vec4 o_color;
@@ -586,6 +586,7 @@ void Shutdown() {
   if (g.quadProgram) glDeleteProgram(g.quadProgram);
   if (g.quadVao) glDeleteVertexArrays(1, &g.quadVao);
   g = GlState{};
+  std::fill(std::begin(g_failing), std::end(g_failing), false);
 }
 
 int MaxTextureSize() {

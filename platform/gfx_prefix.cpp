@@ -330,4 +330,10 @@ void Enable(bool on) {
   enabled = on;
 }
 
+void ResetAll() {
+  Reset();
+  enabled = true;
+  saves = 0;
+}
+
 }  // namespace gfx::prefix

@@ -47,5 +47,6 @@ void EndFrame();
 int CachedDraws();     // the draws the cache target holds, 0 for none
 uint64_t Saves();      // the pictures saved into the cache target so far: a new one on each
 void Enable(bool on);  // tests: off, nothing is cached or copied (the scrolling layer neither)
+void ResetAll();       // Reset, on again and no picture saved, as the process starts
 
 }  // namespace gfx::prefix

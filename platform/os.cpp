@@ -510,6 +510,8 @@ void ClearTestHooks() {
   g_os.nextAnswer = 0;
 }
 
+void Reset() { g_os = OsState{}; }
+
 bool TestHooksActive() { return g_os.testMode; }
 const OsTestHooks& TestHooks() { return g_os.hooks; }
 OsTestRecord& TestRecord() { return g_os.record; }

@@ -171,6 +171,9 @@ FolderLock LockFolder(std::u16string_view folder, std::string* why = nullptr);
 // "<name>.tmp.<pid>.<n>" (WriteFileAtomic's temporaries), none of this process's own. Only while
 // this process holds the folder's lock, so no other copy can be writing one. The number removed.
 int RemoveLeftoverTemporaries(std::u16string_view folder);
+// As the process starts: no lock held (a held one is let go) and no missing user-data folder
+// reported yet. The refusal handler is left as it is: the shell installs its own before main.
+void ResetFiles();
 
 // ---- message boxes ------------------------------------------------------------------------------
 enum class Answer { Yes, No };
@@ -245,6 +248,9 @@ struct OsTestRecord {
 // Installs the hooks (test mode: nothing is shown, launched or slept) and clears the record.
 void SetTestHooks(const OsTestHooks& hooks);
 void ClearTestHooks();
+// The service as the process starts: no hooks, no folders chosen, boxes shown, the system cursor
+// shown and free, no window attached. The files' state has its own (ResetFiles).
+void Reset();
 bool TestHooksActive();
 const OsTestHooks& TestHooks();
 OsTestRecord& TestRecord();

@@ -25,10 +25,11 @@ void ReportRefusal(std::u16string_view path, const char* why) {
 }
 
 // Without a user-data folder every save would be refused the same way: one report says it all.
+bool g_bNoFolderReported = false;
+
 void ReportNoFolder(std::u16string_view path) {
-  static bool s_bReported = false;
-  if (s_bReported) return;
-  s_bReported = true;
+  if (g_bNoFolderReported) return;
+  g_bNoFolderReported = true;
   ReportRefusal(path, "has no user-data folder: nothing is saved");
 }
 
@@ -307,6 +308,7 @@ namespace {
 // (the rename must not cross file systems): two copies of the game, or two saves in a row, never
 // share a temporary.
 int CreateTemporary(const std::string& target, std::string& temp) {
+  // Never reset, not even by Reset: a name must not come back within the process.
   static unsigned s_nCounter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp = target + ".tmp." + std::to_string(getpid()) + "." + std::to_string(++s_nCounter);
@@ -481,6 +483,13 @@ int RemoveLeftoverTemporaries(std::u16string_view folder) {
   }
   closedir(dir);
   return removed;
+}
+
+void ResetFiles() {
+  if (g_nLockFd >= 0) close(g_nLockFd);
+  g_nLockFd = -1;
+  g_lockedPath.clear();
+  g_bNoFolderReported = false;
 }
 
 }  // namespace os
