@@ -7,11 +7,14 @@
 #include "media/pack_file.h"
 #include "media/spr_reader.h"
 #include "media/sprite_draw.h"
+#include "platform/remake.h"
 #include "shell/device_hooks.h"
 #include "media/string_table.h"
 #include "shell/log.h"
 
 CBitmapFont g_Fonts[3];
+
+void ResetFonts() { Remake(g_Fonts); }
 
 namespace {
 

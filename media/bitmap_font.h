@@ -87,3 +87,4 @@ class CBitmapFont {
 };
 
 extern CBitmapFont g_Fonts[3];
+void ResetFonts();  // all three empty, as the program made them

@@ -6,9 +6,12 @@
 #include "media/pack_file.h"
 #include "platform/crt.h"
 #include "platform/os.h"
+#include "platform/remake.h"
 #include "shell/log.h"
 
 CMeshManager g_MeshManager;
+
+void ResetMeshManager() { Remake(g_MeshManager); }
 
 // ---- the mesh text ------------------------------------------------------------------------------
 

@@ -92,3 +92,4 @@ class CMeshManager {
 };
 
 extern CMeshManager g_MeshManager;
+void ResetMeshManager();  // no mesh, as the program made it

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "platform/os.h"
+#include "platform/remake.h"
 #include "shell/folders.h"
 #include "shell/log.h"
 
 CPackFile g_PackFile;
+
+void ResetPackFile() { Remake(g_PackFile); }
 
 namespace {
 

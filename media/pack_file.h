@@ -49,3 +49,4 @@ class CPackFile {
 };
 
 extern CPackFile g_PackFile;
+void ResetPackFile();  // no archive open, as the program made it

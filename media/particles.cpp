@@ -1,8 +1,11 @@
 #include "media/particles.h"
+#include "platform/remake.h"
 
 #include <algorithm>
 
 CParticleManager g_ParticleManager;
+
+void ResetParticleManager() { Remake(g_ParticleManager); }
 
 CParticleManager::CParticleManager() : m_pDevice(nullptr) {
   for (CTrail& trail : m_Trails) trail.Clear();

@@ -79,3 +79,4 @@ class CParticleManager {
 };
 
 extern CParticleManager g_ParticleManager;
+void ResetParticleManager();  // no system, no bank, as the program made it

@@ -19,6 +19,13 @@
 CSoundManager* g_pSoundManager = nullptr;
 bool g_bSoundEnabled = false;
 
+// Switched off before the manager goes, so nothing can reach a deleted manager.
+void ReleaseSound() {
+  g_bSoundEnabled = false;
+  delete g_pSoundManager;
+  g_pSoundManager = nullptr;
+}
+
 namespace {
 
 bool IsMusic(int nId) { return nId >= SND_MUSIC_MENU && nId <= SND_MUSIC_TOWN; }

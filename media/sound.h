@@ -89,6 +89,7 @@ class CSoundManager {
 
 extern CSoundManager* g_pSoundManager;
 extern bool g_bSoundEnabled;
+void ReleaseSound();  // no manager and sound off, as before INITSOUND
 
 void INITSOUND();  // creates g_pSoundManager and sets up sound; g_bSoundEnabled only when all
                    // loaded

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "media/sprite_draw.h"
+#include "platform/remake.h"
 #include "shell/device_hooks.h"
 
 CSpriteAnim g_ScratchAnim;
+
+void ResetScratchAnim() { Remake(g_ScratchAnim); }
 
 CSpriteAnim::CSpriteAnim()
     : m_nAnimation(0),

@@ -63,3 +63,4 @@ class CSpriteAnim {
 // One shared instance that a screen sets (animation, position, step, colour) and draws to show a
 // single frame; it carries nothing from one use to the next.
 extern CSpriteAnim g_ScratchAnim;
+void ResetScratchAnim();  // as the program made it

@@ -8,6 +8,11 @@
 
 CStringTable* g_pStrings = nullptr;
 
+void ReleaseStrings() {
+  delete g_pStrings;
+  g_pStrings = nullptr;
+}
+
 namespace {
 
 // The table's 16-bit little-endian values, read from memory: the whole file is taken in one read

@@ -62,3 +62,4 @@ class CStringTable {
 bool LoadStringTable();
 
 extern CStringTable* g_pStrings;
+void ReleaseStrings();  // no table, as before loading

@@ -4,9 +4,12 @@
 #include <span>
 
 #include "media/pack_file.h"
+#include "platform/remake.h"
 #include "shell/log.h"
 
 CTextureManager g_TextureManager;
+
+void ResetTextureManager() { Remake(g_TextureManager); }
 
 CTextureManager::CTextureManager() : m_pDevice(nullptr) {}
 

@@ -49,3 +49,4 @@ class CTextureManager {
 };
 
 extern CTextureManager g_TextureManager;
+void ResetTextureManager();  // no texture, as the program made it
