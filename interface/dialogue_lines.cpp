@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "interface/interface_internal.h"
+#include "platform/remake.h"
 #include "shell/frame_move.h"
 
 DialogueLineList g_DialogueLines;
@@ -64,3 +65,5 @@ bool StepDialogue(CInterfaceWindow& w, CInterfaceControl& c, float dt) {
   c.m_nValue += 2;
   return false;
 }
+
+void ResetDialogueLines() { Remake(g_DialogueLines); }

@@ -13,6 +13,7 @@
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "platform/os.h"
+#include "platform/remake.h"
 #include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "shell/log.h"
@@ -254,4 +255,10 @@ void DrawHighScoreRows(int nameX, int scoreX, int topY, float alpha, float revea
                   FONT_RETURN_END_X, scale, nullptr);
   font.DrawScaled(scoreX, y, g_pStrings->GetGlyphs(score), g_pStrings->GetLength(score), colour,
                   FONT_ALIGN_RIGHT, scale, nullptr);
+}
+
+void ResetHighScores() {
+  Remake(g_HighScores);
+  Remake(g_HighScoreView);
+  s_keptFile.clear();
 }

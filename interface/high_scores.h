@@ -34,6 +34,7 @@ struct HighScoreEntry {
 
 extern HighScoreEntry g_HighScores[HIGH_SCORE_ROWS];     // the stored table, best first
 extern HighScoreEntry g_HighScoreView[HIGH_SCORE_ROWS];  // the table shown
+void ResetHighScores();  // both tables empty and no mended file kept, as before loading
 
 // Reads "hs.dat" into g_HighScores, mending a damaged one. False, with the table unchanged, when
 // the file is missing or cannot be read (logged).

@@ -279,6 +279,16 @@ void QueueGuiEvent(int nEvent, int nControlId, int nWindowId, int nValue, bool b
   g_PendingEvents.push_back({nEvent, nControlId, nWindowId, nValue, bHideTooltip});
 }
 
+void ResetInterfaceInput() {
+  g_PendingEvents.clear();
+  g_pGuiEventHandler = &OnGUIEvent;
+  g_bDragging = false;
+  g_pDragControl = nullptr;
+  g_fScrollRepeat = 0.0f;
+  g_nLastMouseX = g_nLastMouseY = 0;
+  g_fCaretBlink = 0.0f;
+}
+
 void DispatchGuiEvents() {
   // Taken out first: a handler may update the interface again, which queues and dispatches its
   // own events.

@@ -1,5 +1,6 @@
 #include "interface/interface_manager.h"
 
+#include "platform/remake.h"
 #include "shell/log.h"
 
 CInterfaceManager g_InterfaceManager;
@@ -48,3 +49,5 @@ int CInterfaceManager::OnDestroyDevice() {
   m_pDevice = nullptr;
   return hr;
 }
+
+void ResetInterfaceManager() { Remake(g_InterfaceManager); }

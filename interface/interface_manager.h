@@ -120,6 +120,7 @@ struct DialogueLineList {
   int nCount = 0;
 };
 extern DialogueLineList g_DialogueLines;
+void ResetDialogueLines();  // no line, as at start-up
 extern const int g_DialogueDescs[DIALOGUE_COUNT][DIALOGUE_DESC_SIZE];
 // The text colour of each speaker (RGB; the alpha byte is ignored).
 extern const uint32_t g_DialogueSpeakerColours[SPEAKER_COUNT];
@@ -225,6 +226,8 @@ extern CInterfaceControl* g_pDragControl;  // the dragged control, null none
 extern float g_fScrollRepeat;              // seconds towards the next step of a held arrow
 extern int g_nLastMouseX, g_nLastMouseY;   // the mouse at the previous input pass
 extern float g_fCaretBlink;                // edit caret phase, 0 to 0.5
+// The pass's state as at start-up, events to OnGUIEvent; queued events are dropped unsent.
+void ResetInterfaceInput();
 
 class CInterfaceManager {
  public:
@@ -303,6 +306,7 @@ class CInterfaceManager {
 };
 
 extern CInterfaceManager g_InterfaceManager;
+void ResetInterfaceManager();  // no window, no bank: the manager as the program made it
 
 // Tutorials (interface/tutorials.cpp; tables and queue in interface/tutorials.h). ShowTutorial
 // opens tutorial nId (50 to 68) now unless it was seen and bForce is false, marking it seen

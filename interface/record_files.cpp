@@ -104,3 +104,8 @@ void ResetRecordWrites() {
   s_waiting.clear();
   s_bHeld = false;
 }
+
+void ResetRecordFiles() {
+  ResetRecordWrites();
+  s_unreadable.clear();
+}

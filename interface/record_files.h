@@ -52,3 +52,5 @@ void RetryRecordWrites();
 void HoldRecordWrites(bool held);
 // Forgets every waiting write and the hold (a new run).
 void ResetRecordWrites();
+// As at start-up: besides the writes, no file is known to be unreadable, so each may be written.
+void ResetRecordFiles();

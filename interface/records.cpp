@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "interface/record_files.h"
 #include "interface/records_internal.h"
@@ -19,6 +20,12 @@ float g_fMusicVolume = 1.0f;
 uint8_t g_bCustomCursorSetting = 0;
 uint8_t g_bCustomCursor = 0;
 uint8_t g_bFullScreen = 0;
+
+void ResetRecords() {
+  std::fill(std::begin(g_Progress), std::end(g_Progress), 0);
+  g_fSoundVolume = g_fMusicVolume = 1.0f;
+  g_bCustomCursorSetting = g_bCustomCursor = g_bFullScreen = 0;
+}
 
 namespace {
 

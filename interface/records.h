@@ -44,6 +44,9 @@ extern float g_fMusicVolume;            // music volume 0..1
 extern uint8_t g_bCustomCursorSetting;  // stored setting: draw the game's own cursor
 extern uint8_t g_bCustomCursor;         // cursor in use (0 until the loading screen copies it)
 extern uint8_t g_bFullScreen;           // full screen in use
+// The progress all 0 and the settings at their defaults, as before anything was loaded; the
+// player list is the users' own (ResetUsers).
+void ResetRecords();
 
 // A new game: resets every named entry; the tutorial flags 50 to 70 only when clearTutorials.
 void ResetProgress(bool clearTutorials);
@@ -78,3 +81,4 @@ bool ChooseUser(int nIndex);
 bool DeleteUser(int nIndex);
 // Forgets every player (shutdown).
 void ReleaseUsers();
+void ResetUsers();  // released, and no current player, as at start-up

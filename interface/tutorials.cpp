@@ -118,6 +118,11 @@ void ClearQueuedTutorial() {
   g_fQueuedTutorialDelay = 0.0f;
 }
 
+void ResetTutorialQueue() {
+  ClearQueuedTutorial();
+  g_bQueuedTutorialForce = g_bQueuedTutorialModal = false;
+}
+
 CInterfaceWindow* ShowTutorial(int nId, bool bForce, bool bModal) {
   if (nId < kFirst || nId > kLastFlag || (Seen(nId) && !bForce)) return nullptr;
   // 69 and 70 keep a seen flag but have no window: asking for them opens nothing and marks

@@ -25,6 +25,7 @@ extern int g_nQueuedTutorial;  // -1: none
 extern float g_fQueuedTutorialDelay;
 extern bool g_bQueuedTutorialForce, g_bQueuedTutorialModal;
 void ClearQueuedTutorial();
+void ResetTutorialQueue();  // cleared, and both flags false as at start-up
 
 // Where the two aimed arrows point: tool 0 to 3 (its button at g_ToolIconPositions) and picture
 // column 0 to 3. Each is the first that is ready, or 0 when none is.

@@ -292,6 +292,11 @@ bool DeleteUser(int nIndex) {
   return true;
 }
 
+void ResetUsers() {
+  ReleaseUsers();
+  g_nCurrentUser = -1;
+}
+
 void ReleaseUsers() {
   g_Users.clear();
   g_Users.shrink_to_fit();
