@@ -19,6 +19,7 @@ using BoardQuadVertex = gfx::ScreenVertex2;
 constexpr int kBoardQuadVertexLimit = 1500;
 extern BoardQuadVertex g_BoardQuadVertices[kBoardQuadVertexLimit + 6];
 extern int g_nBoardQuadVertices;  // queued, a multiple of 6; emptied after every draw
+void ResetBoardQuads();           // none queued, every vertex 0, as at start-up
 
 // Six vertices of two triangles, texture coordinates taken as pixels of the glint page. False,
 // and nothing queued, once the limit is reached.

@@ -1,6 +1,8 @@
 // The items of the visible columns in their looks, the glint quads queued while they are drawn
 // and sent in one two-stage draw, and the blasters' arrows over everything else on the board.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "board/board_render.h"
@@ -10,6 +12,11 @@
 
 BoardQuadVertex g_BoardQuadVertices[kBoardQuadVertexLimit + 6];
 int g_nBoardQuadVertices = 0;
+
+void ResetBoardQuads() {
+  std::fill(std::begin(g_BoardQuadVertices), std::end(g_BoardQuadVertices), BoardQuadVertex{});
+  g_nBoardQuadVertices = 0;
+}
 
 namespace {
 

@@ -1,9 +1,15 @@
 // CLevel's life: construction, its two sprite banks and the device hooks, freeing a level and
 // the object list.
 #include "board/level.h"
+#include "platform/remake.h"
 
 CLevel g_Level;
 float g_fTutorialHintDelay = 0;
+
+void ResetLevel() {
+  Remake(g_Level);
+  g_fTutorialHintDelay = 0;
+}
 
 CLevel::CLevel() = default;
 

@@ -294,3 +294,4 @@ bool ScreenPointReachesBoard(float x, float y);
 extern float g_fTutorialHintDelay;
 
 extern CLevel g_Level;
+void ResetLevel();  // no level and no hint delay, as the program made them

@@ -1,3 +1,4 @@
+#include "platform/remake.h"
 #include "scenes/back.h"
 
 #include "media/bank_draw.h"
@@ -7,6 +8,8 @@
 #include "shell/log.h"
 
 CBack g_Back;
+
+void ResetBack() { Remake(g_Back); }
 
 namespace {
 

@@ -155,3 +155,4 @@ int BackdropStage(int nBoardsDone, int nGroup);
 int NextLevelGroup();
 
 extern CBack g_Back;
+void ResetBack();  // no scene, as the program made it

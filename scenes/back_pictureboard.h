@@ -48,6 +48,7 @@ void PictureSoundUnlessPlaying(int id);
 void PictureFadeOutIfPlaying(int id);
 using PictureSoundHook = void (*)(int id);
 extern PictureSoundHook g_pPictureSoundHook;  // hears every sound the board starts; null none
+void ResetPictureSoundHook();
 
 // ---- interface ----
 void PictureShowDialogue(int id);

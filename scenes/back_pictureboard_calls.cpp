@@ -9,6 +9,8 @@
 
 PictureSoundHook g_pPictureSoundHook = nullptr;
 
+void ResetPictureSoundHook() { g_pPictureSoundHook = nullptr; }
+
 namespace {
 
 bool Playing(int id) { return g_pSoundManager && g_pSoundManager->IsPlaying(id); }

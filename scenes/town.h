@@ -63,6 +63,7 @@ struct CWalkZone {
 };
 inline constexpr int WALK_ZONE_COUNT = 20;
 extern CWalkZone g_WalkZones[WALK_ZONE_COUNT];
+void ResetWalkZones();  // all empty, as before the town's constructor fills them
 void FillWalkZones();
 
 class CVisitor {
@@ -91,6 +92,7 @@ struct CTownDrawItem {
 inline constexpr int TOWN_DRAW_LIST_SIZE = 100;
 extern CTownDrawItem g_TownDrawList[TOWN_DRAW_LIST_SIZE];
 extern int g_nTownDrawItems;
+void ResetTownDrawList();  // empty, as at start-up
 // False, with nothing added, once the list is full.
 bool AppendDrawItem(int nKind, float fSortY, int nIndex);
 // Ascending by sort key. For each position from the first on, every later entry, from the last
@@ -173,3 +175,4 @@ class CTown {
 };
 
 extern CTown g_Town;
+void ResetTown();  // the town and its walk zones as the program made them

@@ -1,9 +1,15 @@
 // The town's depth order: every shown building step and every visitor, sorted by the bottom edge
 // of its picture, so a visitor in front of a house is drawn after it.
+#include "platform/remake.h"
 #include "scenes/town.h"
 
 CTownDrawItem g_TownDrawList[TOWN_DRAW_LIST_SIZE];
 int g_nTownDrawItems = 0;
+
+void ResetTownDrawList() {
+  Remake(g_TownDrawList);
+  g_nTownDrawItems = 0;
+}
 
 bool AppendDrawItem(int nKind, float fSortY, int nIndex) {
   if (g_nTownDrawItems < 0 || g_nTownDrawItems >= TOWN_DRAW_LIST_SIZE) return false;

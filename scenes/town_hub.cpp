@@ -3,11 +3,18 @@
 #include "interface/records.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
+#include "platform/remake.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
 #include "scenes/town_rules.h"
 
 CTown g_Town;
+
+// The zones first: the town's constructor fills them.
+void ResetTown() {
+  ResetWalkZones();
+  Remake(g_Town);
+}
 
 CTown::CTown() { FillWalkZones(); }
 

@@ -6,11 +6,14 @@
 #include "media/particles.h"
 #include "media/sprite_draw.h"
 #include "platform/crt.h"
+#include "platform/remake.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
 #include "shell/device_hooks.h"
 
 CWalkZone g_WalkZones[WALK_ZONE_COUNT];
+
+void ResetWalkZones() { Remake(g_WalkZones); }
 
 namespace {
 
