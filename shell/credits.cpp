@@ -19,6 +19,8 @@
 float g_fCreditsTimer = 0.0f;
 float g_fMoreGames = 0.0f;
 
+void ResetCreditsState() { g_fCreditsTimer = g_fMoreGames = 0.0f; }
+
 namespace {
 
 constexpr float kCreditsLoop = 22.0f;

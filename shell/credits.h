@@ -5,6 +5,7 @@
 
 extern float g_fCreditsTimer;  // the pages' clock; wraps to 0 at 22 s
 extern float g_fMoreGames;     // 0.0 the credits, anything else the banners
+void ResetCreditsState();      // both 0, as at start-up
 
 // The credits screen's part of the frame move, after the interface's second update.
 void UpdateCredits(float dt);

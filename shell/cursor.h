@@ -8,3 +8,4 @@ inline constexpr int ANIM_CARRIED_ITEM = 10;  // the "use here" badge beside the
 
 extern CSpriteAnim g_CursorAnim;
 extern CSpriteAnim g_CarriedItemAnim;
+void ResetCursors();  // both at their first frame, as the program made them

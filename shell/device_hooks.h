@@ -20,6 +20,9 @@ extern gfx::SpriteBatch* g_pSprite;  // all 2D drawing; made at reset, released 
 extern Mat4 g_mIdentity;             // every transform change is set back to this when done
 extern Mat4 g_mOrtho;             // the 2D projection: pixel centres on whole coordinates, y down
 extern gfx::Material g_Material;  // diffuse and ambient white
+// The values above as the program starts; the sprite batch is only forgotten (the device's
+// shutdown released it).
+void ResetDeviceHookState();
 
 int OnCreateDevice(const app::DeviceDesc& desc);  // 0 or the first failure
 int OnResetDevice(const app::DeviceDesc& desc);   // 0 or the first failure

@@ -4,3 +4,9 @@
 std::u16string g_szAppPath;
 std::u16string g_szUserDataPath;
 std::u16string g_szTempFile;
+
+void ResetFolders() {
+  g_szAppPath.clear();
+  g_szUserDataPath.clear();
+  g_szTempFile.clear();
+}

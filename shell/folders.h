@@ -6,3 +6,4 @@
 extern std::u16string g_szAppPath;  // the executable's folder: root of Resources/ and Publishers/
 extern std::u16string g_szUserDataPath;  // player files, settings, high scores, error.log, data.tmp
 extern std::u16string g_szTempFile;      // the scratch file archive entries are extracted into
+void ResetFolders();  // all three empty, as before WinMain: no file is written anywhere

@@ -112,6 +112,15 @@ void ResetMouseButtons() {
   g_LeftEdges = g_RightEdges = PendingEdges{};
 }
 
+void ResetFrameMoveState() {
+  ResetMouseButtons();
+  g_bLeftDown = g_bRightDown = false;
+  g_nMouseX = g_nMouseY = 0;
+  g_bKeyPressed = false;
+  for (const Tick& tick : kTicks) *tick.pAcc = 0.0f;
+  ClearTickFlags();
+}
+
 void UpdateMouseButtons() {
   g_nLeftButton = NextButtonState(g_nLeftButton, g_LeftEdges.Take(g_bLeftDown));
   g_nRightButton = NextButtonState(g_nRightButton, g_RightEdges.Take(g_bRightDown));

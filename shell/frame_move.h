@@ -38,6 +38,9 @@ void ClearTickFlags();
 void ReportMouseButtons(bool bLeft, bool bRight);
 // Both buttons up, nothing remembered (start-up).
 void ResetMouseButtons();
+// All of the above as the program starts: buttons up and released, the mouse at (0, 0), no key,
+// every tick flag down and every accumulator at 0.
+void ResetFrameMoveState();
 // Turns the raw button flags, one remembered up or down at a time, into this frame's edge
 // states; runs at the end of every frame move.
 void UpdateMouseButtons();

@@ -15,6 +15,8 @@
 bool g_bMouseOutside = false;
 bool g_bQuitting = false;
 
+void ResetInputState() { g_bMouseOutside = g_bQuitting = false; }
+
 void OnMouse(const app::MouseReport& report) {
   g_nMouseX = report.x;
   g_nMouseY = report.y;

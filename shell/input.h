@@ -5,6 +5,7 @@
 
 extern bool g_bMouseOutside;  // the pointer left the window and has not come back
 extern bool g_bQuitting;      // quitting was requested (Alt+F4, the quit button); never cleared
+void ResetInputState();       // both false, as at start-up
 
 void OnMouse(const app::MouseReport& report);
 void KeyboardProc(app::Key key, bool bKeyDown, bool bAltDown);

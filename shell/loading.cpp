@@ -22,6 +22,13 @@ float g_fLoadingTimer = 0.0f;
 bool g_bMoreGamesAvailable = false;
 std::u16string g_szMoreGamesTarget1, g_szMoreGamesTarget2;
 
+void ResetLoadingState() {
+  g_fLoadingTimer = 0.0f;
+  g_bMoreGamesAvailable = false;
+  g_szMoreGamesTarget1.clear();
+  g_szMoreGamesTarget2.clear();
+}
+
 namespace {
 
 // Four short lines; anything longer is not a list the game ships.

@@ -10,6 +10,7 @@
 extern float g_fLoadingTimer;       // runs at twice the frame time up to 6.0; sizes the bar
 extern bool g_bMoreGamesAvailable;  // both targets of "Publishers/advertising.dat" were read
 extern std::u16string g_szMoreGamesTarget1, g_szMoreGamesTarget2;  // left and right banner
+void ResetLoadingState();  // as at start-up: no bar, no targets
 
 // The loading screen's part of the frame move, after the loading picture's update.
 void UpdateLoading(float dt);

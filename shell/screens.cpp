@@ -187,6 +187,12 @@ bool EnterScreen(int nScreen, int a, int b, int nChanges) {
 
 int ScreenChangeCount() { return g_nScreenChanges; }
 
+void ResetScreens() {
+  g_nScreen = SCREEN_PUBLISHERS;
+  g_nScreenStep = 0;
+  g_nScreenChanges = 0;
+}
+
 void SetScreen(int nScreen, int a, int b) {
   int nChanges = ++g_nScreenChanges;
   // A tutorial queued on the old screen (under the pause menu, say) never opens on the new one.

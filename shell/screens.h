@@ -30,3 +30,6 @@ void RenderScreen(float fTime);
 
 // Counts SetScreen calls: a changed count means a screen change happened in between.
 int ScreenChangeCount();
+
+// The screen, its step and the change count as at start-up; nothing is left or entered.
+void ResetScreens();

@@ -143,6 +143,14 @@ void ResetFlipState() {
   g_vFlipPosition = {0.0f, 0.0f, 0.0f};
 }
 
+void ResetTransitionState() {
+  g_Transition = ScreenTransition{};
+  g_pCaptureTexture = 0;
+  g_nFrameMesh = g_nScreenMesh = g_nFrameTexture = -1;
+  for (QuadVertex& vertex : g_FullScreenQuad) vertex = QuadVertex{};
+  ResetFlipState();
+}
+
 // ---- the transition -----------------------------------------------------------------------------
 
 void ChangeScreen(int nScreen, int a, int b, int nKind) {

@@ -64,6 +64,8 @@ extern float g_fFlipScale;
 extern Vec3 g_vFlipAngles;
 extern Vec3 g_vFlipPosition;
 void ResetFlipState();  // all 0, as at start-up
+// No transition, no capture, no meshes, an unset quad and the flip at rest, as at start-up.
+void ResetTransitionState();
 
 // Starts a transition from its beginning, even over one that runs.
 void ChangeScreen(int nScreen, int a, int b, int nKind);

@@ -9,6 +9,8 @@
 
 int g_nWorkAreaWidth = 0, g_nWorkAreaHeight = 0;
 
+void ResetWorkArea() { g_nWorkAreaWidth = g_nWorkAreaHeight = 0; }
+
 void RecordWorkArea() {
   os::Rect area = os::DesktopWorkArea();
   g_nWorkAreaWidth = area.width;

@@ -3,6 +3,7 @@
 #pragma once
 
 extern int g_nWorkAreaWidth, g_nWorkAreaHeight;  // of the display holding the window
+void ResetWorkArea();                            // none recorded, as at start-up
 
 // Records the desktop's work area; done whenever the device's window settings are applied.
 void RecordWorkArea();

@@ -114,14 +114,10 @@ void InitGlobals() {
   ClearTickFlags();
 }
 
-// Sound is switched off before its manager goes, so nothing can reach a deleted manager.
 void ReleaseGlobals() {
   crt::RetryLogLines();  // the last chance for log lines a full disk kept out
-  g_bSoundEnabled = false;
-  delete g_pSoundManager;
-  g_pSoundManager = nullptr;
-  delete g_pStrings;
-  g_pStrings = nullptr;
+  ReleaseSound();
+  ReleaseStrings();
   ReleaseUsers();
 }
 
