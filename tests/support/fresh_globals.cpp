@@ -1,24 +1,24 @@
 // Every test starts from the game's state at program start and leaves it that way: a listener
-// puts the platform layer and the game's globals back before and after each test, so a test binary
-// passes run whole, in any shuffled order, or one test per process alike. It is linked into every
-// test binary and registers itself; a test needs nothing to be covered.
+// calls the owner of every global before and after each test, so a test binary passes run whole,
+// in any shuffled order, or one test per process alike. It is linked into every test binary and
+// registers itself; a test needs nothing to be covered.
 //
-// A new global the game adds belongs in ResetGame below, with the value it is defined with.
-#include <gtest/gtest.h>
+// A new global needs an owner: a Reset function beside it in its module, listed below with the
+// global's symbol. tests/globals/ fails, naming the symbol, for a global that has none.
+#include "tests/support/fresh_globals.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstddef>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "board/board_render.h"
 #include "board/level.h"
 #include "interface/high_scores.h"
-#include "interface/interface_internal.h"
 #include "interface/interface_manager.h"
+#include "interface/record_files.h"
 #include "interface/records.h"
 #include "interface/save_notice.h"
 #include "interface/tutorials.h"
@@ -33,6 +33,7 @@
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/crt.h"
+#include "platform/gfx.h"
 #include "platform/os.h"
 #include "platform/record.h"
 #include "scenes/back.h"
@@ -48,22 +49,8 @@
 #include "shell/screens.h"
 #include "shell/transition.h"
 #include "shell/window.h"
-#include "shell/winmain.h"
 
 namespace {
-
-// Most of the game's objects cannot be copied: they are destroyed and made again in place, as the
-// program made them.
-template <typename T>
-void Remake(T& object) {
-  std::destroy_at(&object);
-  std::construct_at(&object);
-}
-
-template <typename T, size_t N>
-void Remake(T (&objects)[N]) {
-  for (T& object : objects) Remake(object);
-}
 
 std::map<std::string, std::string> Environment() {
   std::map<std::string, std::string> variables;
@@ -92,116 +79,124 @@ os::RefusalHandler StartRefusalHandler() {
   return s_handler;
 }
 
-void ResetPlatform() {
-  // A test that stopped half-way (a failed ASSERT) may leave a window, a device and a headless
-  // run behind; Shutdown is harmless when there is none.
-  app::Shutdown();
-  RestoreEnvironment();
-  os::ClearTestHooks();
-  os::SetMessageBoxesEnabled(true);
-  os::ShowSystemCursor(true);
-  os::ConfineCursor(false);
-  os::SetRefusalHandler(StartRefusalHandler());
-  audio::SetFakeFaults({});
-  audio::SetDefaultMode(audio::Mode::Default);
-  crt::SetLogSink(nullptr);
-  crt::ForgetKeptLogLines();
-  crt::SeedRandom(1);
-  record::Reset();
+void RestoreRefusalHandler() { os::SetRefusalHandler(StartRefusalHandler()); }
+
+}  // namespace
+
+// The platform first: a test that stopped half-way (a failed ASSERT) may leave a window, a device
+// and a headless run behind, and their shutdown calls back into the game. Then the heap objects
+// (sound is switched off before its manager goes), then what holds pictures and meshes, then the
+// managers those came from.
+const std::vector<GlobalOwner>& GlobalOwners() {
+  static const std::vector<GlobalOwner> kOwners = {
+      {"app::Shutdown", &app::Shutdown, {"app::detail::S()::state"}},
+      // The device's state goes with the device; the tests' switches and armed failures too.
+      {"gfx::test::ResetAll",
+       &gfx::test::ResetAll,
+       {"gfx::d", "gfx::damage::d", "gfx::prefix::p", "gfx::prefix::enabled", "gfx::prefix::saves",
+        "gfx::layer::l", "gfx::gl::g", "gfx::gl::g_failing"}},
+      {"RestoreEnvironment", &RestoreEnvironment, {}},
+      {"os::Reset", &os::Reset, {"os::g_os"}},
+      {"os::ResetFiles",
+       &os::ResetFiles,
+       {"os::g_lockedPath", "os::g_nLockFd", "os::g_bNoFolderReported"}},
+      {"os::SetRefusalHandler (the log's, as before main)",
+       &RestoreRefusalHandler,
+       {"os::g_pRefusalHandler"}},
+      {"audio::Reset", &audio::Reset, {"audio::s_defaultMode", "audio::s_faults"}},
+      {"crt::Reset",
+       &crt::Reset,
+       {"crt::g_random", "crt::g_locale", "crt::g_bLocaleChosen", "crt::g_pLogSink",
+        "crt::g_KeptLines", "crt::g_LostLines", "crt::g_bWritingLog", "crt::g_nFormatFaults"}},
+      {"record::Reset", &record::Reset, {"record::r"}},
+      // The sound manager closes its device, which forgets it as the current one.
+      {"ReleaseSound", &ReleaseSound, {"g_pSoundManager", "g_bSoundEnabled", "audio::s_current"}},
+      {"ReleaseStrings", &ReleaseStrings, {"g_pStrings"}},
+      {"ResetUsers", &ResetUsers, {"g_Users", "g_nCurrentUser"}},
+      {"ResetLevel", &ResetLevel, {"g_Level", "g_fTutorialHintDelay"}},
+      {"ResetBoardQuads", &ResetBoardQuads, {"g_BoardQuadVertices", "g_nBoardQuadVertices"}},
+      {"ResetTown", &ResetTown, {"g_Town", "g_WalkZones"}},
+      {"ResetTownDrawList", &ResetTownDrawList, {"g_TownDrawList", "g_nTownDrawItems"}},
+      {"ResetBack", &ResetBack, {"g_Back"}},
+      {"ResetPictureSoundHook", &ResetPictureSoundHook, {"g_pPictureSoundHook"}},
+      // Events queued and never dispatched would reach the next test's first update.
+      {"ResetInterfaceInput",
+       &ResetInterfaceInput,
+       {"g_PendingEvents", "g_pGuiEventHandler", "g_bDragging", "g_pDragControl", "g_fScrollRepeat",
+        "g_nLastMouseX", "g_nLastMouseY", "g_fCaretBlink"}},
+      {"ResetInterfaceManager", &ResetInterfaceManager, {"g_InterfaceManager"}},
+      {"ResetDialogueLines", &ResetDialogueLines, {"g_DialogueLines"}},
+      {"ResetTutorialQueue",
+       &ResetTutorialQueue,
+       {"g_nQueuedTutorial", "g_fQueuedTutorialDelay", "g_bQueuedTutorialForce",
+        "g_bQueuedTutorialModal"}},
+      {"ResetRecords",
+       &ResetRecords,
+       {"g_Progress", "g_fSoundVolume", "g_fMusicVolume", "g_bCustomCursorSetting",
+        "g_bCustomCursor", "g_bFullScreen"}},
+      {"ResetHighScores", &ResetHighScores, {"g_HighScores", "g_HighScoreView", "s_keptFile"}},
+      {"ResetFileNotices", &ResetFileNotices, {"s_notices"}},
+      {"ResetRecordFiles", &ResetRecordFiles, {"s_unreadable", "s_waiting", "s_bHeld"}},
+      {"ResetLoadingState",
+       &ResetLoadingState,
+       {"g_fLoadingTimer", "g_bMoreGamesAvailable", "g_szMoreGamesTarget1",
+        "g_szMoreGamesTarget2"}},
+      {"ResetInputState", &ResetInputState, {"g_bMouseOutside", "g_bQuitting"}},
+      {"ResetWorkArea", &ResetWorkArea, {"g_nWorkAreaWidth", "g_nWorkAreaHeight"}},
+      {"ResetFolders", &ResetFolders, {"g_szAppPath", "g_szUserDataPath", "g_szTempFile"}},
+      {"ResetDeviceHookState",
+       &ResetDeviceHookState,
+       {"g_wDeviceCaps", "g_pSprite", "g_mIdentity", "g_mOrtho", "g_Material"}},
+      {"ResetCursors", &ResetCursors, {"g_CursorAnim", "g_CarriedItemAnim"}},
+      {"ResetScreens", &ResetScreens, {"g_nScreen", "g_nScreenStep", "g_nScreenChanges"}},
+      {"ResetTransitionState",
+       &ResetTransitionState,
+       {"g_Transition", "g_pCaptureTexture", "g_nFrameMesh", "g_nScreenMesh", "g_nFrameTexture",
+        "g_FullScreenQuad", "g_fFlipScale", "g_vFlipAngles", "g_vFlipPosition"}},
+      {"ResetFrameMoveState",
+       &ResetFrameMoveState,
+       {"g_nLeftButton",  "g_nRightButton", "g_bLeftDown",     "g_bRightDown",    "g_nMouseX",
+        "g_nMouseY",      "g_bKeyPressed",  "g_LeftEdges",     "g_RightEdges",    "g_bTick25ms",
+        "g_bTick50ms",    "g_bTick100ms",   "g_bTick250ms",    "g_bTick500ms",    "g_bTick1s",
+        "g_fTickAcc25ms", "g_fTickAcc50ms", "g_fTickAcc100ms", "g_fTickAcc250ms", "g_fTickAcc500ms",
+        "g_fTickAcc1s"}},
+      {"ResetCreditsState", &ResetCreditsState, {"g_fCreditsTimer", "g_fMoreGames"}},
+      {"ResetParticleManager", &ResetParticleManager, {"g_ParticleManager"}},
+      {"ResetFonts", &ResetFonts, {"g_Fonts"}},
+      {"ResetScratchAnim", &ResetScratchAnim, {"g_ScratchAnim"}},
+      {"ResetMeshManager", &ResetMeshManager, {"g_MeshManager"}},
+      {"ResetTextureManager", &ResetTextureManager, {"g_TextureManager"}},
+      {"ResetPackFile", &ResetPackFile, {"g_PackFile"}},
+      // What holds no state of the game: the same in every test whatever ran before.
+      {"none: a constant made once at run time",
+       nullptr,
+       {"app::KeyFromName()::kNames", "audio::detail::MixerRender()::lb", "audio::s_noCalls",
+        "UserLocale()::locale", "kEmptyText", "s_bRefusalsLogged"}},
+      {"none: scratch kept only for its capacity, emptied before each use",
+       nullptr,
+       {"BlasterList()::list", "gfx::damage::Rectangles()::open", "gfx::damage::Rectangles()::next",
+        "gfx::layer::Match()::used", "gfx::layer::Match()::where", "gfx::layer::Restore()::now",
+        "gfx::layer::Restore()::rest", "gfx::layer::Restore()::dirty",
+        "gfx::layer::Restore()::copies", "gfx::layer::Restore()::changed"}},
+      {"none: the items' allocator, whose slots hold no game state", nullptr, {"Pool()::pool"}},
+      {"none: true only while a refusal is being logged", nullptr, {"LogRefusal()::s_bInside"}},
+      {"none: a temporary's name must never come back within the process",
+       nullptr,
+       {"os::CreateTemporary()::s_nCounter"}},
+  };
+  return kOwners;
 }
 
-void ResetShell() {
-  g_fLoadingTimer = 0.0f;
-  g_bMoreGamesAvailable = false;
-  g_szMoreGamesTarget1.clear();
-  g_szMoreGamesTarget2.clear();
-  g_bMouseOutside = false;
-  g_bQuitting = false;
-  g_nWorkAreaWidth = g_nWorkAreaHeight = 0;
-  g_szAppPath.clear();
-  g_szUserDataPath.clear();
-  g_szTempFile.clear();
-  g_wDeviceCaps = 0;
-  g_pSprite = nullptr;
-  g_mOrtho = g_mIdentity;
-  g_Material = {{1, 1, 1, 1}, {1, 1, 1, 1}};
-  g_CursorAnim = CSpriteAnim().Init(ANIM_CURSOR, 0, 0);
-  g_CarriedItemAnim = CSpriteAnim().Init(ANIM_CARRIED_ITEM, 0, 0);
-  g_nScreen = SCREEN_PUBLISHERS;
-  g_nScreenStep = 0;
-  g_Transition = ScreenTransition{};
-  g_pCaptureTexture = 0;
-  g_nFrameMesh = g_nScreenMesh = g_nFrameTexture = -1;
-  Remake(g_FullScreenQuad);
-  g_fFlipScale = 0.0f;
-  g_vFlipAngles = g_vFlipPosition = {0, 0, 0};
-  g_nLeftButton = g_nRightButton = BTN_UP;
-  g_bLeftDown = g_bRightDown = false;
-  g_nMouseX = g_nMouseY = 0;
-  g_bKeyPressed = false;
-  g_bTick25ms = g_bTick50ms = g_bTick100ms = g_bTick250ms = g_bTick500ms = g_bTick1s = false;
-  g_fTickAcc25ms = g_fTickAcc50ms = g_fTickAcc100ms = g_fTickAcc250ms = g_fTickAcc500ms =
-      g_fTickAcc1s = 0.0f;
-  g_fCreditsTimer = 0.0f;
-  g_fMoreGames = 0.0f;
+void ResetAllGlobals() {
+  for (const GlobalOwner& owner : GlobalOwners())
+    if (owner.reset) owner.reset();
 }
 
-void ResetInterface() {
-  // Events queued and never dispatched would reach the next test's first update.
-  g_pGuiEventHandler = nullptr;
-  DispatchGuiEvents();
-  Remake(g_InterfaceManager);
-  Remake(g_DialogueLines);
-  g_pGuiEventHandler = &OnGUIEvent;
-  g_bDragging = false;
-  g_pDragControl = nullptr;
-  g_fScrollRepeat = 0.0f;
-  g_nLastMouseX = g_nLastMouseY = 0;
-  g_fCaretBlink = 0.0f;
-  g_nQueuedTutorial = -1;
-  g_fQueuedTutorialDelay = 0.0f;
-  g_bQueuedTutorialForce = g_bQueuedTutorialModal = false;
-  for (int32_t& value : g_Progress) value = 0;
-  g_fSoundVolume = g_fMusicVolume = 1.0f;
-  g_bCustomCursorSetting = g_bCustomCursor = g_bFullScreen = 0;
-  Remake(g_HighScores);
-  Remake(g_HighScoreView);
-  g_Users.clear();
-  g_nCurrentUser = -1;
-  ResetFileNotices();
-}
-
-void ResetGame() {
-  // The heap objects first (sound is switched off before its manager goes), then what holds
-  // pictures and meshes, then the managers those came from.
-  ReleaseGlobals();
-  Remake(g_Level);
-  g_fTutorialHintDelay = 0;
-  g_nBoardQuadVertices = 0;
-  Remake(g_WalkZones);  // before the town, whose constructor fills them
-  Remake(g_Town);
-  Remake(g_TownDrawList);
-  g_nTownDrawItems = 0;
-  Remake(g_Back);
-  g_pPictureSoundHook = nullptr;
-  ResetInterface();
-  ResetShell();
-  Remake(g_ParticleManager);
-  Remake(g_Fonts);
-  Remake(g_ScratchAnim);
-  Remake(g_MeshManager);
-  Remake(g_TextureManager);
-  Remake(g_PackFile);
-}
-
-void ResetAll() {
-  ResetPlatform();
-  ResetGame();
-}
+namespace {
 
 class FreshGlobals : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { ResetAll(); }
-  void OnTestEnd(const testing::TestInfo&) override { ResetAll(); }
+  void OnTestStart(const testing::TestInfo&) override { ResetAllGlobals(); }
+  void OnTestEnd(const testing::TestInfo&) override { ResetAllGlobals(); }
 };
 
 const bool kRegistered = [] {
