@@ -78,6 +78,13 @@ void PresentFrame() {
   gfx::FenceFrame();
 }
 
+double SwitchClock() {
+  State& s = S();
+  return s.headless ? s.headlessFrame * s.headlessConfig.frameTime : Seconds();
+}
+
+bool JustSwitched() { return S().switched && SwitchClock() - S().switchedAt < kOwnSwitchSeconds; }
+
 void RenderStep() {
   State& s = S();
   RenderStepPlan plan = PlanRenderStep(s.device, IsRenderingPaused(), IsActive());
@@ -296,6 +303,8 @@ int SetWindowed(bool windowed) {
     return gfx::kFail;
   }
   if (windowed) SDL_SetWindowSize(s.window, kFrameWidth, kFrameHeight);
+  s.switched = true;
+  s.switchedAt = detail::SwitchClock();
   s.windowed = windowed;
   s.presentWidth = s.presentHeight = 0;  // the size is asked again
   s.pointerSeen = false;                 // the window moved under the pointer
@@ -314,6 +323,7 @@ int MainLoop() {
   while (!s.quit) {
     SDL_Event e;
     while (!s.quit && SDL_PollEvent(&e)) detail::DispatchEvent(e);
+    detail::ReportHeldFocusLoss();
     if (s.quit) break;
     detail::ReportStillPointer();
     detail::RenderStep();

@@ -9,7 +9,9 @@
 //
 // Every SDL event goes through one translation point and ends in the keyboard, mouse or message
 // callback; mouse positions are mapped into the 800x600 picture, so they may be negative or 800
-// and above when the pointer is over a full-screen letterbox bar. Pause (time pause) and
+// and above when the pointer is over a full-screen letterbox bar. For a second after a mode
+// switch its own resize is not reported and a focus loss waits to see whether the focus comes
+// back (window managers take it and give it back around a switch). Pause (time pause) and
 // Alt+Enter (full-screen toggle) are the layer's own keys and never reach the keyboard callback.
 //
 // Each frame is one render step: the sleeps of a paused or inactive window, the clock, frameMove,

@@ -148,24 +148,32 @@ void OnWindow(const SDL_WindowEvent& e) {
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       S().focused = true;
+      S().focusLossHeld = false;
       Send(MessageKind::FocusGained);
       break;
+    // Window managers take the focus away and give it back around a switch to or from full
+    // screen; a loss then waits for the switch's grace to see whether it was one of those.
     case SDL_WINDOWEVENT_FOCUS_LOST:
       S().focused = false;
-      Send(MessageKind::FocusLost);
+      if (JustSwitched())
+        S().focusLossHeld = true;
+      else
+        Send(MessageKind::FocusLost);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
       SetMinimised(true);
       Send(MessageKind::SizeChanged);
       break;
+    // A switch's own resize (and a restore or maximise some window managers send with it) is not
+    // the player's doing; a minimise always is.
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
       SetMinimised(false);
-      Send(MessageKind::SizeChanged);
+      if (!JustSwitched()) Send(MessageKind::SizeChanged);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       S().pointerSeen = false;
-      Send(MessageKind::SizeChanged);
+      if (!JustSwitched()) Send(MessageKind::SizeChanged);
       break;
     // The game may ask first (a level in play would be lost); every other way of ending, a
     // signal among them, comes as SDL_QUIT.
@@ -184,6 +192,13 @@ void OnWindow(const SDL_WindowEvent& e) {
 }
 
 }  // namespace
+
+void ReportHeldFocusLoss() {
+  State& s = S();
+  if (!s.focusLossHeld || JustSwitched()) return;
+  s.focusLossHeld = false;
+  if (!s.focused) Send(MessageKind::FocusLost);
+}
 
 void ReportStillPointer() {
   State& s = S();

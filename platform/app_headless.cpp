@@ -129,12 +129,14 @@ int RunHeadless() {
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   size_t next = 0;
   for (int frame = 0; !S().quit && (config.frames <= 0 || frame < config.frames); ++frame) {
+    S().headlessFrame = frame;
     // The offscreen driver's own events (shown, a mode switch's resize) are real input too.
     SDL_Event e;
     while (!S().quit && SDL_PollEvent(&e)) DispatchEvent(e);
     while (!S().quit && next < script.size() && script[next].frame <= frame)
       Deliver(script[next++]);
     DeliverQueued(frame);
+    ReportHeldFocusLoss();
     if (S().quit) break;
     RenderStep();
     audio::Advance(audio::CurrentDevice(), config.frameTime);

@@ -28,6 +28,12 @@ struct State {
   bool minimised = false;
   bool focused = true;
   bool enterConsumed = false;  // the Enter of an Alt+Enter: its key-up is the layer's too
+  // The last mode switch, on SwitchClock: the window manager's focus and size changes right
+  // after it are the switch's own. A focus loss then waits to see whether the focus comes back.
+  double switchedAt = 0.0;
+  bool switched = false;
+  bool focusLossHeld = false;
+  int headlessFrame = 0;  // frames a headless run has begun
   bool quit = false;
   int exitCode = 0;
   uint32_t buttons = 0;                     // kButton* bits, kept from the button events
@@ -62,6 +68,15 @@ Letterbox CurrentLetterbox();  // in window units
 // X11 or without a GLX drawable.
 bool X11WindowSize(int* width, int* height);
 void RenderStep();
+// Seconds on the clock the mode switch's grace runs on: the wall clock, or in a headless run its
+// frames at the constant frame time, so scripted runs decide alike.
+double SwitchClock();
+// Within kOwnSwitchSeconds of the last mode switch: focus and size changes are its own.
+constexpr double kOwnSwitchSeconds = 1.0;
+bool JustSwitched();
+// A focus loss held back by a mode switch that the focus has not come back from by the grace's
+// end is reported then: a real loss still pauses the game.
+void ReportHeldFocusLoss();
 void PresentFrame();  // the frame target into the window, then swap (headless: no swap); fenced
 int RunHeadless();
 
