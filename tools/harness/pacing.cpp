@@ -62,8 +62,7 @@ std::string DescribePacing(const PacingEvents& events) {
   return text + "\n";
 }
 
-// ---- the town
-// -------------------------------------------------------------------------------------
+// ---- the town -----------------------------------------------------------------------------------
 
 int NextPurchase(int page) {
   const Ledger l = ReadLedger(g_Progress);
@@ -112,8 +111,7 @@ void PlayBoard(PacingEvents& events) {
   Book(BookWonBoard);
 }
 
-// ---- a level
-// --------------------------------------------------------------------------------------
+// ---- a level ------------------------------------------------------------------------------------
 
 // Nothing is drawn here, so a cell is in reach as the board itself counts it, with the view on the
 // walker's cell.
