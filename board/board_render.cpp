@@ -102,7 +102,7 @@ void CLevel::Render(float clock) {
 
   g_ParticleManager.Render(1, false);
   g_ParticleManager.RenderTexts(1, false);
-  g_ParticleManager.Render(64, true);
+  if (m_nState != Results) g_ParticleManager.Render(64, true);  // the results draw them beneath
 
   RenderToolCursor(*this, clock);
   RenderRunningTool(*this);

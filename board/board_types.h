@@ -64,7 +64,8 @@ enum ResultsSubState : int32_t {
   ResultsOpen = 0,
   ResultsReveal = 1,
   ResultsCount = 2,
-  ResultsDone = 3
+  ResultsLanding = 3,  // the total counted, its burst still fading: no prompt, no booking yet
+  ResultsDone = 4
 };
 enum ToolKind : int32_t { ToolDig = 0, ToolBlast = 1, ToolScatter = 2, ToolSameKind = 3 };
 

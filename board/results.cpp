@@ -18,6 +18,9 @@
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
+// Seconds the counted total stands alone before the prompt: the burst that greets it has faded by
+// then, so even a quick clicker reads the total before the click that leaves can come.
+constexpr float kTotalLandingTime = 0.6f;
 
 struct ResultRowDesc {
   int label, value;
@@ -47,6 +50,10 @@ void CLevel::UpdateResults(float dt) {
       if (m_fStateTimer >= 1) m_fStateTimer = 0, m_nSubState = ResultsCount;
       break;
     case ResultsCount: CountResults(dt); break;
+    case ResultsLanding:
+      m_fStateTimer += dt;
+      if (m_fStateTimer >= kTotalLandingTime) m_nSubState = ResultsDone;
+      break;
     default: break;
   }
   if (revealing) UpdateStats(400, 150, dt);
@@ -77,15 +84,16 @@ void CLevel::CountResults(float dt) {
   if (FxTick50ms()) BoardSound(14);
   if (m_fStateTimer < 1) return;
   SetNumber(89, static_cast<int64_t>(std::floor(total)));
-  m_nSubState = ResultsDone;
+  m_nSubState = ResultsLanding;
+  m_fStateTimer = 0;
   const float y = 170 + static_cast<float>(m_nResultRows * EndLineHeight(0));
   FxFlash(600, y, 2, kWhite, 64);
   FxFirework(600, y, 64);
   BoardSound(15);
 }
 
-// A click during the reveal or the count-up shows every row and the count at 90 %; a click on
-// the finished table books the level.
+// A click during the reveal or the count-up shows every row and the count at 90 %; a click while
+// the total lands does nothing; a click on the finished table books the level.
 void CLevel::ResultsClick() {
   if ((m_nSubState == ResultsReveal || m_nSubState == ResultsCount) && m_fStateTimer < 0.9f) {
     m_nSubState = ResultsCount;

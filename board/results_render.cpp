@@ -6,6 +6,7 @@
 #include "board/board_render.h"
 #include "interface/interface_manager.h"
 #include "media/bitmap_font.h"
+#include "media/particles.h"
 #include "media/sprite_draw.h"
 #include "media/string_table.h"
 #include "shell/device_hooks.h"
@@ -38,6 +39,9 @@ void CLevel::RenderResults() {
   DrawBankStep(g_InterfaceManager.m_Sprites, 15, 1, 35, 138, colour);
   DrawBankStep(hud, 18, 0, 700, 450, colour);
   DrawBankStep(hud, 18, 1, 750, 450, colour);
+  // The bursts that greet each row go under the rows, so a number stays readable while its burst
+  // fades instead of sitting beneath it for a second.
+  g_ParticleManager.Render(64, true);
   RenderStats(400, 185);
   if (m_nSubState == ResultsDone)
     g_Fonts[1].DrawString(400, 550, 73, g_fTickAcc500ms < 0.3f ? kWhite : 0xFF888888u,

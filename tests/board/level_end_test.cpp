@@ -181,9 +181,12 @@ TEST_F(LevelEnd, ResultsTableShowsTheLevelsCountersAndCountsTheTotalUp) {
 }
 
 // A click in the reveal shows every row and starts the count at 90 %; the count then ends within
-// 0.17 s, and only a further click books the level.
-TEST_F(LevelEnd, AClickSkipsTheRevealAndASecondOneBooks) {
+// 0.17 s, and the counted total stands alone for 0.6 s: a click then books nothing and no prompt
+// shows, so a quick clicker reads it. Only a click once the prompt shows books the level.
+TEST_F(LevelEnd, AClickSkipsTheRevealTheTotalLandsAndOnlyAClickAfterItBooks) {
   CLevel& l = g_Level;
+  g_Progress[PROG_TOTAL_SCORE] = 1000;
+  l.AddScore(234.75f);
   l.EnterComplete();
   ASSERT_TRUE(m_Driver.AdvanceUntil(
       [&] { return l.m_nState == Results && l.m_nSubState == ResultsReveal; }, 60 * 10));
@@ -194,8 +197,16 @@ TEST_F(LevelEnd, AClickSkipsTheRevealAndASecondOneBooks) {
   EXPECT_GE(l.m_fStateTimer, 0.9f);
   int frames = 0;
   ASSERT_TRUE(m_Driver.AdvanceUntil(
-      [&] { return l.m_nSubState == ResultsDone || (++frames, false); }, 600));
+      [&] { return l.m_nSubState == ResultsLanding || (++frames, false); }, 600));
   EXPECT_NEAR(frames, 10, 1);
+  EXPECT_EQ(Text(89), u"1234");
+  Click();
+  EXPECT_EQ(l.m_nSubState, ResultsLanding);
+  EXPECT_EQ(g_Progress[PROG_LEVELS_WON], won);
+  frames = 1;
+  ASSERT_TRUE(m_Driver.AdvanceUntil(
+      [&] { return l.m_nSubState == ResultsDone || (++frames, false); }, 600));
+  EXPECT_NEAR(frames, 36, 1);
   EXPECT_EQ(g_Progress[PROG_LEVELS_WON], won);
   Click();
   EXPECT_EQ(g_Progress[PROG_LEVELS_WON], won + 1);
