@@ -20,6 +20,12 @@ bool InCircle(float cx, float cy, float r) {
 
 constexpr float kButtonRate = 10.0f;
 
+// A slot's whole tile in the build bar (its picture and its button) shows the building's panel,
+// so a player pointing at the picture learns what it is; only the padlock or hammer button buys.
+bool SlotTileHasMouse(int nSlot) { return IsMouseInRect(66 + 127 * (nSlot - 1), 521, 120, 76); }
+bool SlotButtonHasMouse(int nSlot) { return IsMouseInRect(145 + 127 * (nSlot - 1), 536, 35, 55); }
+bool IsSlot(int nHot) { return nHot >= TB_SLOT_FIRST && nHot <= TB_SLOT_LAST; }
+
 }  // namespace
 
 int CTown::SlotBuilding(int nSlot) const {
@@ -39,8 +45,7 @@ int CTown::FindHotButton() {
   else if (IsMouseInRect(455, 0, 315, 45))
     hot = TB_TOOLTIP_AREA, tooltip = 20;
   for (int k = TB_SLOT_FIRST; k <= TB_SLOT_LAST; ++k)
-    if (!IsBuildingBought(SlotBuilding(k)) && IsMouseInRect(145 + 127 * (k - 1), 536, 35, 55))
-      hot = k, tooltip = -1;
+    if (!IsBuildingBought(SlotBuilding(k)) && SlotTileHasMouse(k)) hot = k, tooltip = -1;
   TownShowTooltip(tooltip);
   return hot;
 }
@@ -84,12 +89,12 @@ bool CTown::RunActions(int nHot, int nGroup, int nStage) {
       m_bPending[k] = false;
       CompletePurchase(SlotBuilding(k));
     }
-  if (g_nLeftButton == BTN_PRESSED && nHot >= 0 && nHot <= TB_PLAY) {
+  if (g_nLeftButton == BTN_PRESSED && nHot >= 0 && nHot <= TB_PLAY &&
+      (!IsSlot(nHot) || SlotButtonHasMouse(nHot))) {
     const bool running = m_fPress[nHot] != 0;
     m_fPress[nHot] = 1;
     if (nHot == TB_MENU || nHot == TB_PLAY) TownHideTooltip();
-    if (nHot >= TB_SLOT_FIRST && nHot <= TB_SLOT_LAST && !running && !StartPurchase(nHot))
-      return false;
+    if (IsSlot(nHot) && !running && !StartPurchase(nHot)) return false;
   }
   return true;
 }

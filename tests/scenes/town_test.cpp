@@ -166,6 +166,38 @@ TEST_F(Town, LeavingMidPressKeepsTheBuildingAndChargesOnce) {
   EXPECT_EQ(g_Progress[PROG_RESOURCE_A], 80);
 }
 
+// A slot's panel (name, price, effect) shows wherever the mouse is over its tile, the picture
+// as well as the button, and not in the gap between two tiles; only a press on the button buys.
+TEST_F(Town, TheWholeTileShowsItsPanelAndOnlyTheButtonBuys) {
+  struct Case {
+    const char* name;
+    int x, y;
+    bool shows, buys;
+  };
+  const Case cases[] = {
+      {"the picture", 105, 558, true, false},
+      {"the tile's top left corner", 67, 522, true, false},
+      {"the tile's bottom right corner", 185, 596, true, false},
+      {"the button", SlotX(1), 560, true, true},
+      {"the gap to the next tile", 190, 558, false, false},
+      {"above the tile", 105, 515, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_Progress[PROG_BUILDING_FIRST + 0] = 0;
+    g_Progress[PROG_RESOURCE_A] = 130;
+    ASSERT_EQ(g_Town.Enter(31), 0);
+    Frames(30);
+    for (int i = 0; i < 12; ++i) Frame(c.x, c.y);
+    EXPECT_EQ(g_Town.m_fGlow[1] > 0, c.shows);
+    Frame(c.x, c.y, BTN_PRESSED);
+    Frames(20, c.x, c.y);
+    EXPECT_EQ(g_Progress[PROG_BUILDING_FIRST + 0] != 0, c.buys);
+    EXPECT_EQ(g_Progress[PROG_RESOURCE_A], c.buys ? 80 : 130);
+    g_Town.Release();
+  }
+}
+
 TEST_F(Town, RefusalsChargeNothing) {
   struct Case {
     const char* name;
