@@ -21,7 +21,9 @@ void ResetBoardQuads() {
 namespace {
 
 constexpr int kGlintAnimation = 31;
-constexpr float kGlintPage = 512;  // the glint art and the lit items share one page of this size
+constexpr int kSelectionMarks = 37;  // step 0 the selection ring, 1 a lifted item's shadow
+constexpr float kSelectedLift = 5;   // pixels a selected item stands above its cell
+constexpr float kGlintPage = 512;    // the glint art and the lit items share one page of this size
 
 // The frame's fading factors; an item's own alpha multiplies colour C.
 struct ItemColours {
@@ -87,9 +89,12 @@ uint32_t RenderMatchable(CLevel& l, CItem& item, const ItemColours& k) {
   }
   if (item.m_nState == Swapping) return c;
   if (item.m_bSelected && !item.m_bLocked && !item.m_nChains) {
-    const float s = std::fmax(item.m_fAppear, 0.0f), r = 0.2f * std::sin(8 * item.m_fSelectedTime);
-    DrawBankStepAt(l.m_Bank, anim, 0, s, r, cx, cy, 0xFFFFFFFFu);
-    DrawBankStepAt(l.m_Bank, anim, 1, s, r, cx, cy, White(item.m_fHighlight));
+    // Lifted off its cell over its own shadow, a little larger, rocking: picked up in the hand.
+    const float t = item.m_fSelectedTime, s = std::fmax(item.m_fAppear, 0.0f);
+    const float r = 0.2f * std::sin(8 * t), lift = kSelectedLift * std::fmin(8 * t, 1.0f);
+    DrawBankStepAt(l.m_Bank, kSelectionMarks, 1, s, 0, cx, cy + 14, White(0.8f));
+    DrawBankStepAt(l.m_Bank, anim, 0, 1.1f * s, r, cx, cy - lift, 0xFFFFFFFFu);
+    DrawBankStepAt(l.m_Bank, anim, 1, 1.1f * s, r, cx, cy - lift, White(item.m_fHighlight));
     return 0xFFFFFFFFu;
   }
   // Growing in: drawn about its centre, the bounce ignored.
@@ -169,6 +174,32 @@ void RenderOther(CLevel& l, CItem& item, const ItemColours& k, float clock, int 
   }
 }
 
+// A selected item is picked up off the board: drawn after all the others, over its ring.
+bool IsLifted(const CItem& item) {
+  return item.m_bSelected && item.m_nState == Idle && !item.m_bLocked && !item.m_nChains &&
+         (IsMatchable(item.m_nType) || item.m_nType == ItemBomb);
+}
+
+// The ring, a little wider than the cell, lies over the neighbours, so none hides its rim, and
+// under the lifted item, so it hides none of it. It springs in from a larger size and turns
+// slowly for as long as the item stays selected.
+void RenderSelection(CLevel& l, const ItemColours& k, float clock) {
+  if (l.m_nSelected <= 0) return;
+  SetWorld(BoardMatrix(l));  // the glint batch draws in screen space
+  for (int i = 0; i < std::min(l.m_nSelected, 2); ++i) {
+    CItem* item = l.m_pSelected[i];
+    if (!item || !IsLifted(*item)) continue;
+    const float t = item->m_fSelectedTime;
+    const float s = 1 + 0.35f * std::fmax(1 - 8 * t, 0.0f) + 0.04f * std::sin(6 * t);
+    DrawBankStepAt(l.m_Bank, kSelectionMarks, 0, s, 0.8f * t, item->m_fX + 20, item->m_fY + 20,
+                   k.c(*item));
+    if (IsMatchable(item->m_nType))
+      RenderMatchable(l, *item, k);
+    else
+      RenderBomb(l, *item, k, clock);
+  }
+}
+
 // Scanned over every row and culled by the drawn y, so a falling item shows where it is drawn
 // whichever row its cell is in.
 void RenderItemPass(CLevel& l, const ItemColours& k, float clock) {
@@ -179,7 +210,7 @@ void RenderItemPass(CLevel& l, const ItemColours& k, float clock) {
     for (int x = l.m_nWindowX0; x <= l.m_nWindowX1; ++x) {
       const CCell* cell = g.Cell(x, y);
       CItem* item = cell && cell->m_nLayers != 0 ? cell->m_pItem : nullptr;
-      if (!item || item->m_fY < top || item->m_fY > bottom) continue;
+      if (!item || item->m_fY < top || item->m_fY > bottom || IsLifted(*item)) continue;
       if (!IsMatchable(item->m_nType)) {
         RenderOther(l, *item, k, clock, x, y);
         continue;
@@ -255,5 +286,6 @@ void RenderBoardItems(CLevel& l, float clock) {
   const ItemColours k{l.m_fExitFactor, White(1 - l.m_fExitFactor)};
   RenderItemPass(l, k, clock);
   if (g_nBoardQuadVertices > 0) DrawGlintBatch(l);
+  RenderSelection(l, k, clock);
   if (!BlasterList().empty()) RenderBlasterArrows(l, clock);
 }

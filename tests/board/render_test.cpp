@@ -298,6 +298,56 @@ TEST_F(NullFrame, BlasterArrowsShowForEveryBlasterInTheWindow) {
   EXPECT_EQ(arrows, blasters);
 }
 
+// A selected item is marked so a player sees it at a glance: its ring is drawn after every other
+// item, so no neighbour hides it, and the item itself after the ring, lifted 5 pixels off its
+// cell and larger; the pass over the board does not draw it a second time in its place.
+TEST_F(NullFrame, ASelectedItemIsLiftedOverItsRingAfterEveryOtherItem) {
+  ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+  CItem* item = g_Level.Grid().Item(2, 2);
+  item->m_bSelected = 1;
+  item->m_fSelectedTime = 1;  // long since risen
+  g_Level.m_pSelected[0] = item;
+  g_Level.m_nSelected = 1;
+  const CSpriteBank& bank = g_Level.m_Bank;
+  auto rectOf = [&](int animation, int step) {
+    const CSpriteBank::Frame* f = bank.GetFrame(animation, step);
+    return bank.GetRect(bank.GetPart(f->m_Parts[0])->m_nRect)->m_rcSource;
+  };
+  auto same = [](const ::Rect& a, const ::Rect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+  };
+  const ::Rect ring = rectOf(37, 0), own = rectOf(11 + item->m_nType, 0);
+  std::vector<::Rect> items;
+  for (int t = 0; t < 14; ++t) items.push_back(rectOf(11 + t, 0));
+  record::Start();
+  g_Level.Render(1);
+  record::Stop();
+  const std::vector<record::Call> draws = record::Of(record::Op::SpriteDraw);
+  int ringAt = -1, ownAt = -1, lastOtherAt = -1, ownDraws = 0;
+  for (int i = 0; i < int(draws.size()); ++i) {
+    const record::Call& d = draws[size_t(i)];
+    if (same(d.rect, ring)) ringAt = i;
+    const bool anItem =
+        std::any_of(items.begin(), items.end(), [&](const ::Rect& r) { return same(d.rect, r); });
+    if (!anItem) continue;
+    const bool selected = same(d.rect, own) && d.matrix.m[3][0] == item->m_fX + 20 &&
+                          std::fabs(d.matrix.m[3][1] - (item->m_fY + 20 - 5)) < 1e-4f;
+    if (selected) {
+      ownAt = i, ++ownDraws;
+      EXPECT_NEAR(std::hypot(d.matrix.m[0][0], d.matrix.m[0][1]), 1.1f, 1e-4f);
+    } else {
+      lastOtherAt = i;
+      EXPECT_FALSE(same(d.rect, own) && d.matrix.m[3][0] == item->m_fX + 20 &&
+                   d.matrix.m[3][1] == item->m_fY + 20)
+          << "drawn in its place as well";
+    }
+  }
+  ASSERT_GE(ringAt, 0);
+  EXPECT_EQ(ownDraws, 1);
+  EXPECT_GT(ringAt, lastOtherAt);
+  EXPECT_GT(ownAt, ringAt);
+}
+
 // A vanishing item swells to 1.3 times its size while its timer is above 0.5, then shrinks, spins
 // and fades; the board's own fade does not apply to it.
 TEST_F(NullFrame, VanishingItemSwellsThenShrinksSpinsAndFades) {

@@ -17,7 +17,9 @@
 namespace {
 
 constexpr int kCell = 40;
-constexpr int kItems = 0, kGround = 1;  // page groups
+// Page groups. The selection's marks have one of their own: packed with the items, the ring, the
+// tallest picture there, would move every item on the page.
+constexpr int kItems = 0, kGround = 1, kMarks = 2;
 
 // Turf with a sandy path from the centre to each linked side (bit 0 up ... 3 left).
 DrawFn PlainTile(int links) {
@@ -437,6 +439,43 @@ void GlintStrip(cairo_t* cr, int, int h) {
   cairo_pattern_destroy(p);
 }
 
+// The mark of a selected item: a bright ring about the cell's edge on a dark edge, so it shows
+// on every ground and over every item, in a warm glow, with four sparkles the board turns slowly,
+// so the eye finds it at once and never takes it for the exit's still gold ring.
+void SelectionRing(cairo_t* cr, int w, int) {
+  const double c = w / 2.0, r = 22;
+  GlowRing(cr, c, c, r, 7, 0xFFFFB020);
+  cairo_new_path(cr);
+  cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+  cairo_set_line_width(cr, 7);
+  SetColour(cr, 0xF04A2608);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 4);
+  SetColour(cr, 0xFFFFE58A);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 1.5);
+  SetColour(cr, 0xFFFFFFFF);
+  cairo_stroke(cr);
+  for (int k = 0; k < 4; ++k) {
+    const double a = M_PI / 4 + k * M_PI / 2, x = c + r * std::cos(a), y = c + r * std::sin(a);
+    StarPath(cr, x, y, 6.5, 2.2, 4);
+    SetColour(cr, 0xE0583010);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, 0xFFFFFFFF);
+    cairo_fill(cr);
+  }
+}
+
+// The soft shadow a lifted item casts on its cell.
+void LiftShadow(cairo_t* cr, int w, int h) {
+  cairo_save(cr);
+  cairo_translate(cr, w / 2.0, h / 2.0);
+  cairo_scale(cr, 1, double(h) / w);
+  GlowDisc(cr, 0, 0, w / 2.0, 0x90000000, 0.3);
+  cairo_restore(cr);
+}
+
 void Items(BankBuilder& b) {
   for (int t = 0; t < 14; ++t) {
     int normal = b.Picture(
@@ -518,4 +557,6 @@ void BuildBoardBank(BankBuilder& b) {
     b.Anim(s);  // 33, 34, 35
   }
   b.Anim({b.Single(40, 10, 0, -5, HintLink, kGround)});  // 36
+  b.Anim({CentredOn(b, 56, SelectionRing, kMarks),
+          b.Single(36, 14, -18, -7, LiftShadow, kMarks)});  // 37: the selected item's marks
 }
