@@ -143,7 +143,9 @@ bool NoDisplay() {
 // costs the least processor time drawn on the game's own thread (LP_NUM_THREADS=0): on the
 // busiest level two drawing threads cost about a quarter more and one about a tenth more, while
 // the busiest screen still draws in well under a refresh period on one thread (see the README's
-// "Without a GPU"). The player's own LP_NUM_THREADS is kept, and no other driver reads it.
+// "Without a GPU"). The player's own LP_NUM_THREADS is kept, and no other driver reads it. The
+// device is told which the rasterizer got: with threads of its own, copies within the frame wait
+// for every frame queued (gfx::SetRasterizerThreads).
 //
 // Its 2D fast path ("no_rast_linear" turns it off) takes a 64-pixel tile only when everything
 // drawn into it can go that way, and rounds blends a level or so apart from the general path. So
@@ -158,6 +160,7 @@ constexpr const char* kSoftwareRasterizerPaths = "no_rast_linear";
 void TuneSoftwareRasterizer() {
   setenv("LP_NUM_THREADS", kSoftwareRasterizerThreads, 0);
   setenv("LP_PERF", kSoftwareRasterizerPaths, 0);
+  gfx::SetRasterizerThreads(RasterizerHasThreads(std::getenv("LP_NUM_THREADS")));
 }
 
 void UseOffscreenDriver() {

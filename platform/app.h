@@ -229,6 +229,11 @@ void MapToPicture(const Letterbox& box, float x, float y, int* px, int* py);
 // The centre of picture pixel (px, py) in the area: the inverse used by scripted input.
 void MapFromPicture(const Letterbox& box, int px, int py, float* x, float* y);
 
+// Whether Mesa's software rasterizer draws on threads of its own with LP_NUM_THREADS at `value`
+// (null: unset). It reads a number in C's notation, 0 for none, and where it finds no digits takes
+// its own count, a thread a processor.
+bool RasterizerHasThreads(const char* value);
+
 struct RenderStepPlan {
   int sleepMs[2] = {0, 0};  // performed in order, 0 = none
   bool move = false;

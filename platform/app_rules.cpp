@@ -2,6 +2,7 @@
 // key names. No SDL state is touched here.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/app.h"
@@ -25,6 +26,13 @@ void MapToPicture(const Letterbox& box, float x, float y, int* px, int* py) {
 void MapFromPicture(const Letterbox& box, int px, int py, float* x, float* y) {
   *x = box.offsetX + (px + 0.5f) * box.scale;
   *y = box.offsetY + (py + 0.5f) * box.scale;
+}
+
+bool RasterizerHasThreads(const char* value) {
+  if (!value) return true;
+  char* end = nullptr;
+  long n = std::strtol(value, &end, 0);
+  return end == value || n != 0;
 }
 
 RenderStepPlan PlanRenderStep(bool hasDevice, bool renderingPaused, bool active) {

@@ -107,6 +107,7 @@ struct Dev {
 // Never destroyed: game objects with static storage (the texture managers) release their
 // textures from their destructors at exit, in no fixed order relative to this file.
 Dev& d = *new Dev;
+bool rasterizerThreads = false;  // told before the device is made: kept through its resets
 
 bool UsesGl() { return d.live && d.backend == Backend::OpenGL; }
 
@@ -166,7 +167,7 @@ gl::Bound Resolve() { return {{GlTexture(d.state.texture[0]), GlTexture(d.state.
 
 int CreateDevice(Backend backend) {
   if (d.live) return kFail;
-  if (backend == Backend::OpenGL && !gl::Init()) return kUnsupported;
+  if (backend == Backend::OpenGL && !gl::Init(rasterizerThreads)) return kUnsupported;
   d = Dev{};
   damage::Reset();
   prefix::Reset();
@@ -190,6 +191,8 @@ void DestroyDevice() {
 }
 
 bool HasDevice() { return d.live; }
+
+void SetRasterizerThreads(bool own) { rasterizerThreads = own; }
 
 // The token only has to be non-null and stable while the device lives.
 Device* GetDevice() { return d.live ? reinterpret_cast<Device*>(&d) : nullptr; }
@@ -734,6 +737,7 @@ FrameDamage LastFrameDamage() {
 void ResetAll() {
   DestroyDevice();
   d = Dev{};
+  rasterizerThreads = false;
   damage::ResetAll();
   prefix::ResetAll();
 }

@@ -119,6 +119,12 @@ bool HasDevice();
 Device* GetDevice();  // null without a device
 Backend CurrentBackend();
 Caps GetCaps();  // largest texture; {0, 0} without a device
+// How the app tuned Mesa's software rasterizer before it made the context (app.cpp): true when it
+// draws on threads of its own, where a copy within the frame first waits for every frame still
+// queued, so the frame's caches draw their pictures back rather than copy them and the scrolling
+// layer stays off. Read when the device is made, and kept: untold, the device takes the game's
+// own tuning (the rasterizer draws on the game's thread). Nothing on a GPU reads it.
+void SetRasterizerThreads(bool own);
 
 // ---- textures ----------------------------------------------------------------------------------
 // A whole PNG or JPEG file in memory becomes an ARGB texture padded to powers of two, the image
@@ -216,7 +222,8 @@ FrameDamage LastFrameDamage();
 // Every frame drawn in parts is drawn whole over it too, and compared: the frames that differed.
 void CheckFrameDamage(bool on);
 int FrameDamageMismatches();
-// The device destroyed and every hook and switch above as the process starts.
+// The device destroyed, what it was told of the rasterizer forgotten, and every hook and switch
+// above as the process starts.
 void ResetAll();
 }  // namespace test
 

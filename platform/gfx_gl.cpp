@@ -168,6 +168,7 @@ struct GlState {
          cacheFbo = 0;         // the frame's stable start (gfx_prefix.h), made on first use
   bool restoreByBlit = false;  // see RestoreFrame
   GLuint layerTexture = 0, layerFbo = 0;
+  bool layerRuns = false;  // see LayerRuns
   bool scissored = false;  // see Scissor
   Rect scissor{};
   GLsync fences[2] = {};  // the last two frames' ends, the older at fences[older]
@@ -513,14 +514,9 @@ void Transformed(const DeviceState& s, bool lit) {
 
 namespace {
 
-// Mesa's software rasterizer draws on threads of its own unless LP_NUM_THREADS is 0, which the
-// game sets unless the player chose otherwise; other drivers never read it.
-bool RasterizerThreads() {
-  const char* n = std::getenv("LP_NUM_THREADS");
-  return n && *n && std::strcmp(n, "0") != 0;
-}
-
-// Mesa's two software rasterizers, which filter the scaled present a fragment at a time.
+// Mesa's two software rasterizers, which filter the scaled present a fragment at a time. The
+// renderer the context runs on says which it is: the variables the app tunes it by are read by
+// nothing but Mesa's software rasterizer, and say nothing of what the context got.
 bool SoftwareRenderer() {
   const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
@@ -528,7 +524,7 @@ bool SoftwareRenderer() {
 
 }  // namespace
 
-bool Init() {
+bool Init(bool rasterizerThreads) {
   if (epoxy_gl_version() < 33) return false;
   DrainErrors();
   g = GlState{};
@@ -550,8 +546,10 @@ bool Init() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   Clear(0xFF000000u, 1.0f);
-  g.restoreByBlit = !RasterizerThreads();
-  g.scaleOnProcessor = SoftwareRenderer();
+  const bool software = SoftwareRenderer();
+  g.restoreByBlit = !(software && rasterizerThreads);
+  g.layerRuns = software && !rasterizerThreads;
+  g.scaleOnProcessor = software;
   if (glGetError() == GL_NO_ERROR) return true;
   Shutdown();
   return false;
@@ -839,11 +837,12 @@ bool CopyInto(GLuint& texture, GLuint& fbo) {
 
 bool SaveFrame() { return CopyInto(g.cacheTexture, g.cacheFbo); }
 
-// Blitted where the rasterizer draws on the game's thread: nothing is queued then, and the blit
-// is a plain copy of the texels, about a third of the cost of drawing them (level 45: 0.16 against
-// 0.5 ms a frame). A rasterizer with threads of its own would first have to finish every frame
-// still queued for a blit into the frame, so there the quad program, point-sampled at the
-// texels' centres, copies texel for pixel. Either way the frame holds the cached pixels exactly.
+// Blitted where the blit waits for nothing: on a GPU, and on the software rasterizer drawing on the
+// game's thread, where nothing is queued and the blit is a plain copy of the texels, about a third
+// of the cost of drawing them (level 45: 0.16 against 0.5 ms a frame). The software rasterizer on
+// threads of its own would first have to finish every frame still queued for a blit into the
+// frame, so there the quad program, point-sampled at the texels' centres, copies texel for pixel.
+// Either way the frame holds the cached pixels exactly.
 void RestoreFrame() {
   if (!g.cacheFbo) return;
   UseFrame(false);
@@ -851,7 +850,11 @@ void RestoreFrame() {
   DrawQuad(g.cacheTexture, false, Filter::Point);
 }
 
-bool LayerBlitsAreCheap() { return g.restoreByBlit; }
+// Only on the software rasterizer drawing on the game's thread: there a blit waits for nothing and,
+// its tile fast path off, every pixel is drawn one way, so a pixel copied is the pixel drawn. A GPU
+// draws the board for next to nothing, and its pixels were never held to that: it draws the frame
+// as it comes.
+bool LayerRuns() { return g.layerRuns; }
 
 bool SaveLayer() { return CopyInto(g.layerTexture, g.layerFbo); }
 

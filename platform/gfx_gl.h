@@ -11,7 +11,9 @@
 
 namespace gfx::gl {
 
-bool Init();  // needs a current 3.3 core context; false leaves nothing behind
+// Needs a current 3.3 core context; false leaves nothing behind. rasterizerThreads: as told by
+// gfx::SetRasterizerThreads.
+bool Init(bool rasterizerThreads);
 void Shutdown();
 int MaxTextureSize();
 
@@ -48,9 +50,9 @@ void RestoreFrame();
 // the rasterizer's threads, or nothing was saved.
 bool RestoreFrameRects(const Rect* rects, int count);
 // The scrolling layer (gfx_layer.h): the frame target into the layer target, and rectangles of
-// it back into the frame displaced by (dx, dy). Blits only: LayerBlitsAreCheap says whether the
-// rasterizer draws on the game's thread, where a blit waits for nothing.
-bool LayerBlitsAreCheap();
+// it back into the frame displaced by (dx, dy), by blits. LayerRuns says whether the layer is used
+// at all.
+bool LayerRuns();
 bool SaveLayer();  // false, as SaveFrame
 void RestoreLayer(const Rect* rects, int count, int dx, int dy);
 void BindFrame();

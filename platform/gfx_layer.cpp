@@ -311,7 +311,7 @@ void Reset() { l = State{}; }
 
 void TextureMade(unsigned name, int width, int height, const uint8_t* rgba) {
   l.opacity.erase(name);
-  if (!name || !rgba || width <= 0 || height <= 0 || !gl::LayerBlitsAreCheap()) return;
+  if (!name || !rgba || width <= 0 || height <= 0 || !gl::LayerRuns()) return;
   Opacity& o = l.opacity[name];
   o.width = width, o.height = height, o.words = (width + 63) / 64;
   o.bits.assign(size_t(o.words) * height, 0);
@@ -332,7 +332,7 @@ void TexturesChanged() {
 bool Sprites(const DeviceState& s, const SpriteVertex* vertices, int quadCount, unsigned texture,
              Size textureSize, bool exact, uint64_t key, double area) {
   int x = 0, y = 0;
-  bool candidate = l.open && exact && s.filter[0] == Filter::Point && gl::LayerBlitsAreCheap() &&
+  bool candidate = l.open && exact && s.filter[0] == Filter::Point && gl::LayerRuns() &&
                    Translation(s.world, x, y) && (x != 0 || y != 0);
   if (candidate && l.started && (x != l.tx || y != l.ty)) candidate = false;
   if (!candidate) {

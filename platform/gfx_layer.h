@@ -16,8 +16,8 @@
 //     a copied quad (the copy covers it).
 // Pixels outside the copied quads thus see the same draws in the same order as without the layer,
 // and pixels inside them lie under the same quads, in the same order, as when they were saved.
-// Only where the rasterizer draws on the game's thread: a blit elsewhere waits for every frame
-// queued.
+// Only on the software rasterizer drawing on the game's thread (gl::LayerRuns): with threads of
+// its own a blit waits for every frame queued, and a GPU draws the board for next to nothing.
 #pragma once
 #include <cstdint>
 

@@ -263,6 +263,20 @@ TEST(Letterbox, FullHdScalesByOneEightWithBarsAndBarPointsMapOutside) {
   }
 }
 
+// The rasterizer reads its thread count as a number; with no digits at all (an empty setting
+// among them) it keeps its own count, threads.
+TEST(SoftwareRasterizer, HasThreadsUnlessItsCountReadsAsZero) {
+  struct Case {
+    const char* value;
+    bool threads;
+  } cases[] = {
+      {"0", false}, {"00", false}, {"0x0", false}, {" 0", false},  {"0 threads", false},
+      {"2", true},  {"-1", true},  {"", true},     {"none", true}, {nullptr, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(app::RasterizerHasThreads(c.value), c.threads) << (c.value ? c.value : "unset");
+}
+
 TEST(RenderStep, SleepsMoveAndRenderFollowPauseAndFocus) {
   struct Case {
     bool device, renderPaused, active;

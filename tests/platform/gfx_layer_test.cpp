@@ -101,6 +101,10 @@ struct Rasterizer {
 
 class LayerTest : public Rasterizer, public FrameCacheTest {
  protected:
+  void TearDown() override {
+    FrameCacheTest::TearDown();
+    gfx::SetRasterizerThreads(false);
+  }
   void Open() override {
     FrameCacheTest::Open();
     // The layer on its own: the board covers too little of the frame for damage tracking to draw
@@ -268,5 +272,24 @@ INSTANTIATE_TEST_SUITE_P(
                              b.swapped = i >= 3;
                            }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Told that the rasterizer draws on threads of its own, where a blit waits for every frame queued,
+// the device keeps no layer: the board is drawn as it comes.
+TEST_F(LayerTest, WithTheRasterizersOwnThreadsTheBoardIsDrawnAsItComes) {
+  Close();
+  gfx::SetRasterizerThreads(true);
+  Open();
+  Board b;
+  bool used = false;
+  std::vector<uint8_t> last;
+  for (int i = 0; i < 6; ++i) {
+    b.x -= 3;
+    last = Frame(b);
+    used = used || gfx::test::ScrollingLayerDraws() > 0;
+  }
+  gfx::SetRasterizerThreads(false);
+  EXPECT_FALSE(used);
+  EXPECT_EQ(last, Fresh(b));
+}
 
 }  // namespace

@@ -5,8 +5,6 @@
 // run is point-sampled only where it lands texel for pixel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -67,28 +65,21 @@ class PrefixTest : public FrameCacheTest {
   gfx::TextureId m_back = 0, m_dot = 0;
 };
 
-// The device chooses how the cached start comes back by LP_NUM_THREADS when it is made.
-class PrefixRestoreTest : public PrefixTest, public ::testing::WithParamInterface<const char*> {
+// The device chooses how the cached start comes back by what it is told of the rasterizer's
+// threads when it is made.
+class PrefixRestoreTest : public PrefixTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
-    const char* old = std::getenv("LP_NUM_THREADS");
-    m_hadThreads = old != nullptr;
-    if (old) m_oldThreads = old;
-    setenv("LP_NUM_THREADS", GetParam(), 1);
+    gfx::SetRasterizerThreads(GetParam());
     PrefixTest::SetUp();
   }
   void TearDown() override {
     PrefixTest::TearDown();
-    if (m_hadThreads)
-      setenv("LP_NUM_THREADS", m_oldThreads.c_str(), 1);
-    else
-      unsetenv("LP_NUM_THREADS");
+    gfx::SetRasterizerThreads(false);
   }
-  bool m_hadThreads = false;
-  std::string m_oldThreads;
 };
 
-INSTANTIATE_TEST_SUITE_P(BlittedOrDrawn, PrefixRestoreTest, ::testing::Values("0", "2"));
+INSTANTIATE_TEST_SUITE_P(BlittedOrDrawn, PrefixRestoreTest, ::testing::Values(false, true));
 
 TEST_P(PrefixRestoreTest, CachedFramesHoldTheSamePixelsAsFreshOnes) {
   Scene still;

@@ -94,7 +94,7 @@ const std::vector<GlobalOwner>& GlobalOwners() {
       {"gfx::test::ResetAll",
        &gfx::test::ResetAll,
        {"gfx::d", "gfx::damage::d", "gfx::prefix::p", "gfx::prefix::enabled", "gfx::prefix::saves",
-        "gfx::layer::l", "gfx::gl::g", "gfx::gl::g_failing"}},
+        "gfx::layer::l", "gfx::gl::g", "gfx::gl::g_failing", "gfx::rasterizerThreads"}},
       {"RestoreEnvironment", &RestoreEnvironment, {}},
       {"os::Reset", &os::Reset, {"os::g_os"}},
       {"os::ResetFiles",
