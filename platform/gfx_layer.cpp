@@ -57,14 +57,15 @@ struct Held {
 
 struct State {
   std::unordered_map<unsigned, Opacity> opacity;
-  // This frame: its sequence of draws under one translation, from its first such draw.
+  // This frame: its sequence of draws under one shift of the frame's transform (tx, ty), in window
+  // pixels, from its first such draw.
   bool started = false, open = true;
   bool holding = false;  // the sequence so far is held back, not drawn
   int tx = 0, ty = 0;
   std::vector<Held> seen;
   size_t count = 0;  // draws in `seen` this frame
   double area = 0;
-  // The layer target: the frame after the sequence `kept`, drawn under the translation (sx, sy).
+  // The layer target: the frame after the sequence `kept`, drawn under the shift (sx, sy).
   bool saved = false;
   int sx = 0, sy = 0;
   std::vector<Kept> kept;
@@ -74,16 +75,32 @@ struct State {
 
 State& l = *new State;
 
-// A whole-pixel translation, the only change of place the layer can follow by copying.
-bool Translation(const Mat4& m, int& x, int& y) {
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) {
-      if (r == 3 && c < 2) continue;
-      if (m.m[r][c] != (r == c ? 1.0f : 0.0f)) return false;
-    }
-  if (m.m[3][0] != std::round(m.m[3][0]) || m.m[3][1] != std::round(m.m[3][1])) return false;
-  if (std::fabs(m.m[3][0]) > 1.0e6f || std::fabs(m.m[3][1]) > 1.0e6f) return false;
-  x = int(m.m[3][0]), y = int(m.m[3][1]);
+// Closer than this is the same place, as for the cached start's texel-for-pixel test
+// (gfx_prefix.cpp): window positions come through the projection in floats, a few roundings
+// away from whole numbers in the hundreds.
+bool Near(float a, float b) { return std::fabs(a - b) < 1.0e-3f; }
+
+// The frame's transform (world · view · projection into window pixels) as the layer can follow
+// it by copying: every point moved by the same whole number of pixels, (x, y) to (x + px, y + py),
+// nothing scaled, turned or seen in perspective and depth moving no point. The scroll is then the
+// change of (px, py) from the saved picture, in the pixels the copies move by, whatever units the
+// world's translation is in. The transform is affine once its last column is (0, 0, 0, w > 0); it
+// is read through the window rule itself at the origin and a frame's width and height from it.
+bool WholePixelShift(const Mat4& wvp, int& px, int& py) {
+  const auto& m = wvp.m;
+  if (m[0][3] != 0 || m[1][3] != 0 || m[2][3] != 0 || !(m[3][3] > 0)) return false;
+  using internal::ToWindow;
+  const float w = float(kFrameWidth), h = float(kFrameHeight);
+  internal::Window o = ToWindow(wvp, {0, 0, 0, 0, 0, 0}),
+                   across = ToWindow(wvp, {w, 0, 0, 0, 0, 0}),
+                   down = ToWindow(wvp, {0, h, 0, 0, 0, 0}),
+                   deep = ToWindow(wvp, {0, 0, 1, 0, 0, 0});
+  if (!Near(across.x - o.x, w) || !Near(across.y, o.y) || !Near(down.y - o.y, h) ||
+      !Near(down.x, o.x) || !Near(deep.x, o.x) || !Near(deep.y, o.y))
+    return false;
+  if (!(std::fabs(o.x) < 1.0e6f && std::fabs(o.y) < 1.0e6f)) return false;
+  if (!Near(o.x, std::round(o.x)) || !Near(o.y, std::round(o.y))) return false;
+  px = int(std::lround(o.x)), py = int(std::lround(o.y));
   return true;
 }
 
@@ -290,8 +307,8 @@ void Save() {
   l.keptDraws = l.count;
 }
 
-void See(const DeviceState& s, const SpriteVertex* v, int quads, unsigned texture, Size size,
-         uint64_t key) {
+void See(const DeviceState& s, const Mat4& wvp, const SpriteVertex* v, int quads, unsigned texture,
+         Size size, uint64_t key) {
   if (l.count == l.seen.size()) l.seen.emplace_back();
   Held& h = l.seen[l.count++];
   h.s = s;
@@ -299,7 +316,6 @@ void See(const DeviceState& s, const SpriteVertex* v, int quads, unsigned textur
   h.size = size;
   h.key = key;
   h.vertices.assign(v, v + size_t(quads) * 4);
-  const Mat4 wvp = s.world * s.view * s.projection;
   h.quads.clear();
   for (int q = 0; q < quads; ++q)
     h.quads.push_back({QuadKey(key, v + q * 4), Pixels(wvp, v + q * 4)});
@@ -332,8 +348,9 @@ void TexturesChanged() {
 bool Sprites(const DeviceState& s, const SpriteVertex* vertices, int quadCount, unsigned texture,
              Size textureSize, bool exact, uint64_t key, double area) {
   int x = 0, y = 0;
+  const Mat4 wvp = s.world * s.view * s.projection;
   bool candidate = l.open && exact && s.filter[0] == Filter::Point && gl::LayerRuns() &&
-                   Translation(s.world, x, y) && (x != 0 || y != 0);
+                   WholePixelShift(wvp, x, y) && (x != 0 || y != 0);
   if (candidate && l.started && (x != l.tx || y != l.ty)) candidate = false;
   if (!candidate) {
     Break();
@@ -344,7 +361,7 @@ bool Sprites(const DeviceState& s, const SpriteVertex* vertices, int quadCount, 
     l.tx = x, l.ty = y;
     l.holding = l.saved;
   }
-  See(s, vertices, quadCount, texture, textureSize, key);
+  See(s, wvp, vertices, quadCount, texture, textureSize, key);
   l.area += area;
   if (!l.holding) DrawRun(s, vertices, quadCount, texture);
   return true;

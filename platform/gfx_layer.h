@@ -1,5 +1,7 @@
-// The scrolling layer: a frame's first draws under one whole-pixel translation (the level's board:
-// its ground, then the items resting on it) that are the same as in the frame before, only moved.
+// The scrolling layer: a frame's first draws under one whole-pixel shift of the frame's transform
+// at 1:1 (the level's board: its ground, then the items resting on it) that are the same as in the
+// frame before, only moved. The shift is worked out in window pixels through world · view ·
+// projection; a frame under any other transform (a zoom, a turn) is drawn as it comes.
 // While the walker walks the board scrolls a pixel or two a frame, so the cached start (gfx_prefix)
 // keeps just the backdrop, and the board, most of the frame's cost, is drawn again every frame.
 //

@@ -52,6 +52,16 @@ struct Board {
 
 constexpr int kCols = 12, kRows = 9;
 
+// How the frame's transform puts the board on the window. The game's own: 1:1, pixel centres on
+// whole coordinates, the board placed by the world's translation.
+struct Look {
+  const char* name = "1:1";
+  Mat4 projection = OrthoOffCenterLH(0.5f, 800.5f, 600.5f, 0.5f, 0, 1);
+  Mat4 view = Identity();
+  float worldScale = 1;   // the world's scale before the board's translation
+  float spriteScale = 1;  // the board's sprites, in the batch
+};
+
 bool Hole(int c, int r) { return (c == 3 && r > 2) || (r == 6 && c > 7); }
 
 // A backdrop that differs from pixel to pixel once stretched: what shows through a tile copied
@@ -107,6 +117,8 @@ class LayerTest : public Rasterizer, public FrameCacheTest {
   }
   void Open() override {
     FrameCacheTest::Open();
+    gfx::SetTransform(gfx::Matrix::Projection, m_look.projection);
+    gfx::SetTransform(gfx::Matrix::View, m_look.view);
     // The layer on its own: the board covers too little of the frame for damage tracking to draw
     // the frames whole, and then only the parts that changed would be drawn, without the layer.
     gfx::test::DamageTracking(false);
@@ -146,9 +158,10 @@ class LayerTest : public Rasterizer, public FrameCacheTest {
     gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
     gfx::SetTransform(m_batch, Scaling(50, 37.5f, 1));
     Sprite(m_back, {0, 0, 16, 16}, 0, 0);
-    gfx::SetTransform(m_batch, Identity());
+    gfx::SetTransform(m_batch, Scaling(m_look.spriteScale, m_look.spriteScale, 1));
     gfx::Flush(m_batch);
-    gfx::SetTransform(gfx::Matrix::World, Translation(float(b.x), float(b.y), 0));
+    gfx::SetTransform(gfx::Matrix::World, Scaling(m_look.worldScale, m_look.worldScale, 1) *
+                                              Translation(float(b.x), float(b.y), 0));
     Ground(b);
     if (b.additive) {
       gfx::Flush(m_batch);
@@ -165,6 +178,7 @@ class LayerTest : public Rasterizer, public FrameCacheTest {
                  c == 5 && r == 2 ? b.fading : 0xFFFFFFFFu);
     if (b.dropped) Sprite(m_item, {0, 0, 40, 40}, 8 * 40, 2 * 40);
     gfx::Flush(m_batch);
+    gfx::SetTransform(m_batch, Identity());
     gfx::SetTransform(gfx::Matrix::World, Identity());
     Sprite(m_item, {0, 0, 40, 40}, 300, 100, 0xC0FFFFFFu);
     return EndFrame();
@@ -181,6 +195,7 @@ class LayerTest : public Rasterizer, public FrameCacheTest {
     gfx::test::DamageTracking(false);
     return frame;
   }
+  Look m_look;
   gfx::TextureId m_back = 0, m_ground = 0, m_item = 0;
 };
 
@@ -272,6 +287,47 @@ INSTANTIATE_TEST_SUITE_P(
                              b.swapped = i >= 3;
                            }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The layer copies window pixels, so the scroll is the change of the board's place in the window
+// through world, view and projection together. Where that place is not a whole-pixel shift at 1:1
+// the frame is drawn as it comes; where the world's units are not pixels the scroll is still
+// followed, in pixels.
+TEST_F(LayerTest, TheScrollIsFollowedInWindowPixelsAndOnlyAtOneToOne) {
+  struct Case {
+    Look look;
+    int step;  // the board's move a frame, in world units
+    bool used;
+  };
+  Look zoomed;  // half the size: two world units a pixel, and double-size sprites texel for pixel
+  zoomed.name = "zoomed out";
+  zoomed.projection = OrthoOffCenterLH(1, 1601, 1201, 1, 0, 1);
+  zoomed.spriteScale = 2;
+  Look scaledBack;  // the world twice the size and the view half: the board moves half its world
+  scaledBack.name = "world scaled, view scaled back";
+  scaledBack.view = Scaling(0.5f, 0.5f, 1);
+  scaledBack.worldScale = 2;
+  const Case cases[] = {{zoomed, 4, false}, {scaledBack, 4, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.look.name);
+    m_look = c.look;
+    Close();
+    Open();
+    Board b;
+    for (int i = 0; i < 3; ++i) Frame(b);
+    std::vector<std::pair<Board, std::vector<uint8_t>>> shown;
+    bool used = false;
+    for (int i = 0; i < 5; ++i) {
+      b.x -= c.step;
+      b.y += i % 2 ? -c.step : c.step;
+      shown.push_back({b, Frame(b)});
+      used = used || gfx::test::ScrollingLayerDraws() > 0;
+    }
+    EXPECT_EQ(used, c.used);
+    EXPECT_EQ(gfx::layer::CopiedPixels() > 0, c.used);
+    for (size_t i = 0; i < shown.size(); ++i)
+      EXPECT_EQ(shown[i].second, Fresh(shown[i].first)) << "frame " << i;
+  }
+}
 
 // Told that the rasterizer draws on threads of its own, where a blit waits for every frame queued,
 // the device keeps no layer: the board is drawn as it comes.
