@@ -23,7 +23,8 @@ inline Window ToWindow(const Mat4& m, const SpriteVertex& v) {
   float px = v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0] + m.m[3][0];
   float py = v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1] + m.m[3][1];
   float pw = v.x * m.m[0][3] + v.y * m.m[1][3] + v.z * m.m[2][3] + m.m[3][3];
-  return {((px + pw / 800.0f) / pw + 1.0f) * 400.0f, ((-py + pw / 600.0f) / pw + 1.0f) * 300.0f};
+  constexpr float w = float(kFrameWidth), h = float(kFrameHeight);
+  return {((px + pw / w) / pw + 1.0f) * (w / 2), ((-py + pw / h) / pw + 1.0f) * (h / 2)};
 }
 
 // Consecutive sprites sharing a texture: one GL draw.
