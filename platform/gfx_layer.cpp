@@ -50,30 +50,9 @@ struct Held {
   DeviceState s{};
   unsigned texture = 0;
   Size size{};
-  uint64_t key = 0;  // the draw without its place: state, texture
   std::vector<SpriteVertex> vertices;
   std::vector<Kept> quads;  // one for each 4 vertices, worked out once when the draw comes
 };
-
-struct State {
-  std::unordered_map<unsigned, Opacity> opacity;
-  // This frame: its sequence of draws under one shift of the frame's transform (tx, ty), in window
-  // pixels, from its first such draw.
-  bool started = false, open = true;
-  bool holding = false;  // the sequence so far is held back, not drawn
-  int tx = 0, ty = 0;
-  std::vector<Held> seen;
-  size_t count = 0;  // draws in `seen` this frame
-  double area = 0;
-  // The layer target: the frame after the sequence `kept`, drawn under the shift (sx, sy).
-  bool saved = false;
-  int sx = 0, sy = 0;
-  std::vector<Kept> kept;
-  size_t keptDraws = 0;
-  uint64_t copied = 0;  // pixels copied from the layer target since the device was made
-};
-
-State& l = *new State;
 
 // Closer than this is the same place, as for the cached start's texel-for-pixel test
 // (gfx_prefix.cpp): window positions come through the projection in floats, a few roundings
@@ -125,19 +104,6 @@ Rect Pixels(const Mat4& wvp, const SpriteVertex* q) {
 bool InFrame(const Rect& r, int dx, int dy) {
   return r.left - dx >= 0 && r.top - dy >= 0 && r.right - dx <= kFrameWidth &&
          r.bottom - dy <= kFrameHeight && r.left < r.right && r.top < r.bottom;
-}
-
-bool Opaque(const Held& h, const SpriteVertex* q) {
-  for (int k = 0; k < 4; ++k)
-    if ((q[k].argb >> 24) != 0xFF) return false;
-  auto it = l.opacity.find(h.texture);
-  if (it == l.opacity.end()) return false;
-  float w = float(h.size.width), t = float(h.size.height);
-  int u0 = int(std::lround(std::min(q[0].u, q[3].u) * w));
-  int u1 = int(std::lround(std::max(q[0].u, q[3].u) * w));
-  int v0 = int(std::lround(std::min(q[0].v, q[3].v) * t));
-  int v1 = int(std::lround(std::max(q[0].v, q[3].v) * t));
-  return it->second.Whole(u0, v0, u1, v1);
 }
 
 // Rectangles of the frame (those to copy, those that changed), indexed by the squares they touch.
@@ -221,13 +187,53 @@ struct Now {
   bool opaque, matched;
 };
 
+struct State {
+  std::unordered_map<unsigned, Opacity> opacity;
+  // This frame: its sequence of draws under one shift of the frame's transform (tx, ty), in window
+  // pixels, from its first such draw.
+  bool started = false, open = true;
+  bool holding = false;  // the sequence so far is held back, not drawn
+  int tx = 0, ty = 0;
+  std::vector<Held> seen;
+  size_t count = 0;  // draws in `seen` this frame
+  double area = 0;
+  // The layer target: the frame after the sequence `kept`, drawn under the shift (sx, sy).
+  bool saved = false;
+  int sx = 0, sy = 0;
+  std::vector<Kept> kept;
+  size_t keptDraws = 0;
+  uint64_t copied = 0;  // pixels copied from the layer target since the device was made
+  // The restore's scratch, kept from frame to frame so that a steady scroll allocates nothing.
+  std::vector<Now> now;
+  RectIndex copies, dirty;
+  std::vector<Rect> changed;
+  std::vector<SpriteVertex> rest;
+  std::unordered_map<uint64_t, std::vector<size_t>> where;  // kept quads by key
+  std::vector<bool> used;                                   // kept quads matched
+};
+
+State& l = *new State;
+
+bool Opaque(const Held& h, const SpriteVertex* q) {
+  for (int k = 0; k < 4; ++k)
+    if ((q[k].argb >> 24) != 0xFF) return false;
+  auto it = l.opacity.find(h.texture);
+  if (it == l.opacity.end()) return false;
+  float w = float(h.size.width), t = float(h.size.height);
+  int u0 = int(std::lround(std::min(q[0].u, q[3].u) * w));
+  int u1 = int(std::lround(std::max(q[0].u, q[3].u) * w));
+  int v0 = int(std::lround(std::min(q[0].v, q[3].v) * t));
+  int v1 = int(std::lround(std::max(q[0].v, q[3].v) * t));
+  return it->second.Whole(u0, v0, u1, v1);
+}
+
 // Pairs this frame's quads with the kept ones, keeping their order: a quad is matched to the
 // first kept quad just like it after the last one matched. What is left over on either side, a
 // quad that came, went or changed, is where the saved picture is wrong: nothing over it is
 // copied. A pixel copied thus lies under the same quads, in the same order, as when it was saved.
 void Match(std::vector<Now>& now, std::vector<Rect>& dirty, int dx, int dy) {
-  static std::unordered_map<uint64_t, std::vector<size_t>> where;
-  static std::vector<bool> used;
+  auto& where = l.where;
+  auto& used = l.used;
   where.clear();
   for (size_t k = 0; k < l.kept.size(); ++k) where[l.kept[k].key].push_back(k);
   used.assign(l.kept.size(), false);
@@ -254,9 +260,10 @@ void Match(std::vector<Now>& now, std::vector<Rect>& dirty, int dx, int dy) {
 // The held draws, made from the layer target: see the header.
 void Restore() {
   const int dx = l.tx - l.sx, dy = l.ty - l.sy;
-  static std::vector<Now> now;
-  static RectIndex copies, dirty;
-  static std::vector<SpriteVertex> rest;
+  auto& now = l.now;
+  auto& copies = l.copies;
+  auto& dirty = l.dirty;
+  auto& rest = l.rest;
   now.clear();
   for (size_t i = 0; i < l.count; ++i) {
     const Held& h = l.seen[i];
@@ -265,7 +272,7 @@ void Restore() {
       now.push_back(
           {h.quads[j].key, h.quads[j].pixels, covers && Opaque(h, &h.vertices[j * 4]), false});
   }
-  static std::vector<Rect> changed;
+  auto& changed = l.changed;
   changed.clear();
   Match(now, changed, dx, dy);
   dirty.Clear();
@@ -314,7 +321,6 @@ void See(const DeviceState& s, const Mat4& wvp, const SpriteVertex* v, int quads
   h.s = s;
   h.texture = texture;
   h.size = size;
-  h.key = key;
   h.vertices.assign(v, v + size_t(quads) * 4);
   h.quads.clear();
   for (int q = 0; q < quads; ++q)
