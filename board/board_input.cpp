@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board/board_effects.h"
+#include "board/hud_layout.h"
 #include "board/level.h"
 #include "interface/records.h"
 #include "interface/tutorials.h"
@@ -36,19 +37,21 @@ Circle ToolButton(int k) {
   return {static_cast<float>(g_ToolIconPositions[k].dx + 20),
           static_cast<float>(g_ToolIconPositions[k].dy + 20), 20};
 }
-constexpr Circle kMenuButton{777, 125, 20};
-constexpr Rect kTimeGauge{770, 165, 30, 270};
+constexpr Circle kMenuButton{kHudMenuButton.x, kHudMenuButton.y, kHudMenuButton.r};
+constexpr Rect kTimeGauge{kHudTimeGauge.x, kHudTimeGauge.y, kHudTimeGauge.w, kHudTimeGauge.h};
 constexpr Rect kResources{430, 0, 240, 50};
 constexpr Circle kStreakDial{737, 70, 45};
 constexpr Rect kScore{198, 0, 108, 50};
-constexpr Circle kToolPanel{61, 68, 100};
+constexpr Circle kToolPanel{kHudToolPanel.x, kHudToolPanel.y, kHudToolPanel.r};
 
 constexpr int kTooltipMenu = 0, kTooltipStreak = 1, kTooltipScore = 2, kTooltipTool0 = 3,
               kTooltipGauge = 7, kTooltipResources = 8;
 
 // The HUD lies over the board at the top and around the tool panel: a press there is meant for
 // the HUD, never for an item hidden beneath it.
-bool OverHud(float x, float y) { return y < 45 || kToolPanel.Contains(x, y); }
+bool OverHud(float x, float y) {
+  return y < kHudTopStrip.y + kHudTopStrip.h || kToolPanel.Contains(x, y);
+}
 bool MouseOverHud() { return OverHud(BoardMouseX(), BoardMouseY()); }
 
 bool Swappable(const CLevel& l, const CItem* item) {
@@ -199,8 +202,8 @@ bool ScreenPointReachesBoard(float x, float y) {
 // a player sees. The view is the one that rests on the walker's cell, where the camera settles
 // even while he is still stepping there.
 bool CLevel::CellInReach(int x, int y) const {
-  float sx = 400 + 40.0f * static_cast<float>(x - m_nWalkerX) + 20;
-  float sy = 280 + 40.0f * static_cast<float>(y - m_nWalkerY) + 20;
+  float sx = kBoardRestX + kBoardCellSize * static_cast<float>(x - m_nWalkerX) + 20;
+  float sy = kBoardRestY + kBoardCellSize * static_cast<float>(y - m_nWalkerY) + 20;
   return ScreenPointReachesBoard(sx, sy);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/board_render.h"
+#include "board/hud_layout.h"
 #include "interface/interface_manager.h"
 #include "media/particles.h"
 #include "media/sprite_draw.h"
@@ -75,8 +76,8 @@ void CLevel::Render(float clock) {
 
   // The input maps the mouse through this origin in the next frame's update.
   const bool intro = m_nState == Intro;
-  m_fOriginX = 400 - (intro ? m_fCameraX : m_fWalkerX);
-  m_fOriginY = 300 - (intro ? m_fCameraY : m_fWalkerY) - 20;
+  m_fOriginX = kBoardRestX - (intro ? m_fCameraX : m_fWalkerX);
+  m_fOriginY = kBoardRestY - (intro ? m_fCameraY : m_fWalkerY);
   const Mat4 board = BoardMatrix(*this);
   SetWorld(board);
 

@@ -1,11 +1,15 @@
 // The board's constant tables.
 #include "board/board_types.h"
+#include "board/hud_layout.h"
 
 const Offset g_Directions[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
 
 const float g_ToolChargeThresholds[4] = {10, 15, 20, 25};
 
-const Offset g_ToolIconPositions[4] = {{12, 120}, {73, 120}, {114, 76}, {114, 16}};
+const Offset g_ToolIconPositions[4] = {{kHudToolX[0], kHudToolY[0]},
+                                       {kHudToolX[1], kHudToolY[1]},
+                                       {kHudToolX[2], kHudToolY[2]},
+                                       {kHudToolX[3], kHudToolY[3]}};
 
 const uint32_t g_ItemColours[14] = {
     0xFFFB5F0A, 0xFFF5E441, 0xFFF5E441, 0xFFF5E441, 0xFFF5E441, 0xFF56AC00, 0xFFC20036,

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "board/hud_layout.h"
+
 // What a board item is doing.
 enum PictureItemState {
   PIS_IDLE = 0,     // untouched: the only state that reacts to clicks
@@ -37,7 +39,8 @@ inline bool PictureFitsColumns(uint32_t a) { return PictureColumn(a) < 4 && Pict
 // Column c's slot centre is (44 + 86c, 44); the collect-all slot is column 0's.
 inline float PictureSlotX(int column) { return 44.0f + 86.0f * float(column); }
 inline constexpr float PICTURE_SLOT_Y = 44.0f;
-inline constexpr float PICTURE_MENU_X = 18.0f, PICTURE_MENU_Y = 99.0f, PICTURE_MENU_R = 20.0f;
+inline constexpr float PICTURE_MENU_X = kPictureMenuButton.x, PICTURE_MENU_Y = kPictureMenuButton.y,
+                       PICTURE_MENU_R = kPictureMenuButton.r;
 inline float PictureHintX(uint8_t mode) { return mode == PBM_COLLECT_ALL ? 111.0f : 370.0f; }
 inline constexpr float PICTURE_HINT_Y = 20.0f, PICTURE_HINT_R = 25.0f;
 inline constexpr float PICTURE_HINT_FULL = 20.0f;  // seconds of charge

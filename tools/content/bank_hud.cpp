@@ -1,18 +1,18 @@
 // Entry 37: the in-game interface. Absolute frames carry their screen position in the part
 // offset (the board draws them at (0, 0)); the geometry below is the one the board's code
-// fixes: dials around (56, 55) and (744, 55), tool buttons at (12, 120), (73, 120), (114, 76),
-// (114, 16), the time gauge at x 770..800, y 165..435, the menu button about (777, 125).
+// fixes: dials around (56, 55) and (744, 55), and from the HUD's layout the game reads
+// (board/hud_layout.h) the tool buttons, the time gauge and the menu button.
 // Polished wood and brass, like the board's items: the top bar carries recessed plaques for
 // the score, the level's name and the three resources; the dials sit under glass in brass rims.
 #include <cmath>
 
 #include "art_shared.h"
 #include "banks.h"
+#include "board/hud_layout.h"
 #include "hud_art.h"
 
 namespace {
 
-const int kToolX[4] = {12, 73, 114, 114}, kToolY[4] = {120, 120, 76, 16};
 const double kDialX[2] = {56, 744}, kDialY = 55, kDialHole = 43;
 constexpr uint32_t kBrass = 0xFFC8963C, kWood = 0xFF7A4C2A, kPlaque = 0xFF3A2416;
 
@@ -197,7 +197,7 @@ void HudFrame(cairo_t* cr, int, int) {
   cairo_set_line_width(cr, 1.6);
   SetColour(cr, kBrass);
   cairo_stroke(cr);
-  MenuButton(cr, 777, 125);
+  MenuButton(cr, kHudMenuButton.x, kHudMenuButton.y);
 }
 
 void LitMenuButton(cairo_t* cr, int w, int h) {
@@ -241,7 +241,8 @@ DrawFn DialFace(bool streak) {
 }
 
 void Dials(BankBuilder& b) {  // 0
-  b.Anim({b.Single(800, 150, 0, 0, HudFrame), b.Single(40, 40, 757, 105, LitMenuButton),
+  b.Anim({b.Single(800, 150, 0, 0, HudFrame),
+          b.Single(40, 40, int(kHudMenuButton.x - 20), int(kHudMenuButton.y - 20), LitMenuButton),
           b.Single(92, 92, 10, 9, DialFace(false)), b.Single(92, 92, 698, 9, DialFace(true)),
           b.Single(8, 44, -4, -40,
                    [](cairo_t* cr, int w, int h) { DrawNeedle(cr, w, h, 0xFFD03A2E); }),
@@ -309,7 +310,8 @@ void TimeGauge(BankBuilder& b) {  // 2
     StrokeLine(cr, 15, 12, 19, 13.5, 1.6, 0xFF2E3440);
     (void)w;
   });
-  int s0 = b.Step(b.Frame({b.Part(tube, 770, 165)}, {770, 193, 30, 237}));
+  int s0 = b.Step(
+      b.Frame({b.Part(tube, int(kHudTimeGauge.x), int(kHudTimeGauge.y))}, {770, 193, 30, 237}));
   int s1 = b.Single(26, 237, 0, 0, [](cairo_t* cr, int w, int h) {
     cairo_pattern_t* p = cairo_pattern_create_linear(2, 0, w, 0);
     ColourStop(p, 0, 0xFF2A78C0);
@@ -386,7 +388,7 @@ void ChargeGauge(cairo_t* cr, int, int) {
 void ToolButton(BankBuilder& b, int tool) {  // 3-6
   std::vector<int> s;
   // white and grey only: the board tints it with the colour of the items that charge it
-  s.push_back(b.Single(40, 40, kToolX[tool], kToolY[tool], [tool](cairo_t* cr, int, int) {
+  s.push_back(b.Single(40, 40, kHudToolX[tool], kHudToolY[tool], [tool](cairo_t* cr, int, int) {
     Volume(cr,
            [](cairo_t* c) {
              cairo_new_sub_path(c);

@@ -1,0 +1,87 @@
+// Where the in-game HUD lies over the board, and the picture board's panel over its picture, in
+// pixels of the 800 x 600 frame. Full screen shows that frame scaled, so the HUD covers the same
+// part of the board in a window and full screen; only the time gauge comes and goes, with timed
+// play.
+//
+// The game reads these shapes for its presses and tooltips; the content builder reads them too,
+// to keep the levels' cells to play and the picture boards' pieces out from under them. Plain
+// numbers and no code of the game's, so the builder can include this header alone.
+#pragma once
+
+struct HudBox {
+  float x, y, w, h;
+  // Whether the box shares a point with the rectangle x0..x1 x y0..y1.
+  constexpr bool Touches(float x0, float y0, float x1, float y1) const {
+    return x0 < x + w && x < x1 && y0 < y + h && y < y1;
+  }
+};
+
+struct HudCircle {
+  float x, y, r;
+  constexpr bool Touches(float x0, float y0, float x1, float y1) const {
+    const float nx = x < x0 ? x0 : x > x1 ? x1 : x, ny = y < y0 ? y0 : y > y1 ? y1 : y;
+    return (nx - x) * (nx - x) + (ny - y) * (ny - y) < r * r;
+  }
+};
+
+// ---- the level's HUD
+
+// The board rests with the walker's cell at (400, 280): the view follows him and settles on his
+// cell whenever he stands, so a cell dx, dy cells from him lies 40 dx, 40 dy pixels from there.
+inline constexpr float kBoardRestX = 400, kBoardRestY = 280, kBoardCellSize = 40;
+
+// A press on these reaches the HUD, never the board: the top strip, the round panel of the dug
+// dial and the tool buttons, the menu button.
+inline constexpr HudBox kHudTopStrip{0, 0, 800, 45};
+inline constexpr HudCircle kHudToolPanel{61, 68, 100};
+inline constexpr HudCircle kHudMenuButton{777, 125, 20};
+// The four tool buttons' top-left corners (40 x 40 each): dig, blast, scatter, same kind.
+inline constexpr int kHudToolX[4] = {12, 73, 114, 114}, kHudToolY[4] = {120, 120, 76, 16};
+// The time gauge's tube, shown in timed play.
+inline constexpr HudBox kHudTimeGauge{770, 165, 30, 270};
+// The streak dial's brass rim and the lamps round it, lit up to 56 pixels from its pivot.
+inline constexpr HudCircle kHudStreakRim{744, 55, 56};
+
+// Everything the HUD hides of the board in either kind of play: the shapes a press is refused on,
+// the streak dial, the tool buttons where they stand out of the panel and the time gauge.
+inline constexpr HudBox kHudCoverBoxes[] = {kHudTopStrip,      {12, 120, 40, 40}, {73, 120, 40, 40},
+                                            {114, 76, 40, 40}, {114, 16, 40, 40}, kHudTimeGauge};
+inline constexpr HudCircle kHudCoverCircles[] = {kHudToolPanel, kHudMenuButton, kHudStreakRim};
+
+// Whether the HUD hides any of the rectangle x0..x1 x y0..y1 of the frame.
+constexpr bool HudCovers(float x0, float y0, float x1, float y1) {
+  for (const HudBox& b : kHudCoverBoxes)
+    if (b.Touches(x0, y0, x1, y1)) return true;
+  for (const HudCircle& c : kHudCoverCircles)
+    if (c.Touches(x0, y0, x1, y1)) return true;
+  return false;
+}
+
+// An item is drawn over the middle of its cell and pressed at its centre: a cell counts as under
+// the HUD when the HUD reaches into its middle 20 x 20 pixels, which leaves it half hidden or
+// more. A sliver of the HUD over a cell's rim hides nothing a player needs.
+inline constexpr float kCellMiddleInset = 10;
+
+// Whether the cell dx, dy cells from the walker is under the HUD while the board rests on him.
+constexpr bool RestingCellUnderHud(int dx, int dy) {
+  const float x = kBoardRestX + kBoardCellSize * static_cast<float>(dx) + kCellMiddleInset;
+  const float y = kBoardRestY + kBoardCellSize * static_cast<float>(dy) + kCellMiddleInset;
+  const float side = kBoardCellSize - 2 * kCellMiddleInset;
+  return HudCovers(x, y, x + side, y + side);
+}
+
+// ---- the picture board's panel
+
+// The panel hangs from the top edge: four slots and the hint button on a column board, one slot
+// and the hint button on a collect-all board, and below its left end the menu tab.
+inline constexpr HudBox kPictureColumnsPanel{0, 0, 420, 90};
+inline constexpr HudBox kPictureCollectPanel{0, 0, 180, 90};
+inline constexpr HudBox kPictureMenuTab{0, 76, 38, 36};
+inline constexpr HudCircle kPictureMenuButton{18, 99, 20};
+
+// Whether the panel of a column board (or of a collect-all one) hides any of the rectangle.
+constexpr bool PicturePanelCovers(bool columns, float x0, float y0, float x1, float y1) {
+  const HudBox& panel = columns ? kPictureColumnsPanel : kPictureCollectPanel;
+  return panel.Touches(x0, y0, x1, y1) || kPictureMenuTab.Touches(x0, y0, x1, y1) ||
+         kPictureMenuButton.Touches(x0, y0, x1, y1);
+}
