@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/hud_layout.h"
 #include "level_gen.h"
 
 namespace {
@@ -148,4 +149,116 @@ TEST(LevelGen, HeavyBlocksLieOnAPathBlastersLine) {
   for (int i = 30; i < kGeneratedLevelCount; ++i)
     for (const GenCell& cell : GenerateLevel(i).cells) blocks += cell.special == SpecialHeavyBlock;
   EXPECT_GE(blocks, 20);
+}
+
+namespace {
+
+// Where the HUD hides a cell while the board rests on the walker, worked out from the frame: the
+// cell's place on screen from the walker's (at kBoardRestX, kBoardRestY) and the HUD's shapes.
+bool HiddenAtRest(GenPos walker, GenPos cell) {
+  const float x = kBoardRestX + 40.0f * float(cell.x - walker.x) + 20;
+  const float y = kBoardRestY + 40.0f * float(cell.y - walker.y) + 20;
+  return HudCovers(x - 10, y - 10, x + 10, y + 10);
+}
+
+}  // namespace
+
+// Wherever the walker stands, the raised path cells of the stretch ahead are seen and can be
+// pressed, and so can the blockers, locks and chains of the first view.
+TEST(LevelGen, NoCellToPlayLiesUnderTheHudWhereverTheBoardRests) {
+  for (int i = 0; i < kGeneratedLevelCount; ++i) {
+    const GeneratedLevel l = GenerateLevel(i);
+    for (size_t rest = 0; rest < l.path.size(); ++rest)
+      for (size_t j = rest + 1; j < l.path.size() && j <= rest + kPlayAhead; ++j) {
+        const GenPos p = l.path[j];
+        EXPECT_FALSE(l.At(p.x, p.y).layers > 1 && HiddenAtRest(l.path[rest], p))
+            << "level " << i << ": path cell " << j << " under the HUD from path cell " << rest;
+      }
+    for (int y = 0; y < l.height; ++y)
+      for (int x = 0; x < l.width; ++x) {
+        const int s = l.Live(x, y) ? l.At(x, y).special : int(SpecialNone);
+        EXPECT_FALSE(s != SpecialNone && s != SpecialBlaster && s != SpecialHeavyBlock &&
+                     HiddenAtRest(l.start, {x, y}))
+            << "level " << i << ": special " << s << " at " << x << "," << y
+            << " under the HUD at the start";
+      }
+  }
+}
+
+namespace {
+
+// A 14 x 10 level with the path along row 8 from (1, 8) to (12, 8), one raised cell beside the
+// start: the walker's view reaches the HUD's top strip seven rows up and the time gauge nine
+// cells to the right.
+GeneratedLevel LowLevel() {
+  GeneratedLevel l;
+  l.index = 50;
+  l.width = 14, l.height = 10;
+  l.cells.assign(140, GenCell{});
+  for (int x = 1; x <= 12; ++x) {
+    l.At(x, 8).path = 1;
+    l.path.push_back({x, 8});
+  }
+  l.start = {1, 8}, l.exit = {12, 8};
+  l.At(3, 8).layers = 2;
+  return l;
+}
+
+// The path turned up the sixth column to row 1 and on to (8, 1).
+void ClimbToTheTop(GeneratedLevel& l) {
+  for (int x = 7; x <= 12; ++x) l.At(x, 8).path = 0;
+  l.path.resize(6);
+  for (int y = 7; y >= 1; --y) l.path.push_back({6, y});
+  l.path.push_back({7, 1});
+  l.path.push_back({8, 1});
+  for (const GenPos& p : l.path) l.At(p.x, p.y).path = 1;
+  l.exit = {8, 1};
+}
+
+}  // namespace
+
+TEST(LevelGen, ValidatorFindsCellsToPlayUnderTheHud) {
+  struct Case {
+    const char* name;
+    void (*change)(GeneratedLevel&);
+    bool valid;
+  };
+  const Case cases[] = {
+      {"as made", [](GeneratedLevel&) {}, true},
+      {"raised path cell under the time gauge, nine cells on",
+       [](GeneratedLevel& l) { l.At(10, 8).layers = 2; }, false},
+      {"raised path cell eight cells on, left of the gauge",
+       [](GeneratedLevel& l) { l.At(9, 8).layers = 2; }, true},
+      {"raised path cell seven rows up, under the top strip",
+       [](GeneratedLevel& l) {
+         ClimbToTheTop(l);
+         l.At(6, 1).layers = 2;
+       },
+       false},
+      {"raised path cell six rows up, the strip's edge over its rim",
+       [](GeneratedLevel& l) {
+         ClimbToTheTop(l);
+         l.At(6, 2).layers = 2;
+       },
+       true},
+      {"lock under the streak dial in the first view",
+       [](GeneratedLevel& l) { l.At(9, 3).special = SpecialLocked; }, false},
+      {"lock in the open in the first view",
+       [](GeneratedLevel& l) { l.At(5, 3).special = SpecialLocked; }, true},
+      {"blaster under the streak dial: the walker fires it",
+       [](GeneratedLevel& l) {
+         GenCell& c = l.At(9, 3);
+         c.special = SpecialBlaster, c.blasterDirections = 4, c.blasterRange = 2;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    GeneratedLevel l = LowLevel();
+    c.change(l);
+    std::string reason;
+    EXPECT_EQ(ValidateLevel(l, reason), c.valid) << c.name << ": " << reason;
+    if (!c.valid) {
+      EXPECT_TRUE(reason.starts_with("L17")) << c.name << ": " << reason;
+    }
+  }
 }

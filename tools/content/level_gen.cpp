@@ -142,6 +142,21 @@ bool PathCandidate(const GeneratedLevel& l, int x, int y, GenPos from) {
   return true;
 }
 
+struct PathFrame {
+  GenPos p;
+  int order[4];
+  int next;
+};
+
+// Whether the cell lies under the HUD seen from any of the kPlayAhead path cells before it: the
+// board would rest there while the cell is still ahead to dig.
+bool HiddenFromBehind(const std::vector<PathFrame>& stack, GenPos cell) {
+  const size_t from = stack.size() > kPlayAhead ? stack.size() - kPlayAhead : 0;
+  for (size_t k = from; k < stack.size(); ++k)
+    if (UnderHudFrom(stack[k].p, cell)) return true;
+  return false;
+}
+
 // A randomised depth-first walk with backtracking and a preferred heading that changes every few
 // cells; ends at the wanted length.
 bool GrowPath(GeneratedLevel& l, LevelRandom& rng, int length) {
@@ -150,11 +165,7 @@ bool GrowPath(GeneratedLevel& l, LevelRandom& rng, int length) {
   int sy = rng.Range(l.height / 4, l.height - 1 - l.height / 4);
   GenPos start{1, sy};
   if (!l.Live(start.x, start.y)) return false;
-  struct Frame {
-    GenPos p;
-    int order[4];
-    int next;
-  };
+  using Frame = PathFrame;
   std::vector<Frame> stack;
   int heading = 1, untilTurn = rng.Range(3, 8);
   auto push = [&](GenPos p) {
@@ -176,7 +187,7 @@ bool GrowPath(GeneratedLevel& l, LevelRandom& rng, int length) {
     }
     const GenPos& d = kSteps[top.order[top.next++]];
     GenPos n{top.p.x + d.x, top.p.y + d.y};
-    if (!PathCandidate(l, n.x, n.y, top.p)) continue;
+    if (!PathCandidate(l, n.x, n.y, top.p) || HiddenFromBehind(stack, n)) continue;
     if (--untilTurn <= 0) {
       heading = rng.Percent(50) ? 1 : rng.Below(4);
       untilTurn = rng.Range(3, 8);
@@ -298,6 +309,7 @@ bool PlaceSpecial(Placement& pl, GenSpecial kind, int x, int y, LevelRandom& rng
   GeneratedLevel& l = pl.level;
   if (!pl.Free(x, y) || NearStartOrExit(l, x, y)) return false;
   if (HoldsUp(kind) && !pl.BelowUnreserved(x, y)) return false;
+  if (BrokenByThePlayer(kind) && UnderHudFrom(l.start, {x, y})) return false;
   GenCell& c = l.At(x, y);
   bool onPath = c.path != 0;
   switch (kind) {

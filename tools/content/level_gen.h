@@ -78,6 +78,20 @@ bool GenerateLevelAttempt(int index, int attempt, GeneratedLevel& out);
 // The first valid attempt (attempts recorded in the level).
 GeneratedLevel GenerateLevel(int index);
 
+// The board rests on the walker wherever he stands, and the HUD covers the same cells around him
+// at every rest. The cells he needs dug must not lie under it while the player is to dig them
+// from there: the raised path cells up to kPlayAhead steps ahead of each path cell, as far as
+// the view is wide, and the blockers, locks and chains in the first view, where their tutorials
+// point. The generator keeps the whole path that far ahead out from under the HUD.
+constexpr int kPlayAhead = 20;
+// A blocker, a lock or chains: a special that stays until the player's runs or tools break it.
+bool BrokenByThePlayer(uint8_t special);
+// Whether `cell` lies under the HUD while the board rests on the walker standing on `rest`.
+bool UnderHudFrom(GenPos rest, GenPos cell);
+// The first cell to play that the HUD hides, and the path cell the board rests on then; false
+// when there is none.
+bool FindCellUnderHud(const GeneratedLevel& level, GenPos& rest, GenPos& cell);
+
 // Every rule a level must keep for the game to show and finish it; the broken rule's text in
 // `reason` ("L3: ...").
 bool ValidateLevel(const GeneratedLevel& level, std::string& reason);

@@ -216,6 +216,12 @@ bool ValidateLevel(const GeneratedLevel& l, std::string& reason) {
   if (!l.Inside(l.start.x, l.start.y) || !l.Inside(l.exit.x, l.exit.y))
     return Fail(reason, "L2", "start or exit outside");
   if (!CheckCells(l, reason) || !CheckPath(l, reason) || !CheckSpecials(l, reason)) return false;
+  GenPos rest, cell;
+  if (FindCellUnderHud(l, rest, cell)) {
+    Fail(reason, "L17", "cell to play under the HUD", cell.x, cell.y);
+    reason += " while the board rests on " + std::to_string(rest.x) + "," + std::to_string(rest.y);
+    return false;
+  }
   LevelMetrics m = MeasureLevel(l);
   if (m.raisedLeft <= 0) return Fail(reason, "L6", "nothing left to dig");
   if (m.timeLimit < 1.25f * m.timeNeed) return Fail(reason, "L15", "time limit too tight");
