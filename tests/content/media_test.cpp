@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "board/hud_layout.h"
 #include "pack_reader.h"
 
 namespace {
@@ -547,8 +548,13 @@ TEST(BuiltMedia, PictureBoardsAreWinnable) {
         if (s % 2 == 0) {
           EXPECT_EQ(v, 0x400u) << "collect-all boards hold visible pieces only";
         }
+        // A piece or a target the panel hides could be neither seen nor clicked.
+        if ((v & 3) <= 1) {
+          EXPECT_FALSE(PicturePanelCovers(s % 2 == 1, float(f.hx), float(f.hy), float(f.hx + f.hw),
+                                          float(f.hy + f.hh)))
+              << "stage " << s << " item " << k << " under the panel";
+        }
         if ((v & 3) == 0) {
-          EXPECT_FALSE(f.hx < 420 && f.hy < 120) << "under the panel";
           EXPECT_TRUE(f.hx >= 10 && f.hy >= 10 && f.hx + f.hw <= 790 && f.hy + f.hh <= 590);
           EXPECT_GE(f.hw, 24);
           EXPECT_GE(f.hh, 24);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "art_shared.h"
+#include "board/hud_layout.h"
 #include "bank_pictures.h"
 #include "banks.h"
 
@@ -73,9 +74,11 @@ bool UnderWheel(int group, const Box& b) {
 }
 
 // Places n boxes of the given sizes (at full scale) on the ground of the group's picture, each
-// scaled by how far off its place is; clear of each other, of the blocked boxes and of the
-// wheel; deterministic for a seed.
-std::vector<Box> Scatter(uint32_t seed, int group, const std::vector<std::pair<int, int>>& sizes,
+// scaled by how far off its place is; clear of each other, of the blocked boxes, of the wheel and
+// of the board's panel (a column board's or a collect-all one's), where a piece could be neither
+// seen nor clicked; deterministic for a seed.
+std::vector<Box> Scatter(uint32_t seed, int group, bool columns,
+                         const std::vector<std::pair<int, int>>& sizes,
                          const std::vector<Box>& blocked, std::vector<double>* scales) {
   Rng r(seed);
   std::vector<Box> placed;
@@ -86,7 +89,9 @@ std::vector<Box> Scatter(uint32_t seed, int group, const std::vector<std::pair<i
       const int w = static_cast<int>(std::lround(w0 * s)),
                 h = static_cast<int>(std::lround(h0 * s));
       Box c{static_cast<int>(cx) - w / 2, static_cast<int>(foot) - h, w, h};
-      bool ok = c.x >= 14 && c.x + w <= 786 && !UnderWheel(group, c);
+      bool ok =
+          c.x >= 14 && c.x + w <= 786 && !UnderWheel(group, c) &&
+          !PicturePanelCovers(columns, float(c.x), float(c.y), float(c.x + w), float(c.y + h));
       for (const Box& o : placed) ok = ok && !c.Touches(o, 8);
       for (const Box& o : blocked) ok = ok && !c.Touches(o, 6);
       if (ok) {
@@ -113,7 +118,7 @@ void CollectAllItems(BankBuilder& b, int group, int stage) {
   const int n = stage == 0 ? 14 : 18;
   std::vector<std::pair<int, int>> sizes(static_cast<size_t>(n), {36, 36});
   std::vector<Box> at =
-      Scatter(1000u + static_cast<uint32_t>(group * 4 + stage), group, sizes, {}, nullptr);
+      Scatter(1000u + static_cast<uint32_t>(group * 4 + stage), group, false, sizes, {}, nullptr);
   const StageSample scene(group, stage);
   std::vector<int> steps;
   Rng turn(50u + static_cast<uint32_t>(group * 4 + stage));
@@ -199,8 +204,8 @@ void ColumnItems(BankBuilder& b, int group, int stage) {
       sizes.push_back({static_cast<int>(fw) + 2 * kPad, static_cast<int>(fh) + 2 * kPad});
     }
   std::vector<double> scale;
-  std::vector<Box> at =
-      Scatter(2000u + static_cast<uint32_t>(group * 4 + stage), group, sizes, targets, &scale);
+  std::vector<Box> at = Scatter(2000u + static_cast<uint32_t>(group * 4 + stage), group, true,
+                                sizes, targets, &scale);
   const StageSample scene(group, stage);
   for (int c = 0; c < 4; ++c)  // five fragments of each column's medallion
     for (int j = 0; j < 5; ++j) {
