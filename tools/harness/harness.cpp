@@ -69,6 +69,7 @@ void StartChosenScreen(RunState& run) {
     run.failed = true;
   }
   for (int k = 0; k < options.buildings; ++k) g_Progress[PROG_BUILDING_FIRST + k] = 1;
+  if (options.timed) g_Progress[PROG_PLAY_MODE] = PLAY_MODE_TIMED;
   int a = 0;
   if (options.startScreen == SCREEN_LEVEL) {
     // The level's captions and backdrop follow the number of levels won.

@@ -80,7 +80,8 @@ struct Options {
   int buildings = 0;     // --buildings N: the town's first N buildings stand (1-4 bring the tools)
   int toolCharges =
       0;  // --charges N: once the level is in play, each tool that stands holds N charges
-  int botFrame = -1;  // --bot FRAME: the board bot plays from this frame on, -1 never
+  bool timed = false;  // --timed: the player plays timed levels (the time gauge shows)
+  int botFrame = -1;   // --bot FRAME: the board bot plays from this frame on, -1 never
   bool printFirstFrameClock = false;  // "first-frame-ns N": the wall clock when frame 0 was drawn
   bool present = false;  // --present: every frame presented and swapped on DISPLAY (see app.h)
   // Files of the user-data folder (by name) that cannot be read, as if the player lacked the

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         << "usage: orvandel-harness [--frames N] [--dt SECONDS] [--app-dir DIR] [--userdata DIR]\n"
            "                        [--script FILE] [--capture FRAME=FILE.png]... [--log-screens]\n"
            "                        [--level N | --board N | --screen NAME] [--buildings N]\n"
-           "                        [--charges N]\n"
+           "                        [--charges N] [--timed]\n"
            "                        [--first-frame-clock] [--bot FRAME] [--present]\n"
            "A FRAME may be EVENT+N: N frames after play, won or a screen's name.\n";
     return harness::kUsageError;

@@ -190,6 +190,10 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& error)
       options.present = true;
       continue;
     }
+    if (arg == "--timed" && !hasValue) {
+      options.timed = true;
+      continue;
+    }
     if (!hasValue) {
       if (i + 1 >= argc) return error = arg + " needs a value", false;
       value = argv[++i];
