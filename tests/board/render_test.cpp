@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/board_render.h"
+#include "board/hud_layout.h"
 #include "level_fixtures.h"
 #include "media/bitmap_font.h"
 #include "media/particles.h"
@@ -85,6 +86,39 @@ TEST_F(NullFrame, OriginFollowsTheCameraInTheIntroAndTheWalkerAfterwards) {
     EXPECT_TRUE(gfx::GetState().world == Identity());
     EXPECT_TRUE(record::MissingFlushes().empty());
     g_Level.m_fShakeX = g_Level.m_fShakeY = 0;
+  }
+}
+
+// The game's side of the levels' rule against the HUD: each built level, read by the game's
+// loader (its border, the cells it lowers) and drawn as the board rests on every path cell in
+// turn, shows the raised path cells of the builder's stretch ahead clear of the HUD.
+TEST_F(NullFrame, BuiltLevelsShowTheirPathAheadClearOfTheHudAtEveryRest) {
+  constexpr int kAhead = 20;  // the content builder's kPlayAhead
+  for (int level = 0; level < 100; ++level) {
+    ASSERT_EQ(m_Driver.Load(level), 0) << "level " << level;
+    ASSERT_TRUE(m_Driver.AdvanceUntilReady()) << "level " << level;
+    BoardGrid g = g_Level.Grid();
+    std::vector<CellPos> path;
+    for (int x = 0; x < g.m_nColumns; ++x)
+      for (int y = 0; y < g.m_nRows; ++y)
+        if (const CCell* c = g.Cell(x, y); c && c->m_nPathIndex >= 0) {
+          if (path.size() <= size_t(c->m_nPathIndex)) path.resize(size_t(c->m_nPathIndex) + 1);
+          path[size_t(c->m_nPathIndex)] = {x, y};
+        }
+    for (size_t rest = 0; rest < path.size(); ++rest) {
+      g_Level.m_nWalkerX = path[rest].x, g_Level.m_nWalkerY = path[rest].y;
+      g_Level.m_fWalkerX = 40.0f * float(path[rest].x);
+      g_Level.m_fWalkerY = 40.0f * float(path[rest].y);
+      g_Level.Render(0);
+      for (size_t j = rest + 1; j < path.size() && j <= rest + kAhead; ++j) {
+        if (g.Cell(path[j].x, path[j].y)->m_nLayers < 2) continue;
+        const float x = g_Level.m_fOriginX + 40.0f * float(path[j].x);
+        const float y = g_Level.m_fOriginY + 40.0f * float(path[j].y);
+        EXPECT_FALSE(HudCovers(x + 10, y + 10, x + 30, y + 30))
+            << "level " << level << ": path cell " << j << " under the HUD from " << rest;
+      }
+    }
+    g_Level.FreeLevel();
   }
 }
 
