@@ -85,6 +85,27 @@ double SwitchClock() {
 
 bool JustSwitched() { return S().switched && SwitchClock() - S().switchedAt < kOwnSwitchSeconds; }
 
+void ConfirmFullScreen() {
+  State& s = S();
+  if (!s.fullScreenUnsure) return;
+  SDL_Rect display{};
+  if (s.windowed || !s.window || s.offscreenDriver ||
+      SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(s.window), &display) != 0) {
+    s.fullScreenUnsure = false;
+    return;
+  }
+  int w = 0, h = 0;
+  if (!X11WindowSize(&w, &h)) SDL_GetWindowSize(s.window, &w, &h);
+  const FullScreenVerdict verdict = JudgeFullScreen(w, h, display.w, display.h, !JustSwitched());
+  if (verdict == FullScreenVerdict::Waiting) return;
+  s.fullScreenUnsure = false;
+  if (verdict == FullScreenVerdict::Confirmed) return;
+  os::LogLine("app: no window manager made the window full screen (it stayed " + std::to_string(w) +
+              "x" + std::to_string(h) + " on a " + std::to_string(display.w) + "x" +
+              std::to_string(display.h) + " display); the game goes on in a window\n");
+  if (SetWindowed(true) == 0 && s.callbacks.fullScreenRefused) s.callbacks.fullScreenRefused();
+}
+
 void RenderStep() {
   State& s = S();
   RenderStepPlan plan = PlanRenderStep(s.device, IsRenderingPaused(), IsActive());
@@ -285,7 +306,7 @@ int CreateDevice(bool windowed) {
   }
   s.clock = Clock{};
   if (!windowed && SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
-    s.windowed = false;
+    s.windowed = false, s.fullScreenUnsure = true;
   hr = RunCreateHooks();
   if (hr < 0) {
     os::ShowError(u"Orvandel", u"The game could not set up its graphics.");
@@ -309,6 +330,7 @@ int SetWindowed(bool windowed) {
   s.switched = true;
   s.switchedAt = detail::SwitchClock();
   s.windowed = windowed;
+  s.fullScreenUnsure = !windowed;
   s.presentWidth = s.presentHeight = 0;  // the size is asked again
   s.pointerSeen = false;                 // the window moved under the pointer
   os::ConfineCursor(!windowed);
@@ -327,6 +349,7 @@ int MainLoop() {
     SDL_Event e;
     while (!s.quit && SDL_PollEvent(&e)) detail::DispatchEvent(e);
     detail::ReportHeldFocusLoss();
+    detail::ConfirmFullScreen();
     if (s.quit) break;
     detail::ReportStillPointer();
     detail::RenderStep();

@@ -11,7 +11,10 @@
 // callback; mouse positions are mapped into the 800x600 picture, so they may be negative or 800
 // and above when the pointer is over a full-screen letterbox bar. For a second after a mode
 // switch its own resize is not reported and a focus loss waits to see whether the focus comes
-// back (window managers take it and give it back around a switch). Pause (time pause) and
+// back (window managers take it and give it back around a switch). A window that does not fill
+// its display by the end of that second was not made full screen (an X server without a window
+// manager leaves it as it was): the layer goes back to the window, logs a line and says so
+// through fullScreenRefused. Pause (time pause) and
 // Alt+Enter (full-screen toggle) are the layer's own keys and never reach the keyboard callback.
 //
 // Each frame is one render step: the sleeps of a paused or inactive window, the clock, frameMove,
@@ -147,6 +150,9 @@ struct Callbacks {
   // The window manager's close: true ends the loop (as it does without this callback), false
   // when the game asks the player first. A quit by signal never asks.
   bool (*windowClose)() = nullptr;
+  // A switch to full screen that no window manager carried out: the layer is back in the
+  // window (IsWindowed), and the game shows that mode instead of the one it asked for.
+  void (*fullScreenRefused)() = nullptr;
 };
 
 // One scripted input event. Positions are in the 800x600 picture.
@@ -286,6 +292,13 @@ constexpr int kStallPeriods = 3;
 double PaceAfterSwap(Pacer& pacer, double now, double period);
 // The refresh period of a display rate in Hz; 60 Hz where the rate is unknown (0) or absurd.
 double RefreshPeriod(int refreshRateHz);
+
+// Whether a switch to full screen took: the window fills its display (Confirmed), or the switch
+// is still within its grace and the window manager may yet resize it (Waiting), or the grace is
+// over and the window kept another size, as on an X server with no window manager (Refused).
+enum class FullScreenVerdict { Confirmed, Waiting, Refused };
+FullScreenVerdict JudgeFullScreen(int windowWidth, int windowHeight, int displayWidth,
+                                  int displayHeight, bool graceOver);
 
 // Names of keys as scripts and tests write them ("escape", "enter", "backspace", "f4", "pause",
 // "a".."z", "0".."9"); Unknown when the name is not one of them.

@@ -137,6 +137,7 @@ int RunHeadless() {
       Deliver(script[next++]);
     DeliverQueued(frame);
     ReportHeldFocusLoss();
+    ConfirmFullScreen();
     if (S().quit) break;
     RenderStep();
     audio::Advance(audio::CurrentDevice(), config.frameTime);

@@ -111,6 +111,14 @@ double RefreshPeriod(int refreshRateHz) {
   return 1.0 / refreshRateHz;
 }
 
+FullScreenVerdict JudgeFullScreen(int windowWidth, int windowHeight, int displayWidth,
+                                  int displayHeight, bool graceOver) {
+  // A display no larger than the window leaves nothing to fill: the window is as full as it gets.
+  if (windowWidth >= displayWidth && windowHeight >= displayHeight)
+    return FullScreenVerdict::Confirmed;
+  return graceOver ? FullScreenVerdict::Refused : FullScreenVerdict::Waiting;
+}
+
 Key KeyFromName(std::string_view name) {
   static const std::pair<std::string_view, Key> kNames[] = {
       {"escape", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace},

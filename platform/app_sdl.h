@@ -33,7 +33,8 @@ struct State {
   double switchedAt = 0.0;
   bool switched = false;
   bool focusLossHeld = false;
-  int headlessFrame = 0;  // frames a headless run has begun
+  bool fullScreenUnsure = false;  // switched to full screen, the window not yet seen to fill
+  int headlessFrame = 0;          // frames a headless run has begun
   bool quit = false;
   int exitCode = 0;
   uint32_t buttons = 0;                     // kButton* bits, kept from the button events
@@ -77,6 +78,11 @@ bool JustSwitched();
 // A focus loss held back by a mode switch that the focus has not come back from by the grace's
 // end is reported then: a real loss still pauses the game.
 void ReportHeldFocusLoss();
+// After a switch to full screen: once the window fills its display, nothing more; if it does not
+// by the grace's end, no window manager made it full screen, and the layer goes back to the
+// window with a line in the log and the game's fullScreenRefused. The offscreen driver's window
+// keeps its size and shows nothing, so it is taken at its word.
+void ConfirmFullScreen();
 void PresentFrame();  // the frame target into the window, then swap (headless: no swap); fenced
 int RunHeadless();
 

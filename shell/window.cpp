@@ -26,15 +26,19 @@ int ToggleFullScreen() {
     LogError("ToggleFullScreen: neither display mode could be set\n");
     app::RequestQuit(1);
   }
-  if (app::IsWindowed()) RecordWorkArea();
   app::PauseRendering(false);
   app::PauseTime(false);
+  ShowWindowMode();
+  SaveSettings();
+  return hr;
+}
+
+void ShowWindowMode() {
+  if (app::IsWindowed()) RecordWorkArea();
   g_bFullScreen = !app::IsWindowed();
   // The options window's full-screen check box, when it is open, shows the new mode.
   if (CInterfaceControl* pCheckBox = g_InterfaceManager.GetControl(1))
     pCheckBox->m_bChecked = g_bFullScreen;
-  SaveSettings();
-  return hr;
 }
 
 namespace {

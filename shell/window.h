@@ -10,5 +10,10 @@ void RecordWorkArea();
 // Switches between window and full screen, falling back to the mode in use when the switch
 // fails; stores the mode actually in use. Returns the switch's result.
 int ToggleFullScreen();
+// The mode the window is in, into the full-screen setting and the options' check box; also what
+// follows a switch to full screen that no window manager carried out. The setting is not saved
+// here: a switch the player asks for saves it, a refused one leaves his saved wish for a display
+// that can honour it.
+void ShowWindowMode();
 // The main loop until the quit request; 0, or a failure code (at once without a device).
 int RunMainLoop();

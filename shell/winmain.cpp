@@ -45,6 +45,7 @@ void RegisterCallbacks() {
   callbacks.message = MsgProc;
   callbacks.windowClose = OnWindowClose;
   callbacks.toggleFullScreen = [] { ToggleFullScreen(); };
+  callbacks.fullScreenRefused = ShowWindowMode;
   app::SetCallbacks(callbacks);
 }
 

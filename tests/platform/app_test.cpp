@@ -474,6 +474,30 @@ TEST(Pacer, RefreshPeriodOfARate) {
   EXPECT_DOUBLE_EQ(app::RefreshPeriod(100000), 1.0 / 60);
 }
 
+// A switch to full screen took once the window fills its display; one that kept its size is
+// waited on through the switch's grace and refused after it; a display no larger than the window
+// has nothing more to fill.
+TEST(FullScreenVerdict, AWindowThatKeptItsSizeIsRefusedOnceTheGraceIsOver) {
+  using V = app::FullScreenVerdict;
+  struct Case {
+    const char* name;
+    int w, h, dw, dh;
+    bool graceOver;
+    V verdict;
+  };
+  const Case cases[] = {
+      {"filled at once", 1280, 1024, 1280, 1024, false, V::Confirmed},
+      {"filled late in the grace", 1920, 1080, 1920, 1080, true, V::Confirmed},
+      {"no window manager yet", 800, 600, 1024, 768, false, V::Waiting},
+      {"no window manager", 800, 600, 1024, 768, true, V::Refused},
+      {"grown in width alone", 1024, 600, 1024, 768, true, V::Refused},
+      {"an 800x600 display", 800, 600, 800, 600, true, V::Confirmed},
+      {"a display smaller than the window", 800, 600, 640, 480, true, V::Confirmed},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(app::JudgeFullScreen(c.w, c.h, c.dw, c.dh, c.graceOver), c.verdict) << c.name;
+}
+
 TEST(KeyNames, ScriptNamesAndSdlCodesRoundTrip) {
   for (const char* name : {"escape", "enter", "backspace", "f4", "pause", "a", "z", "0", "9"}) {
     app::Key key = app::KeyFromName(name);
