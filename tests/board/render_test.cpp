@@ -20,6 +20,7 @@
 #include "shell/device_hooks.h"
 #include "shell/folders.h"
 #include "tests/support/game_device.h"
+#include "tools/content/level_gen.h"
 
 namespace {
 
@@ -93,8 +94,7 @@ TEST_F(NullFrame, OriginFollowsTheCameraInTheIntroAndTheWalkerAfterwards) {
 // loader (its border, the cells it lowers) and drawn as the board rests on every path cell in
 // turn, shows the raised path cells of the builder's stretch ahead clear of the HUD.
 TEST_F(NullFrame, BuiltLevelsShowTheirPathAheadClearOfTheHudAtEveryRest) {
-  constexpr int kAhead = 20;  // the content builder's kPlayAhead
-  for (int level = 0; level < 100; ++level) {
+  for (int level = 0; level < kGeneratedLevelCount; ++level) {
     ASSERT_EQ(m_Driver.Load(level), 0) << "level " << level;
     ASSERT_TRUE(m_Driver.AdvanceUntilReady()) << "level " << level;
     BoardGrid g = g_Level.Grid();
@@ -110,7 +110,7 @@ TEST_F(NullFrame, BuiltLevelsShowTheirPathAheadClearOfTheHudAtEveryRest) {
       g_Level.m_fWalkerX = 40.0f * float(path[rest].x);
       g_Level.m_fWalkerY = 40.0f * float(path[rest].y);
       g_Level.Render(0);
-      for (size_t j = rest + 1; j < path.size() && j <= rest + kAhead; ++j) {
+      for (size_t j = rest + 1; j < path.size() && j <= rest + kPlayAhead; ++j) {
         if (g.Cell(path[j].x, path[j].y)->m_nLayers < 2) continue;
         const float x = g_Level.m_fOriginX + 40.0f * float(path[j].x);
         const float y = g_Level.m_fOriginY + 40.0f * float(path[j].y);
