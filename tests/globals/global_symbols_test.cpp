@@ -100,7 +100,8 @@ bool ReadSymbols(const std::string& nm, const std::string& library, std::vector<
   std::string line, object = library;
   while (std::getline(lines, line)) {
     if (line.starts_with("Symbols from ")) {
-      object = line.substr(13, line.size() - 14);  // without the closing ':'
+      object = Trim(std::string_view(line).substr(13));
+      if (object.ends_with(':')) object.pop_back();
       continue;
     }
     std::vector<std::string> fields;
