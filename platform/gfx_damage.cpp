@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gfx_hash.h"
+#include "platform/gfx_held.h"
 #include "platform/gfx_prefix.h"
 
 namespace gfx::damage {
@@ -53,26 +54,15 @@ struct Content {
   }
 };
 
-// A draw of the frame, held back until the frame is resolved. The slots keep their buffers from
-// frame to frame: a steady frame allocates nothing.
-struct Held {
-  enum Kind { ClearColour, Sprites, Screen } kind = ClearColour;
+// A draw of the frame, held back until the frame is resolved, its state as the game set it.
+struct Held : cache::HeldDraw {
   uint64_t hash = 0;
   uint64_t whole = 0;  // the hash of everything it draws, its quads included
   Rect box{};          // the pixels it can touch, inside the frame; empty for none
   double area = 0;     // the pixels it shades, roughly
-  uint32_t argb = 0;
   float depth = 1;
-  DeviceState s{};  // as the game set it
   bool texelForPixel = false;
-  gl::Bound b{};
-  Primitive prim = Primitive::TriangleList;
-  bool twoStage = false, hasIndices = false;
-  unsigned texture = 0;
   Size size{};
-  int count = 0;  // quads or vertices
-  std::vector<uint8_t> bytes;
-  std::vector<uint16_t> indices;
   std::vector<Rect> quads;         // each sprite quad's box
   std::vector<uint64_t> quadKeys;  // and its hash, the run's with its corners
   std::vector<Texels> texels;      // and where its texels land, for a run that can be trimmed
@@ -236,8 +226,7 @@ void DrawWhole(const Held& h) {
     case Held::ClearColour: prefix::Clear(h.argb, h.depth); break;
     case Held::Sprites: {
       internal::SpriteRun run{0, 0, h.count};
-      prefix::Sprites(h.s, reinterpret_cast<const SpriteVertex*>(h.bytes.data()), &h.texture,
-                      &h.size, &run, 1);
+      prefix::Sprites(h.s, h.Quads(), &h.texture, &h.size, &run, 1);
       break;
     }
     case Held::Screen:
@@ -247,29 +236,15 @@ void DrawWhole(const Held& h) {
   }
 }
 
-// The part of a held draw inside r, under a scissor over r.
+// The part of a held draw inside r, under a scissor over r. A sprite run is drawn whole, not only
+// its quads over r: the rasterizer may take another way through a draw with fewer vertices,
+// rounding some a step apart.
 void DrawIn(const Held& h, const Rect& r) {
   gl::Scissor(&r);
-  switch (h.kind) {
-    case Held::ClearColour:
-      gl::ClearDepth(h.depth);
-      gl::ClearColour(h.argb);
-      break;
-    case Held::Sprites: {
-      // The whole run, not only its quads over r: the rasterizer may take another way through a
-      // draw with fewer vertices, rounding some a step apart.
-      DeviceState s = h.s;
-      if (h.texelForPixel) s.filter[0] = Filter::Point;
-      internal::SpriteRun run{0, 0, h.count};
-      gl::DrawSprites(s, reinterpret_cast<const SpriteVertex*>(h.bytes.data()), h.count, &h.texture,
-                      &run, 1);
-      break;
-    }
-    case Held::Screen:
-      gl::DrawScreen(h.s, h.b, h.prim, h.twoStage, h.bytes.data(), h.count,
-                     h.hasIndices ? h.indices.data() : nullptr, int(h.indices.size()));
-      break;
-  }
+  if (h.kind == Held::ClearColour) gl::ClearDepth(h.depth);
+  DeviceState s = h.s;
+  if (h.kind == Held::Sprites && h.texelForPixel) s.filter[0] = Filter::Point;
+  h.Draw(s);
 }
 
 void GoDirect() {
@@ -456,14 +431,8 @@ void Decide() {
 void Hold(Held& slot, const DeviceState& s, const Mat4& wvp, const SpriteVertex* first,
           unsigned texture, Size size, int quadCount) {
   Held* h = &slot;
-  size_t vertexCount = size_t(quadCount) * 4;
-  h->kind = Held::Sprites;
-  h->s = s;
-  h->texture = texture;
+  h->HoldSprites(s, first, texture, quadCount);
   h->size = size;
-  h->count = quadCount;
-  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(first);
-  h->bytes.assign(bytes, bytes + vertexCount * sizeof *first);
   h->texelForPixel = prefix::RunTexelForPixel(wvp, first, h->count, h->size);
   Hash k;
   k.Value(0x5B1D);
@@ -587,18 +556,7 @@ void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, co
   if (!h) return prefix::Screen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
   int stride = twoStage ? int(sizeof(ScreenVertex2)) : int(sizeof(ScreenVertex));
   const uint8_t* v = static_cast<const uint8_t*>(vertices);
-  h->kind = Held::Screen;
-  h->s = s;
-  h->b = b;
-  h->prim = prim;
-  h->twoStage = twoStage;
-  h->count = vertexCount;
-  h->bytes.assign(v, v + size_t(vertexCount) * stride);
-  h->hasIndices = indices != nullptr;
-  if (indices)
-    h->indices.assign(indices, indices + indexCount);
-  else
-    h->indices.clear();
+  h->HoldScreen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
   h->box = ScreenBox(v, vertexCount, stride);
   Hash k;
   k.Value(0x5C4E);

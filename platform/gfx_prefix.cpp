@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gfx_hash.h"
+#include "platform/gfx_held.h"
 #include "platform/gfx_layer.h"
 
 namespace gfx::prefix {
@@ -20,20 +21,8 @@ constexpr double kScreenArea = double(kFrameWidth) * kFrameHeight;
 constexpr double kWorthCaching = 0.5 * kScreenArea;
 constexpr size_t kNone = size_t(-1);
 
-// A matched draw not drawn yet. The slots keep their buffers from frame to frame: a steady frame
-// allocates nothing.
-struct Held {
-  enum Kind { ClearColour, Sprites, Screen } kind = ClearColour;
-  uint32_t argb = 0;
-  DeviceState s{};
-  gl::Bound b{};
-  Primitive prim = Primitive::TriangleList;
-  bool twoStage = false, hasIndices = false;
-  unsigned texture = 0;
-  int count = 0;  // quads or vertices
-  std::vector<uint8_t> bytes;
-  std::vector<uint16_t> indices;
-};
+// A matched draw not drawn yet, its state as it is to be drawn (its filter the run's own).
+using Held = cache::HeldDraw;
 
 struct State {
   std::vector<uint64_t> prev, cur;  // the draws' hashes of the frame before and of this one
@@ -75,22 +64,6 @@ void Save() {
   p.saveAt = kNone;
 }
 
-void Draw(const Held& h) {
-  switch (h.kind) {
-    case Held::ClearColour: gl::ClearColour(h.argb); break;
-    case Held::Sprites: {
-      internal::SpriteRun run{0, 0, h.count};
-      gl::DrawSprites(h.s, reinterpret_cast<const internal::SpriteVertex*>(h.bytes.data()), h.count,
-                      &h.texture, &run, 1);
-      break;
-    }
-    case Held::Screen:
-      gl::DrawScreen(h.s, h.b, h.prim, h.twoStage, h.bytes.data(), h.count,
-                     h.hasIndices ? h.indices.data() : nullptr, int(h.indices.size()));
-      break;
-  }
-}
-
 // The cached picture when every cached draw came again, else the held-back draws themselves
 // (and the cache is no longer the frame's start).
 void StopHolding() {
@@ -99,7 +72,7 @@ void StopHolding() {
   if (p.cur.size() == p.cached.size()) {
     gl::RestoreFrame();
   } else {
-    for (size_t i = 0; i < p.heldCount; ++i) Draw(p.held[i]);
+    for (size_t i = 0; i < p.heldCount; ++i) p.held[i].Draw(p.held[i].s);
     p.cached.clear();
   }
   p.heldCount = 0;
@@ -247,12 +220,7 @@ void Sprites(const DeviceState& state, const internal::SpriteVertex* vertices,
       }
       continue;
     }
-    held->kind = Held::Sprites;
-    held->s = s;
-    held->texture = runTextures[r];
-    held->count = runs[r].quadCount;
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(first);
-    held->bytes.assign(bytes, bytes + count * sizeof *first);
+    held->HoldSprites(s, first, runTextures[r], runs[r].quadCount);
   }
 }
 
@@ -277,18 +245,7 @@ void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, co
     layer::Break();
     return gl::DrawScreen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
   }
-  held->kind = Held::Screen;
-  held->s = s;
-  held->b = b;
-  held->prim = prim;
-  held->twoStage = twoStage;
-  held->count = vertexCount;
-  held->bytes.assign(v, v + vertexBytes);
-  held->hasIndices = indices != nullptr;
-  if (indices)
-    held->indices.assign(indices, indices + indexCount);
-  else
-    held->indices.clear();
+  held->HoldScreen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
 }
 
 // Meshes are few (the transitions' card) and their buffers are the device's own: never held back,
