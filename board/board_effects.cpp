@@ -3,6 +3,7 @@
 // string table yet (texts come out empty), no effects bank (particles move but draw nothing).
 #include "board/board_effects.h"
 
+#include <cmath>
 #include <vector>
 
 #include "interface/interface_manager.h"
@@ -117,6 +118,16 @@ int BoardTextWidth(int font, int stringId) {
   if (!g_pStrings || font < 0 || font > 2) return 0;
   return g_Fonts[font].GetTextWidth(g_pStrings->GetGlyphs(stringId),
                                     g_pStrings->GetLength(stringId));
+}
+
+PopupExtent FxTextExtent(const char16_t* text, int font, float scale, float vy, float lifetime) {
+  if (font < 0 || font > 2) return {0, 0, 0, 0};
+  const CBitmapFont& f = g_Fonts[font];
+  std::vector<uint16_t> glyphs;
+  if (g_pStrings) glyphs = g_pStrings->TextToGlyphs(text);
+  const float half = 0.5f * scale * static_cast<float>(f.m_nLineHeight);
+  const int width = f.GetTextWidth(glyphs.data(), static_cast<int>(glyphs.size()));
+  return {0.5f * scale * static_cast<float>(width), half, half, std::fmax(-vy * lifetime, 0.0f)};
 }
 
 // ---- interface ----

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "board/popups.h"
+
 // U(a, b) of the board's particle tables: a + r x (b - a) / 32767 for one fresh draw, in single
 // precision.
 float RandomU(float a, float b);
@@ -53,6 +55,9 @@ void BoardSetString(int id, const char16_t* text);
 const char16_t* BoardStringText(int id);
 int BoardStringLength(int id);
 int BoardTextWidth(int font, int stringId);
+// The extent of a text particle of FxText's (centred on its anchor) at its starting scale, and
+// how far its speed vy carries it up in its lifetime.
+PopupExtent FxTextExtent(const char16_t* text, int font, float scale, float vy, float lifetime);
 
 // ---- interface ----
 bool BoardModalOpen();

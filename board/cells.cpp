@@ -111,9 +111,20 @@ void CLevel::ThrowScore(const CItem& item, float points, const char16_t* fixedTe
   std::u16string text = fixedText ? std::u16string(fixedText)
                                   : crt::Format(u"%d", static_cast<int>(std::floor(points)));
   bool dug = fixedText && text == u"10";
-  FxText(text.c_str(), 1, item.m_fX + 20 + m_fOriginX, item.m_fY + 20 + m_fOriginY, 0,
-         dug ? -20.0f : -10.0f, fixedText ? (dug ? 0.7f : 0.5f) : 0.6f, 1, -0.2f, 0.2f, 0xFFFFFFFF,
-         1);
+  const float vy = dug ? -20.0f : -10.0f, lifetime = fixedText ? (dug ? 0.7f : 0.5f) : 0.6f;
+  const PopupAnchor at = PlaceRisingText(item.m_fX + 20 + m_fOriginX, item.m_fY + 20 + m_fOriginY,
+                                         FxTextExtent(text.c_str(), 1, 1, vy, lifetime));
+  FxText(text.c_str(), 1, at.x, at.y, 0, vy, lifetime, 1, -0.2f, 0.2f, 0xFFFFFFFF, 1);
+}
+
+// The visible cells are the board's scrolling window, cut to the frame.
+PopupAnchor CLevel::PlaceRisingText(float x, float y, const PopupExtent& extent) const {
+  const float cell = static_cast<float>(kCellSize);
+  const FrameArea board{std::fmax(m_fOriginX + cell * static_cast<float>(m_nWindowX0), 0.0f),
+                        std::fmax(m_fOriginY + cell * static_cast<float>(m_nWindowY0), 0.0f),
+                        std::fmin(m_fOriginX + cell * static_cast<float>(m_nWindowX1 + 1), 800.0f),
+                        std::fmin(m_fOriginY + cell * static_cast<float>(m_nWindowY1 + 1), 600.0f)};
+  return PlacePopup(x, y, extent, board);
 }
 
 // The pass runs over every cell of the board each frame; the resting ones are passed over.

@@ -21,6 +21,7 @@
 
 #include "board/board_types.h"
 #include "board/level_file.h"
+#include "board/popups.h"
 #include "media/sprite_anim.h"
 #include "media/sprite_bank.h"
 #include "platform/gfx.h"
@@ -264,6 +265,10 @@ class CLevel {
   void SetAllColumns(uint8_t flag, bool on);
   void DeleteObject(size_t index);
   void ThrowScore(const CItem& item, float points, const char16_t* fixedText);
+  // Where a rising text thrown at (x, y) starts: over the board's visible cells and clear of the
+  // HUD all the way up (PlacePopup).
+  PopupAnchor PlaceRisingText(float x, float y, const PopupExtent& extent) const;
+  void ThrowCascadeScore(float x, float y, float points);
   void ShowDugPercentage();
   void StartTally();
   void PayOutResources();

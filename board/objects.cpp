@@ -1,5 +1,6 @@
 // Board animation objects (flights, projectiles, hint links, delayed strikes, text lines) and the
 // two score keepers with the strings they rewrite. The swap object's resolution is swap.cpp.
+#include <algorithm>
 #include <cmath>
 
 #include "board/board_effects.h"
@@ -291,6 +292,15 @@ void CLevel::AddResources(float a, float b, float c, float x, float y) {
   AddResources(a, b, c);
   const float add[3] = {a, b, c};
   const uint32_t colours[3] = {0xFFFFF600, 0xFFCF8237, 0xFFE62405};
+  // One line a resource, 15 pixels apart, each with its icon 15 pixels to its left: placed as
+  // one block so the lines stay together.
+  int lines = 0;
+  for (float v : add) lines += v > 0;
+  PopupExtent extent = FxTextExtent(u"+000", 2, 1, -20, 1);
+  extent.halfWidth = std::max(extent.halfWidth, 25.0f);
+  extent.below += 15.0f * static_cast<float>(std::max(lines - 1, 0)) + 5;
+  const PopupAnchor at = PlaceRisingText(x, y, extent);
+  x = at.x, y = at.y;
   for (int i = 0; i < 3; ++i) {
     if (add[i] <= 0) continue;
     std::u16string text = crt::Format(u"+%d", static_cast<int>(std::floor(add[i])));

@@ -2,6 +2,7 @@
 // streak fires six strikes, and a board without a possible move gets a free scatter.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "board/board_effects.h"
 #include "board/level.h"
@@ -18,6 +19,22 @@ int WindowDraw(int base, int span) {
 }
 
 }  // namespace
+
+// The points and, from the second pass on, the combo above them rise together, placed as one.
+void CLevel::ThrowCascadeScore(float x, float y, float points) {
+  const std::u16string score = crt::Format(u"%d", static_cast<int>(std::floor(points)));
+  const std::u16string combo = crt::Format(u"%s %dx", BoardStringText(236), m_nCombo + 1);
+  PopupExtent extent = FxTextExtent(score.c_str(), 1, 1, -40, 0.8f);
+  if (m_nCombo > 0) {
+    const PopupExtent line = FxTextExtent(combo.c_str(), 1, 1, -40, 0.8f);
+    extent.halfWidth = std::max(extent.halfWidth, line.halfWidth);
+    extent.above = 18 + line.above;
+  }
+  const PopupAnchor at = PlaceRisingText(x, y, extent);
+  FxText(score.c_str(), 1, at.x, at.y, 0, -40, 0.7f, 1, -0.2f, 0.2f, 0xFFEEFF52, 1);
+  if (m_nCombo > 0)
+    FxText(combo.c_str(), 1, at.x, at.y - 18, 0, -40, 0.8f, 1, -0.2f, 0.2f, 0xFFFFAA00, 1);
+}
 
 void CLevel::SettleBoard(bool refillNeeded) {
   if (g_fTutorialHintDelay <= 0) g_fTutorialHintDelay = 4;
@@ -43,12 +60,7 @@ void CLevel::SettleBoard(bool refillNeeded) {
       cascade = true;
       float p = 3.0f * static_cast<float>(n * n) + 10.0f * static_cast<float>(m_nCombo + 1);
       AddScore(p);
-      float tx = m_fOriginX + 40.0f * x + 20, ty = m_fOriginY + 40.0f * y - 5;
-      FxText(crt::Format(u"%d", static_cast<int>(std::floor(p))).c_str(), 1, tx, ty, 0, -40, 0.7f,
-             1, -0.2f, 0.2f, 0xFFEEFF52, 1);
-      if (m_nCombo > 0)
-        FxText(crt::Format(u"%s %dx", BoardStringText(236), m_nCombo + 1).c_str(), 1, tx, ty - 18,
-               0, -40, 0.8f, 1, -0.2f, 0.2f, 0xFFFFAA00, 1);
+      ThrowCascadeScore(m_fOriginX + 40.0f * x + 20, m_fOriginY + 40.0f * y - 5, p);
     }
   if (cascade) {
     m_nCombo += 1;

@@ -111,7 +111,8 @@ void CLevel::ResolveSwap(CLevelObject& o) {
   float points = 3.0f * static_cast<float>(n * n);
   AddScore(points);
   std::u16string text = crt::Format(u"%d", static_cast<int>(std::floor(points)));
-  FxText(text.c_str(), 1, m_fOriginX + 20 + bx * 40, m_fOriginY + 20 + by * 40 - 25, 0, -40, 0.7f,
-         1, -0.2f, 0.2f, 0xFFEEFF52, 1);
+  const PopupAnchor at = PlaceRisingText(m_fOriginX + 20 + bx * 40, m_fOriginY + 20 + by * 40 - 25,
+                                         FxTextExtent(text.c_str(), 1, 1, -40, 0.7f));
+  FxText(text.c_str(), 1, at.x, at.y, 0, -40, 0.7f, 1, -0.2f, 0.2f, 0xFFEEFF52, 1);
   BoardSound(7);
 }
