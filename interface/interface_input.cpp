@@ -221,7 +221,7 @@ bool Release(CInterfaceControl& c) {
 bool Hover(CInterfaceControl& c, float dt) {
   if (!(c.m_wHot & HOT_HOVER_MASK)) {
     c.m_wHot = HOT_HOVER;
-    g_InterfaceManager.ShowTooltip(c.m_nTooltip);
+    g_InterfaceManager.ShowTooltipFor(c);
     return kEnd;  // so overlapping controls become hovered one per frame
   }
   c.m_fGlow = std::min(1.0f, c.m_fGlow + 4.0f * dt);

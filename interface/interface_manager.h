@@ -256,7 +256,10 @@ class CInterfaceManager {
   void OnKeyDown(app::Key key);              // Backspace and Enter of every window's edits
   void OnChar(char16_t ch);                  // letters and digits into every window's edits
   void ShowTooltip(int nRow);                // -1: let the tooltip fade out
-  void HideTooltip();                        // at once
+  // A control's tooltip, shown while it is hovered: moved off the title band of the control's
+  // window (above the window where the screen has room, else below the band).
+  void ShowTooltipFor(const CInterfaceControl& control);
+  void HideTooltip();  // at once
   // Opens dialogue nId (71 to 77) unless it was seen, marking it seen first; the window, or null
   // when it was seen or the id has no dialogue (interface/dialogues.cpp).
   CInterfaceWindow* ShowDialogue(int nId);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "interface/interface_internal.h"
+#include "media/bitmap_font.h"
 
 const TooltipDesc g_TooltipDescs[TOOLTIP_ROWS] = {
     {165, 420, 140, 300, -1}, {166, 420, 140, 300, -1}, {167, 190, 85, 400, -1},
@@ -19,6 +20,9 @@ namespace {
 
 constexpr float kScrollPause = 2.0f;  // seconds at each end of a long text
 constexpr int kTooltipFont = 2;
+// How far the tooltip's panel reaches beyond its text box: the frame round it and the wobble it
+// opens with.
+constexpr int kTooltipReach = 10 + 5;
 
 }  // namespace
 
@@ -85,4 +89,19 @@ void CInterfaceManager::StepTooltip(float dt) {
   }
   m_fTooltipScroll += 6.0f * dt;
   if (m_fTooltipScroll >= m_fTooltipScrollRange) m_fTooltipScrollPause = kScrollPause;
+}
+
+// A window's title sits on a ribbon along its top, one title line tall; a tooltip over it would
+// hide which window it speaks for.
+void CInterfaceManager::ShowTooltipFor(const CInterfaceControl& control) {
+  ShowTooltip(control.m_nTooltip);
+  const CInterfaceWindow* pWindow = control.m_pWindow;
+  if (!pWindow || m_nTooltipShown != control.m_nTooltip || control.m_nTooltip < 0) return;
+  ::Rect& r = m_rcTooltip;
+  const int bandTop = pWindow->m_nY, bandBottom = pWindow->m_nY + g_Fonts[0].m_nLineHeight;
+  if (r.top - kTooltipReach >= bandBottom || r.bottom + kTooltipReach <= bandTop) return;
+  const int h = r.bottom - r.top;
+  const int above = bandTop - kTooltipReach - h;
+  r.top = above - kTooltipReach >= 0 ? above : bandBottom + kTooltipReach;
+  r.bottom = r.top + h;
 }

@@ -88,3 +88,49 @@ TEST_F(Tooltip, AFixedBoxScrollsALongTextWithAPauseAtEachEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hovered control's tooltip keeps off its window's title band, one title line along the
+// window's top, panel and opening wobble included: above the window where the screen has room,
+// else below the band; a tooltip already clear of the band stays where its row puts it. Row 15
+// (the full-screen check box's) sits about y 131.
+TEST_F(Tooltip, AControlsTooltipKeepsOffItsWindowsTitle) {
+  const int reach = 15, band = g_Fonts[0].m_nLineHeight;
+  struct Case {
+    const char* name;
+    int windowY;
+    bool above, moved;
+  };
+  const Case cases[] = {
+      {"the options where they open", 80, true, true},
+      {"a window at the top of the screen", 20, false, true},
+      {"a window far below the row's place", 300, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CInterfaceWindow* w =
+        Open({WND_OPTIONS, 220, c.windowY, CT_CHECKBOX, 1, 85, 250, 20, 20, -1, 15});
+    ASSERT_NE(w, nullptr);
+    g_InterfaceManager.ShowTooltip(15);
+    const ::Rect own = g_InterfaceManager.m_rcTooltip;
+    g_InterfaceManager.ShowTooltip(-1);
+    g_InterfaceManager.HideTooltip();
+    MouseOn(*Control(w, 0), BTN_UP);
+    Frames(2);
+    ASSERT_EQ(g_InterfaceManager.m_nTooltipShown, 15);
+    const ::Rect r = g_InterfaceManager.m_rcTooltip;
+    EXPECT_EQ(r.bottom - r.top, own.bottom - own.top);
+    EXPECT_EQ(r.top != own.top, c.moved);
+    const bool clear = r.bottom + reach <= c.windowY || r.top - reach >= c.windowY + band;
+    EXPECT_TRUE(clear);
+    if (c.above) {
+      EXPECT_LE(r.bottom + reach, c.windowY);
+      EXPECT_GE(r.top - reach, 0);
+    }
+    g_InterfaceManager.CloseAllWindows(true);
+    g_InterfaceManager.Update(0, 0);
+  }
+}
+
+}  // namespace
