@@ -145,20 +145,27 @@ TEST(GlobalSymbols, TheNamesAreWrittenAsTheOwnerListWritesThem) {
   EXPECT_TRUE(WritableSection(".bss"));
 }
 
-TEST(GlobalSymbols, EveryWritableGlobalOfTheGameHasAnOwner) {
-  const std::string nm = ORVANDEL_NM;
-  if (nm.empty() || access(nm.c_str(), X_OK) != 0)
-    GTEST_SKIP() << "no nm (CMAKE_NM is '" << nm << "'): the game's globals are not checked";
+// The libraries' data symbols, read once for the tests below; skipped where there is no nm.
+class GameGlobals : public testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string nm = ORVANDEL_NM;
+    if (nm.empty() || access(nm.c_str(), X_OK) != 0)
+      GTEST_SKIP() << "no nm (CMAKE_NM is '" << nm << "'): the game's globals are not checked";
+    for (const std::string& library : GameLibraries())
+      ASSERT_TRUE(ReadSymbols(nm, library, m_symbols)) << nm << " could not read " << library;
+    // A library with no data at all would mean nm read nothing of it.
+    ASSERT_FALSE(m_symbols.empty()) << "nm listed no data symbols in " << ORVANDEL_GAME_LIBRARIES;
+  }
+
+  std::vector<DataSymbol> m_symbols;
+};
+
+TEST_F(GameGlobals, EveryWritableGlobalOfTheGameHasAnOwner) {
   std::set<std::string_view> owned;
   for (const GlobalOwner& owner : GlobalOwners())
     owned.insert(owner.symbols.begin(), owner.symbols.end());
-
-  std::vector<DataSymbol> symbols;
-  for (const std::string& library : GameLibraries())
-    ASSERT_TRUE(ReadSymbols(nm, library, symbols)) << nm << " could not read " << library;
-  // A library with no data at all would mean nm read nothing of it.
-  ASSERT_FALSE(symbols.empty()) << "nm listed no data symbols in " << ORVANDEL_GAME_LIBRARIES;
-  for (const DataSymbol& symbol : symbols)
+  for (const DataSymbol& symbol : m_symbols)
     EXPECT_TRUE(owned.contains(symbol.name))
         << symbol.object << " defines the global '" << symbol.name
         << "', which no owner resets between tests. Give its module a Reset function that puts it "
@@ -166,6 +173,22 @@ TEST(GlobalSymbols, EveryWritableGlobalOfTheGameHasAnOwner) {
            "header), and list it with the symbol in GlobalOwners() in "
            "tests/support/fresh_globals.cpp; a constant made at run time or a scratch buffer goes "
            "under one of the owners there that reset nothing, with the reason.";
+}
+
+// A global renamed or removed leaves its line behind, which would then own a name no code has.
+// An optimised build may fold a constant away, so only an unoptimised one holds the list to this.
+TEST_F(GameGlobals, EveryListedSymbolIsStillAGlobalOfTheGame) {
+#ifdef __OPTIMIZE__
+  GTEST_SKIP() << "an optimised build may have folded listed constants away";
+#endif
+  std::set<std::string> defined;
+  for (const DataSymbol& symbol : m_symbols) defined.insert(symbol.name);
+  for (const GlobalOwner& owner : GlobalOwners())
+    for (std::string_view symbol : owner.symbols)
+      EXPECT_TRUE(defined.contains(std::string(symbol)))
+          << "'" << symbol << "' is listed under " << owner.name
+          << " in tests/support/fresh_globals.cpp, but no library of the game defines it: take "
+             "its line out, or write the global's new name there.";
 }
 
 }  // namespace
