@@ -170,8 +170,6 @@ bool Trims(const DeviceState& s) {
          (s.destination == Blend::InverseSourceAlpha || s.destination == Blend::One);
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) < 1.0e-3f; }
-
 // A quad upright on the frame, its texels upright on it and inside the texture, under a 2D
 // transform: its texel at each window point is known without rounding past a texel.
 Texels Upright(const Mat4& wvp, const SpriteVertex* q, Size tex) {
@@ -180,7 +178,9 @@ Texels Upright(const Mat4& wvp, const SpriteVertex* q, Size tex) {
   using internal::ToWindow;
   internal::Window a = ToWindow(wvp, q[0]), b = ToWindow(wvp, q[1]), c = ToWindow(wvp, q[2]),
                    e = ToWindow(wvp, q[3]);
-  if (!Near(a.y, b.y) || !Near(a.x, c.x) || !Near(c.y, e.y) || !Near(b.x, e.x)) return t;
+  using internal::SamePlace;
+  if (!SamePlace(a.y, b.y) || !SamePlace(a.x, c.x) || !SamePlace(c.y, e.y) || !SamePlace(b.x, e.x))
+    return t;
   if (q[1].v != q[0].v || q[2].u != q[0].u || q[3].u != q[1].u || q[3].v != q[2].v) return t;
   float w = b.x - a.x, h = c.y - a.y;
   float u0 = q[0].u * tex.width, u1 = q[1].u * tex.width;

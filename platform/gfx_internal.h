@@ -1,6 +1,7 @@
 // What the sprite batch needs from the device beyond the public calls. Used only inside
 // platform/ (gfx.cpp, sprite.cpp, record.cpp, the frame caches).
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "platform/gfx.h"
@@ -26,6 +27,15 @@ inline Window ToWindow(const Mat4& m, const SpriteVertex& v) {
   constexpr float w = float(kFrameWidth), h = float(kFrameHeight);
   return {((px + pw / w) / pw + 1.0f) * (w / 2), ((-py + pw / h) / pw + 1.0f) * (h / 2)};
 }
+
+// Closer than this is the same place in the window: a vertex lands on the same 1/256 pixel step
+// of the rasterizer's grid and a linear filter gives the neighbouring texel no weight. Window
+// positions are worked out in floats through the projection, a few roundings away from whole
+// numbers in the hundreds, so the margin is a thousandth of a pixel: at a ten-thousandth, the
+// board's bottom row of tiles (window y 594 to 634) was taken for filtered. The frame caches all
+// judge places by it, so what one takes for a whole pixel the others do too.
+inline bool SamePlace(float a, float b) { return std::fabs(a - b) < 1.0e-3f; }
+inline bool OnWholePixel(float v) { return SamePlace(v, std::round(v)); }
 
 // Consecutive sprites sharing a texture: one GL draw.
 struct SpriteRun {

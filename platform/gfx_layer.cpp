@@ -54,11 +54,6 @@ struct Held {
   std::vector<Kept> quads;  // one for each 4 vertices, worked out once when the draw comes
 };
 
-// Closer than this is the same place, as for the cached start's texel-for-pixel test
-// (gfx_prefix.cpp): window positions come through the projection in floats, a few roundings
-// away from whole numbers in the hundreds.
-bool Near(float a, float b) { return std::fabs(a - b) < 1.0e-3f; }
-
 // The frame's transform (world · view · projection into window pixels) as the layer can follow
 // it by copying: every point moved by the same whole number of pixels, (x, y) to (x + px, y + py),
 // nothing scaled, turned or seen in perspective and depth moving no point. The scroll is then the
@@ -68,17 +63,18 @@ bool Near(float a, float b) { return std::fabs(a - b) < 1.0e-3f; }
 bool WholePixelShift(const Mat4& wvp, int& px, int& py) {
   const auto& m = wvp.m;
   if (m[0][3] != 0 || m[1][3] != 0 || m[2][3] != 0 || !(m[3][3] > 0)) return false;
+  using internal::SamePlace;
   using internal::ToWindow;
   const float w = float(kFrameWidth), h = float(kFrameHeight);
   internal::Window o = ToWindow(wvp, {0, 0, 0, 0, 0, 0}),
                    across = ToWindow(wvp, {w, 0, 0, 0, 0, 0}),
                    down = ToWindow(wvp, {0, h, 0, 0, 0, 0}),
                    deep = ToWindow(wvp, {0, 0, 1, 0, 0, 0});
-  if (!Near(across.x - o.x, w) || !Near(across.y, o.y) || !Near(down.y - o.y, h) ||
-      !Near(down.x, o.x) || !Near(deep.x, o.x) || !Near(deep.y, o.y))
+  if (!SamePlace(across.x - o.x, w) || !SamePlace(across.y, o.y) || !SamePlace(down.y - o.y, h) ||
+      !SamePlace(down.x, o.x) || !SamePlace(deep.x, o.x) || !SamePlace(deep.y, o.y))
     return false;
   if (!(std::fabs(o.x) < 1.0e6f && std::fabs(o.y) < 1.0e6f)) return false;
-  if (!Near(o.x, std::round(o.x)) || !Near(o.y, std::round(o.y))) return false;
+  if (!internal::OnWholePixel(o.x) || !internal::OnWholePixel(o.y)) return false;
   px = int(std::lround(o.x)), py = int(std::lround(o.y));
   return true;
 }

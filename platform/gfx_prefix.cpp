@@ -127,13 +127,8 @@ double BoxArea(const void* vertices, int count, int stride) {
   return double(x1 - x0) * double(y1 - y0);
 }
 
-// Closer than this is the same place: a vertex lands on the same 1/256 pixel step of the
-// rasterizer's grid and a linear filter gives the neighbouring texel no weight. Window positions
-// are worked out in floats through the projection, a few roundings away from whole numbers in
-// the hundreds, so the margin is a thousandth of a pixel: at a ten-thousandth, the board's
-// bottom row of tiles (window y 594 to 634) was taken for filtered.
-bool Whole(float v) { return std::fabs(v - std::round(v)) < 1.0e-3f; }
-bool Same(float a, float b) { return std::fabs(a - b) < 1.0e-3f; }
+bool Whole(float v) { return internal::OnWholePixel(v); }
+bool Same(float a, float b) { return internal::SamePlace(a, b); }
 
 // Corners (0,0), (w,0), (0,h), (w,h): one texel per pixel along both edges, mirrored or not,
 // starting on a whole pixel and a whole texel.
