@@ -29,6 +29,8 @@ TEST(Charging, RunsFeedToolsGlowAndReportDiggingAsTheMoveRequires) {
        2, 9, 3, 2, 0, false},
       {"a row run of a full tool does not glow", &topRow, 2, 1, 0, false, true, 3, 0, 3, 3, 0,
        false},
+      {"a full tool takes no fourth charge, however much it gathers", &topRow, 2, 1, 0, false, true,
+       3, 9, 3, 12, 0, false},
       {"a column run of a full tool glows", &column, 1, 2, 0, false, true, 3, 0, 3, 3, 1, false},
       {"a tool with room glows after a row run", &topRow, 2, 1, 0, false, true, 0, 0, 0, 3, 1,
        false},
