@@ -50,11 +50,19 @@ double DisplayPeriod() {
   return RefreshPeriod(rate);
 }
 
-void SwapAndPace() {
+// The pacer's sleep, after the swap and the fence: the time waited on either counts as the
+// frame's own, so the sleep that follows is that much shorter and the beat holds.
+void Pace() {
   State& s = S();
-  SDL_GL_SwapWindow(s.window);
-  double sleep = PaceAfterSwap(s.pacer, Seconds(), DisplayPeriod());
-  if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+  const double asked = PaceAfterSwap(s.pacer, Seconds(), DisplayPeriod());
+  const double before = s.frameLog.On() ? WallSeconds() : 0;
+  if (asked > 0) std::this_thread::sleep_for(std::chrono::duration<double>(asked));
+  if (s.frameLog.On()) s.frameLog.Slept(asked, WallSeconds() - before);
+}
+
+std::string FrameState() {
+  State& s = S();
+  return s.callbacks.frameState ? s.callbacks.frameState() : std::string("-");
 }
 
 // Headless runs neither swap nor pace (unless told to present, and then they swap unpaced): their
@@ -63,7 +71,10 @@ void SwapAndPace() {
 void PresentFrame() {
   State& s = S();
   if (!gfx::HasDevice()) return;
-  if ((!s.headless || s.headlessConfig.present) && s.window && s.context) {
+  s.frameLog.BeginDraw();
+  gfx::ResolveFrame();
+  const bool shown = (!s.headless || s.headlessConfig.present) && s.window && s.context;
+  if (shown) {
     int w = 0, h = 0;
     if (X11WindowSize(&w, &h)) {
       s.presentWidth = w, s.presentHeight = h;
@@ -71,11 +82,15 @@ void PresentFrame() {
       SDL_GL_GetDrawableSize(s.window, &w, &h);  // in pixels, which need not be window units
       s.presentWidth = s.presentHeight = 0;
     }
+    s.frameLog.BeginPresent();
     gfx::Present(w, h);
     s.shownWidth = w, s.shownHeight = h;
-    s.headless ? SDL_GL_SwapWindow(s.window) : SwapAndPace();
+    s.frameLog.BeginSwap();
+    SDL_GL_SwapWindow(s.window);
   }
   gfx::FenceFrame();
+  if (s.frameLog.On()) s.frameLog.EndFrame(FrameState());
+  if (shown && !s.headless) Pace();
 }
 
 double SwitchClock() {
@@ -262,6 +277,7 @@ int Init(int argc, char** argv) {
     }
   }
   s.sdlStarted = true;
+  s.frameLog.OpenFromEnvironment();
   const char* driver = SDL_GetCurrentVideoDriver();
   s.offscreenDriver = driver && std::strcmp(driver, "offscreen") == 0;
   return 0;
@@ -346,6 +362,7 @@ int MainLoop() {
   if (!s.device) return gfx::kFail;
   if (s.headless) return detail::RunHeadless();
   while (!s.quit) {
+    s.frameLog.BeginFrame();
     SDL_Event e;
     while (!s.quit && SDL_PollEvent(&e)) detail::DispatchEvent(e);
     detail::ReportHeldFocusLoss();
@@ -363,6 +380,8 @@ void RequestQuit(int exitCode) {
 }
 
 bool IsQuitRequested() { return S().quit; }
+
+void ObserveFrames(FrameObserver observer, void* user) { S().frameLog.Observe(observer, user); }
 
 void PauseTime(bool on) {
   int& n = S().timePause;
@@ -396,6 +415,7 @@ void Shutdown() {
     SDL_DestroyWindow(s.window);
   }
   if (s.sdlStarted) SDL_Quit();
+  s.frameLog.Close();
   s = detail::State{};
 }
 

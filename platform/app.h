@@ -153,6 +153,9 @@ struct Callbacks {
   // A switch to full screen that no window manager carried out: the layer is back in the
   // window (IsWindowed), and the game shows that mode instead of the one it asked for.
   void (*fullScreenRefused)() = nullptr;
+  // What the frame log (platform/frame_log.h) names the frame's state: the screen and the window
+  // on top, one word each.
+  std::string (*frameState)() = nullptr;
 };
 
 // One scripted input event. Positions are in the 800x600 picture.

@@ -130,6 +130,7 @@ int RunHeadless() {
   size_t next = 0;
   for (int frame = 0; !S().quit && (config.frames <= 0 || frame < config.frames); ++frame) {
     S().headlessFrame = frame;
+    S().frameLog.BeginFrame();
     // The offscreen driver's own events (shown, a mode switch's resize) are real input too.
     SDL_Event e;
     while (!S().quit && SDL_PollEvent(&e)) DispatchEvent(e);

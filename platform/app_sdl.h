@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/app.h"
+#include "platform/frame_log.h"
 
 namespace app::detail {
 
@@ -50,6 +51,7 @@ struct State {
   bool headless = false;
   HeadlessConfig headlessConfig;
   std::vector<ScriptEvent> queuedEvents;  // QueueScriptEvent's, not yet delivered
+  FrameLog frameLog;                      // ORVANDEL_FRAME_LOG's, opened by Init
 };
 
 State& S();

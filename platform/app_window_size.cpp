@@ -3,11 +3,12 @@
 // nothing resizes the window, which keeps its old size, and a picture made for the reported size
 // is cut to the window's lower-left corner. The X server itself knows the window's size: it is
 // the size of the GL context's drawable.
+// The app's state first: X11's headers define words (None, Bool) that the game's headers use.
+#include "platform/app_sdl.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <epoxy/glx.h>
-
-#include "platform/app_sdl.h"
 
 namespace app::detail {
 

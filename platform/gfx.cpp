@@ -102,6 +102,8 @@ struct Dev {
   std::vector<unsigned> runNames;  // kept between flushes: no allocation in steady state
   std::vector<Size> runSizes;
   Failures fail;
+  FrameDrawn lastDrawn;
+  uint64_t drawnSaves = 0, drawnCopied = 0;  // the caches' counters at the last fenced frame
 };
 
 // Never destroyed: game objects with static storage (the texture managers) release their
@@ -174,6 +176,7 @@ int CreateDevice(Backend backend) {
   d.live = true;
   d.backend = backend;
   d.state = InitialState();
+  d.drawnSaves = prefix::Saves(), d.drawnCopied = layer::CopiedPixels();
   return kOk;
 }
 
@@ -643,11 +646,34 @@ void Present(int drawableWidth, int drawableHeight) {
   gl::Present(drawableWidth, drawableHeight);
 }
 
+void ResolveFrame() {
+  if (UsesGl()) damage::Resolve();
+}
+
+// What the caches did this frame, from their counters: the cached start holds a picture after a
+// whole frame either because the frame's start matched it (and it was copied in) or because it was
+// saved in this frame.
+void NoteFrameDrawn() {
+  const damage::Report r = damage::LastFrame();
+  const uint64_t saves = prefix::Saves(), copied = layer::CopiedPixels();
+  FrameDrawn& f = d.lastDrawn;
+  f.drawn = true;
+  f.partial = r.partial;
+  f.squares = r.squares;
+  f.savedStart = !r.partial && saves != d.drawnSaves;
+  f.cachedStart = !r.partial && !f.savedStart && prefix::CachedDraws() > 0;
+  f.layer = copied != d.drawnCopied;
+  d.drawnSaves = saves, d.drawnCopied = copied;
+}
+
 void FenceFrame() {
   if (!UsesGl()) return;
   damage::EndFrame();
+  NoteFrameDrawn();
   gl::FenceFrame();
 }
+
+FrameDrawn LastFrameDrawn() { return d.lastDrawn; }
 
 bool ReadFrame(std::vector<uint8_t>& rgba) {
   if (!d.live) return false;

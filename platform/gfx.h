@@ -189,6 +189,9 @@ int EndScene();
 // Blits the frame target into the window's default framebuffer, scaled to fit and centred with
 // black bars (nearest at scale 1, linear otherwise). The frame target is left untouched.
 void Present(int drawableWidth, int drawableHeight);
+// Brings the frame target up to date (the draws the frame caches held back are drawn), as Present
+// and ReadFrame do first: lets the frame log tell the frame's drawing from its present.
+void ResolveFrame();
 // Keeps the driver's queue short: ends the frame with a fence and waits for the fence of the
 // frame before, so at most two frames are ever pending. A software rasterizer that is never
 // waited on queues frames (and their buffers) without bound. The app's present step calls it
@@ -200,6 +203,16 @@ bool ReadFrame(std::vector<uint8_t>& rgba);
 // destination of texture id. Negative without a device, for a stale texture or a rectangle
 // outside the texture.
 int CopyFrameToTexture(TextureId id, Rect destination);
+// How the last fenced frame was drawn, for the frame log (platform/frame_log.h).
+struct FrameDrawn {
+  bool drawn = false;        // through GL (the null backend draws nothing)
+  bool partial = false;      // only its changed squares; else whole
+  int squares = 0;           // squares drawn again
+  bool cachedStart = false;  // drawn whole with its steady start copied from the cached start
+  bool savedStart = false;   // its steady start saved into the cache this frame
+  bool layer = false;        // the scrolling layer copied part of the board
+};
+FrameDrawn LastFrameDrawn();
 
 // ---- test hooks --------------------------------------------------------------------------------
 // Failure injection for the game's error paths. Each is reset by CreateDevice.

@@ -14,6 +14,7 @@
 #include "shell/data_folder.h"
 #include "shell/device_hooks.h"
 #include "shell/folders.h"
+#include "shell/frame_state.h"
 #include "shell/frame_move.h"
 #include "shell/game_data.h"
 #include "shell/input.h"
@@ -46,6 +47,7 @@ void RegisterCallbacks() {
   callbacks.windowClose = OnWindowClose;
   callbacks.toggleFullScreen = [] { ToggleFullScreen(); };
   callbacks.fullScreenRefused = ShowWindowMode;
+  callbacks.frameState = FrameStateName;
   app::SetCallbacks(callbacks);
 }
 
