@@ -119,6 +119,8 @@ TEST(Falling, LandsOnItsHomeAndBouncesWithAFifthOfItsSpeed) {
   EXPECT_EQ(item.m_nState, Idle);
   EXPECT_EQ(item.m_nFlags, IF_LANDED);
   EXPECT_FLOAT_EQ(item.m_fY, 120);
+  // A landed item rests: its next fall starts from standstill, not at the speed it landed with.
+  EXPECT_EQ(item.m_fFallSpeed, 0);
   EXPECT_FLOAT_EQ(item.m_fBounceSpeed, -(speed + 2200 * 0.02f) / 5);
   int touches = 0;
   for (int i = 0; i < 200 && (item.m_fBounceSpeed != 0 || item.m_fBounce != 0); ++i)
