@@ -244,6 +244,7 @@ void CPlaythrough::OnFrame(int frame) {
 void CPlaythrough::Act() {
   if (HandleWindow()) return;
   if (!g_InterfaceManager.m_Windows.empty()) return;  // one closing: wait for it to go
+  if (m_Options.tourFrames > 0 && Tour()) return;
   switch (g_nScreen) {
     case SCREEN_MAINMENU: PlayMenu(); break;
     case SCREEN_COMICS: PlayComic(); break;

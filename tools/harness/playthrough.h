@@ -30,6 +30,11 @@ struct PlaythroughOptions {
   bool quitAtEnd = true;         // quit once the high scores show after the ending
   int stuckFrames = 60000;       // frames one screen may stay current before the run is a fault
   bool resourceRuns = true;      // prefer runs that bring resources (false: a weaker player)
+  // Above 0, the survey's tour (tools/harness/playthrough_tour.cpp): every window and a level's
+  // results stay this many frames before the bot answers, and the bot opens, once each, the
+  // main menu's players, options, high scores, credits and quit question and a level's and a
+  // picture board's pause.
+  int tourFrames = 0;
 };
 
 // One level or picture board as the bot played it.
@@ -83,6 +88,9 @@ class CPlaythrough {
   std::string EarnedAndHeld() const;  // a won level's resources, as a line
 
   void Act();
+  bool Tour();  // the tour's own step: true when it acted or waits
+  bool TourMenu();
+  bool Held(uintptr_t what);  // true for the tour's frames after `what` was first seen
   bool HandleWindow();
   void PlayMenu();
   void PlayComic();
@@ -119,6 +127,11 @@ class CPlaythrough {
   int m_nLastDialogueClick = 0;
   int m_nNoMoveSince = -1;  // the frame since which no move has been in reach, -1 none
   bool m_bLeaving = false;  // leaving the level through the pause menu, to play it again
+
+  // The tour: what it holds and since when, and the places it has opened (kTour* bits).
+  uintptr_t m_nHeld = 0;
+  int m_nHeldSince = 0;
+  uint32_t m_nToured = 0;
 };
 
 }  // namespace harness

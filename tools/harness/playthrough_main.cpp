@@ -3,6 +3,7 @@
 //
 //   orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR]
 //                        [--userdata DIR] [--app-dir DIR] [--dt SECONDS] [--max-frames N] [--gpu]
+//                        [--survey [--present [--windowed]]] [--board N]
 //   orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--seed N]
 //                        [--app-dir DIR]
 //   orvandel-playthrough --help
@@ -15,6 +16,13 @@
 // the ending with an empty error log (one that is not a plain file is named and fails the run).
 // --no-resource-runs plays as a weaker player: the bot without its preference for runs that bring
 // resources.
+//
+// --survey draws through the real renderer, has the bot tour every window it can open and linger
+// on each (tools/harness/playthrough_tour.cpp), and ends with a table of each state's frames: how
+// many, the median, 99th percentile and longest CPU milliseconds, how many over 12 ms and, for a
+// window, its median over its screen's (tools/harness/survey.h). --present shows every frame on
+// the display DISPLAY names, full screen as a first start is (--windowed: in the window).
+// --board N starts at picture board N with N boards done, as the harness's --board.
 //
 // --pacing prints the pacing report instead (tools/harness/pacing.h): the hundred levels played
 // headlessly with the town's purchases between them, a line per level with the resources earned
@@ -34,8 +42,11 @@
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "shell/folders.h"
+#include "shell/screens.h"
+#include "shell/window.h"
 #include "tools/harness/harness.h"
 #include "tools/harness/playthrough.h"
+#include "tools/harness/survey.h"
 
 namespace {
 
@@ -43,6 +54,7 @@ constexpr const char* kUsage =
     "usage: orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR]\n"
     "                            [--userdata DIR] [--app-dir DIR] [--dt SECONDS] [--max-frames N] "
     "[--gpu]\n"
+    "                            [--survey [--present [--windowed]]] [--board N]\n"
     "       orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--seed N]\n"
     "                            [--app-dir DIR]\n"
     "       orvandel-playthrough --help\n";
@@ -55,11 +67,14 @@ int Usage(const std::string& error) {
 
 // The options that take a value; any other argument is a flag or a mistake.
 bool TakesValue(const std::string& arg) {
-  for (const char* option :
-       {"--mode", "--captures", "--userdata", "--app-dir", "--dt", "--seed", "--max-frames"})
+  for (const char* option : {"--mode", "--captures", "--userdata", "--app-dir", "--dt", "--seed",
+                             "--max-frames", "--board"})
     if (arg == option) return true;
   return false;
 }
+
+// How long the survey's tour lingers on each window and on a level's results: 2.4 s of play.
+constexpr int kTourFrames = 120;
 
 // More than the game ever keeps in its log.
 constexpr size_t kLogBytes = 64 << 20;
@@ -111,7 +126,7 @@ int main(int argc, char** argv) {
   run.frames = 0;  // until the bot quits
   run.realGpu = false;
   std::string userData;
-  bool pacing = false;
+  bool pacing = false, survey = false, windowed = false;
   unsigned seed = harness::PacingOptions{}.seed;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -119,10 +134,14 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if (arg == "--gpu" || arg == "--pacing" || arg == "--no-resource-runs") {
-      run.realGpu |= arg == "--gpu";
+    if (arg == "--gpu" || arg == "--pacing" || arg == "--no-resource-runs" || arg == "--survey" ||
+        arg == "--present" || arg == "--windowed") {
+      run.realGpu |= arg == "--gpu" || arg == "--survey";
       pacing |= arg == "--pacing";
       bot.resourceRuns &= arg != "--no-resource-runs";
+      survey |= arg == "--survey";
+      run.present |= arg == "--present";
+      windowed |= arg == "--windowed";
       continue;
     }
     if (!TakesValue(arg)) return Usage("unknown option " + arg);
@@ -144,6 +163,9 @@ int main(int argc, char** argv) {
       seed = unsigned(std::strtoul(value.c_str(), nullptr, 10));
     } else if (arg == "--max-frames") {
       run.frames = std::atoi(value.c_str());
+    } else if (arg == "--board") {
+      run.startScreen = SCREEN_PICTUREBOARD;
+      run.startBoard = std::atoi(value.c_str());
     } else {
       return Usage("bad argument " + arg + " " + value);
     }
@@ -160,10 +182,17 @@ int main(int argc, char** argv) {
   run.userData = userData;
   bot.dt = run.dt;
   bot.out = &std::cout;
+  harness::CSurvey costs;
+  if (survey) {
+    bot.tourFrames = kTourFrames;
+    costs.Observe();
+  }
   harness::CPlaythrough player(bot);
   int frames = 0;
   run.onFrame = [&](int frame) {
     frames = frame + 1;
+    // A presented first start is full screen; --windowed leaves it for the window at once.
+    if (frame == 0 && windowed && run.present && !app::IsWindowed()) ToggleFullScreen();
     player.OnFrame(frame);
   };
   const auto start = std::chrono::steady_clock::now();
@@ -195,6 +224,7 @@ int main(int argc, char** argv) {
       frames, frames * run.dt, wall, cpu, long(usage.ru_maxrss) / 1024,
       logLines < 0 ? "not read" : (std::to_string(logLines) + " lines").c_str());
   if (!player.Fault().empty()) std::printf("fault: %s\n", player.Fault().c_str());
+  if (survey) std::printf("%s", costs.Table().c_str());
   if (exitCode != 0 && player.Finished()) return exitCode;
   return player.Finished() && logLines == 0 ? 0 : 1;
 }
