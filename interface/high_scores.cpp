@@ -143,6 +143,22 @@ uint32_t RowColour(float a, uint32_t rgb) {
   return uint32_t(255.0f * clamped) << 24 | rgb;
 }
 
+// The table as "hs.dat" holds it.
+std::vector<uint8_t> TableBytes(const HighScoreEntry (&table)[HIGH_SCORE_ROWS]) {
+  std::vector<uint8_t> bytes(HIGH_SCORE_FILE_BYTES, 0);
+  for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
+    uint8_t* p = bytes.data() + kRowBytes * size_t(i);
+    // At most 10 units, so the terminator and the spare unit stay zero.
+    const std::u16string name = CopyName(table[i].name);
+    for (size_t k = 0; k < name.size(); ++k) {
+      p[2 * k] = uint8_t(name[k]);
+      p[2 * k + 1] = uint8_t(name[k] >> 8);
+    }
+    for (int b = 0; b < 4; ++b) p[2 * kNameUnits + size_t(b)] = uint8_t(table[i].score >> (8 * b));
+  }
+  return bytes;
+}
+
 }  // namespace
 
 int InsertHighScore(HighScoreEntry (&table)[HIGH_SCORE_ROWS], std::u16string_view name,
@@ -163,8 +179,13 @@ bool LoadHighScores() {
   // The table is the file's first 280 bytes: whatever follows them is not read.
   if (ReadRecordFile(u"High scores", path, bytes, HIGH_SCORE_FILE_BYTES,
                      u"the default table is used and the file is left as it is") !=
-      os::ReadStatus::Read)
+      os::ReadStatus::Read) {
+    // The default table takes the file's place: a write of it that cannot be made loses nothing.
+    HighScoreEntry defaults[HIGH_SCORE_ROWS];
+    for (int i = 0; i < HIGH_SCORE_ROWS; ++i) defaults[i] = DefaultRow(i);
+    UseInPlaceOfRecordFile(path, TableBytes(defaults));
     return false;
+  }
   HighScoreEntry rows[HIGH_SCORE_ROWS];
   DamageNotes damage;
   const int whole = int(bytes.size() / kRowBytes);
@@ -190,20 +211,8 @@ bool LoadHighScores() {
 }
 
 void SaveHighScores() {
-  if (!MayWriteRecordFile(HighScoresPath()) || HighScoresPath() == s_keptFile) return;
-  std::vector<uint8_t> bytes(HIGH_SCORE_FILE_BYTES, 0);
-  for (int i = 0; i < HIGH_SCORE_ROWS; ++i) {
-    uint8_t* p = bytes.data() + kRowBytes * size_t(i);
-    // At most 10 units, so the terminator and the spare unit stay zero.
-    const std::u16string name = CopyName(g_HighScores[i].name);
-    for (size_t k = 0; k < name.size(); ++k) {
-      p[2 * k] = uint8_t(name[k]);
-      p[2 * k + 1] = uint8_t(name[k] >> 8);
-    }
-    for (int b = 0; b < 4; ++b)
-      p[2 * kNameUnits + size_t(b)] = uint8_t(g_HighScores[i].score >> (8 * b));
-  }
-  if (!WriteRecordFile(HighScoresPath(), bytes)) LogError("Could not save the high scores\n");
+  if (HighScoresPath() == s_keptFile) return;
+  WriteRecordFile(HighScoresPath(), TableBytes(g_HighScores));
 }
 
 void SetDefaultHighScores() {

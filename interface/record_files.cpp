@@ -10,59 +10,168 @@ namespace {
 
 constexpr int kNotesShown = 6;
 
-// Whole paths, so a file of another user-data folder (a test's, another run's) never matches.
-std::vector<std::u16string> s_unreadable;
-
-void Forget(const std::u16string& path) { std::erase(s_unreadable, path); }
-
-// A record write that has not reached its file yet, with the bytes it is to hold.
-struct WaitingWrite {
+// A record write that has not reached its file yet, with the bytes it is to hold; or what a load
+// uses in place of a file it found missing or unreadable.
+struct FileBytes {
   std::u16string path;
   std::vector<uint8_t> bytes;
 };
-std::vector<WaitingWrite> s_waiting;
-bool s_bHeld = false;
+using WaitingWrite = FileBytes;
 
-void Wait(const std::u16string& path, std::span<const uint8_t> bytes) {
-  auto it = std::find_if(s_waiting.begin(), s_waiting.end(),
-                         [&](const WaitingWrite& w) { return w.path == path; });
-  if (it == s_waiting.end()) it = s_waiting.insert(s_waiting.end(), {path, {}});
-  it->bytes.assign(bytes.begin(), bytes.end());
+// Whole paths throughout, so a file of another user-data folder (a test's, another run's) never
+// matches.
+struct RecordFiles {
+  std::vector<std::u16string> unreadable;
+  std::vector<FileBytes> inPlace;
+  std::vector<WaitingWrite> waiting;  // oldest first
+  std::function<bool()> hold;         // set while the start-up's hold has not lifted
+  bool failing = false;               // held, or a write failed, and not all is written since
+  bool failureLogged = false;
+};
+RecordFiles s_recordFiles;
+
+template <class T>
+T* FindPath(std::vector<T>& list, const std::u16string& path) {
+  auto it = std::find_if(list.begin(), list.end(), [&](const T& t) { return t.path == path; });
+  return it == list.end() ? nullptr : &*it;
 }
 
-// True when written; a failure keeps it waiting and is told.
+void DropWaiting(const std::u16string& path) {
+  std::erase_if(s_recordFiles.waiting, [&](const WaitingWrite& w) { return w.path == path; });
+}
+
+void DropInPlace(const std::u16string& path) {
+  std::erase_if(s_recordFiles.inPlace, [&](const FileBytes& f) { return f.path == path; });
+}
+
+// The file is there and holds exactly these bytes (one more is read to tell a longer file).
+bool FileHolds(const std::u16string& path, std::span<const uint8_t> bytes) {
+  std::vector<uint8_t> now;
+  std::string why;
+  return os::ReadWholeFileStatus(path, now, bytes.size() + 1, why) == os::ReadStatus::Read &&
+         std::ranges::equal(now, bytes);
+}
+
+// The write holds something that the game does not use in its file's place.
+bool WouldBeLost(const WaitingWrite& w) {
+  const FileBytes* inPlace = FindPath(s_recordFiles.inPlace, w.path);
+  return !inPlace || !std::ranges::equal(inPlace->bytes, w.bytes);
+}
+
+void Wait(const std::u16string& path, std::span<const uint8_t> bytes) {
+  WaitingWrite* w = FindPath(s_recordFiles.waiting, path);
+  if (!w) w = &s_recordFiles.waiting.emplace_back(WaitingWrite{path, {}});
+  w->bytes.assign(bytes.begin(), bytes.end());
+}
+
+// True while the start-up's hold keeps every write untried; asks it to lift first.
+bool Held() {
+  if (!s_recordFiles.hold) return false;
+  if (!s_recordFiles.hold()) return true;
+  s_recordFiles.hold = nullptr;
+  return false;
+}
+
+// True when written; a failure keeps it waiting, and the first of a run is logged and told.
 bool TryWrite(const std::u16string& path, std::span<const uint8_t> bytes) {
-  if (os::WriteFileAtomic(path, bytes)) return true;
+  if (os::WriteFileAtomic(path, bytes)) {
+    DropInPlace(path);
+    return true;
+  }
   const int error = errno;
   Wait(path, bytes);
+  s_recordFiles.failing = true;
+  if (!s_recordFiles.failureLogged) {
+    s_recordFiles.failureLogged = true;
+    LogErrorW(u"Could not save %s (%s): it waits in memory and every save tries it again\n", path,
+              crt::FromUtf8(os::WriteFailureReason(error)));
+  }
   NoteSaveFailed(path, error);
   return false;
+}
+
+// Each waiting write is taken out before its try: a failure puts it back at the end, and one over
+// an unreadable file stays untried. The path of the last one written, empty when none was.
+std::u16string TryWaiting() {
+  std::vector<WaitingWrite> waiting;
+  waiting.swap(s_recordFiles.waiting);
+  std::u16string written;
+  for (const WaitingWrite& w : waiting) {
+    if (!MayWriteRecordFile(w.path))
+      Wait(w.path, w.bytes);
+    else if (TryWrite(w.path, w.bytes))
+      written = w.path;
+  }
+  return written;
+}
+
+// After a write went through: once nothing waits that could be written, a run whose saves failed
+// or were held hears that they are written.
+void AfterWrite(const std::u16string& written) {
+  if (!s_recordFiles.failing) return;
+  for (const WaitingWrite& w : s_recordFiles.waiting)
+    if (MayWriteRecordFile(w.path)) return;
+  s_recordFiles.failing = s_recordFiles.failureLogged = false;
+  LogErrorW(u"The saves are written to %s again: nothing that waited is lost\n", written);
+  NoteSavesWritten(written);
 }
 
 }  // namespace
 
 os::ReadStatus ReadRecordFile(std::u16string_view what, const std::u16string& path,
                               std::vector<uint8_t>& bytes, size_t maxBytes,
-                              std::u16string_view outcome) {
-  std::string why;
-  const os::ReadStatus status = os::ReadWholeFileStatus(path, bytes, maxBytes, why);
+                              std::u16string_view outcome, std::string* why) {
+  const WaitingWrite* waiting = FindPath(s_recordFiles.waiting, path);
+  const auto takeWaiting = [&] {
+    bytes.assign(
+        waiting->bytes.begin(),
+        waiting->bytes.begin() + std::ptrdiff_t(std::min(maxBytes, waiting->bytes.size())));
+    return os::ReadStatus::Read;
+  };
+  if (waiting && MayWriteRecordFile(path)) return takeWaiting();
+  std::string reason;
+  const os::ReadStatus status = os::ReadWholeFileStatus(path, bytes, maxBytes, reason);
   if (status != os::ReadStatus::Unreadable) {
-    Forget(path);
+    // A file that reads again (its permission mended) is the player's own: what was played in
+    // its place gives way to it.
+    if (!MayWriteRecordFile(path)) ForgetRecordFile(path);
+    DropInPlace(path);
     return status;
   }
-  if (MayWriteRecordFile(path)) s_unreadable.push_back(path);
-  LogErrorW(u"%s %s cannot be read (%s): %s\n", std::u16string(what), path, crt::FromUtf8(why),
+  if (why) *why = reason;
+  // Still unreadable, and said so already: the game played in its place goes on.
+  if (waiting) return takeWaiting();
+  if (MayWriteRecordFile(path)) s_recordFiles.unreadable.push_back(path);
+  LogErrorW(u"%s %s cannot be read (%s): %s\n", std::u16string(what), path, crt::FromUtf8(reason),
             std::u16string(outcome));
   return status;
 }
 
-bool MayWriteRecordFile(const std::u16string& path) {
-  return std::find(s_unreadable.begin(), s_unreadable.end(), path) == s_unreadable.end();
+os::ReadStatus PeekRecordFile(const std::u16string& path, std::vector<uint8_t>& bytes,
+                              size_t maxBytes) {
+  if (const WaitingWrite* w = FindPath(s_recordFiles.waiting, path)) {
+    bytes.assign(w->bytes.begin(),
+                 w->bytes.begin() + std::ptrdiff_t(std::min(maxBytes, w->bytes.size())));
+    return os::ReadStatus::Read;
+  }
+  std::string why;
+  return os::ReadWholeFileStatus(path, bytes, maxBytes, why);
 }
 
-void ForgetUnreadableRecordFile(const std::u16string& path) {
-  Forget(path);
-  std::erase_if(s_waiting, [&](const WaitingWrite& w) { return w.path == path; });
+bool MayWriteRecordFile(const std::u16string& path) {
+  return std::ranges::find(s_recordFiles.unreadable, path) == s_recordFiles.unreadable.end();
+}
+
+void UseInPlaceOfRecordFile(const std::u16string& path, std::span<const uint8_t> bytes) {
+  FileBytes* inPlace = FindPath(s_recordFiles.inPlace, path);
+  if (!inPlace) inPlace = &s_recordFiles.inPlace.emplace_back(FileBytes{path, {}});
+  inPlace->bytes.assign(bytes.begin(), bytes.end());
+}
+
+void ForgetRecordFile(const std::u16string& path) {
+  std::erase(s_recordFiles.unreadable, path);
+  DropInPlace(path);
+  DropWaiting(path);
 }
 
 void DamageNotes::Add(std::u16string_view note) {
@@ -77,35 +186,49 @@ std::u16string DamageNotes::Text() const {
 }
 
 void RetryRecordWrites() {
-  if (s_bHeld) return;
-  // Each is taken out before its try: a failure puts it back at the end.
-  std::vector<WaitingWrite> waiting;
-  waiting.swap(s_waiting);
-  for (const WaitingWrite& w : waiting)
-    if (MayWriteRecordFile(w.path)) TryWrite(w.path, w.bytes);
+  if (Held()) return;
+  if (const std::u16string written = TryWaiting(); !written.empty()) AfterWrite(written);
 }
 
 bool WriteRecordFile(const std::u16string& path, std::span<const uint8_t> bytes) {
-  if (s_bHeld) {
+  // The file holds these bytes already: this write, and any older one of it, has nothing to do.
+  if (FileHolds(path, bytes)) {
+    DropWaiting(path);
+    return true;
+  }
+  if (!MayWriteRecordFile(path) || Held()) {
     Wait(path, bytes);
     return false;
   }
   // This file's own older write is replaced by this one, not tried first.
-  std::erase_if(s_waiting, [&](const WaitingWrite& w) { return w.path == path; });
-  RetryRecordWrites();
-  return TryWrite(path, bytes);
+  DropWaiting(path);
+  TryWaiting();
+  const bool written = TryWrite(path, bytes);
+  if (written) AfterWrite(path);
+  return written;
 }
 
-bool RecordWritesPending() { return !s_waiting.empty(); }
+bool RecordWritesPending() { return std::ranges::any_of(s_recordFiles.waiting, WouldBeLost); }
 
-void HoldRecordWrites(bool held) { s_bHeld = held; }
+bool RecordWritesRefused() {
+  return std::ranges::any_of(s_recordFiles.waiting, [](const WaitingWrite& w) {
+    return !MayWriteRecordFile(w.path) && WouldBeLost(w);
+  });
+}
+
+void HoldRecordWrites(std::function<bool()> lift) {
+  s_recordFiles.hold = std::move(lift);
+  if (s_recordFiles.hold) s_recordFiles.failing = true;
+}
 
 void ResetRecordWrites() {
-  s_waiting.clear();
-  s_bHeld = false;
+  s_recordFiles.waiting.clear();
+  s_recordFiles.hold = nullptr;
+  s_recordFiles.failing = s_recordFiles.failureLogged = false;
 }
 
 void ResetRecordFiles() {
   ResetRecordWrites();
-  s_unreadable.clear();
+  s_recordFiles.unreadable.clear();
+  s_recordFiles.inPlace.clear();
 }

@@ -9,6 +9,7 @@
 
 #include "interface/record_files.h"
 #include "interface/records_internal.h"
+#include "interface/save_notice.h"
 #include "platform/os.h"
 #include "shell/folders.h"
 #include "shell/log.h"
@@ -88,19 +89,38 @@ void ResetProgress(bool clearTutorials) {
   Fill(PROG_DIALOGUE_FIRST, PROG_UNUSED_LAST, 0);
 }
 
+namespace {
+
+// g_Progress as its save holds it.
+std::vector<uint8_t> ProgressBytes() {
+  std::vector<uint8_t> bytes(kSaveBytes);
+  for (int i = 0; i < PROGRESS_SIZE; ++i)
+    PutLittleEndian32(bytes.data() + 4 * i, uint32_t(g_Progress[i]));
+  return bytes;
+}
+
+}  // namespace
+
 void LoadProgress() {
   if (!HasCurrentUser()) return;
   const UserRecord& user = g_Users[g_nCurrentUser];
   std::vector<uint8_t> bytes;
   // A save that is there but cannot be read is not a new player's missing save: the fresh game
-  // he plays then is never written over it.
+  // he plays then is never written over it, and he is told so.
   const std::u16string path = SavePath(user);
+  std::string why;
   // One byte past the record tells a longer file from a whole one.
-  if (!IsSafeUserName(user.name) ||
-      ReadRecordFile(u"Save", path, bytes, kSaveBytes + 1,
-                     u"this game starts fresh and is not saved, the file is left as it is") !=
-          os::ReadStatus::Read) {
+  const os::ReadStatus status =
+      IsSafeUserName(user.name)
+          ? ReadRecordFile(u"Save", path, bytes, kSaveBytes + 1,
+                           u"this game starts fresh and is not saved, the file is left as it is",
+                           &why)
+          : os::ReadStatus::Missing;
+  if (status != os::ReadStatus::Read) {
     ResetProgress(true);
+    if (!IsSafeUserName(user.name)) return;
+    UseInPlaceOfRecordFile(path, ProgressBytes());
+    if (status == os::ReadStatus::Unreadable) NoteUnreadableSave(path, why);
     return;
   }
   // A short save must not keep the previous player's values in its missing entries: they
@@ -118,34 +138,50 @@ void LoadProgress() {
 }
 
 void SaveProgress() {
-  if (!HasCurrentUser()) return;
-  const UserRecord& user = g_Users[g_nCurrentUser];
-  if (!MayWriteRecordFile(SavePath(user))) return;
-  uint8_t bytes[kSaveBytes];
-  for (int i = 0; i < PROGRESS_SIZE; ++i) PutLittleEndian32(bytes + 4 * i, uint32_t(g_Progress[i]));
-  if (!IsSafeUserName(user.name) || !WriteRecordFile(SavePath(user), bytes))
-    LogErrorW(u"Could not save the progress of player %s\n", user.name);
+  if (!HasCurrentUser() || !IsSafeUserName(g_Users[g_nCurrentUser].name)) return;
+  WriteRecordFile(SavePath(g_Users[g_nCurrentUser]), ProgressBytes());
 }
 
 void DeleteCurrentUserSave() {
   if (!HasCurrentUser() || !IsSafeUserName(g_Users[g_nCurrentUser].name)) return;
+  // A write of it still waiting goes too, whether or not the file was there to delete.
   const std::u16string path = SavePath(g_Users[g_nCurrentUser]);
-  if (os::DeleteFile(path)) ForgetUnreadableRecordFile(path);
+  os::DeleteFile(path);
+  ForgetRecordFile(path);
 }
+
+namespace {
+
+// The settings as their file holds them.
+std::vector<uint8_t> SettingsBytes() {
+  std::vector<uint8_t> bytes(kSettingsBytes);
+  uint32_t bits;
+  std::memcpy(&bits, &g_fSoundVolume, 4);
+  PutLittleEndian32(bytes.data(), bits);
+  std::memcpy(&bits, &g_fMusicVolume, 4);
+  PutLittleEndian32(bytes.data() + 4, bits);
+  bytes[8] = g_bCustomCursorSetting;
+  bytes[9] = g_bFullScreen;
+  return bytes;
+}
+
+}  // namespace
 
 void LoadSettings() {
   std::vector<uint8_t> bytes;
   // One byte past the record tells a longer file from a whole one.
-  if (ReadRecordFile(u"Settings", SettingsPath(), bytes, kSettingsBytes + 1,
-                     u"the defaults are used and the file is left as it is") !=
-      os::ReadStatus::Read) {
+  const os::ReadStatus status =
+      ReadRecordFile(u"Settings", SettingsPath(), bytes, kSettingsBytes + 1,
+                     u"the defaults are used and the file is left as it is");
+  if (status != os::ReadStatus::Read) {
     // First start: full screen with the game's cursor, full effects, music at three quarters.
-    // They are written only where no file was (SaveSettings leaves one it could not read).
+    // They are written where no file was; a write of them that cannot be made loses nothing.
     g_bCustomCursorSetting = 1;
     g_fSoundVolume = kDefaultSoundVolume;
     g_bFullScreen = 1;
     g_fMusicVolume = kDefaultMusicVolume;
-    SaveSettings();
+    UseInPlaceOfRecordFile(SettingsPath(), SettingsBytes());
+    if (status == os::ReadStatus::Missing) SaveSettings();
     return;
   }
   // A short or damaged file: each field it lacks or holds out of range takes its default.
@@ -163,15 +199,4 @@ void LoadSettings() {
               SettingsPath(), damage.Text());
 }
 
-void SaveSettings() {
-  if (!MayWriteRecordFile(SettingsPath())) return;
-  uint8_t bytes[kSettingsBytes];
-  uint32_t bits;
-  std::memcpy(&bits, &g_fSoundVolume, 4);
-  PutLittleEndian32(bytes, bits);
-  std::memcpy(&bits, &g_fMusicVolume, 4);
-  PutLittleEndian32(bytes + 4, bits);
-  bytes[8] = g_bCustomCursorSetting;
-  bytes[9] = g_bFullScreen;
-  if (!WriteRecordFile(SettingsPath(), bytes)) LogError("Could not save the settings\n");
-}
+void SaveSettings() { WriteRecordFile(SettingsPath(), SettingsBytes()); }

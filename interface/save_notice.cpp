@@ -1,6 +1,7 @@
 #include "interface/save_notice.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "interface/interface_manager.h"
@@ -15,17 +16,26 @@ namespace {
 
 constexpr int kNoticeSlot = 238;
 constexpr int kQuitSlot = 239;
+// Texts of the string table: the saves written again, an unreadable save, and what quitting or
+// the end loses with it.
+constexpr int kSavesWrittenText = 346;
+constexpr int kUnreadableSaveText = 347;
+constexpr int kQuitUnreadableText = 348;
+constexpr int kEndUnreadableText = 349;
 // Characters of a folder's line in the notice and in the narrower quit window.
 constexpr size_t kNoticeLine = 38;
 constexpr size_t kQuitLine = 26;
 
 struct NoticeState {
-  std::vector<std::u16string> queued;
+  // Each makes its text when the notice opens: a notice queued before the string table is loaded
+  // (at start-up) takes its sentence from it all the same.
+  std::vector<std::function<std::u16string()>> queued;
   bool savesOffTold = false;
   bool failed = false;        // a save of this run has failed
   std::u16string failFolder;  // the folder of the last failure, and why it failed
   std::string failWhy;
   bool toldAtQuit = false;
+  std::vector<std::u16string> unreadableTold;  // saves whose notice has been queued
 };
 NoticeState s_notices;
 
@@ -78,7 +88,7 @@ std::u16string NoticeFolderText(std::u16string_view folder, size_t lineUnits) {
 }
 
 void QueueFileNotice(const std::u16string& text, bool savesOff) {
-  s_notices.queued.push_back(text);
+  s_notices.queued.push_back([text] { return text; });
   s_notices.savesOffTold = s_notices.savesOffTold || savesOff;
 }
 
@@ -96,11 +106,29 @@ void NoteSaveFailed(const std::u16string& path, int error) {
                   false);
 }
 
+void NoteSavesWritten(const std::u16string& path) {
+  const bool told = s_notices.failed || s_notices.savesOffTold;
+  s_notices.failed = s_notices.savesOffTold = false;
+  if (!told) return;
+  s_notices.queued.push_back([folder = NoticeFolderText(FolderOf(path), kNoticeLine)] {
+    return crt::Format(g_pStrings->GetText(kSavesWrittenText), folder);
+  });
+}
+
+void NoteUnreadableSave(const std::u16string& path, const std::string& why) {
+  if (std::ranges::find(s_notices.unreadableTold, path) != s_notices.unreadableTold.end()) return;
+  s_notices.unreadableTold.push_back(path);
+  s_notices.queued.push_back(
+      [file = NoticeFolderText(path, kNoticeLine), why = crt::FromUtf8(why)] {
+        return crt::Format(g_pStrings->GetText(kUnreadableSaveText), file, why);
+      });
+}
+
 bool ShowQueuedFileNotice() {
   if (s_notices.queued.empty() || !g_pStrings) return false;
   if (g_InterfaceManager.GetWindow(WND_FILE_NOTICE) || g_InterfaceManager.GetWindow(WND_MESSAGE))
     return false;
-  g_pStrings->SetString(kNoticeSlot, s_notices.queued.front().c_str());
+  g_pStrings->SetString(kNoticeSlot, s_notices.queued.front()().c_str());
   s_notices.queued.erase(s_notices.queued.begin());
   return OpenWindow(g_WndFileNoticeDesc, ANIM_FADE) != nullptr;
 }
@@ -109,9 +137,10 @@ CInterfaceWindow* OpenQuitWindow() {
   RetryRecordWrites();
   if (!RecordWritesPending() || !g_pStrings) return OpenWindow(g_WndQuitDesc, ANIM_MENU);
   const std::u16string text =
-      s_notices.failed
-          ? FailureText(u"Quit now? Your progress could not be saved in",
-                        u"What is not saved is lost.", kQuitLine)
+      s_notices.failed ? FailureText(u"Quit now? Your progress could not be saved in",
+                                     u"What is not saved is lost.", kQuitLine)
+      : RecordWritesRefused()
+          ? std::u16string(g_pStrings->GetText(kQuitUnreadableText))
           : std::u16string(u"Quit now? Nothing of this game is saved: it is lost when you quit.");
   g_pStrings->SetString(kQuitSlot, text.c_str());
   s_notices.toldAtQuit = true;
@@ -122,9 +151,10 @@ void WarnUnsavedAtExit() {
   RetryRecordWrites();
   if (!RecordWritesPending() || s_notices.toldAtQuit) return;
   const std::u16string text =
-      s_notices.failed
-          ? FailureText(u"Orvandel has ended, but your progress could not be saved in",
-                        u"What was not saved is lost.", 0)
+      s_notices.failed ? FailureText(u"Orvandel has ended, but your progress could not be saved in",
+                                     u"What was not saved is lost.", 0)
+      : RecordWritesRefused() && g_pStrings
+          ? std::u16string(g_pStrings->GetText(kEndUnreadableText))
           : std::u16string(u"Orvandel has ended. Nothing of this game could be saved in ") +
                 g_szUserDataPath + u".";
   LogErrorW(u"The game ends with progress that could not be saved\n");

@@ -20,10 +20,16 @@ void QueueFileNotice(const std::u16string& text, bool savesOff);
 // A record write failed with the errno. The first of a run gets a notice naming the folder and
 // the reason.
 void NoteSaveFailed(const std::u16string& path, int error);
+// Every write that waited is written now, the last to `path`: a run told that its saves failed
+// (or are held) hears that they are written, and a later failure is told again.
+void NoteSavesWritten(const std::u16string& path);
+// The player's save at `path` cannot be read (`why`): he is told once that he plays a fresh game
+// that is not saved.
+void NoteUnreadableSave(const std::u16string& path, const std::string& why);
 // Opens the waiting notice unless one (or a message) is open already; true when it opened.
 bool ShowQueuedFileNotice();
-// The main menu's quit window. With a save still waiting (after one more try) it says that
-// quitting loses it, and the player is then counted as told.
+// The main menu's quit window. With a save still waiting (after one more try) that holds
+// something not saved, it says that quitting loses it, and the player is then counted as told.
 CInterfaceWindow* OpenQuitWindow();
 // The game ends: the waiting saves are tried a last time, and what is still unsaved is said in
 // an error box, unless the quit window has just said it.

@@ -207,22 +207,20 @@ void LoadUsers() {
 }
 
 void SaveUsers() {
-  if (!MayWriteRecordFile(UsersPath())) return;
   std::u16string text = crt::Format(u"%d\n", int(g_Users.size()));
   for (const UserRecord& user : g_Users) text += user.name + u"\n";
   text += crt::Format(u"%d\n", g_nCurrentUser);
-  if (!WriteRecordFile(UsersPath(), crt::EncodeUtf16TextFile(text)))
-    LogError("Could not save the player list\n");
+  WriteRecordFile(UsersPath(), crt::EncodeUtf16TextFile(text));
 }
 
 void RefreshUserScores() {
   std::vector<uint8_t> b;
-  std::string why;
   for (UserRecord& user : g_Users) {
     // A save too short to hold its first entry leaves the score as it was. One that cannot be
-    // read says so once, when it is loaded, not on every look at the scores.
-    if (IsSafeUserName(user.name) &&
-        os::ReadWholeFileStatus(SavePath(user), b, 4, why) == os::ReadStatus::Read && b.size() == 4)
+    // read says so once, when it is loaded, not on every look at the scores; one waiting to be
+    // written shows the score it holds.
+    if (IsSafeUserName(user.name) && PeekRecordFile(SavePath(user), b, 4) == os::ReadStatus::Read &&
+        b.size() == 4)
       user.score =
           uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
   }
@@ -250,8 +248,7 @@ bool CreateUser(std::u16string_view name) {
   SaveUsers();
   const std::u16string save = SavePath(g_Users.back());
   std::vector<uint8_t> none;
-  std::string why;
-  switch (os::ReadWholeFileStatus(save, none, 0, why)) {
+  switch (PeekRecordFile(save, none, 0)) {
     case os::ReadStatus::Read:
       // The player list was lost, or never named him, but his save is there: the same name
       // typed again takes his game up instead of starting a new one over it.

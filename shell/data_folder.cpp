@@ -13,15 +13,13 @@ namespace {
 std::u16string Why(const os::FolderChoice& choice) { return crt::FromUtf8(choice.why); }
 
 // What the player is told about the folder; empty when all is well (or only the log needs it).
-std::u16string FolderNotice(const os::FolderChoice& choice, bool held) {
+std::u16string FolderNotice(const os::FolderChoice& choice) {
   switch (choice.state) {
     case os::FolderState::ReadOnly:
       return crt::Format(
           u"Your games are in\n%s\nbut it cannot be written (%s). You can play on, "
-          u"but %s",
-          NoticeFolderText(choice.folder), Why(choice),
-          held ? u"nothing of this game is saved."
-               : u"nothing is saved until the game can write there.");
+          u"but nothing is saved until the game can write there.",
+          NoticeFolderText(choice.folder), Why(choice));
     case os::FolderState::Fallback:
       // With no home at all the folder beside the game is simply the place: the log says so.
       if (choice.wanted.empty()) return {};
@@ -41,10 +39,12 @@ std::u16string FolderNotice(const os::FolderChoice& choice, bool held) {
   return {};
 }
 
-// A run that saves nothing: every write waits in memory, and the player is told why.
+// A run that cannot save for now: every write waits in memory, and the player is told why. Each
+// save tries to take the folder's lock again, so a folder mended during the run (made writable,
+// or made at all) takes the saves from then on, with the lock that keeps a second copy out.
 void PlayUnsaved(const os::FolderChoice& choice) {
-  HoldRecordWrites(true);
-  QueueFileNotice(FolderNotice(choice, true), true);
+  HoldRecordWrites([] { return os::LockFolder(g_szUserDataPath) == os::FolderLock::Taken; });
+  QueueFileNotice(FolderNotice(choice), true);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ bool TakeFolderLock() {
   std::string why;
   switch (os::LockFolder(g_szUserDataPath, &why)) {
     case os::FolderLock::Taken:
-      if (const std::u16string text = FolderNotice(choice, false); !text.empty())
+      if (const std::u16string text = FolderNotice(choice); !text.empty())
         QueueFileNotice(text, choice.state == os::FolderState::ReadOnly);
       return true;
     case os::FolderLock::HeldElsewhere:
@@ -81,10 +81,11 @@ bool TakeFolderLock() {
   const std::u16string file = g_szUserDataPath + u"orvandel.lock";
   if (choice.state == os::FolderState::ReadOnly) {
     // A folder that cannot be written cannot take a new lock file either. Nothing is written
-    // there in this run, so a second copy playing from it at the same time harms nothing.
+    // there until the lock is taken, so a second copy playing from it at the same time harms
+    // nothing.
     LogErrorW(
-        u"The lock file %s cannot be made (%s): the game plays without it and saves "
-        u"nothing\n",
+        u"The lock file %s cannot be made (%s): the game plays without it, and saves once it "
+        u"can take it\n",
         file, crt::FromUtf8(why));
     PlayUnsaved(choice);
     return true;

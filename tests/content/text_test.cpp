@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "content_paths.h"
 #include "fonts.h"
 #include "pack_reader.h"
 
@@ -106,7 +107,7 @@ bool IsSlot(int id) {
 TEST(BuiltStrings, TableShapeAlphabetAndSlots) {
   const StringFile& f = Strings();
   ASSERT_TRUE(f.ok) << "no trailing or missing bytes";
-  ASSERT_EQ(f.strings.size(), 346u);
+  ASSERT_EQ(f.strings.size(), size_t(kStringCount));
   const std::u16string& a = f.alphabet;
   for (size_t i = 0; i < a.size(); ++i) {
     EXPECT_EQ(a.find(a[i]), i) << "character twice";
@@ -119,7 +120,7 @@ TEST(BuiltStrings, TableShapeAlphabetAndSlots) {
   for (const auto& s : f.strings)
     for (uint16_t c : s) EXPECT_TRUE(c < a.size() || c == kSpace || c == kNewline);
   for (int id : kUnused) EXPECT_TRUE(Text(id).empty()) << id;
-  for (int id = 0; id < 346; ++id)
+  for (int id = 0; id < kStringCount; ++id)
     if (!IsSlot(id) && std::count(std::begin(kUnused), std::end(kUnused), id) == 0) {
       EXPECT_FALSE(Text(id).empty()) << id;
     }

@@ -1,6 +1,7 @@
 // The player's own files met damaged or unreadable by the real game, start-up and frame loop
 // included: whatever is wrong, no progress is lost, nothing that could not be read is written
 // over, and the error log says what was found and what was done.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,8 +14,12 @@
 #include <vector>
 
 #include "interface/high_scores.h"
+#include "interface/interface_manager.h"
 #include "interface/progress.h"
 #include "interface/records.h"
+#include "interface/save_notice.h"
+#include "media/string_table.h"
+#include "platform/crt.h"
 #include "shell/screens.h"
 #include "tests/platform/temp_folder.h"
 #include "tools/harness/harness.h"
@@ -22,6 +27,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+// A text as one line: the paths in it are broken over lines to fit their window.
+std::string Flat(std::u16string text) {
+  std::erase(text, u'\n');
+  return crt::ToUtf8(text);
+}
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc)
@@ -134,7 +146,8 @@ bool SkippedAsRoot(const Unreadable& way) {
 }
 
 // Ann's save cannot be read: she plays a fresh game in the town (whose entering saves), the file
-// stays as it was, and one line names it with the reason.
+// stays as it was, and one line names it with the reason. She is told so on screen, and once she
+// has played, the quit window says that quitting loses it.
 TEST(DamagedRecords, ASaveThatCannotBeReadIsNeverWrittenOver) {
   for (const Unreadable& way : kUnreadable) {
     SCOPED_TRACE(way.what);
@@ -150,14 +163,29 @@ TEST(DamagedRecords, ASaveThatCannotBeReadIsNeverWrittenOver) {
     harness::Options options = GameOptions(user, 900);
     options.startScreen = SCREEN_TOWN;
     if (way.refusedRead) options.unreadableFiles = {"Ann.sav"};
-    bool sawTown = false;
+    int townFrames = 0;
     int32_t score = -1;
+    std::string notice, quit;
     options.onFrame = [&](int) {
-      if (g_nScreen == SCREEN_TOWN) sawTown = true, score = g_Progress[PROG_TOTAL_SCORE];
+      if (g_InterfaceManager.GetWindow(WND_FILE_NOTICE)) notice = Flat(g_pStrings->GetText(238));
+      if (g_nScreen != SCREEN_TOWN) return;
+      if (++townFrames == 1) score = g_Progress[PROG_TOTAL_SCORE];
+      if (townFrames == 100) {
+        g_InterfaceManager.CloseAllWindows(true);
+        g_Progress[PROG_TOTAL_SCORE] = 500;  // a level played
+        SaveProgress();
+        OpenQuitWindow();
+        quit = Flat(g_pStrings->GetText(239));
+      }
     };
     EXPECT_EQ(harness::Run(options), 0);
-    EXPECT_TRUE(sawTown);
+    EXPECT_GT(townFrames, 100);
     EXPECT_EQ(score, 0) << "the town plays a fresh game";
+    EXPECT_THAT(notice, HasSubstr("Your saved game" + save + "cannot be read ("));
+    EXPECT_THAT(notice, HasSubstr("You play a fresh game, and it is not saved."));
+    EXPECT_EQ(quit,
+              "Quit now? Your saved game cannot be read, so this game is not saved: it is "
+              "lost when you quit.");
     EXPECT_TRUE(Contents(save) == before) << "the save was written over";
     EXPECT_EQ(ModeOf(save), mode);
     const std::vector<std::string> lines = LogLinesWith(user, "Ann.sav");

@@ -16,6 +16,7 @@
 
 #include "interface/interface_manager.h"
 #include "interface/progress.h"
+#include "interface/record_files.h"
 #include "interface/records.h"
 #include "interface/save_notice.h"
 #include "media/string_table.h"
@@ -134,6 +135,65 @@ TEST(DataFolder, AFolderThatCannotBeWrittenIsPlayedFromAndSaidOnScreen) {
   }
 }
 
+// The folder cannot be written at the start (mode 0500, with or without its lock file there) and
+// is mended during the run: the saves before go nowhere, with at most one log line between them,
+// and the first one after is written with all that waited, the player hears so, and nothing is
+// lost. Started in full screen, as a first start is: an unchanged setting is not a save.
+TEST(DataFolder, AFolderMadeWritableDuringTheRunTakesTheSavesFromThenOn) {
+  for (const bool lockThere : {true, false}) {
+    SCOPED_TRACE(lockThere ? "its lock file is there" : "no lock file");
+    TempFolder temp;
+    const std::string data = temp.native() + "data/Orvandel/";
+    WriteAnnsGames(data);
+    WriteBytes(data + "settings.dat", {0, 0, 0x80, 0x3F, 0, 0, 0x40, 0x3F, 0, 1});
+    if (lockThere) WriteBytes(data + "orvandel.lock", {});
+    ASSERT_EQ(chmod(data.c_str(), 0500), 0);
+    GiveToUnprivileged(temp.native());
+    EXPECT_TRUE(RunUnprivileged([&] {
+      Seen seen;
+      harness::Options options =
+          FromEnvironment(1200, seen, temp.native() + "data", temp.native() + "exe/");
+      options.startScreen = SCREEN_TOWN;
+      const auto watch = options.onFrame;
+      int townFrames = 0;
+      bool waitedUnchanged = true;
+      options.onFrame = [&](int frame) {
+        watch(frame);
+        if (g_nScreen != SCREEN_TOWN) return;
+        ++townFrames;
+        if (townFrames == 1) waitedUnchanged = RecordWritesPending();
+        if (townFrames == 10 || townFrames == 20 || townFrames == 30) {
+          g_InterfaceManager.CloseAllWindows(true);
+          if (townFrames == 30) chmod(data.c_str(), 0700);
+          g_Progress[PROG_TOTAL_SCORE] = 1000 + townFrames;
+          SaveProgress();
+        } else if (townFrames == 60) {
+          app::RequestQuit(0);
+        }
+      };
+      StderrCapture err;
+      EXPECT_EQ(harness::Run(options), 0);
+      const std::string said = err.Stop();
+      EXPECT_FALSE(waitedUnchanged) << "a save of what the files hold already waits";
+      ASSERT_EQ(seen.notices.size(), 2u);
+      EXPECT_THAT(seen.notices[0], HasSubstr("Your games are in" + data));
+      EXPECT_EQ(seen.notices[1],
+                "Your progress can be saved in" + data + "now: nothing that waited is lost.");
+      size_t failures = 0;
+      for (size_t at = said.find("Could not save"); at != std::string::npos;
+           at = said.find("Could not save", at + 1))
+        ++failures;
+      EXPECT_EQ(failures, lockThere ? 1u : 0u) << said;
+      const std::string save = ReadNative(data + "Ann.sav");
+      ASSERT_EQ(save.size(), 800u);
+      EXPECT_EQ(uint8_t(save[0]) | uint8_t(save[1]) << 8, 1030);
+      EXPECT_EQ(uint8_t(save[4 * PROG_LEVELS_WON]), 26);
+      EXPECT_TRUE(fs::exists(data + "orvandel.lock"));
+      EXPECT_TRUE(os::TestRecord().boxes.empty());
+    }));
+  }
+}
+
 // What stands in the way of the usual folder is named on screen with the folder: a file in its
 // place, a path whose files' names would pass the system's limit (refused before anything is made
 // or saved there), no home at all (only the log says it: the folder beside the game is then
@@ -219,11 +279,12 @@ TEST(DataFolder, WithNoFolderAtAllTheGamePlaysUnsavedAndSaysSo) {
 
 // A full disk (a file-size limit) from the first save on: one notice names the folder and the
 // reason however many saves fail after it, and the saves wait. Then, as the table says, there is
-// room again (the next save point writes everything that waited), or the player opens the quit
-// window (it says what quitting loses), or the game ends still full (an error box says so).
+// room again (the next save point writes everything that waited, and a notice says so), or the
+// player opens the quit window (it says what quitting loses; with room again it says nothing of
+// the kind, as what waited is written), or the game ends still full (an error box says so).
 TEST(DataFolder, AFullDiskIsToldOnceAndWhatWaitedIsSavedOnceThereIsRoom) {
-  enum class Then { Room, QuitWindow, EndFull };
-  for (const Then then : {Then::Room, Then::QuitWindow, Then::EndFull}) {
+  enum class Then { Room, QuitWindow, QuitWindowWithRoom, EndFull };
+  for (const Then then : {Then::Room, Then::QuitWindow, Then::QuitWindowWithRoom, Then::EndFull}) {
     SCOPED_TRACE(int(then));
     TempFolder user;
     std::optional<FileSizeLimit> fullDisk(std::in_place, 2);
@@ -244,7 +305,9 @@ TEST(DataFolder, AFullDiskIsToldOnceAndWhatWaitedIsSavedOnceThereIsRoom) {
       } else if (townFrames == 40 && then == Then::Room) {
         fullDisk.reset();
         SaveProgress();
-      } else if (townFrames == 40 && then == Then::QuitWindow) {
+      } else if (townFrames == 40 && then != Then::Room && then != Then::EndFull) {
+        if (then == Then::QuitWindowWithRoom) fullDisk.reset();
+        g_pStrings->SetString(239, u"");
         OpenQuitWindow();
         quitText = Flat(g_pStrings->GetText(239));
       } else if (townFrames == 60) {
@@ -255,17 +318,26 @@ TEST(DataFolder, AFullDiskIsToldOnceAndWhatWaitedIsSavedOnceThereIsRoom) {
     EXPECT_EQ(harness::Run(options), 0);
     err.Stop();
     fullDisk.reset();
-    ASSERT_EQ(seen.notices.size(), 1u);
+    // Room again is told too, once what waited is written.
+    const bool room = then == Then::Room || then == Then::QuitWindowWithRoom;
+    ASSERT_EQ(seen.notices.size(), room ? 2u : 1u);
     EXPECT_THAT(seen.notices[0], HasSubstr("could not be saved in" + user.native() +
                                            "(a file-size limit stops the write)"));
+    if (room) {
+      EXPECT_EQ(seen.notices[1], "Your progress can be saved in" + user.native() +
+                                     "now: nothing that waited is lost.");
+    }
     const bool saved = fs::exists(user.native() + "Player.sav");
-    EXPECT_EQ(saved, then == Then::Room);
+    EXPECT_EQ(saved, room);
     EXPECT_EQ(fs::exists(user.native() + "users.dat"), saved);
     EXPECT_EQ(fs::exists(user.native() + "settings.dat"), saved);
     EXPECT_EQ(fs::exists(user.native() + "hs.dat"), saved);
     if (then == Then::QuitWindow) {
       EXPECT_THAT(quitText, HasSubstr("Quit now? Your progress could not be saved in" +
                                       user.native() + "(a file-size limit stops the write)"));
+    }
+    if (then == Then::QuitWindowWithRoom) {
+      EXPECT_EQ(quitText, "") << "the plain quit window: nothing is lost";
     }
     const auto& boxes = os::TestRecord().boxes;
     ASSERT_EQ(boxes.size(), then == Then::EndFull ? 1u : 0u);

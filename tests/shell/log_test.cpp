@@ -74,9 +74,9 @@ TEST(FullDisk, FailedSavesAreSaidOnStderrAndLoggedOnceThereIsRoom) {
                       if (frame == 50) fullDisk.reset();
                     }),
             0);
-  EXPECT_NE(err.Stop().find("\tCould not save the settings\n"), std::string::npos);
-  EXPECT_NE(ReadNative(user.native() + "error.log").find("\tCould not save the settings\n"),
-            std::string::npos);
+  const std::string line = "\tCould not save " + user.native() + "settings.dat (";
+  EXPECT_NE(err.Stop().find(line), std::string::npos);
+  EXPECT_NE(ReadNative(user.native() + "error.log").find(line), std::string::npos);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ const std::vector<GlobalOwner>& GlobalOwners() {
         "g_bCustomCursor", "g_bFullScreen"}},
       {"ResetHighScores", &ResetHighScores, {"g_HighScores", "g_HighScoreView", "s_keptFile"}},
       {"ResetFileNotices", &ResetFileNotices, {"s_notices"}},
-      {"ResetRecordFiles", &ResetRecordFiles, {"s_unreadable", "s_waiting", "s_bHeld"}},
+      {"ResetRecordFiles", &ResetRecordFiles, {"s_recordFiles"}},
       {"ResetLoadingState",
        &ResetLoadingState,
        {"g_fLoadingTimer", "g_bMoreGamesAvailable", "g_szMoreGamesTarget1",
