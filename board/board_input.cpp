@@ -16,33 +16,18 @@ constexpr int kSoundClick = 14;
 constexpr int kSoundRefused = 20;
 constexpr int kSoundDisarm = 21;
 
-struct Circle {
-  float x, y, r;
-  bool Contains(float px, float py) const {
-    return (px - x) * (px - x) + (py - y) * (py - y) < r * r;
-  }
-  bool HasMouse() const { return Contains(BoardMouseX(), BoardMouseY()); }
-};
+bool HasMouse(const HudCircle& c) { return c.Contains(BoardMouseX(), BoardMouseY()); }
 
-// Rectangles take their far edges as well, as the screens' hit tests do.
-struct Rect {
-  float left, top, width, height;
-  bool HasMouse() const {
-    float mx = BoardMouseX(), my = BoardMouseY();
-    return mx >= left && mx <= left + width && my >= top && my <= top + height;
-  }
-};
-
-Circle ToolButton(int k) {
-  return {static_cast<float>(g_ToolIconPositions[k].dx + 20),
-          static_cast<float>(g_ToolIconPositions[k].dy + 20), 20};
+// Boxes take their far edges as well, as the screens' hit tests do.
+bool HasMouse(const HudBox& b) {
+  const float mx = BoardMouseX(), my = BoardMouseY();
+  return mx >= b.x && mx <= b.x + b.w && my >= b.y && my <= b.y + b.h;
 }
-constexpr Circle kMenuButton{kHudMenuButton.x, kHudMenuButton.y, kHudMenuButton.r};
-constexpr Rect kTimeGauge{kHudTimeGauge.x, kHudTimeGauge.y, kHudTimeGauge.w, kHudTimeGauge.h};
-constexpr Rect kResources{430, 0, 240, 50};
-constexpr Circle kStreakDial{737, 70, 45};
-constexpr Rect kScore{198, 0, 108, 50};
-constexpr Circle kToolPanel{kHudToolPanel.x, kHudToolPanel.y, kHudToolPanel.r};
+
+constexpr HudCircle ToolButton(int k) {
+  const HudBox& b = kHudToolButtons[k];
+  return {b.x + b.w / 2, b.y + b.h / 2, kHudToolPressRadius};
+}
 
 constexpr int kTooltipMenu = 0, kTooltipStreak = 1, kTooltipScore = 2, kTooltipTool0 = 3,
               kTooltipGauge = 7, kTooltipResources = 8;
@@ -50,7 +35,7 @@ constexpr int kTooltipMenu = 0, kTooltipStreak = 1, kTooltipScore = 2, kTooltipT
 // The HUD lies over the board at the top and around the tool panel: a press there is meant for
 // the HUD, never for an item hidden beneath it.
 bool OverHud(float x, float y) {
-  return y < kHudTopStrip.y + kHudTopStrip.h || kToolPanel.Contains(x, y);
+  return y < kHudTopStrip.y + kHudTopStrip.h || kHudToolPanel.Contains(x, y);
 }
 bool MouseOverHud() { return OverHud(BoardMouseX(), BoardMouseY()); }
 
@@ -64,21 +49,21 @@ void ShowHudTooltips(const CLevel& l) {
   bool hovering = false;
   if (l.m_nSelectedTool == -1)
     for (int k = 0; k < 4 && !hovering; ++k)
-      if (ToolButton(k).HasMouse()) {
+      if (HasMouse(ToolButton(k))) {
         BoardShowTooltip(kTooltipTool0 + k);
         hovering = true;
       }
-  if (kMenuButton.HasMouse()) {
+  if (HasMouse(kHudMenuButton)) {
     BoardShowTooltip(kTooltipMenu);
     hovering = true;
   }
-  if (g_Progress[10] != 0 && kTimeGauge.HasMouse()) {
+  if (g_Progress[10] != 0 && HasMouse(kHudTimeGauge)) {
     BoardShowTooltip(kTooltipGauge);
-  } else if (kResources.HasMouse()) {
+  } else if (HasMouse(kHudResourcePlaque)) {
     BoardShowTooltip(kTooltipResources);
-  } else if (kStreakDial.HasMouse()) {
+  } else if (HasMouse(kHudStreakRim)) {
     BoardShowTooltip(kTooltipStreak);
-  } else if (kScore.HasMouse()) {
+  } else if (HasMouse(kHudScorePlaque)) {
     BoardShowTooltip(kTooltipScore);
   } else if (!hovering) {
     BoardShowTooltip(-1);
@@ -89,7 +74,7 @@ void ShowHudTooltips(const CLevel& l) {
 bool PressToolButtons(CLevel& l) {
   bool handled = false;
   for (int k = 0; k < 4; ++k) {
-    if (!ToolButton(k).HasMouse()) continue;
+    if (!HasMouse(ToolButton(k))) continue;
     BoardShowTooltip(-1);
     handled = true;
     if (l.m_nCharges[k] == 0) {
@@ -195,7 +180,7 @@ void ClickBoard(CLevel& l) {
 }  // namespace
 
 bool ScreenPointReachesBoard(float x, float y) {
-  return x >= 0 && x < 800 && y >= 0 && y < 600 && !OverHud(x, y) && !kMenuButton.Contains(x, y);
+  return x >= 0 && x < 800 && y >= 0 && y < 600 && !OverHud(x, y) && !kHudMenuButton.Contains(x, y);
 }
 
 // The centre of the cell is what counts: an item showing only a sliver beside the HUD is no move
@@ -239,7 +224,7 @@ void CLevel::HandleInput(bool onBoard) {
     handled = PressToolButtons(*this);
     if (!handled) {
       BoardSound(kSoundClick);
-      if (kMenuButton.HasMouse()) {
+      if (HasMouse(kHudMenuButton)) {
         ClearSelection(true);
         BoardOpenPauseMenu();
         handled = true;  // the press was the menu's, not a shot at the cell beneath

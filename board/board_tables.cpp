@@ -6,10 +6,15 @@ const Offset g_Directions[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
 
 const float g_ToolChargeThresholds[4] = {10, 15, 20, 25};
 
-const Offset g_ToolIconPositions[4] = {{kHudToolX[0], kHudToolY[0]},
-                                       {kHudToolX[1], kHudToolY[1]},
-                                       {kHudToolX[2], kHudToolY[2]},
-                                       {kHudToolX[3], kHudToolY[3]}};
+namespace {
+
+constexpr Offset ToolCorner(int k) {
+  return {static_cast<int>(kHudToolButtons[k].x), static_cast<int>(kHudToolButtons[k].y)};
+}
+
+}  // namespace
+
+const Offset g_ToolIconPositions[4] = {ToolCorner(0), ToolCorner(1), ToolCorner(2), ToolCorner(3)};
 
 const uint32_t g_ItemColours[14] = {
     0xFFFB5F0A, 0xFFF5E441, 0xFFF5E441, 0xFFF5E441, 0xFFF5E441, 0xFF56AC00, 0xFFC20036,

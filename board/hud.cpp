@@ -8,6 +8,7 @@
 
 #include "board/board_effects.h"
 #include "board/board_render.h"
+#include "board/hud_layout.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "media/bitmap_font.h"
@@ -72,9 +73,10 @@ void RenderDials(const CLevel& l, float e) {
     if (l.m_fStreakFlash > 0) DrawBankStep(Hud(), 0, 3, 0, top, White(l.m_fStreakFlash));
   }
   SetAdditive(false);
-  DrawBankStepAt(Hud(), 0, 5, 1, 2.9f * l.m_fShownDug - 2.0f, 56, 55 - 180 * e, kWhite);
-  DrawBankStepAt(Hud(), 0, 4, 1, 2.0f - 2.9f * static_cast<float>(l.m_nStreak) / 6, 744,
-                 55 - 180 * e, kWhite);
+  DrawBankStepAt(Hud(), 0, 5, 1, 2.9f * l.m_fShownDug - 2.0f, kHudDugDial.x,
+                 kHudDugDial.y - 180 * e, kWhite);
+  DrawBankStepAt(Hud(), 0, 4, 1, 2.0f - 2.9f * static_cast<float>(l.m_nStreak) / 6,
+                 kHudStreakDial.x, kHudStreakDial.y - 180 * e, kWhite);
   DrawBankStep(Hud(), 0, 0, 0, -180 * e, kWhite);
   DrawBankStep(Hud(), 1, 0, 0, top, White(std::fmax(1 - l.m_fStreakGlow, 0.0f)));
   DrawBankStep(Hud(), 1, 1, 0, top, White(std::fmin(l.m_fStreakGlow, 1.0f)));
@@ -142,10 +144,7 @@ void RenderToolGlows(const CLevel& l, float e, float clock) {
   }
 }
 
-bool MouseOnMenuButton() {
-  const float dx = BoardMouseX() - 777, dy = BoardMouseY() - 125;
-  return std::sqrt(dx * dx + dy * dy) < 20;
-}
+bool MouseOnMenuButton() { return kHudMenuButton.Contains(BoardMouseX(), BoardMouseY()); }
 
 }  // namespace
 

@@ -18,6 +18,9 @@ struct HudBox {
 
 struct HudCircle {
   float x, y, r;
+  constexpr bool Contains(float px, float py) const {
+    return (px - x) * (px - x) + (py - y) * (py - y) < r * r;
+  }
   constexpr bool Touches(float x0, float y0, float x1, float y1) const {
     const float nx = x < x0 ? x0 : x > x1 ? x1 : x, ny = y < y0 ? y0 : y > y1 ? y1 : y;
     return (nx - x) * (nx - x) + (ny - y) * (ny - y) < r * r;
@@ -35,17 +38,30 @@ inline constexpr float kBoardRestX = 400, kBoardRestY = 280, kBoardCellSize = 40
 inline constexpr HudBox kHudTopStrip{0, 0, 800, 45};
 inline constexpr HudCircle kHudToolPanel{61, 68, 100};
 inline constexpr HudCircle kHudMenuButton{777, 125, 20};
-// The four tool buttons' top-left corners (40 x 40 each): dig, blast, scatter, same kind.
-inline constexpr int kHudToolX[4] = {12, 73, 114, 114}, kHudToolY[4] = {120, 120, 76, 16};
+// The four tool buttons, 40 x 40 each: dig, blast, scatter, same kind. A button is pressed
+// within 20 pixels of its middle.
+inline constexpr HudBox kHudToolButtons[4] = {
+    {12, 120, 40, 40}, {73, 120, 40, 40}, {114, 76, 40, 40}, {114, 16, 40, 40}};
+inline constexpr float kHudToolPressRadius = 20;
 // The time gauge's tube, shown in timed play.
 inline constexpr HudBox kHudTimeGauge{770, 165, 30, 270};
-// The streak dial's brass rim and the lamps round it, lit up to 56 pixels from its pivot.
-inline constexpr HudCircle kHudStreakRim{744, 55, 56};
+// The two dials under glass: the dug dial on the left, the streak dial on the right. The circle
+// is the brass rim's; the needles turn about its middle.
+inline constexpr HudCircle kHudDugDial{56, 55, 51};
+inline constexpr HudCircle kHudStreakDial{744, 55, 51};
+// The streak dial with the lamps round it, lit up to 56 pixels from its pivot.
+inline constexpr HudCircle kHudStreakRim{kHudStreakDial.x, kHudStreakDial.y, 56};
+// The top strip's plaques that show the score and the three resources held, a little taller
+// than the strip where they hang below it.
+inline constexpr HudBox kHudScorePlaque{198, 2, 108, 46};
+inline constexpr HudBox kHudResourcePlaque{444, 4, 226, 36};
 
 // Everything the HUD hides of the board in either kind of play: the shapes a press is refused on,
-// the streak dial, the tool buttons where they stand out of the panel and the time gauge.
-inline constexpr HudBox kHudCoverBoxes[] = {kHudTopStrip,      {12, 120, 40, 40}, {73, 120, 40, 40},
-                                            {114, 76, 40, 40}, {114, 16, 40, 40}, kHudTimeGauge};
+// the streak dial, the score's plaque below the strip, the tool buttons where they stand out of
+// the panel and the time gauge.
+inline constexpr HudBox kHudCoverBoxes[] = {
+    kHudTopStrip,       kHudScorePlaque,    kHudToolButtons[0], kHudToolButtons[1],
+    kHudToolButtons[2], kHudToolButtons[3], kHudTimeGauge};
 inline constexpr HudCircle kHudCoverCircles[] = {kHudToolPanel, kHudMenuButton, kHudStreakRim};
 
 // Whether the HUD hides any of the rectangle x0..x1 x y0..y1 of the frame.

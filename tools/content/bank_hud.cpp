@@ -1,7 +1,6 @@
 // Entry 37: the in-game interface. Absolute frames carry their screen position in the part
-// offset (the board draws them at (0, 0)); the geometry below is the one the board's code
-// fixes: dials around (56, 55) and (744, 55), and from the HUD's layout the game reads
-// (board/hud_layout.h) the tool buttons, the time gauge and the menu button.
+// offset (the board draws them at (0, 0)); where the dials, plaques, tool buttons, time gauge
+// and menu button stand comes from the HUD's layout the game reads (board/hud_layout.h).
 // Polished wood and brass, like the board's items: the top bar carries recessed plaques for
 // the score, the level's name and the three resources; the dials sit under glass in brass rims.
 #include <cmath>
@@ -13,7 +12,8 @@
 
 namespace {
 
-const double kDialX[2] = {56, 744}, kDialY = 55, kDialHole = 43;
+const double kDialX[2] = {kHudDugDial.x, kHudStreakDial.x}, kDialY = kHudDugDial.y, kDialHole = 43;
+static_assert(kHudDugDial.y == kHudStreakDial.y, "the top bar's dial holes share one line");
 constexpr uint32_t kBrass = 0xFFC8963C, kWood = 0xFF7A4C2A, kPlaque = 0xFF3A2416;
 
 void Fill(cairo_t* cr, uint32_t c) {
@@ -175,9 +175,10 @@ void MenuButton(cairo_t* cr, double cx, double cy) {
 // The frame drawn over the needles: top bar, plaques, dial rims and glass, the menu button.
 void HudFrame(cairo_t* cr, int, int) {
   TopBar(cr);
-  Plaque(cr, 198, 2, 108, 46);  // score
+  Plaque(cr, kHudScorePlaque.x, kHudScorePlaque.y, kHudScorePlaque.w, kHudScorePlaque.h);
   Plaque(cr, 326, 4, 112, 27);  // level
-  Plaque(cr, 444, 4, 226, 36);  // resources
+  Plaque(cr, kHudResourcePlaque.x, kHudResourcePlaque.y, kHudResourcePlaque.w,
+         kHudResourcePlaque.h);
   for (int k = 0; k < 3; ++k) {
     cairo_save(cr);
     cairo_translate(cr, 452 + 73 * k, 12);
@@ -243,7 +244,8 @@ DrawFn DialFace(bool streak) {
 void Dials(BankBuilder& b) {  // 0
   b.Anim({b.Single(800, 150, 0, 0, HudFrame),
           b.Single(40, 40, int(kHudMenuButton.x - 20), int(kHudMenuButton.y - 20), LitMenuButton),
-          b.Single(92, 92, 10, 9, DialFace(false)), b.Single(92, 92, 698, 9, DialFace(true)),
+          b.Single(92, 92, int(kHudDugDial.x - 46), int(kHudDugDial.y - 46), DialFace(false)),
+          b.Single(92, 92, int(kHudStreakDial.x - 46), int(kHudStreakDial.y - 46), DialFace(true)),
           b.Single(8, 44, -4, -40,
                    [](cairo_t* cr, int w, int h) { DrawNeedle(cr, w, h, 0xFFD03A2E); }),
           b.Single(8, 44, -4, -40,
@@ -388,20 +390,21 @@ void ChargeGauge(cairo_t* cr, int, int) {
 void ToolButton(BankBuilder& b, int tool) {  // 3-6
   std::vector<int> s;
   // white and grey only: the board tints it with the colour of the items that charge it
-  s.push_back(b.Single(40, 40, kHudToolX[tool], kHudToolY[tool], [tool](cairo_t* cr, int, int) {
-    Volume(cr,
-           [](cairo_t* c) {
-             cairo_new_sub_path(c);
-             cairo_arc(c, 20, 20, 18.5, 0, 2 * M_PI);
-           },
-           0xFFE4E4E4, {1.6, 0.35, 0.6, 0.7, 0});
-    cairo_new_path(cr);
-    cairo_arc(cr, 20, 20, 14.5, 0, 2 * M_PI);
-    cairo_set_line_width(cr, 1.2);
-    SetColour(cr, 0x70000000);
-    cairo_stroke(cr);
-    EngravedIcon(cr, tool);
-  }));
+  s.push_back(b.Single(40, 40, int(kHudToolButtons[tool].x), int(kHudToolButtons[tool].y),
+                       [tool](cairo_t* cr, int, int) {
+                         Volume(cr,
+                                [](cairo_t* c) {
+                                  cairo_new_sub_path(c);
+                                  cairo_arc(c, 20, 20, 18.5, 0, 2 * M_PI);
+                                },
+                                0xFFE4E4E4, {1.6, 0.35, 0.6, 0.7, 0});
+                         cairo_new_path(cr);
+                         cairo_arc(cr, 20, 20, 14.5, 0, 2 * M_PI);
+                         cairo_set_line_width(cr, 1.2);
+                         SetColour(cr, 0x70000000);
+                         cairo_stroke(cr);
+                         EngravedIcon(cr, tool);
+                       }));
   s.push_back(b.Corner(40, 47, ChargeGauge));
   s.push_back(b.Corner(2, 2, [](cairo_t*, int, int) {}));  // unused look
   for (int pips = 1; pips <= 3; ++pips) {
@@ -647,8 +650,9 @@ DrawFn HintRing() {
 
 void BuildHudBank(BankBuilder& b) {
   Dials(b);  // 0
-  b.Anim({b.Single(110, 110, 689, 0, StreakRing(false)),
-          b.Single(110, 110, 689, 0, StreakRing(true))});                                   // 1
+  const int ringX = int(kHudStreakDial.x - 55), ringY = int(kHudStreakDial.y - 55);
+  b.Anim({b.Single(110, 110, ringX, ringY, StreakRing(false)),
+          b.Single(110, 110, ringX, ringY, StreakRing(true))});                             // 1
   TimeGauge(b);                                                                             // 2
   for (int t = 0; t < 4; ++t) ToolButton(b, t);                                             // 3-6
   b.Anim({b.Single(420, 120, 0, 0, BoardPanel(4, 345)), b.Single(36, 24, 0, 89, LitTab)});  // 7
