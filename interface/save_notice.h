@@ -7,16 +7,18 @@
 // with the old screen's windows. Its text goes into string slot 238, the quit window's into 239.
 #pragma once
 #include <string>
-#include <string_view>
+
+#include "interface/notice_text.h"
 
 class CInterfaceWindow;
 
-// A folder as a notice shows it: on lines of its own of at most `lineUnits` characters, broken
-// after a '/' where one is, a path of more than three lines with its start dropped for "...".
-std::u16string NoticeFolderText(std::u16string_view folder, size_t lineUnits = 38);
-// Queues a notice (one already waiting is kept, this one follows it). `savesOff`: it says
-// already that nothing is saved, so a failing save later needs no notice of its own.
-void QueueFileNotice(const std::u16string& text, bool savesOff);
+// Characters of a folder's line in the notice's window.
+inline constexpr size_t kNoticeFolderLine = 38;
+
+// Queues a notice: string `textId` with its fields, filled in when it opens (one already waiting
+// is kept, this one follows it). `savesOff`: it says already that nothing is saved, so a failing
+// save later needs no notice of its own.
+void QueueFileNotice(int textId, NoticeFields fields, bool savesOff);
 // A record write failed with the errno. The first of a run gets a notice naming the folder and
 // the reason.
 void NoteSaveFailed(const std::u16string& path, int error);

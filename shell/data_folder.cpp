@@ -12,31 +12,34 @@ namespace {
 
 std::u16string Why(const os::FolderChoice& choice) { return crt::FromUtf8(choice.why); }
 
-// What the player is told about the folder; empty when all is well (or only the log needs it).
-std::u16string FolderNotice(const os::FolderChoice& choice) {
+NoticeField Folder(const char16_t* name, const std::u16string& folder) {
+  return {name, folder, kNoticeFolderLine};
+}
+
+// Queues what the player is told about the folder, if anything (all is well, or only the log
+// needs it).
+void QueueFolderNotice(const os::FolderChoice& choice) {
   switch (choice.state) {
     case os::FolderState::ReadOnly:
-      return crt::Format(
-          u"Your games are in\n%s\nbut it cannot be written (%s). You can play on, "
-          u"but nothing is saved until the game can write there.",
-          NoticeFolderText(choice.folder), Why(choice));
+      return QueueFileNotice(TEXT_FOLDER_READ_ONLY,
+                             {Folder(u"folder", choice.folder), {u"why", Why(choice)}}, true);
     case os::FolderState::Fallback:
       // With no home at all the folder beside the game is simply the place: the log says so.
-      if (choice.wanted.empty()) return {};
-      return crt::Format(u"Your games cannot be kept in\n%s\n(%s), so they are kept in\n%s",
-                         NoticeFolderText(choice.wanted), Why(choice),
-                         NoticeFolderText(choice.folder));
+      if (choice.wanted.empty()) return;
+      return QueueFileNotice(TEXT_FOLDER_FALLBACK,
+                             {Folder(u"wanted", choice.wanted),
+                              {u"why", Why(choice)},
+                              Folder(u"folder", choice.folder)},
+                             false);
     case os::FolderState::None:
-      return crt::Format(
-          u"Your games cannot be saved: %s, nor\n%s\nbeside the game (%s). You can "
-          u"play, but nothing is saved.",
-          choice.wanted.empty() ? Why(choice)
-                                : crt::Format(u"their folder\n%s\ncannot be made (%s)",
-                                              NoticeFolderText(choice.wanted), Why(choice)),
-          NoticeFolderText(choice.folder), crt::FromUtf8(choice.fallbackWhy));
+      return QueueFileNotice(choice.wanted.empty() ? TEXT_FOLDER_NONE_NO_HOME : TEXT_FOLDER_NONE,
+                             {Folder(u"wanted", choice.wanted),
+                              {u"why", Why(choice)},
+                              Folder(u"folder", choice.folder),
+                              {u"fallbackWhy", crt::FromUtf8(choice.fallbackWhy)}},
+                             true);
     case os::FolderState::Writable: break;
   }
-  return {};
 }
 
 // A run that cannot save for now: every write waits in memory, and the player is told why. Each
@@ -44,7 +47,7 @@ std::u16string FolderNotice(const os::FolderChoice& choice) {
 // or made at all) takes the saves from then on, with the lock that keeps a second copy out.
 void PlayUnsaved(const os::FolderChoice& choice) {
   HoldRecordWrites([] { return os::LockFolder(g_szUserDataPath) == os::FolderLock::Taken; });
-  QueueFileNotice(FolderNotice(choice), true);
+  QueueFolderNotice(choice);
 }
 
 }  // namespace
@@ -67,10 +70,7 @@ bool TakeFolderLock() {
   }
   std::string why;
   switch (os::LockFolder(g_szUserDataPath, &why)) {
-    case os::FolderLock::Taken:
-      if (const std::u16string text = FolderNotice(choice); !text.empty())
-        QueueFileNotice(text, choice.state == os::FolderState::ReadOnly);
-      return true;
+    case os::FolderLock::Taken: QueueFolderNotice(choice); return true;
     case os::FolderLock::HeldElsewhere:
       os::ShowError(u"Orvandel",
                     u"Orvandel is already running for this user. Only one copy of the game can use "

@@ -111,8 +111,12 @@ TEST(BuiltStrings, TableShapeAlphabetAndSlots) {
   const std::u16string& a = f.alphabet;
   for (size_t i = 0; i < a.size(); ++i) {
     EXPECT_EQ(a.find(a[i]), i) << "character twice";
-    EXPECT_TRUE(a[i] > u' ' && a[i] < 0x7F) << i;
+    EXPECT_TRUE((a[i] > u' ' && a[i] < 0x7F) || (a[i] > 0xA0 && a[i] != 0xAD)) << i;
   }
+  // What paths hold: every printable ASCII character and the letters of home folders.
+  for (char16_t c = u'!'; c < 0x7F; ++c) EXPECT_NE(a.find(c), std::u16string::npos) << int(c);
+  for (char16_t c : std::u16string(u"\u00e9\u00f8\u00df\u0142\u0131\u0160"))
+    EXPECT_NE(a.find(c), std::u16string::npos) << int(c);
   EXPECT_EQ(a.at(75), u'|') << "the edit control draws code 75 as its caret";
   for (char16_t c :
        std::u16string(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.%+-/!x"))
@@ -175,6 +179,14 @@ TEST(BuiltFonts, GlyphTablesFillTheLineBox) {
           x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     EXPECT_LE(x1 - x0, 6);
     EXPECT_GE(y1 - y0, r.h / 2);
+    // Every character of the alphabet is drawn: none stands blank for one the face lacks.
+    for (size_t i = 0; i < n; ++i) {
+      const Rect& glyph = g.rects.at(i);
+      int ink = 0;
+      for (int y = 0; y < glyph.h; ++y)
+        for (int x = 0; x < glyph.w; ++x) ink += img.Alpha(glyph.x + x, glyph.y + y) > 128;
+      EXPECT_GT(ink, 0) << "U+" << std::hex << int(Strings().alphabet[i]);
+    }
   }
 }
 

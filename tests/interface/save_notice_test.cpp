@@ -1,11 +1,13 @@
 // How a notice shows a folder: the window draws wrapped text broken at spaces only, and a path has
-// none, so the notice breaks it itself.
+// none, so the notice breaks it itself; and how its sentence from the string table takes its
+// fields, every character of them in a form the fonts draw.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "interface/save_notice.h"
+#include "media/string_table.h"
 #include "platform/crt.h"
 
 namespace {
@@ -40,6 +42,45 @@ TEST(NoticeFolderText, BreaksAPathAfterItsSlashesToFitAndKeepsTheEndOfALongOne) 
     EXPECT_EQ(lines, c.expected);
     for (const std::string& line : lines) EXPECT_LE(line.size(), c.line);
   }
+}
+
+// A table whose alphabet lacks what a path may hold ('_', letters beyond ASCII) stands in for a
+// font that cannot draw them: those come out as their code points, never as a blank.
+TEST(NoticeText, FillsEveryFieldOnceWithWhatTheFontsDraw) {
+  CStringTable strings;
+  strings.m_Alphabet = u"abcdefghijklmnopqrstuvwxyz/.(){}[]+U0123456789ABCDEF";
+  strings.m_nAlphabetSize = int(strings.m_Alphabet.size());
+  strings.m_nCount = MAX_STRING_ID + 1;
+  strings.m_Glyphs.resize(size_t(strings.m_nCount));
+  strings.m_Texts.resize(size_t(strings.m_nCount));
+  strings.SetString(TEXT_SAVE_FAILED, u"in\n{folder}\n({why}) {folder} {other}");
+  g_pStrings = &strings;
+  struct Case {
+    std::u16string folder;
+    size_t lineUnits;
+    bool onScreen;
+    std::u16string expected;
+  } cases[] = {
+      {u"/home/a_b/", 0, true, u"in\n/home/a[U+005F]b/\n(full) /home/a[U+005F]b/ {other}"},
+      {u"/h/\u00e9\u4e2d\U0001F600/", 0, true,
+       u"in\n/h/[U+00E9][U+4E2D][U+1F600]/\n(full) /h/[U+00E9][U+4E2D][U+1F600]/ {other}"},
+      // a lone half of a pair is a character of its own
+      {u"/\xD800x/", 0, true, u"in\n/[U+D800]x/\n(full) /[U+D800]x/ {other}"},
+      // a field's own braces are never filled again
+      {u"/{why}/", 0, true, u"in\n/{why}/\n(full) /{why}/ {other}"},
+      {u"/aaaa/bbbb/", 6, true, u"in\n/aaaa/\nbbbb/\n(full) /aaaa/\nbbbb/ {other}"},
+      // a box the system draws shows the folder as it is, on one line
+      {u"/a_b/\u4e2d/", 6, false, u"in\n/a_b/\u4e2d/\n(full) /a_b/\u4e2d/ {other}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(crt::ToUtf8(c.folder));
+    EXPECT_EQ(NoticeText(TEXT_SAVE_FAILED, {{u"folder", c.folder, c.lineUnits}, {u"why", u"full"}},
+                         c.onScreen),
+              c.expected);
+  }
+  EXPECT_EQ(NoticeText(TEXT_QUIT_NOTHING_SAVED, {{u"folder", u"x"}}, true), u"");
+  g_pStrings = nullptr;
+  EXPECT_EQ(NoticeText(TEXT_SAVE_FAILED, {}, true), u"");
 }
 
 }  // namespace

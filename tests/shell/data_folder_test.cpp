@@ -19,6 +19,7 @@
 #include "interface/record_files.h"
 #include "interface/records.h"
 #include "interface/save_notice.h"
+#include "media/bitmap_font.h"
 #include "media/string_table.h"
 #include "platform/app.h"
 #include "platform/crt.h"
@@ -236,6 +237,33 @@ TEST(DataFolder, WhatKeepsTheUsualFolderFromUseIsNamedAndTheGamesAreSavedBesideT
   }
   EXPECT_EQ(ReadNative(temp.native() + "file/Orvandel"), "x");
   EXPECT_FALSE(fs::exists(tooLong.substr(0, 255)));
+}
+
+// A notice names its folders in full as the font draws them: '_', '~', letters beyond ASCII are
+// glyphs of the font, and a character it has none for reads as its code point, never as a blank.
+TEST(DataFolder, TheNoticeDrawsEveryCharacterOfItsFolders) {
+  TempFolder temp;
+  WriteBytes(temp.native() + "file", {'x'});
+  const std::string exe = temp.native() + "x_y~J\u00f8rn \u4e2d/";
+  // The notice's text as the font lays it out: its glyph codes, read back through the alphabet.
+  std::u16string read;
+  Seen seen;
+  harness::Options options = FromEnvironment(1000, seen, temp.native() + "file", exe);
+  options.onFrame = [&, next = options.onFrame](int frame) {
+    next(frame);
+    if (!read.empty() || !g_InterfaceManager.GetWindow(WND_FILE_NOTICE)) return;
+    const uint16_t* glyphs = g_pStrings->GetGlyphs(238);
+    for (int i = 0; i < g_pStrings->GetLength(238); ++i) {
+      if (glyphs[i] == GLYPH_NEWLINE) continue;
+      read += g_Fonts[1].IsGlyph(glyphs[i]) ? g_pStrings->m_Alphabet.at(glyphs[i]) : u' ';
+    }
+  };
+  EXPECT_EQ(harness::Run(options), 0);
+  // Blanks only where the text has its spaces.
+  const std::string t = temp.native();
+  EXPECT_EQ(crt::ToUtf8(read), "Your games cannot be kept in" + t + "file/Orvandel/(\"" + t +
+                                   "file\" is a file, not a folder), so they are kept in" + t +
+                                   "x_y~J\u00f8rn [U+4E2D]/UserData/");
 }
 
 // Games kept beside the executable (an earlier start could not make the usual folder) stay there

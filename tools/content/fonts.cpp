@@ -123,7 +123,14 @@ bool BuildFont(int font, BuiltFont* out) {
 
   const std::u16string& abc = Alphabet();
   std::vector<GlyphCell> cells;
-  for (char16_t c : abc) cells.push_back(RenderGlyph(ft.face, style, c, baseline));
+  for (char16_t c : abc) {
+    // A character the face lacks would draw as its box: the alphabet must not list it.
+    if (FT_Get_Char_Index(ft.face, c) == 0) {
+      std::fprintf(stderr, "fonts: %s has no glyph for U+%04X\n", style.file, unsigned(c));
+      return false;
+    }
+    cells.push_back(RenderGlyph(ft.face, style, c, baseline));
+  }
 
   SprBank bank;
   bank.flags = spr::kRects | spr::kParts;  // 0x000A: no names, no texture ids, no extras

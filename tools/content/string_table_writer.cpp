@@ -5,8 +5,16 @@
 #include "byte_writer.h"
 
 const std::u16string& Alphabet() {
-  static const std::u16string kAlphabet =
-      u"mabcdefghijklnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,!?'-+/%:()\"|&;*=";
+  static const std::u16string kAlphabet = [] {
+    std::u16string abc =
+        u"mabcdefghijklnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,!?'-+/%:()\"|&;*="
+        u"#$<>@[\\]^_`{}~";
+    // The letters and signs of Latin-1 and Latin Extended-A, so a folder named after a player
+    // (a home folder, a user name) shows as it is written; the soft hyphen draws nothing.
+    for (char16_t c = 0xA1; c <= 0x17F; ++c)
+      if (c != 0xAD) abc += c;
+    return abc;
+  }();
   return kAlphabet;
 }
 

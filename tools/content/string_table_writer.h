@@ -12,7 +12,8 @@ constexpr uint16_t kGlyphSpace = 0xFFFF;
 constexpr uint16_t kGlyphNewline = 0xFFFE;
 
 // The game's alphabet: 'm' first (a third of its width is the space advance), then the other
-// letters, digits, punctuation, the caret '|' at 75 and four spare signs.
+// letters, digits, punctuation, the caret '|' at 75, four spare signs, the rest of printable
+// ASCII and the letters and signs of Latin-1 and Latin Extended-A (what paths hold most).
 const std::u16string& Alphabet();
 
 struct StringSource {
