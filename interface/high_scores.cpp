@@ -87,6 +87,13 @@ bool ReadRow(const uint8_t* p, int i, HighScoreEntry& row, DamageNotes& damage) 
   std::u16string units(kNameUnits, u'\0');
   for (size_t k = 0; k < kNameUnits; ++k) units[k] = char16_t(p[2 * k] | p[2 * k + 1] << 8);
   const std::u16string name = CopyName(units);
+  // The game writes a name and zeros after it: more units (twelve with no end, or units after
+  // the end) were written by something else, and what the row shows is cut from them.
+  std::u16string written = name;
+  written.resize(kNameUnits, u'\0');
+  if (written != units)
+    damage.Add(crt::Format(u"row %d's name runs on past its end and is cut to %d characters", i + 1,
+                           int(name.size())));
   row.name = WithoutForeignUnits(name);
   if (row.name.empty()) {
     damage.Add(crt::Format(u"row %d has no name and takes the default table's row", i + 1));
