@@ -1,9 +1,13 @@
 // Typing into edit fields: letters and digits of the game's alphabet, at most ten; Backspace
 // takes the last one back and Enter clicks the window's OK (control 22). Typing and keys reach
 // every edit of every window, whatever has the focus and however far it has faded, so letters
-// typed while the name box fades in are kept and a message over the name box does not stop the
-// next letter. Only Enter's click waits for the end of a screen transition, like every other
-// event: the click that creates a player starts one, so a key repeat cannot click twice.
+// typed while the name box fades in are kept. Only Enter's click waits for the end of a screen
+// transition, like every other event: the click that creates a player starts one, so a key repeat
+// cannot click twice.
+//
+// A message box (a name refused, a notice about the player's files) takes the keys while it is
+// up: Enter and Escape close it as its OK does once it can be clicked, and nothing reaches the
+// fields behind it, so a name is never changed unseen.
 #include <locale>
 #include <vector>
 
@@ -49,28 +53,47 @@ void ForEachEdit(const std::vector<CInterfaceWindow*>& windows, Visit visit) {
       if (pControl->m_nType == CT_EDIT) visit(*pWindow, *pControl);
 }
 
+// The message box on top that is not already closing, or null.
+CInterfaceWindow* MessageBoxUp(const std::vector<CInterfaceWindow*>& windows) {
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    CInterfaceWindow* pWindow = *it;
+    const bool bMessage = pWindow->m_nId == WND_MESSAGE || pWindow->m_nId == WND_FILE_NOTICE;
+    if (bMessage && !pWindow->m_bClosing) return pWindow;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void CInterfaceManager::OnChar(char16_t ch) {
-  if (!g_pStrings) return;
+  if (!g_pStrings || MessageBoxUp(m_Windows)) return;
   if (ch < 0x30 || !IsAlphanumeric(ch)) return;  // spaces and punctuation never
   const uint16_t glyph = g_pStrings->CharToGlyph(ch);
   if (glyph == GLYPH_NONE) return;
   ForEachEdit(m_Windows, [&](CInterfaceWindow&, CInterfaceControl& c) { TypeInto(c, ch, glyph); });
 }
 
-void CInterfaceManager::OnKeyDown(app::Key key) {
+bool CInterfaceManager::OnKeyDown(app::Key key) {
+  if (CInterfaceWindow* pMessage = MessageBoxUp(m_Windows)) {
+    const bool bCloses = key == app::Key::Enter || key == app::Key::Escape;
+    if (bCloses && TakesInput(pMessage)) {
+      QueueGuiEvent(UIE_CLICK, ID_CLOSE_MESSAGE, pMessage->m_nId, 0, true);
+      DispatchGuiEvents();
+    }
+    return true;
+  }
   if (key == app::Key::Backspace)
     ForEachEdit(m_Windows, [](CInterfaceWindow&, CInterfaceControl& c) { TakeBack(c); });
-  if (key != app::Key::Enter) return;
+  if (key != app::Key::Enter) return false;
   // One click per edit, each from the edit's window. The ids are taken first: a click may close
   // or open windows.
   std::vector<int> clickFrom;
   ForEachEdit(m_Windows,
               [&](CInterfaceWindow& w, CInterfaceControl&) { clickFrom.push_back(w.m_nId); });
   for (int nWindowId : clickFrom) {
-    if (g_Transition.bRunning) return;
+    if (g_Transition.bRunning) break;
     QueueGuiEvent(UIE_CLICK, ID_ENTER_CLICK, nWindowId, 0);
     DispatchGuiEvents();
   }
+  return false;
 }

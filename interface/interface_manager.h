@@ -253,9 +253,11 @@ class CInterfaceManager {
   void CloseTopWindow();                     // the topmost window not already closing
   void CloseAllWindows(bool bInstant);       // instant: no fade or slide out
   void CloseWindow(int nId, bool bFadeOut);  // the topmost with that id, never sliding out
-  void OnKeyDown(app::Key key);              // Backspace and Enter of every window's edits
-  void OnChar(char16_t ch);                  // letters and digits into every window's edits
-  void ShowTooltip(int nRow);                // -1: let the tooltip fade out
+  // Backspace and Enter of every window's edits, or Enter and Escape of a message box; true
+  // when a message box took the key.
+  bool OnKeyDown(app::Key key);
+  void OnChar(char16_t ch);  // letters and digits into every window's edits, none behind a message
+  void ShowTooltip(int nRow);  // -1: let the tooltip fade out
   // A control's tooltip, shown while it is hovered: moved off the title band of the control's
   // window (above the window where the screen has room, else below the band).
   void ShowTooltipFor(const CInterfaceControl& control);

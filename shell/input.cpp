@@ -31,9 +31,9 @@ void KeyboardProc(app::Key key, bool bKeyDown, bool bAltDown) {
     app::RequestQuit(0);
     return;
   }
-  g_InterfaceManager.OnKeyDown(key);
+  const bool bTaken = g_InterfaceManager.OnKeyDown(key);
   g_bKeyPressed = true;
-  if (key == app::Key::Escape) OpenPauseMenu();
+  if (key == app::Key::Escape && !bTaken) OpenPauseMenu();
 }
 
 void MsgProc(const app::Message& msg) {

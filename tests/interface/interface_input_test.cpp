@@ -291,7 +291,7 @@ TEST_F(Input, KeysReachEveryEditButEnterWaitsForTheTransition) {
   EXPECT_EQ(g_TestEvents, (std::vector<GuiEvent>{{UIE_CLICK, ID_ENTER_CLICK, 2, 0}}));
 
   CInterfaceWindow* other =
-      Open({17, 0, 0, CT_PANEL, 0, 0, 0, 10, 10, 3, CT_EDIT, 32, 35, 320, 285, -1, -1});
+      Open({12, 0, 0, CT_PANEL, 0, 0, 0, 10, 10, 3, CT_EDIT, 32, 35, 320, 285, -1, -1});
   g_InterfaceManager.OnChar(u'b');
   EXPECT_EQ(Control(name, 0)->m_nLength, 2);
   EXPECT_EQ(Control(other, 1)->m_nLength, 1);
@@ -301,7 +301,7 @@ TEST_F(Input, KeysReachEveryEditButEnterWaitsForTheTransition) {
   g_TestEvents.clear();
   g_InterfaceManager.OnKeyDown(app::Key::Enter);
   EXPECT_EQ(g_TestEvents, (std::vector<GuiEvent>{{UIE_CLICK, ID_ENTER_CLICK, 2, 0},
-                                                 {UIE_CLICK, ID_ENTER_CLICK, 17, 0}}));
+                                                 {UIE_CLICK, ID_ENTER_CLICK, 12, 0}}));
 
   // A click that starts a transition is the last: the second edit's waits, as does every Enter
   // until the transition ends, while typing and Backspace go on.
