@@ -488,29 +488,32 @@ TEST(MenuFrames, ANameTypedWhileTheNameEntryFadesInIsKept) {
   EXPECT_TRUE(std::filesystem::exists(user.native() + "Ann.sav"));
 }
 
-// Two letters and Enter bring up "name too short"; with the message still up, a third letter
-// goes into the name beneath it and Enter creates the player.
-TEST(MenuFrames, AThirdLetterAndEnterUnderTheTooShortMessageCreateThePlayer) {
+// Two letters and Enter bring up "name too short"; with the message up a letter does not reach
+// the name beneath it, Enter closes the message, and then a third letter and Enter create the
+// player.
+TEST(MenuFrames, EnterClosesTheTooShortMessageAndAThirdLetterThenCreatesThePlayer) {
   TempFolder user;
   WriteNative(user.native() + "users.dat", UsersFile({"mira"}, -1));
   GameRun run(user);
   int shortText = 0;
-  std::u16string typed;
+  std::u16string typedUnder, typed;
   std::vector<std::u16string> players;
   bool bWindowsGone = false;
   const int f = kMenuFrame;
   run.onFrame = [&](int frame) {
     if (frame == f + 30) shortText = MessageText();
-    if (frame == f + 31) typed = NameTyped();
-    if (frame == f + 119) {
+    if (frame == f + 31) typedUnder = NameTyped();
+    if (frame == f + 51) typed = NameTyped();
+    if (frame == f + 139) {
       players = Players();
       bWindowsGone = OpenWindows(WND_ENTER_NAME).empty() && OpenWindows(WND_MESSAGE).empty();
     }
   };
-  run.Run(f + 120, std::to_string(f + 5) + " text ab\n" + std::to_string(f + 10) + " key enter\n" +
-                       std::to_string(f + 31) + " text c\n" + std::to_string(f + 32) +
-                       " key enter\n");
+  auto at = [&](int frame, const char* what) { return std::to_string(f + frame) + what; };
+  run.Run(f + 140, at(5, " text ab\n") + at(10, " key enter\n") + at(31, " text x\n") +
+                       at(50, " key enter\n") + at(51, " text c\n") + at(52, " key enter\n"));
   EXPECT_EQ(shortText, 41);
+  EXPECT_EQ(typedUnder, u"ab");
   EXPECT_EQ(typed, u"abc");
   EXPECT_EQ(players, (std::vector<std::u16string>{u"mira", u"abc", u"current 1"}));
   EXPECT_TRUE(std::filesystem::exists(user.native() + "abc.sav"));
