@@ -112,7 +112,8 @@ void AfterWrite(const std::u16string& written) {
   for (const WaitingWrite& w : s_recordFiles.waiting)
     if (MayWriteRecordFile(w.path)) return;
   s_recordFiles.failing = s_recordFiles.failureLogged = false;
-  LogErrorW(u"The saves are written to %s again: nothing that waited is lost\n", written);
+  LogErrorW(u"The saves are written to %s again: nothing that waited is lost\n",
+            written.substr(0, written.rfind(u'/') + 1));
   NoteSavesWritten(written);
 }
 

@@ -110,6 +110,25 @@ TEST(WaitingWrites, ADeletedPlayersWaitingSaveNeverComesBack) {
   EXPECT_EQ(g_Users[0].name, u"Bob");
 }
 
+// A disk with room for the settings but not for a save: a settings save that goes through while
+// Ann's save still waits is not taken for the end of the trouble; the save that follows it is.
+TEST(WaitingWrites, OnlyTheWriteAfterWhichNothingWaitsIsToldAsTheEnd) {
+  AnnsSaveWaits run;
+  run.fullDisk.reset();
+  run.fullDisk.emplace(100);
+  run.log.clear();
+  g_fMusicVolume = 0.5f;
+  SaveSettings();
+  EXPECT_EQ(run.folder.Read("user/settings.dat").size(), 10u);
+  EXPECT_TRUE(RecordWritesPending());
+  EXPECT_TRUE(run.log.empty()) << run.log[0];
+  run.fullDisk.reset();
+  SaveProgress();
+  ASSERT_EQ(run.log.size(), 1u);
+  EXPECT_NE(run.log[0].find("nothing that waited is lost"), std::string::npos) << run.log[0];
+  EXPECT_EQ(run.OnDisk("Ann"), 11);
+}
+
 // A write that changes nothing is not made, so nothing waits for it: the settings saved again as
 // they are (as every start in full screen does), or put back as they were before the next save.
 // A file that was not there waits with its defaults, which lose nothing, and is written once there
@@ -130,9 +149,11 @@ TEST(WaitingWrites, OnlyAWriteThatChangesSomethingWaitsOrCountsAsLost) {
   SaveSettings();
   EXPECT_TRUE(RecordWritesPending());
   EXPECT_EQ(log.size(), 1u) << "the first failure is logged";
-  g_fMusicVolume = 0.75f;
+  g_fMusicVolume = 0.6f;
   SaveSettings();
   EXPECT_EQ(log.size(), 1u) << "one line until a save goes through";
+  g_fMusicVolume = 0.75f;
+  SaveSettings();
   EXPECT_FALSE(RecordWritesPending());
   EXPECT_EQ(folder.Read("user/settings.dat"), settings);
 

@@ -20,6 +20,7 @@
 #include "interface/save_notice.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
+#include "platform/os.h"
 #include "shell/screens.h"
 #include "tests/platform/temp_folder.h"
 #include "tools/harness/harness.h"
@@ -197,7 +198,7 @@ TEST(DamagedRecords, ASaveThatCannotBeReadIsNeverWrittenOver) {
 
 // The high scores and the settings cannot be read: the game starts on their defaults, which it
 // would write at once for missing files (the table on loading, the settings on the switch to full
-// screen), and leaves both files as they were.
+// screen), and leaves both files as they were; the end says nothing is lost, as nothing was.
 TEST(DamagedRecords, HighScoresAndSettingsThatCannotBeReadAreNeverWrittenOver) {
   for (const Unreadable& way : kUnreadable) {
     SCOPED_TRACE(way.what);
@@ -224,6 +225,8 @@ TEST(DamagedRecords, HighScoresAndSettingsThatCannotBeReadAreNeverWrittenOver) {
     EXPECT_TRUE(sawMenu);
     EXPECT_EQ(g_HighScores[0].score, 1000000u) << "the default table is in use";
     EXPECT_EQ(g_fMusicVolume, 0.75f) << "the default settings are in use";
+    // The defaults saved in their place are what the game uses there: nothing is lost.
+    EXPECT_TRUE(os::TestRecord().boxes.empty());
     for (int i = 0; i < 2; ++i) {
       SCOPED_TRACE(files[i]);
       EXPECT_TRUE(Contents(files[i]) == before[i]) << "written over";
