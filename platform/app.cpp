@@ -186,7 +186,7 @@ bool NoDisplay() {
 // Its 2D fast path ("no_rast_linear" turns it off) takes a 64-pixel tile only when everything
 // drawn into it can go that way, and rounds blends a level or so apart from the general path. So
 // one sprite's edge could come out a level apart depending on what else shares its tile and on
-// where a copy splits the frame, and the frame's caches (gfx_prefix.h, gfx_layer.h) could not
+// where a copy splits the frame, and the frame's caches (gfx_cached_start.h, gfx_layer.h) could not
 // promise exactly the pixels of a whole redraw. Without it every pixel is drawn one way. With the
 // frame damage that costs the town, the picture boards and the busiest level nothing measurable;
 // a light level pays about a quarter more for it and the main menu, where half the frame changes

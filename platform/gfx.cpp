@@ -8,11 +8,11 @@
 #include <new>
 #include <utility>
 
+#include "platform/gfx_cached_start.h"
 #include "platform/gfx_damage.h"
 #include "platform/gfx_gl.h"
 #include "platform/gfx_internal.h"
 #include "platform/gfx_layer.h"
-#include "platform/gfx_prefix.h"
 #include "platform/image.h"
 #include "platform/os.h"
 #include "platform/record.h"
@@ -108,10 +108,10 @@ struct Dev {
 
 // Never destroyed: game objects with static storage (the texture managers) release their
 // textures from their destructors at exit, in no fixed order relative to this file.
-Dev& d = *new Dev;
+Dev& device = *new Dev;
 bool rasterizerThreads = false;  // told before the device is made: kept through its resets
 
-bool UsesGl() { return d.live && d.backend == Backend::OpenGL; }
+bool UsesGl() { return device.live && device.backend == Backend::OpenGL; }
 
 DeviceState InitialState() {
   DeviceState s{};
@@ -131,7 +131,7 @@ DeviceState InitialState() {
 record::Call Make(record::Op op) {
   record::Call c;
   c.op = op;
-  c.spritesQueued = d.queuedSprites > 0;
+  c.spritesQueued = device.queuedSprites > 0;
   return c;
 }
 
@@ -157,53 +157,55 @@ void LogRelease(record::Op op, uint32_t id, bool wasLive) {
 bool ValidStage(int stage) { return stage == 0 || stage == 1; }
 
 unsigned GlTexture(TextureId id) {
-  Texture* t = d.textures.Get(id);
+  Texture* t = device.textures.Get(id);
   return t ? t->gl : 0;
 }
 
-gl::Bound Resolve() { return {{GlTexture(d.state.texture[0]), GlTexture(d.state.texture[1])}}; }
+gl::Bound Resolve() {
+  return {{GlTexture(device.state.texture[0]), GlTexture(device.state.texture[1])}};
+}
 
 }  // namespace
 
 // ---- device -------------------------------------------------------------------------------------
 
 int CreateDevice(Backend backend) {
-  if (d.live) return kFail;
+  if (device.live) return kFail;
   if (backend == Backend::OpenGL && !gl::Init(rasterizerThreads)) return kUnsupported;
-  d = Dev{};
+  device = Dev{};
   damage::Reset();
-  prefix::Reset();
-  d.live = true;
-  d.backend = backend;
-  d.state = InitialState();
-  d.drawnSaves = prefix::Saves(), d.drawnCopied = layer::CopiedPixels();
+  cached_start::Reset();
+  device.live = true;
+  device.backend = backend;
+  device.state = InitialState();
+  device.drawnSaves = cached_start::Saves(), device.drawnCopied = layer::CopiedPixels();
   return kOk;
 }
 
 void DestroyDevice() {
-  if (!d.live) return;
+  if (!device.live) return;
   if (UsesGl()) {
-    d.textures.ForEach([](Texture& t) { gl::DeleteTexture(t.gl); });
-    d.vertexBuffers.ForEach([](Buffer& b) { gl::DeleteBuffer(b.gl); });
-    d.indexBuffers.ForEach([](Buffer& b) { gl::DeleteBuffer(b.gl); });
+    device.textures.ForEach([](Texture& t) { gl::DeleteTexture(t.gl); });
+    device.vertexBuffers.ForEach([](Buffer& b) { gl::DeleteBuffer(b.gl); });
+    device.indexBuffers.ForEach([](Buffer& b) { gl::DeleteBuffer(b.gl); });
     gl::Shutdown();
   }
   damage::Reset();
-  prefix::Reset();
-  d = Dev{};
+  cached_start::Reset();
+  device = Dev{};
 }
 
-bool HasDevice() { return d.live; }
+bool HasDevice() { return device.live; }
 
 void SetRasterizerThreads(bool own) { rasterizerThreads = own; }
 
 // The token only has to be non-null and stable while the device lives.
-Device* GetDevice() { return d.live ? reinterpret_cast<Device*>(&d) : nullptr; }
+Device* GetDevice() { return device.live ? reinterpret_cast<Device*>(&device) : nullptr; }
 
-Backend CurrentBackend() { return d.backend; }
+Backend CurrentBackend() { return device.backend; }
 
 Caps GetCaps() {
-  if (!d.live) return {0, 0};
+  if (!device.live) return {0, 0};
   int n = UsesGl() ? gl::MaxTextureSize() : 4096;
   return {n, n};
 }
@@ -216,22 +218,22 @@ int AddTexture(int width, int height, const uint8_t* rgba, TextureId* id, int im
   *id = 0;
   int result = kOk;
   int limit = GetCaps().maxTextureWidth;
-  if (!d.live)
+  if (!device.live)
     result = kFail;
   else if (width <= 0 || height <= 0 || width > limit || height > limit)
     result = kInvalidArg;
-  else if (d.fail.textureCountdown > 0 && --d.fail.textureCountdown == 0)
+  else if (device.fail.textureCountdown > 0 && --device.fail.textureCountdown == 0)
     result = kOutOfMemory;
   Texture t{0, width, height};
   if (result == kOk && UsesGl()) {
     t.gl = gl::CreateTexture(width, height, rgba);
     if (!t.gl) result = kOutOfMemory;
-    prefix::TexturesChanged();  // the name may be one a released texture had
+    cached_start::TexturesChanged();  // the name may be one a released texture had
     layer::TextureMade(t.gl, width, height, rgba);
     damage::TextureMade(t.gl, width, height, rgba);
   }
   if (result == kOk) {
-    *id = d.textures.Add(t);
+    *id = device.textures.Add(t);
     if (!*id) {
       gl::DeleteTexture(t.gl);
       result = kOutOfMemory;
@@ -255,7 +257,7 @@ int AddTexture(int width, int height, const uint8_t* rgba, TextureId* id, int im
 int CreateTextureFromImage(std::span<const uint8_t> file, TextureId* id, ImageInfo* info) {
   *id = 0;
   if (info) *info = {0, 0};
-  if (!d.live) return kFail;
+  if (!device.live) return kFail;
   // Short of memory a picture is a texture that failed, which every caller logs and carries on
   // from, never the end of the game.
   try {
@@ -275,7 +277,7 @@ int CreateTextureFromFile(std::u16string_view path, TextureId* id, ImageInfo* in
   *id = 0;
   if (info) *info = {0, 0};
   std::vector<uint8_t> bytes;
-  if (!d.live) return kFail;
+  if (!device.live) return kFail;
   // Far more than any picture of 4096 x 4096 texels takes, far less than a runaway file.
   if (!os::ReadWholeFile(path, bytes, size_t(64) << 20)) return kNotFound;
   return CreateTextureFromImage(bytes, id, info);
@@ -287,10 +289,10 @@ int CreateTexture(int width, int height, TextureId* id) {
 
 void ReleaseTexture(TextureId id) {
   Texture t;
-  bool live = d.textures.Remove(id, &t);
+  bool live = device.textures.Remove(id, &t);
   if (live && UsesGl()) {
     damage::Resolve();  // held-back draws may still sample it
-    prefix::TexturesChanged();
+    cached_start::TexturesChanged();
   }
   if (live && UsesGl()) layer::TextureGone(t.gl);
   if (live && UsesGl()) damage::TextureChanged(t.gl);
@@ -298,83 +300,83 @@ void ReleaseTexture(TextureId id) {
   LogRelease(record::Op::ReleaseTexture, id, live);
 }
 
-bool IsTexture(TextureId id) { return d.textures.Get(id) != nullptr; }
+bool IsTexture(TextureId id) { return device.textures.Get(id) != nullptr; }
 
 Size TextureSize(TextureId id) {
-  Texture* t = d.textures.Get(id);
+  Texture* t = device.textures.Get(id);
   return t ? Size{t->width, t->height} : Size{0, 0};
 }
 
 // ---- states -------------------------------------------------------------------------------------
 
-const DeviceState& GetState() { return d.state; }
+const DeviceState& GetState() { return device.state; }
 
 void SetCulling(Cull v) {
-  d.state.cull = v;
+  device.state.cull = v;
   LogState(record::State::Culling, int(v));
 }
 void SetLighting(bool on) {
-  d.state.lighting = on;
+  device.state.lighting = on;
   LogState(record::State::Lighting, on);
 }
 void SetShading(Shade v) {
-  d.state.shade = v;
+  device.state.shade = v;
   LogState(record::State::Shading, int(v));
 }
 void SetDepthTest(bool on) {
-  d.state.depthTest = on;
+  device.state.depthTest = on;
   LogState(record::State::DepthTest, on);
 }
 void SetDepthWrite(bool on) {
-  d.state.depthWrite = on;
+  device.state.depthWrite = on;
   LogState(record::State::DepthWrite, on);
 }
 void SetAlphaTest(bool on) {
-  d.state.alphaTest = on;
+  device.state.alphaTest = on;
   LogState(record::State::AlphaTest, on);
 }
 void SetBlending(bool on) {
-  d.state.blend = on;
+  device.state.blend = on;
   LogState(record::State::Blending, on);
 }
 void SetAmbient(uint32_t argb) {
-  d.state.ambient = argb;
+  device.state.ambient = argb;
   LogState(record::State::Ambient, int(argb));
 }
 
 void SetNormalizeNormals(bool on) {
-  d.state.normalizeNormals = on;
+  device.state.normalizeNormals = on;
   LogState(record::State::NormalizeNormals, on);
 }
 
 void SetBlendFactors(Blend source, Blend destination) {
-  d.state.source = source;
-  d.state.destination = destination;
+  device.state.source = source;
+  device.state.destination = destination;
   LogState(record::State::BlendFactors, int(source), int(destination));
 }
 
 void SetFilter(int stage, Filter f) {
   if (!ValidStage(stage)) return;
-  d.state.filter[stage] = f;
+  device.state.filter[stage] = f;
   LogState(record::State::Filter, int(f), 0, stage);
 }
 
 void SetAddressing(int stage, Address u, Address v) {
   if (!ValidStage(stage)) return;
-  d.state.addressU[stage] = u;
-  d.state.addressV[stage] = v;
+  device.state.addressU[stage] = u;
+  device.state.addressV[stage] = v;
   LogState(record::State::Addressing, int(u), int(v), stage);
 }
 
 void SetStage1Modulate(bool on) {
-  d.state.stage1Modulate = on;
+  device.state.stage1Modulate = on;
   LogState(record::State::Stage1Modulate, on);
 }
 
 void SetTexture(int stage, TextureId id) {
   if (!ValidStage(stage)) return;
-  d.state.texture[stage] = id;
-  if (stage == 0) d.textureSetSinceFlush = true;
+  device.state.texture[stage] = id;
+  if (stage == 0) device.textureSetSinceFlush = true;
   if (!record::On()) return;
   record::Call c = Make(record::Op::SetTexture);
   c.stage = stage;
@@ -384,9 +386,9 @@ void SetTexture(int stage, TextureId id) {
 
 void SetTransform(Matrix which, const Mat4& m) {
   switch (which) {
-    case Matrix::World: d.state.world = m; break;
-    case Matrix::View: d.state.view = m; break;
-    case Matrix::Projection: d.state.projection = m; break;
+    case Matrix::World: device.state.world = m; break;
+    case Matrix::View: device.state.view = m; break;
+    case Matrix::Projection: device.state.projection = m; break;
   }
   if (!record::On()) return;
   record::Call c = Make(record::Op::SetTransform);
@@ -397,25 +399,25 @@ void SetTransform(Matrix which, const Mat4& m) {
 
 Mat4 GetTransform(Matrix which) {
   switch (which) {
-    case Matrix::World: return d.state.world;
-    case Matrix::View: return d.state.view;
-    case Matrix::Projection: return d.state.projection;
+    case Matrix::World: return device.state.world;
+    case Matrix::View: return device.state.view;
+    case Matrix::Projection: return device.state.projection;
   }
   return Identity();
 }
 
 void SetMaterial(const Material& m) {
-  d.state.material = m;
+  device.state.material = m;
   if (record::On()) record::Log(Make(record::Op::SetMaterial));
 }
 
 void SetLight(const DirectionalLight& l) {
-  d.state.light = l;
+  device.state.light = l;
   if (record::On()) record::Log(Make(record::Op::SetLight));
 }
 
 void EnableLight(bool on) {
-  d.state.lightEnabled = on;
+  device.state.lightEnabled = on;
   if (!record::On()) return;
   record::Call c = Make(record::Op::EnableLight);
   c.value = on;
@@ -427,18 +429,19 @@ void EnableLight(bool on) {
 namespace {
 
 bool BoundTexturesStale() {
-  return (d.state.texture[0] && !IsTexture(d.state.texture[0])) ||
-         (d.state.stage1Modulate && d.state.texture[1] && !IsTexture(d.state.texture[1]));
+  return (device.state.texture[0] && !IsTexture(device.state.texture[0])) ||
+         (device.state.stage1Modulate && device.state.texture[1] &&
+          !IsTexture(device.state.texture[1]));
 }
 
 // What every direct draw records: the textures and the whole state it drew with.
 record::Call DrawRecord(record::Op op, int count) {
   record::Call c = Make(op);
   c.count = count;
-  c.id = d.state.texture[0];
-  c.id2 = d.state.texture[1];
-  c.device = d.state;
-  c.textureSetSinceFlush = d.textureSetSinceFlush;
+  c.id = device.state.texture[0];
+  c.id2 = device.state.texture[1];
+  c.device = device.state;
+  c.textureSetSinceFlush = device.textureSetSinceFlush;
   c.staleId = BoundTexturesStale();
   return c;
 }
@@ -468,33 +471,33 @@ bool IndicesBelow(const uint16_t* indices, int count, int vertexCount) {
 }  // namespace
 
 int DrawScreen(Primitive p, const ScreenVertex* v, int n) {
-  if (!d.live) return kFail;
+  if (!device.live) return kFail;
   if (!v || !VertexCountFits(p, n)) return kInvalidArg;
   LogDraw(record::Op::DrawScreen, int(p), n, v, size_t(n) * sizeof *v, nullptr, 0);
   if (UsesGl() && !BoundTexturesStale())
-    damage::Screen(d.state, Resolve(), p, false, v, n, nullptr, 0);
+    damage::Screen(device.state, Resolve(), p, false, v, n, nullptr, 0);
   return kOk;
 }
 
 int DrawScreenIndexed(const ScreenVertex* v, int n, const uint16_t* indices, int triangles) {
-  if (!d.live) return kFail;
+  if (!device.live) return kFail;
   if (!v || !indices || n <= 0 || triangles <= 0 || !IndicesBelow(indices, triangles * 3, n))
     return kInvalidArg;
   LogDraw(record::Op::DrawScreenIndexed, int(Primitive::TriangleList), n, v, size_t(n) * sizeof *v,
           indices, size_t(triangles) * 6);
   if (UsesGl() && !BoundTexturesStale())
-    damage::Screen(d.state, Resolve(), Primitive::TriangleList, false, v, n, indices,
+    damage::Screen(device.state, Resolve(), Primitive::TriangleList, false, v, n, indices,
                    triangles * 3);
   return kOk;
 }
 
 int DrawScreen2(const ScreenVertex2* v, int n) {
-  if (!d.live) return kFail;
+  if (!device.live) return kFail;
   if (!v || !VertexCountFits(Primitive::TriangleList, n)) return kInvalidArg;
   LogDraw(record::Op::DrawScreen2, int(Primitive::TriangleList), n, v, size_t(n) * sizeof *v,
           nullptr, 0);
   if (UsesGl() && !BoundTexturesStale())
-    damage::Screen(d.state, Resolve(), Primitive::TriangleList, true, v, n, nullptr, 0);
+    damage::Screen(device.state, Resolve(), Primitive::TriangleList, true, v, n, nullptr, 0);
   return kOk;
 }
 
@@ -504,7 +507,7 @@ namespace {
 
 int AddBuffer(Table<Buffer>& table, size_t bytes, uint32_t* id) {
   *id = 0;
-  int result = !d.live ? kFail : bytes == 0 ? kInvalidArg : kOk;
+  int result = !device.live ? kFail : bytes == 0 ? kInvalidArg : kOk;
   if (result == kOk) {
     Buffer b;
     b.cpu.assign(bytes, 0);
@@ -525,7 +528,7 @@ int AddBuffer(Table<Buffer>& table, size_t bytes, uint32_t* id) {
 int LockBuffer(Table<Buffer>& table, uint32_t id, void** data) {
   *data = nullptr;
   Buffer* b = table.Get(id);
-  int result = !b ? kInvalidArg : d.fail.bufferLock ? kFail : kOk;
+  int result = !b ? kInvalidArg : device.fail.bufferLock ? kFail : kOk;
   if (result == kOk) {
     b->locked = true;
     *data = b->cpu.data();
@@ -562,26 +565,28 @@ void ReleaseBuffer(Table<Buffer>& table, uint32_t id) {
 }  // namespace
 
 int CreateVertexBuffer(size_t bytes, VertexBufferId* id) {
-  return AddBuffer(d.vertexBuffers, bytes, id);
+  return AddBuffer(device.vertexBuffers, bytes, id);
 }
 int CreateIndexBuffer(size_t bytes, IndexBufferId* id) {
-  return AddBuffer(d.indexBuffers, bytes, id);
+  return AddBuffer(device.indexBuffers, bytes, id);
 }
 int LockVertexBuffer(VertexBufferId id, void** data) {
-  return LockBuffer(d.vertexBuffers, id, data);
+  return LockBuffer(device.vertexBuffers, id, data);
 }
-int LockIndexBuffer(IndexBufferId id, void** data) { return LockBuffer(d.indexBuffers, id, data); }
-int UnlockVertexBuffer(VertexBufferId id) { return UnlockBuffer(d.vertexBuffers, id, false); }
-int UnlockIndexBuffer(IndexBufferId id) { return UnlockBuffer(d.indexBuffers, id, true); }
-void ReleaseVertexBuffer(VertexBufferId id) { ReleaseBuffer(d.vertexBuffers, id); }
-void ReleaseIndexBuffer(IndexBufferId id) { ReleaseBuffer(d.indexBuffers, id); }
+int LockIndexBuffer(IndexBufferId id, void** data) {
+  return LockBuffer(device.indexBuffers, id, data);
+}
+int UnlockVertexBuffer(VertexBufferId id) { return UnlockBuffer(device.vertexBuffers, id, false); }
+int UnlockIndexBuffer(IndexBufferId id) { return UnlockBuffer(device.indexBuffers, id, true); }
+void ReleaseVertexBuffer(VertexBufferId id) { ReleaseBuffer(device.vertexBuffers, id); }
+void ReleaseIndexBuffer(IndexBufferId id) { ReleaseBuffer(device.indexBuffers, id); }
 
 // The mesh's indices come from a file: they are checked against both the stated vertex count
 // and the buffer's real size before anything reaches the GPU.
 int DrawMesh(VertexBufferId vbId, IndexBufferId ibId, int vertexCount, int triangleCount) {
-  if (!d.live) return kFail;
-  Buffer* vb = d.vertexBuffers.Get(vbId);
-  Buffer* ib = d.indexBuffers.Get(ibId);
+  if (!device.live) return kFail;
+  Buffer* vb = device.vertexBuffers.Get(vbId);
+  Buffer* ib = device.indexBuffers.Get(ibId);
   bool stale = !vb || !ib;
   int result = kOk;
   if (stale) {
@@ -603,7 +608,7 @@ int DrawMesh(VertexBufferId vbId, IndexBufferId ibId, int vertexCount, int trian
   }
   // A buffer whose storage could not be had draws nothing rather than from memory not there.
   if (result == kOk && UsesGl() && !BoundTexturesStale() && vb->stored && ib->stored)
-    damage::Mesh(d.state, Resolve(), vb->gl, ib->gl, triangleCount * 3);
+    damage::Mesh(device.state, Resolve(), vb->gl, ib->gl, triangleCount * 3);
   return result;
 }
 
@@ -621,21 +626,21 @@ void LogPlain(record::Op op, uint32_t argb = 0) {
 }  // namespace
 
 int Clear(uint32_t argb, float depth) {
-  if (!d.live) return kFail;
+  if (!device.live) return kFail;
   LogPlain(record::Op::Clear, argb);
   if (UsesGl()) damage::Clear(argb, depth);
   return kOk;
 }
 
 int BeginScene() {
-  if (!d.live) return kFail;
+  if (!device.live) return kFail;
   LogPlain(record::Op::BeginScene);
   if (UsesGl()) gl::BindFrame();
   return kOk;
 }
 
 int EndScene() {
-  if (!d.live) return kFail;
+  if (!device.live) return kFail;
   LogPlain(record::Op::EndScene);
   return kOk;
 }
@@ -655,15 +660,15 @@ void ResolveFrame() {
 // saved in this frame.
 void NoteFrameDrawn() {
   const damage::Report r = damage::LastFrame();
-  const uint64_t saves = prefix::Saves(), copied = layer::CopiedPixels();
-  FrameDrawn& f = d.lastDrawn;
+  const uint64_t saves = cached_start::Saves(), copied = layer::CopiedPixels();
+  FrameDrawn& f = device.lastDrawn;
   f.drawn = true;
   f.partial = r.partial;
   f.squares = r.squares;
-  f.savedStart = !r.partial && saves != d.drawnSaves;
-  f.cachedStart = !r.partial && !f.savedStart && prefix::CachedDraws() > 0;
-  f.layer = copied != d.drawnCopied;
-  d.drawnSaves = saves, d.drawnCopied = copied;
+  f.savedStart = !r.partial && saves != device.drawnSaves;
+  f.cachedStart = !r.partial && !f.savedStart && cached_start::CachedDraws() > 0;
+  f.layer = copied != device.drawnCopied;
+  device.drawnSaves = saves, device.drawnCopied = copied;
 }
 
 void FenceFrame() {
@@ -673,10 +678,10 @@ void FenceFrame() {
   gl::FenceFrame();
 }
 
-FrameDrawn LastFrameDrawn() { return d.lastDrawn; }
+FrameDrawn LastFrameDrawn() { return device.lastDrawn; }
 
 bool ReadFrame(std::vector<uint8_t>& rgba) {
-  if (!d.live) return false;
+  if (!device.live) return false;
   LogPlain(record::Op::ReadFrame);
   if (UsesGl()) {
     damage::Resolve();
@@ -690,16 +695,16 @@ bool ReadFrame(std::vector<uint8_t>& rgba) {
 }
 
 int CopyFrameToTexture(TextureId id, Rect r) {
-  Texture* t = d.textures.Get(id);
+  Texture* t = device.textures.Get(id);
   int result = kOk;
-  if (!d.live)
+  if (!device.live)
     result = kFail;
   else if (!t)
     result = kInvalidArg;
   else if (r.left < 0 || r.top < 0 || r.right > t->width || r.bottom > t->height ||
            r.left >= r.right || r.top >= r.bottom)
     result = kInvalidArg;
-  else if (d.fail.capture)
+  else if (device.fail.capture)
     result = kFail;
   if (record::On()) {
     record::Call c = Make(record::Op::Capture);
@@ -712,7 +717,7 @@ int CopyFrameToTexture(TextureId id, Rect r) {
   if (result == kOk && UsesGl()) {
     damage::Resolve();
     gl::CopyFrame(t->gl, r);
-    prefix::TexturesChanged();
+    cached_start::TexturesChanged();
     layer::TextureGone(t->gl);
     damage::TextureChanged(t->gl);
   }
@@ -724,35 +729,36 @@ int CopyFrameToTexture(TextureId id, Rect r) {
 namespace internal {
 
 void DrawSprites(const SpriteVertex* vertices, int quadCount, const SpriteRun* runs, int runCount) {
-  d.textureSetSinceFlush = false;
+  device.textureSetSinceFlush = false;
   if (!UsesGl() || quadCount <= 0) return;
-  d.runNames.resize(size_t(runCount));
-  d.runSizes.resize(size_t(runCount));
+  device.runNames.resize(size_t(runCount));
+  device.runSizes.resize(size_t(runCount));
   for (int i = 0; i < runCount; ++i) {
-    d.runNames[size_t(i)] = GlTexture(runs[i].texture);
-    d.runSizes[size_t(i)] = TextureSize(runs[i].texture);
+    device.runNames[size_t(i)] = GlTexture(runs[i].texture);
+    device.runSizes[size_t(i)] = TextureSize(runs[i].texture);
   }
-  damage::Sprites(d.state, vertices, d.runNames.data(), d.runSizes.data(), runs, runCount);
+  damage::Sprites(device.state, vertices, device.runNames.data(), device.runSizes.data(), runs,
+                  runCount);
 }
 
-void SetQueuedSprites(int count) { d.queuedSprites = count; }
+void SetQueuedSprites(int count) { device.queuedSprites = count; }
 
 }  // namespace internal
 
 // ---- test hooks ---------------------------------------------------------------------------------
 
 namespace test {
-void FailTextureCreation(int nth) { d.fail.textureCountdown = nth; }
-void FailCapture(bool on) { d.fail.capture = on; }
-void FailSpriteBatchCreation(bool on) { d.fail.spriteBatch = on; }
-void FailBufferLock(bool on) { d.fail.bufferLock = on; }
-bool SpriteBatchCreationFails() { return d.fail.spriteBatch; }
-int CachedFrameStart() { return prefix::CachedDraws(); }
+void FailTextureCreation(int nth) { device.fail.textureCountdown = nth; }
+void FailCapture(bool on) { device.fail.capture = on; }
+void FailSpriteBatchCreation(bool on) { device.fail.spriteBatch = on; }
+void FailBufferLock(bool on) { device.fail.bufferLock = on; }
+bool SpriteBatchCreationFails() { return device.fail.spriteBatch; }
+int CachedFrameStart() { return cached_start::CachedDraws(); }
 int ScrollingLayerDraws() { return layer::SavedDraws(); }
 void DamageTracking(bool on) { damage::Enable(on); }
 void FrameCaches(bool on) {
   damage::Enable(on);
-  prefix::Enable(on);
+  cached_start::Enable(on);
 }
 void CheckFrameDamage(bool on) { damage::Check(on); }
 int FrameDamageMismatches() { return damage::Mismatches(); }
@@ -762,10 +768,10 @@ FrameDamage LastFrameDamage() {
 }
 void ResetAll() {
   DestroyDevice();
-  d = Dev{};
+  device = Dev{};
   rasterizerThreads = false;
   damage::ResetAll();
-  prefix::ResetAll();
+  cached_start::ResetAll();
 }
 }  // namespace test
 

@@ -229,7 +229,7 @@ void FrameCaches(bool on);        // off: no frame cache at all, every draw draw
 // What the last resolved frame drew again (platform/gfx_damage.h).
 struct FrameDamage {
   bool partial;                              // only the changed parts; else the whole frame
-  int draws, squares, rectangles, replayed;  // held draws, 32-pixel squares redrawn, ...
+  int draws, squares, rectangles, replayed;  // held draws, 64-pixel squares redrawn, ...
 };
 FrameDamage LastFrameDamage();
 // Every frame drawn in parts is drawn whole over it too, and compared: the frames that differed.

@@ -8,7 +8,7 @@
 
 #include "platform/gfx_hash.h"
 #include "platform/gfx_held.h"
-#include "platform/gfx_prefix.h"
+#include "platform/gfx_cached_start.h"
 
 namespace gfx::damage {
 namespace {
@@ -55,7 +55,7 @@ struct Content {
 };
 
 // A draw of the frame, held back until the frame is resolved, its state as the game set it.
-struct Held : cache::HeldDraw {
+struct TrackedDraw : cache::HeldDraw {
   uint64_t hash = 0;
   uint64_t whole = 0;  // the hash of everything it draws, its quads included
   Rect box{};          // the pixels it can touch, inside the frame; empty for none
@@ -76,7 +76,7 @@ struct State {
   std::unordered_map<unsigned, uint64_t> versions;  // a texture's pictures, by GL name
   std::unordered_map<unsigned, Content> content;    // where known
   uint64_t nextVersion = 0;
-  std::vector<Held> held;
+  std::vector<TrackedDraw> held;
   size_t count = 0;
   bool inFrame = false;
   bool resolved = false;  // the frame was resolved: the draws held so far are drawn
@@ -91,15 +91,20 @@ struct State {
   size_t from = 0;  // this frame's draws before it are the cached start's: they need no drawing
   std::vector<uint8_t> dirty = std::vector<uint8_t>(kSquares);
   std::vector<Rect> rects;
+  // Rectangles' scratch, kept for its capacity: the rectangles still open at the row above, and
+  // those open at this row.
+  std::vector<size_t> open, next;
   Report report;
 };
 
-State& d = *new State;
+// Never destroyed, like the device's own state (gfx.cpp): a texture released from a static
+// destructor at exit, while the device still lives, reaches it.
+State& tracker = *new State;
 
 uint64_t Version(unsigned name) {
   if (!name) return 0;
-  auto it = d.versions.find(name);
-  return it == d.versions.end() ? 0 : it->second;
+  auto it = tracker.versions.find(name);
+  return it == tracker.versions.end() ? 0 : it->second;
 }
 
 // The pixels a shape of window coordinates x0..x1, y0..y1 can touch, a pixel wider all round
@@ -195,43 +200,43 @@ Texels Upright(const Mat4& wvp, const SpriteVertex* q, Size tex) {
 }
 
 void StartFrame() {
-  if (d.inFrame) return;
-  d.inFrame = true;
-  d.count = 0;
-  d.resolved = false;
-  d.direct = !d.enabled;
+  if (tracker.inFrame) return;
+  tracker.inFrame = true;
+  tracker.count = 0;
+  tracker.resolved = false;
+  tracker.direct = !tracker.enabled;
 }
 
 // The frame is drawn whole from here on, and the next frame cannot lean on this one.
 void GoDirect();
 
 // The rest of the frame goes straight on: null, for a draw to make now.
-Held* Direct() {
+TrackedDraw* Direct() {
   StartFrame();
-  if (!d.direct) GoDirect();
+  if (!tracker.direct) GoDirect();
   return nullptr;
 }
 
 // A slot for the next draw, or null when it goes straight on.
-Held* Slot() {
+TrackedDraw* Slot() {
   StartFrame();
-  if (d.resolved && !d.direct) GoDirect();
-  if (d.direct) return nullptr;
-  if (d.count == d.held.size()) d.held.emplace_back();
-  return &d.held[d.count++];
+  if (tracker.resolved && !tracker.direct) GoDirect();
+  if (tracker.direct) return nullptr;
+  if (tracker.count == tracker.held.size()) tracker.held.emplace_back();
+  return &tracker.held[tracker.count++];
 }
 
-void DrawWhole(const Held& h) {
+void DrawWhole(const TrackedDraw& h) {
   switch (h.kind) {
-    case Held::ClearColour: prefix::Clear(h.argb, h.depth); break;
-    case Held::Sprites: {
+    case TrackedDraw::ClearColour: cached_start::Clear(h.argb, h.depth); break;
+    case TrackedDraw::Sprites: {
       internal::SpriteRun run{0, 0, h.count};
-      prefix::Sprites(h.s, h.Quads(), &h.texture, &h.size, &run, 1);
+      cached_start::Sprites(h.s, h.Quads(), &h.texture, &h.size, &run, 1);
       break;
     }
-    case Held::Screen:
-      prefix::Screen(h.s, h.b, h.prim, h.twoStage, h.bytes.data(), h.count,
-                     h.hasIndices ? h.indices.data() : nullptr, int(h.indices.size()));
+    case TrackedDraw::Screen:
+      cached_start::Screen(h.s, h.b, h.prim, h.twoStage, h.bytes.data(), h.count,
+                           h.hasIndices ? h.indices.data() : nullptr, int(h.indices.size()));
       break;
   }
 }
@@ -239,20 +244,20 @@ void DrawWhole(const Held& h) {
 // The part of a held draw inside r, under a scissor over r. A sprite run is drawn whole, not only
 // its quads over r: the rasterizer may take another way through a draw with fewer vertices,
 // rounding some a step apart.
-void DrawIn(const Held& h, const Rect& r) {
+void DrawIn(const TrackedDraw& h, const Rect& r) {
   gl::Scissor(&r);
-  if (h.kind == Held::ClearColour) gl::ClearDepth(h.depth);
+  if (h.kind == TrackedDraw::ClearColour) gl::ClearDepth(h.depth);
   DeviceState s = h.s;
-  if (h.kind == Held::Sprites && h.texelForPixel) s.filter[0] = Filter::Point;
+  if (h.kind == TrackedDraw::Sprites && h.texelForPixel) s.filter[0] = Filter::Point;
   h.Draw(s);
 }
 
 void GoDirect() {
-  if (!d.resolved)
-    for (size_t i = 0; i < d.count; ++i) DrawWhole(d.held[i]);
-  d.count = 0;
-  d.direct = true;
-  d.prevKnown = false;
+  if (!tracker.resolved)
+    for (size_t i = 0; i < tracker.count; ++i) DrawWhole(tracker.held[i]);
+  tracker.count = 0;
+  tracker.direct = true;
+  tracker.prevKnown = false;
 }
 
 // Each square's key: the ordered hashes of the draws whose boxes touch it. A sprite run counts
@@ -261,7 +266,7 @@ void Key(const Rect& box, uint64_t hash) {
   if (Empty(box)) return;
   for (int sy = box.top / kSquare; sy <= (box.bottom - 1) / kSquare; ++sy)
     for (int sx = box.left / kSquare; sx <= (box.right - 1) / kSquare; ++sx) {
-      uint64_t& key = d.cur[size_t(sy * kSquaresX + sx)];
+      uint64_t& key = tracker.cur[size_t(sy * kSquaresX + sx)];
       Hash k;
       k.Word(key);
       k.Word(hash);
@@ -291,16 +296,16 @@ void KeyWhereDrawn(const Rect& box, const Texels& t, const Content& c, uint64_t 
 }
 
 void Keys() {
-  std::fill(d.cur.begin(), d.cur.end(), 0x5E1F5E1Full);
-  for (size_t i = 0; i < d.count; ++i) {
-    const Held& h = d.held[i];
-    if (h.kind != Held::Sprites) {
+  std::fill(tracker.cur.begin(), tracker.cur.end(), 0x5E1F5E1Full);
+  for (size_t i = 0; i < tracker.count; ++i) {
+    const TrackedDraw& h = tracker.held[i];
+    if (h.kind != TrackedDraw::Sprites) {
       Key(h.box, h.hash);
       continue;
     }
-    auto content = h.texels.empty() ? d.content.end() : d.content.find(h.texture);
+    auto content = h.texels.empty() ? tracker.content.end() : tracker.content.find(h.texture);
     for (size_t q = 0; q < h.quads.size(); ++q)
-      if (content != d.content.end() && h.texels[q].upright)
+      if (content != tracker.content.end() && h.texels[q].upright)
         KeyWhereDrawn(h.quads[q], h.texels[q], content->second, h.quadKeys[q]);
       else
         Key(h.quads[q], h.quadKeys[q]);
@@ -310,33 +315,34 @@ void Keys() {
 // Changed squares as rectangles: runs along each row, a run continuing the same run of the row
 // above joining its rectangle.
 void Rectangles() {
-  d.rects.clear();
-  static std::vector<size_t> open, next;
+  tracker.rects.clear();
+  std::vector<size_t>& open = tracker.open;
+  std::vector<size_t>& next = tracker.next;
   open.clear();
   for (int sy = 0; sy < kSquaresY; ++sy) {
     next.clear();
     for (int sx = 0; sx < kSquaresX;) {
-      if (!d.dirty[size_t(sy * kSquaresX + sx)]) {
+      if (!tracker.dirty[size_t(sy * kSquaresX + sx)]) {
         ++sx;
         continue;
       }
       int x0 = sx;
-      while (sx < kSquaresX && d.dirty[size_t(sy * kSquaresX + sx)]) ++sx;
+      while (sx < kSquaresX && tracker.dirty[size_t(sy * kSquaresX + sx)]) ++sx;
       Rect run{x0, sy, sx, sy + 1};
       auto same = std::find_if(open.begin(), open.end(), [&](size_t i) {
-        return d.rects[i].left == run.left && d.rects[i].right == run.right;
+        return tracker.rects[i].left == run.left && tracker.rects[i].right == run.right;
       });
       if (same != open.end()) {
-        d.rects[*same].bottom = sy + 1;
+        tracker.rects[*same].bottom = sy + 1;
         next.push_back(*same);
       } else {
-        next.push_back(d.rects.size());
-        d.rects.push_back(run);
+        next.push_back(tracker.rects.size());
+        tracker.rects.push_back(run);
       }
     }
     open.swap(next);
   }
-  for (Rect& r : d.rects)
+  for (Rect& r : tracker.rects)
     r = {r.left * kSquare, r.top * kSquare, std::min(r.right * kSquare, kFrameWidth),
          std::min(r.bottom * kSquare, kFrameHeight)};
 }
@@ -346,60 +352,62 @@ void Rectangles() {
 // one blit.
 double PartsCost() {
   double cost = 0;
-  for (size_t i = d.from; i < d.count; ++i) {
-    const Held& h = d.held[i];
-    double weight = h.kind == Held::ClearColour ? kClearWeight : 1;
-    for (const Rect& r : d.rects) {
+  for (size_t i = tracker.from; i < tracker.count; ++i) {
+    const TrackedDraw& h = tracker.held[i];
+    double weight = h.kind == TrackedDraw::ClearColour ? kClearWeight : 1;
+    for (const Rect& r : tracker.rects) {
       if (!Overlap(h.box, r)) continue;
-      if (h.kind != Held::Sprites) cost += weight * Common(h.box, r);
+      if (h.kind != TrackedDraw::Sprites) cost += weight * Common(h.box, r);
       for (const Rect& q : h.quads)
-        if (h.kind == Held::Sprites) cost += Common(q, r);
+        if (h.kind == TrackedDraw::Sprites) cost += Common(q, r);
     }
   }
   return cost;
 }
 
 double WholeCost() {
-  d.curDraws.clear();
-  for (size_t i = 0; i < d.count; ++i) d.curDraws.push_back(d.held[i].whole);
+  tracker.curDraws.clear();
+  for (size_t i = 0; i < tracker.count; ++i) tracker.curDraws.push_back(tracker.held[i].whole);
   size_t start = 0;
-  while (start < d.count && start < d.prevDraws.size() && d.prevDraws[start] == d.curDraws[start])
+  while (start < tracker.count && start < tracker.prevDraws.size() &&
+         tracker.prevDraws[start] == tracker.curDraws[start])
     ++start;
   double cost = 0;
-  for (size_t i = start; i < d.count; ++i) cost += d.held[i].area;
-  d.prevDraws.swap(d.curDraws);
+  for (size_t i = start; i < tracker.count; ++i) cost += tracker.held[i].area;
+  tracker.prevDraws.swap(tracker.curDraws);
   return cost;
 }
 
 // Whether this frame starts with the draws whose picture the cached start holds.
 size_t CachedStart() {
-  if (d.start.empty() || d.start.size() > d.count) return 0;
-  for (size_t i = 0; i < d.start.size(); ++i)
-    if (d.held[i].whole != d.start[i]) return 0;
-  return d.start.size();
+  if (tracker.start.empty() || tracker.start.size() > tracker.count) return 0;
+  for (size_t i = 0; i < tracker.start.size(); ++i)
+    if (tracker.held[i].whole != tracker.start[i]) return 0;
+  return tracker.start.size();
 }
 
 // The changed rectangles begin from the cached start's picture where there is one to blit: the
 // backdrop under them is not shaded again.
 void DrawParts() {
-  if (d.from > 0 && !gl::RestoreFrameRects(d.rects.data(), int(d.rects.size()))) d.from = 0;
-  for (size_t i = d.from; i < d.count; ++i) {
-    const Held& h = d.held[i];
+  if (tracker.from > 0 && !gl::RestoreFrameRects(tracker.rects.data(), int(tracker.rects.size())))
+    tracker.from = 0;
+  for (size_t i = tracker.from; i < tracker.count; ++i) {
+    const TrackedDraw& h = tracker.held[i];
     if (Empty(h.box)) continue;
-    for (const Rect& r : d.rects)
+    for (const Rect& r : tracker.rects)
       if (Overlap(h.box, r)) {
         DrawIn(h, r);
-        ++d.report.replayed;
+        ++tracker.report.replayed;
       }
   }
   gl::Scissor(nullptr);
-  d.report.rectangles = int(d.rects.size());
-  if (!d.checking) return;
-  gl::ReadFrame(d.parts);
-  for (size_t i = 0; i < d.count; ++i) DrawIn(d.held[i], kWhole);
+  tracker.report.rectangles = int(tracker.rects.size());
+  if (!tracker.checking) return;
+  gl::ReadFrame(tracker.parts);
+  for (size_t i = 0; i < tracker.count; ++i) DrawIn(tracker.held[i], kWhole);
   gl::Scissor(nullptr);
-  gl::ReadFrame(d.whole);
-  d.mismatches += d.parts != d.whole;
+  gl::ReadFrame(tracker.whole);
+  tracker.mismatches += tracker.parts != tracker.whole;
 }
 
 // The held draws into the frame: the changed parts alone, or the whole frame.
@@ -407,33 +415,34 @@ void Decide() {
   Keys();
   int changed = 0;
   for (int i = 0; i < kSquares; ++i) {
-    d.dirty[size_t(i)] = !d.prevKnown || d.cur[size_t(i)] != d.prev[size_t(i)];
-    changed += d.dirty[size_t(i)];
+    tracker.dirty[size_t(i)] =
+        !tracker.prevKnown || tracker.cur[size_t(i)] != tracker.prev[size_t(i)];
+    changed += tracker.dirty[size_t(i)];
   }
-  d.report = {};
-  d.report.draws = int(d.count);
-  d.report.squares = changed;
+  tracker.report = {};
+  tracker.report.draws = int(tracker.count);
+  tracker.report.squares = changed;
   Rectangles();
-  d.from = CachedStart();
+  tracker.from = CachedStart();
   double whole = WholeCost();
-  d.report.partial = changed <= kMostOfTheFrame * kSquares && PartsCost() <= whole;
-  if (d.report.partial) {
+  tracker.report.partial = changed <= kMostOfTheFrame * kSquares && PartsCost() <= whole;
+  if (tracker.report.partial) {
     DrawParts();
   } else {
-    d.report.squares = kSquares;
-    for (size_t i = 0; i < d.count; ++i) DrawWhole(d.held[i]);
+    tracker.report.squares = kSquares;
+    for (size_t i = 0; i < tracker.count; ++i) DrawWhole(tracker.held[i]);
   }
-  d.prev.swap(d.cur);
-  d.prevKnown = true;
+  tracker.prev.swap(tracker.cur);
+  tracker.prevKnown = true;
 }
 
 // A sprite run into its slot: its vertices, its hash and each quad's box and key.
-void Hold(Held& slot, const DeviceState& s, const Mat4& wvp, const SpriteVertex* first,
+void Hold(TrackedDraw& slot, const DeviceState& s, const Mat4& wvp, const SpriteVertex* first,
           unsigned texture, Size size, int quadCount) {
-  Held* h = &slot;
+  TrackedDraw* h = &slot;
   h->HoldSprites(s, first, texture, quadCount);
   h->size = size;
-  h->texelForPixel = prefix::RunTexelForPixel(wvp, first, h->count, h->size);
+  h->texelForPixel = cached_start::RunTexelForPixel(wvp, first, h->count, h->size);
   Hash k;
   k.Value(0x5B1D);
   cache::HashState(k, s);
@@ -446,7 +455,7 @@ void Hold(Held& slot, const DeviceState& s, const Mat4& wvp, const SpriteVertex*
   h->quads.clear();
   h->quadKeys.clear();
   h->texels.clear();
-  bool trims = Trims(s) && d.content.count(h->texture);
+  bool trims = Trims(s) && tracker.content.count(h->texture);
   h->box = {0, 0, 0, 0};
   h->area = 0;
   Hash whole = k;
@@ -466,31 +475,31 @@ void Hold(Held& slot, const DeviceState& s, const Mat4& wvp, const SpriteVertex*
 }  // namespace
 
 void Reset() {
-  bool enabled = d.enabled, checking = d.checking;
-  int mismatches = d.mismatches;
-  d = State{};
-  d.enabled = enabled, d.checking = checking, d.mismatches = mismatches;
+  bool enabled = tracker.enabled, checking = tracker.checking;
+  int mismatches = tracker.mismatches;
+  tracker = State{};
+  tracker.enabled = enabled, tracker.checking = checking, tracker.mismatches = mismatches;
 }
 
-void ResetAll() { d = State{}; }
+void ResetAll() { tracker = State{}; }
 
 void Check(bool on) {
-  d.checking = on;
-  d.mismatches = 0;
+  tracker.checking = on;
+  tracker.mismatches = 0;
 }
 
-int Mismatches() { return d.mismatches; }
+int Mismatches() { return tracker.mismatches; }
 
 void TextureChanged(unsigned name) {
   if (!name) return;
-  d.versions[name] = ++d.nextVersion;
-  d.content.erase(name);
+  tracker.versions[name] = ++tracker.nextVersion;
+  tracker.content.erase(name);
 }
 
 void TextureMade(unsigned name, int width, int height, const uint8_t* rgba) {
   TextureChanged(name);
   if (!name || !rgba || width <= 0 || height <= 0) return;
-  Content& c = d.content[name];
+  Content& c = tracker.content[name];
   c.width = width, c.height = height;
   c.blocksX = (width + kBlock - 1) / kBlock, c.blocksY = (height + kBlock - 1) / kBlock;
   std::vector<uint8_t> any(size_t(c.blocksX) * c.blocksY, 0);
@@ -506,15 +515,15 @@ void TextureMade(unsigned name, int width, int height, const uint8_t* rgba) {
 }
 
 void Enable(bool on) {
-  d.enabled = on;
-  d.prevKnown = false;
-  d.report = {};
+  tracker.enabled = on;
+  tracker.prevKnown = false;
+  tracker.report = {};
 }
 
 void Clear(uint32_t argb, float depth) {
-  Held* h = Slot();
-  if (!h) return prefix::Clear(argb, depth);
-  h->kind = Held::ClearColour;
+  TrackedDraw* h = Slot();
+  if (!h) return cached_start::Clear(argb, depth);
+  h->kind = TrackedDraw::ClearColour;
   h->argb = argb;
   h->depth = depth;
   h->box = kWhole;
@@ -532,19 +541,19 @@ void Sprites(const DeviceState& s, const SpriteVertex* vertices, const unsigned*
   for (int r = 0; r < runCount; ++r) {
     if (!runTextures[r] || runs[r].quadCount <= 0) continue;
     const SpriteVertex* first = vertices + size_t(runs[r].firstQuad) * 4;
-    Held* h = runs[r].quadCount <= kMostQuads ? Slot() : Direct();
+    TrackedDraw* h = runs[r].quadCount <= kMostQuads ? Slot() : Direct();
     if (h) {
       // Short of memory for the copy, the frame is drawn as it comes, as without the tracking.
       try {
         Hold(*h, s, wvp, first, runTextures[r], runSizes[r], runs[r].quadCount);
         continue;
       } catch (const std::bad_alloc&) {
-        --d.count;
+        --tracker.count;
         Direct();
       }
     }
     internal::SpriteRun run{0, 0, runs[r].quadCount};
-    prefix::Sprites(s, first, &runTextures[r], &runSizes[r], &run, 1);
+    cached_start::Sprites(s, first, &runTextures[r], &runSizes[r], &run, 1);
   }
 }
 
@@ -552,8 +561,9 @@ void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, co
             int vertexCount, const uint16_t* indices, int indexCount) {
   // Depth ties a pixel to the draws before it in ways a scissor cannot follow.
   if (s.depthTest) Direct();
-  Held* h = Slot();
-  if (!h) return prefix::Screen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
+  TrackedDraw* h = Slot();
+  if (!h)
+    return cached_start::Screen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
   int stride = twoStage ? int(sizeof(ScreenVertex2)) : int(sizeof(ScreenVertex));
   const uint8_t* v = static_cast<const uint8_t*>(vertices);
   h->HoldScreen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
@@ -578,31 +588,31 @@ void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, co
 void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned indexBuffer,
           int indexCount) {
   Direct();
-  prefix::Mesh(s, b, vertexBuffer, indexBuffer, indexCount);
+  cached_start::Mesh(s, b, vertexBuffer, indexBuffer, indexCount);
 }
 
 void Resolve() {
-  if (d.inFrame && !d.direct && !d.resolved) {
-    d.resolved = true;
+  if (tracker.inFrame && !tracker.direct && !tracker.resolved) {
+    tracker.resolved = true;
     Decide();
   }
-  prefix::Resolve();
+  cached_start::Resolve();
 }
 
 // A new picture in the cached start's target holds this frame's first draws, when they were held
 // here (a frame drawn straight on keeps none).
 void EndFrame() {
   Resolve();
-  prefix::EndFrame();
-  d.inFrame = false;
-  if (prefix::Saves() == d.startSaves) return;
-  d.startSaves = prefix::Saves();
-  size_t n = size_t(prefix::CachedDraws());
-  d.start.clear();
-  if (d.direct || n > d.count) return;
-  for (size_t i = 0; i < n; ++i) d.start.push_back(d.held[i].whole);
+  cached_start::EndFrame();
+  tracker.inFrame = false;
+  if (cached_start::Saves() == tracker.startSaves) return;
+  tracker.startSaves = cached_start::Saves();
+  size_t n = size_t(cached_start::CachedDraws());
+  tracker.start.clear();
+  if (tracker.direct || n > tracker.count) return;
+  for (size_t i = 0; i < n; ++i) tracker.start.push_back(tracker.held[i].whole);
 }
 
-Report LastFrame() { return d.report; }
+Report LastFrame() { return tracker.report; }
 
 }  // namespace gfx::damage

@@ -1,9 +1,9 @@
 // The frame's damage: only the parts of the frame whose draws changed are drawn again.
 //
 // Most screens draw nearly the same frame every frame, but not in an order the cached start
-// (gfx_prefix) can use: on the main menu a waving flag is the second draw, and everything after
-// it, a dozen layers over the whole screen, would be shaded again every frame. So every draw of a
-// frame is held back here, with a hash of all its pixels depend on (its vertices, state and
+// (gfx_cached_start) can use: on the main menu a waving flag is the second draw, and everything
+// after it, a dozen layers over the whole screen, would be shaded again every frame. So every draw
+// of a frame is held back here, with a hash of all its pixels depend on (its vertices, state and
 // textures, each texture by a version of its own) and the box of pixels it can touch. The frame is
 // cut into squares; each square's key is the hash of the ordered draws whose boxes touch it. When
 // the frame is resolved (read, copied, presented) a square whose key is the one of the frame

@@ -165,7 +165,7 @@ struct GlState {
   bool depthClearPending = false;  // a depth clear not made yet, of pendingDepth
   float pendingDepth = 1.0f;
   GLuint cacheTexture = 0,
-         cacheFbo = 0;         // the frame's stable start (gfx_prefix.h), made on first use
+         cacheFbo = 0;         // the frame's stable start (gfx_cached_start.h), made on first use
   bool restoreByBlit = false;  // see RestoreFrame
   GLuint layerTexture = 0, layerFbo = 0;
   bool layerRuns = false;  // see LayerRuns
@@ -183,7 +183,7 @@ struct GlState {
   bool windowBarsUp = false;  // the texture holds the bars
 };
 
-GlState g;
+GlState glState;
 
 // ---- shaders ------------------------------------------------------------------------------------
 
@@ -230,36 +230,37 @@ GLuint Link(const char* vertexSource, const char* fragmentSource) {
 }
 
 bool MakePrograms() {
-  g.program = Link(kVertexShader, kFragmentShader);
-  g.spriteProgram = Link(kSpriteVertexShader, kSpriteFragmentShader);
-  g.screenProgram = Link(kScreenVertexShader, kSpriteFragmentShader);
-  g.quadProgram = Link(kQuadVertexShader, kQuadFragmentShader);
-  if (!g.program || !g.spriteProgram || !g.screenProgram || !g.quadProgram) return false;
-  glUseProgram(g.screenProgram);
-  glUniform1i(glGetUniformLocation(g.screenProgram, "u_tex0"), 0);
-  glUseProgram(g.quadProgram);
-  glUniform1i(glGetUniformLocation(g.quadProgram, "u_tex0"), 0);
-  g.quadFlip = glGetUniformLocation(g.quadProgram, "u_flip");
-  auto loc = [](const char* n) { return glGetUniformLocation(g.program, n); };
-  g.u = {loc("u_pretransformed"),
-         loc("u_wvp"),
-         loc("u_world"),
-         loc("u_lighting"),
-         loc("u_lightOn"),
-         loc("u_lightDir"),
-         loc("u_lightDiffuse"),
-         loc("u_ambient"),
-         loc("u_matDiffuse"),
-         loc("u_matAmbient"),
-         loc("u_stage1"),
-         loc("u_tex0"),
-         loc("u_tex1")};
-  glUseProgram(g.program);
-  glUniform1i(g.u.tex0, 0);
-  glUniform1i(g.u.tex1, 1);
-  glUseProgram(g.spriteProgram);
-  glUniform1i(glGetUniformLocation(g.spriteProgram, "u_tex0"), 0);
-  g.spriteWvp = glGetUniformLocation(g.spriteProgram, "u_wvp");
+  glState.program = Link(kVertexShader, kFragmentShader);
+  glState.spriteProgram = Link(kSpriteVertexShader, kSpriteFragmentShader);
+  glState.screenProgram = Link(kScreenVertexShader, kSpriteFragmentShader);
+  glState.quadProgram = Link(kQuadVertexShader, kQuadFragmentShader);
+  if (!glState.program || !glState.spriteProgram || !glState.screenProgram || !glState.quadProgram)
+    return false;
+  glUseProgram(glState.screenProgram);
+  glUniform1i(glGetUniformLocation(glState.screenProgram, "u_tex0"), 0);
+  glUseProgram(glState.quadProgram);
+  glUniform1i(glGetUniformLocation(glState.quadProgram, "u_tex0"), 0);
+  glState.quadFlip = glGetUniformLocation(glState.quadProgram, "u_flip");
+  auto loc = [](const char* n) { return glGetUniformLocation(glState.program, n); };
+  glState.u = {loc("u_pretransformed"),
+               loc("u_wvp"),
+               loc("u_world"),
+               loc("u_lighting"),
+               loc("u_lightOn"),
+               loc("u_lightDir"),
+               loc("u_lightDiffuse"),
+               loc("u_ambient"),
+               loc("u_matDiffuse"),
+               loc("u_matAmbient"),
+               loc("u_stage1"),
+               loc("u_tex0"),
+               loc("u_tex1")};
+  glUseProgram(glState.program);
+  glUniform1i(glState.u.tex0, 0);
+  glUniform1i(glState.u.tex1, 1);
+  glUseProgram(glState.spriteProgram);
+  glUniform1i(glGetUniformLocation(glState.spriteProgram, "u_tex0"), 0);
+  glState.spriteWvp = glGetUniformLocation(glState.spriteProgram, "u_wvp");
   return true;
 }
 
@@ -341,23 +342,23 @@ void Attribute(GLuint index, GLint size, GLenum type, bool normalised, int strid
 
 // Colours are ARGB words, in memory B, G, R, A: the BGRA size reads them the right way round.
 void MakeVertexArrays() {
-  glGenVertexArrays(kLayouts, g.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
-  glBindVertexArray(g.vao[kScreen]);
+  glGenVertexArrays(kLayouts, glState.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, glState.streamVertices);
+  glBindVertexArray(glState.vao[kScreen]);
   Attribute(0, 4, GL_FLOAT, false, 28, 0);
   Attribute(1, GL_BGRA, GL_UNSIGNED_BYTE, true, 28, 16);
   Attribute(2, 2, GL_FLOAT, false, 28, 20);
   Attribute(3, 2, GL_FLOAT, false, 28, 20);
-  glBindVertexArray(g.vao[kScreen2]);
+  glBindVertexArray(glState.vao[kScreen2]);
   Attribute(0, 4, GL_FLOAT, false, 32, 0);
   Attribute(2, 2, GL_FLOAT, false, 32, 16);
   Attribute(3, 2, GL_FLOAT, false, 32, 24);
-  glBindVertexArray(g.vao[kSprite]);
+  glBindVertexArray(glState.vao[kSprite]);
   Attribute(0, 3, GL_FLOAT, false, 24, 0);
   Attribute(1, GL_BGRA, GL_UNSIGNED_BYTE, true, 24, 12);
   Attribute(2, 2, GL_FLOAT, false, 24, 16);
   Attribute(3, 2, GL_FLOAT, false, 24, 16);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.quadIndices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, glState.quadIndices);
   glBindVertexArray(0);
   // Layouts without a colour draw opaque white; the normal is read only by lit meshes.
   glVertexAttrib4f(1, 1.0f, 1.0f, 1.0f, 1.0f);
@@ -384,7 +385,7 @@ void MakeSamplers() {
         glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, filter);
         glSamplerParameteri(s, GL_TEXTURE_WRAP_S, ToGl(Address(u)));
         glSamplerParameteri(s, GL_TEXTURE_WRAP_T, ToGl(Address(v)));
-        g.samplers[f][u][v] = s;
+        glState.samplers[f][u][v] = s;
       }
 }
 
@@ -393,33 +394,35 @@ GLuint FrameFramebuffer(bool depth, bool& ok) {
   GLuint fbo = 0;
   glGenFramebuffers(1, &fbo);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.frameTexture, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glState.frameTexture,
+                         0);
   if (depth)
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.frameDepth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              glState.frameDepth);
   ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   return fbo;
 }
 
 // Without the frame's texture or depth storage there is no device: the caller ends the start.
 bool MakeFrameTarget() {
-  g.frameTexture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
-  glGenRenderbuffers(1, &g.frameDepth);
-  glBindRenderbuffer(GL_RENDERBUFFER, g.frameDepth);
+  glState.frameTexture = CreateTexture(kFrameWidth, kFrameHeight, nullptr);
+  glGenRenderbuffers(1, &glState.frameDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, glState.frameDepth);
   DrainErrors();
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kFrameWidth, kFrameHeight);
-  bool ok = Took(kTarget, size_t(kFrameWidth) * kFrameHeight * 4) && g.frameTexture;
-  g.frameDepthFbo = FrameFramebuffer(true, ok);
-  g.frameFbo = FrameFramebuffer(false, ok);
-  g.depthBound = false;
-  glGenFramebuffers(1, &g.scratchFbo);
+  bool ok = Took(kTarget, size_t(kFrameWidth) * kFrameHeight * 4) && glState.frameTexture;
+  glState.frameDepthFbo = FrameFramebuffer(true, ok);
+  glState.frameFbo = FrameFramebuffer(false, ok);
+  glState.depthBound = false;
+  glGenFramebuffers(1, &glState.scratchFbo);
   return ok;
 }
 
 // The static index buffer covers at least `quads` quads, or false: a failed allocation leaves the
 // buffer with no storage at all, so it then covers none and the next draw tries again.
 bool EnsureQuadIndices(int quads) {
-  if (quads <= g.quadIndexCapacity) return true;
-  int capacity = std::max(quads, std::max(1024, g.quadIndexCapacity * 2));
+  if (quads <= glState.quadIndexCapacity) return true;
+  int capacity = std::max(quads, std::max(1024, glState.quadIndexCapacity * 2));
   std::vector<uint32_t> idx;
   try {
     idx.resize(size_t(capacity) * 6);
@@ -437,10 +440,10 @@ bool EnsureQuadIndices(int quads) {
     p[4] = b + 1;
     p[5] = b + 3;
   }
-  glBindVertexArray(g.vao[kSprite]);
+  glBindVertexArray(glState.vao[kSprite]);
   bool ok =
       BufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * 4, idx.data(), GL_STATIC_DRAW, kQuadIndices);
-  g.quadIndexCapacity = ok ? capacity : 0;
+  glState.quadIndexCapacity = ok ? capacity : 0;
   return ok;
 }
 
@@ -479,33 +482,33 @@ void ApplyRaster(const DeviceState& s, bool sprites) {
 
 void BindStage(int stage, unsigned texture, Filter f, Address u, Address v) {
   glActiveTexture(GL_TEXTURE0 + stage);
-  glBindTexture(GL_TEXTURE_2D, texture ? texture : g.white);
-  glBindSampler(stage, g.samplers[int(f)][int(u)][int(v)]);
+  glBindTexture(GL_TEXTURE_2D, texture ? texture : glState.white);
+  glBindSampler(stage, glState.samplers[int(f)][int(u)][int(v)]);
 }
 
 void BindStages(const DeviceState& s, Bound b, bool stage1) {
   BindStage(0, b.texture[0], s.filter[0], s.addressU[0], s.addressV[0]);
   BindStage(1, stage1 ? b.texture[1] : 0, s.filter[1], s.addressU[1], s.addressV[1]);
-  glUniform1i(g.u.stage1, stage1 ? 1 : 0);
+  glUniform1i(glState.u.stage1, stage1 ? 1 : 0);
 }
 
 void Colour(GLint loc, const float* c) { glUniform4f(loc, c[0], c[1], c[2], c[3]); }
 
 void Transformed(const DeviceState& s, bool lit) {
   Mat4 wvp = s.world * s.view * s.projection;
-  glUniform1i(g.u.pretransformed, 0);
-  glUniformMatrix4fv(g.u.wvp, 1, GL_FALSE, &wvp.m[0][0]);
-  glUniformMatrix4fv(g.u.world, 1, GL_FALSE, &s.world.m[0][0]);
-  glUniform1i(g.u.lighting, lit ? 1 : 0);
+  glUniform1i(glState.u.pretransformed, 0);
+  glUniformMatrix4fv(glState.u.wvp, 1, GL_FALSE, &wvp.m[0][0]);
+  glUniformMatrix4fv(glState.u.world, 1, GL_FALSE, &s.world.m[0][0]);
+  glUniform1i(glState.u.lighting, lit ? 1 : 0);
   if (!lit) return;
-  glUniform1i(g.u.lightOn, s.lightEnabled ? 1 : 0);
-  glUniform3f(g.u.lightDir, s.light.direction.x, s.light.direction.y, s.light.direction.z);
-  Colour(g.u.lightDiffuse, s.light.diffuse);
+  glUniform1i(glState.u.lightOn, s.lightEnabled ? 1 : 0);
+  glUniform3f(glState.u.lightDir, s.light.direction.x, s.light.direction.y, s.light.direction.z);
+  Colour(glState.u.lightDiffuse, s.light.diffuse);
   float ambient[4] = {((s.ambient >> 16) & 0xFF) / 255.0f, ((s.ambient >> 8) & 0xFF) / 255.0f,
                       (s.ambient & 0xFF) / 255.0f, (s.ambient >> 24) / 255.0f};
-  Colour(g.u.ambient, ambient);
-  Colour(g.u.matDiffuse, s.material.diffuse);
-  Colour(g.u.matAmbient, s.material.ambient);
+  Colour(glState.u.ambient, ambient);
+  Colour(glState.u.matDiffuse, s.material.diffuse);
+  Colour(glState.u.matAmbient, s.material.ambient);
 }
 
 }  // namespace
@@ -527,13 +530,13 @@ bool SoftwareRenderer() {
 bool Init(bool rasterizerThreads) {
   if (epoxy_gl_version() < 33) return false;
   DrainErrors();
-  g = GlState{};
+  glState = GlState{};
   std::fill(std::begin(g_failing), std::end(g_failing), false);
-  glGenBuffers(1, &g.streamVertices);
-  glGenBuffers(1, &g.streamIndices);
-  glGenBuffers(1, &g.quadIndices);
+  glGenBuffers(1, &glState.streamVertices);
+  glGenBuffers(1, &glState.streamIndices);
+  glGenBuffers(1, &glState.quadIndices);
   const uint8_t white[4] = {255, 255, 255, 255};
-  g.white = CreateTexture(1, 1, white);
+  glState.white = CreateTexture(1, 1, white);
   bool ok = MakePrograms();
   MakeVertexArrays();
   MakeSamplers();
@@ -547,43 +550,43 @@ bool Init(bool rasterizerThreads) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   Clear(0xFF000000u, 1.0f);
   const bool software = SoftwareRenderer();
-  g.restoreByBlit = !(software && rasterizerThreads);
-  g.layerRuns = software && !rasterizerThreads;
-  g.scaleOnProcessor = software;
+  glState.restoreByBlit = !(software && rasterizerThreads);
+  glState.layerRuns = software && !rasterizerThreads;
+  glState.scaleOnProcessor = software;
   if (glGetError() == GL_NO_ERROR) return true;
   Shutdown();
   return false;
 }
 
 void Shutdown() {
-  for (GLsync& f : g.fences)
+  for (GLsync& f : glState.fences)
     if (f) glDeleteSync(f);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindVertexArray(0);
   glUseProgram(0);
-  for (auto& a : g.samplers)
+  for (auto& a : glState.samplers)
     for (auto& b : a) glDeleteSamplers(3, b);
-  if (g.frameFbo) glDeleteFramebuffers(1, &g.frameFbo);
-  if (g.frameDepthFbo) glDeleteFramebuffers(1, &g.frameDepthFbo);
-  if (g.cacheFbo) glDeleteFramebuffers(1, &g.cacheFbo);
-  DeleteTexture(g.cacheTexture);
-  if (g.layerFbo) glDeleteFramebuffers(1, &g.layerFbo);
-  DeleteTexture(g.layerTexture);
-  if (g.windowFbo) glDeleteFramebuffers(1, &g.windowFbo);
-  DeleteTexture(g.windowTexture);
-  if (g.scratchFbo) glDeleteFramebuffers(1, &g.scratchFbo);
-  if (g.frameDepth) glDeleteRenderbuffers(1, &g.frameDepth);
-  DeleteTexture(g.frameTexture);
-  DeleteTexture(g.white);
-  glDeleteVertexArrays(kLayouts, g.vao);
-  GLuint buffers[3] = {g.streamVertices, g.streamIndices, g.quadIndices};
+  if (glState.frameFbo) glDeleteFramebuffers(1, &glState.frameFbo);
+  if (glState.frameDepthFbo) glDeleteFramebuffers(1, &glState.frameDepthFbo);
+  if (glState.cacheFbo) glDeleteFramebuffers(1, &glState.cacheFbo);
+  DeleteTexture(glState.cacheTexture);
+  if (glState.layerFbo) glDeleteFramebuffers(1, &glState.layerFbo);
+  DeleteTexture(glState.layerTexture);
+  if (glState.windowFbo) glDeleteFramebuffers(1, &glState.windowFbo);
+  DeleteTexture(glState.windowTexture);
+  if (glState.scratchFbo) glDeleteFramebuffers(1, &glState.scratchFbo);
+  if (glState.frameDepth) glDeleteRenderbuffers(1, &glState.frameDepth);
+  DeleteTexture(glState.frameTexture);
+  DeleteTexture(glState.white);
+  glDeleteVertexArrays(kLayouts, glState.vao);
+  GLuint buffers[3] = {glState.streamVertices, glState.streamIndices, glState.quadIndices};
   glDeleteBuffers(3, buffers);
-  if (g.program) glDeleteProgram(g.program);
-  if (g.spriteProgram) glDeleteProgram(g.spriteProgram);
-  if (g.screenProgram) glDeleteProgram(g.screenProgram);
-  if (g.quadProgram) glDeleteProgram(g.quadProgram);
-  if (g.quadVao) glDeleteVertexArrays(1, &g.quadVao);
-  g = GlState{};
+  if (glState.program) glDeleteProgram(glState.program);
+  if (glState.spriteProgram) glDeleteProgram(glState.spriteProgram);
+  if (glState.screenProgram) glDeleteProgram(glState.screenProgram);
+  if (glState.quadProgram) glDeleteProgram(glState.quadProgram);
+  if (glState.quadVao) glDeleteVertexArrays(1, &glState.quadVao);
+  glState = GlState{};
   std::fill(std::begin(g_failing), std::end(g_failing), false);
 }
 
@@ -653,16 +656,16 @@ void DrawScreen(const DeviceState& s, Bound b, Primitive p, bool twoStage, const
                 int vertexCount, const uint16_t* indices, int indexCount) {
   ApplyRaster(s, false);
   if (s.stage1Modulate) {
-    glUseProgram(g.program);
+    glUseProgram(glState.program);
     BindStages(s, b, true);
-    glUniform1i(g.u.pretransformed, 1);
-    glUniform1i(g.u.lighting, 0);
+    glUniform1i(glState.u.pretransformed, 1);
+    glUniform1i(glState.u.lighting, 0);
   } else {
-    glUseProgram(g.screenProgram);
+    glUseProgram(glState.screenProgram);
     BindStage(0, b.texture[0], s.filter[0], s.addressU[0], s.addressV[0]);
   }
-  glBindVertexArray(g.vao[twoStage ? kScreen2 : kScreen]);
-  glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
+  glBindVertexArray(glState.vao[twoStage ? kScreen2 : kScreen]);
+  glBindBuffer(GL_ARRAY_BUFFER, glState.streamVertices);
   GLenum mode = p == Primitive::TriangleStrip ? GL_TRIANGLE_STRIP : GL_TRIANGLES;
   // A buffer that could not be had refuses the draw.
   if (BufferData(GL_ARRAY_BUFFER, size_t(vertexCount) * (twoStage ? 32 : 28), vertices,
@@ -670,7 +673,7 @@ void DrawScreen(const DeviceState& s, Bound b, Primitive p, bool twoStage, const
     if (!indices) {
       glDrawArrays(mode, 0, vertexCount);
     } else {
-      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.streamIndices);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, glState.streamIndices);
       if (BufferData(GL_ELEMENT_ARRAY_BUFFER, size_t(indexCount) * 2, indices, GL_STREAM_DRAW,
                      kScreenIndices))
         glDrawElements(mode, indexCount, GL_UNSIGNED_SHORT, nullptr);
@@ -681,14 +684,14 @@ void DrawScreen(const DeviceState& s, Bound b, Primitive p, bool twoStage, const
 
 void DrawSprites(const DeviceState& s, const internal::SpriteVertex* vertices, int quadCount,
                  const unsigned* runTextures, const internal::SpriteRun* runs, int runCount) {
-  glUseProgram(g.spriteProgram);
+  glUseProgram(glState.spriteProgram);
   ApplyRaster(s, true);
   Mat4 wvp = s.world * s.view * s.projection;
-  glUniformMatrix4fv(g.spriteWvp, 1, GL_FALSE, &wvp.m[0][0]);
+  glUniformMatrix4fv(glState.spriteWvp, 1, GL_FALSE, &wvp.m[0][0]);
   // Never a draw past the end of either buffer: without both, the quads are not drawn.
   if (!EnsureQuadIndices(quadCount)) return;
-  glBindVertexArray(g.vao[kSprite]);
-  glBindBuffer(GL_ARRAY_BUFFER, g.streamVertices);
+  glBindVertexArray(glState.vao[kSprite]);
+  glBindBuffer(GL_ARRAY_BUFFER, glState.streamVertices);
   if (!BufferData(GL_ARRAY_BUFFER, size_t(quadCount) * 4 * 24, vertices, GL_STREAM_DRAW,
                   kSpriteVertices)) {
     glBindVertexArray(0);
@@ -708,11 +711,11 @@ void DrawSprites(const DeviceState& s, const internal::SpriteVertex* vertices, i
 
 void DrawMesh(const DeviceState& s, Bound b, unsigned vertexBuffer, unsigned indexBuffer,
               int indexCount) {
-  glUseProgram(g.program);
+  glUseProgram(glState.program);
   ApplyRaster(s, false);
   BindStages(s, b, s.stage1Modulate);
   Transformed(s, s.lighting);
-  glBindVertexArray(g.vao[kMesh]);
+  glBindVertexArray(glState.vao[kMesh]);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   Attribute(0, 3, GL_FLOAT, false, 32, 0);
   Attribute(4, 3, GL_FLOAT, false, 32, 12);
@@ -726,7 +729,7 @@ void DrawMesh(const DeviceState& s, Bound b, unsigned vertexBuffer, unsigned ind
 // ---- frame and blits ----------------------------------------------------------------------------
 
 void BindFrame() {
-  glBindFramebuffer(GL_FRAMEBUFFER, g.depthBound ? g.frameDepthFbo : g.frameFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, glState.depthBound ? glState.frameDepthFbo : glState.frameFbo);
   glViewport(0, 0, kFrameWidth, kFrameHeight);
 }
 
@@ -734,15 +737,15 @@ void BindFrame() {
 // lets a software rasterizer take its fast path for the 2D draws, which are nearly all. The depth
 // clear waits for the first such draw; until then nothing reads or writes depth.
 void UseFrame(bool depth) {
-  if (depth != g.depthBound) {
-    g.depthBound = depth;
+  if (depth != glState.depthBound) {
+    glState.depthBound = depth;
     BindFrame();
   }
-  if (!depth || !g.depthClearPending) return;
-  g.depthClearPending = false;
+  if (!depth || !glState.depthClearPending) return;
+  glState.depthClearPending = false;
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
-  glClearDepth(g.pendingDepth);
+  glClearDepth(glState.pendingDepth);
   glClear(GL_DEPTH_BUFFER_BIT);
 }
 
@@ -754,24 +757,24 @@ void Clear(uint32_t argb, float depth) {
 }
 
 void ClearDepth(float depth) {
-  g.depthClearPending = true;
-  g.pendingDepth = depth;
+  glState.depthClearPending = true;
+  glState.pendingDepth = depth;
 }
 
 // Blits turn the scissor test off on their own; draws and clears set it again.
 void Scissor(const Rect* r) {
-  g.scissored = r != nullptr;
-  if (r) g.scissor = *r;
-  if (!g.scissored) return glDisable(GL_SCISSOR_TEST);
+  glState.scissored = r != nullptr;
+  if (r) glState.scissor = *r;
+  if (!glState.scissored) return glDisable(GL_SCISSOR_TEST);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(g.scissor.left, g.scissor.top, g.scissor.right - g.scissor.left,
-            g.scissor.bottom - g.scissor.top);
+  glScissor(glState.scissor.left, glState.scissor.top, glState.scissor.right - glState.scissor.left,
+            glState.scissor.bottom - glState.scissor.top);
 }
 
 void ClearColour(uint32_t argb) {
   BindFrame();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  Enable(GL_SCISSOR_TEST, g.scissored);
+  Enable(GL_SCISSOR_TEST, glState.scissored);
   glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
                (argb & 0xFF) / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -782,17 +785,17 @@ namespace {
 
 // A picture over the whole viewport through the quad program, unblended.
 void DrawQuad(unsigned texture, bool flip, Filter filter) {
-  if (!g.quadVao) glGenVertexArrays(1, &g.quadVao);
-  glUseProgram(g.quadProgram);
-  glUniform1i(g.quadFlip, flip ? 1 : 0);
+  if (!glState.quadVao) glGenVertexArrays(1, &glState.quadVao);
+  glUseProgram(glState.quadProgram);
+  glUniform1i(glState.quadFlip, flip ? 1 : 0);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glBindSampler(0, g.samplers[int(filter)][int(Address::Clamp)][int(Address::Clamp)]);
-  glBindVertexArray(g.quadVao);
+  glBindSampler(0, glState.samplers[int(filter)][int(Address::Clamp)][int(Address::Clamp)]);
+  glBindVertexArray(glState.quadVao);
   glDrawArrays(GL_TRIANGLES, 0, 6);
   glBindVertexArray(0);
 }
@@ -829,13 +832,13 @@ GLuint Target(GLuint& texture, GLuint& fbo) {
 
 bool CopyInto(GLuint& texture, GLuint& fbo) {
   GLuint to = Target(texture, fbo);
-  if (to) CopyWhole(g.frameFbo, to);
+  if (to) CopyWhole(glState.frameFbo, to);
   return to != 0;
 }
 
 }  // namespace
 
-bool SaveFrame() { return CopyInto(g.cacheTexture, g.cacheFbo); }
+bool SaveFrame() { return CopyInto(glState.cacheTexture, glState.cacheFbo); }
 
 // Blitted where the blit waits for nothing: on a GPU, and on the software rasterizer drawing on the
 // game's thread, where nothing is queued and the blit is a plain copy of the texels, about a third
@@ -844,19 +847,19 @@ bool SaveFrame() { return CopyInto(g.cacheTexture, g.cacheFbo); }
 // frame, so there the quad program, point-sampled at the texels' centres, copies texel for pixel.
 // Either way the frame holds the cached pixels exactly.
 void RestoreFrame() {
-  if (!g.cacheFbo) return;
+  if (!glState.cacheFbo) return;
   UseFrame(false);
-  if (g.restoreByBlit) return CopyWhole(g.cacheFbo, g.frameFbo);
-  DrawQuad(g.cacheTexture, false, Filter::Point);
+  if (glState.restoreByBlit) return CopyWhole(glState.cacheFbo, glState.frameFbo);
+  DrawQuad(glState.cacheTexture, false, Filter::Point);
 }
 
 // Only on the software rasterizer drawing on the game's thread: there a blit waits for nothing and,
 // its tile fast path off, every pixel is drawn one way, so a pixel copied is the pixel drawn. A GPU
 // draws the board for next to nothing, and its pixels were never held to that: it draws the frame
 // as it comes.
-bool LayerRuns() { return g.layerRuns; }
+bool LayerRuns() { return glState.layerRuns; }
 
-bool SaveLayer() { return CopyInto(g.layerTexture, g.layerFbo); }
+bool SaveLayer() { return CopyInto(glState.layerTexture, glState.layerFbo); }
 
 // Each rectangle of the frame takes the layer's pixels from (dx, dy) back: what lay there when the
 // layer was saved, before the board scrolled.
@@ -865,7 +868,7 @@ namespace {
 void BlitRects(GLuint from, const Rect* rects, int count, int dx, int dy) {
   UseFrame(false);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.frameFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, glState.frameFbo);
   glDisable(GL_SCISSOR_TEST);
   for (int i = 0; i < count; ++i) {
     const Rect& r = rects[i];
@@ -878,12 +881,12 @@ void BlitRects(GLuint from, const Rect* rects, int count, int dx, int dy) {
 }  // namespace
 
 void RestoreLayer(const Rect* rects, int count, int dx, int dy) {
-  if (g.layerFbo) BlitRects(g.layerFbo, rects, count, dx, dy);
+  if (glState.layerFbo) BlitRects(glState.layerFbo, rects, count, dx, dy);
 }
 
 bool RestoreFrameRects(const Rect* rects, int count) {
-  if (!g.cacheFbo || !g.restoreByBlit) return false;
-  BlitRects(g.cacheFbo, rects, count, 0, 0);
+  if (!glState.cacheFbo || !glState.restoreByBlit) return false;
+  BlitRects(glState.cacheFbo, rects, count, 0, 0);
   return true;
 }
 
@@ -892,40 +895,41 @@ namespace {
 // The window-sized texture the processor's picture goes up into, made again when the size changes;
 // none for a window larger than a texture may be.
 bool WindowTarget(int width, int height) {
-  if (g.windowFbo && g.windowWidth == width && g.windowHeight == height) return true;
+  if (glState.windowFbo && glState.windowWidth == width && glState.windowHeight == height)
+    return true;
   if (width > MaxTextureSize() || height > MaxTextureSize()) return false;
-  if (g.windowFbo) glDeleteFramebuffers(1, &g.windowFbo);
-  DeleteTexture(g.windowTexture);
-  g.windowFbo = 0, g.windowWidth = g.windowHeight = 0;
-  g.windowTexture = CreateTexture(width, height, nullptr);
-  if (!g.windowTexture) return false;
-  glGenFramebuffers(1, &g.windowFbo);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.windowFbo);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.windowTexture,
-                         0);
+  if (glState.windowFbo) glDeleteFramebuffers(1, &glState.windowFbo);
+  DeleteTexture(glState.windowTexture);
+  glState.windowFbo = 0, glState.windowWidth = glState.windowHeight = 0;
+  glState.windowTexture = CreateTexture(width, height, nullptr);
+  if (!glState.windowTexture) return false;
+  glGenFramebuffers(1, &glState.windowFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, glState.windowFbo);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                         glState.windowTexture, 0);
   if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    glDeleteFramebuffers(1, &g.windowFbo);
-    DeleteTexture(g.windowTexture);
-    g.windowFbo = g.windowTexture = 0;
+    glDeleteFramebuffers(1, &glState.windowFbo);
+    DeleteTexture(glState.windowTexture);
+    glState.windowFbo = glState.windowTexture = 0;
     return false;
   }
-  g.windowWidth = width, g.windowHeight = height;
-  g.windowBarsUp = false;
+  glState.windowWidth = width, glState.windowHeight = height;
+  glState.windowBarsUp = false;
   return true;
 }
 
 // The frame read back and scaled into the window's picture; null short of memory.
 const uint32_t* ScaledPicture(const scale::Placement& p) {
   try {
-    if (!g.scaler) g.scaler = std::make_unique<scale::Scaler>();
-    g.readBack.resize(size_t(kFrameWidth) * kFrameHeight);
+    if (!glState.scaler) glState.scaler = std::make_unique<scale::Scaler>();
+    glState.readBack.resize(size_t(kFrameWidth) * kFrameHeight);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
-  glReadPixels(0, 0, kFrameWidth, kFrameHeight, GL_BGRA, GL_UNSIGNED_BYTE, g.readBack.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, glState.frameFbo);
+  glReadPixels(0, 0, kFrameWidth, kFrameHeight, GL_BGRA, GL_UNSIGNED_BYTE, glState.readBack.data());
   try {
-    return g.scaler->Scale(g.readBack.data(), kFrameWidth, kFrameHeight, p);
+    return glState.scaler->Scale(glState.readBack.data(), kFrameWidth, kFrameHeight, p);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
@@ -935,10 +939,10 @@ const uint32_t* ScaledPicture(const scale::Placement& p) {
 // the bars are a quarter of the window).
 void UploadWindow(const scale::Placement& p, const uint32_t* window) {
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, g.windowTexture);
-  if (!g.windowBarsUp) {
+  glBindTexture(GL_TEXTURE_2D, glState.windowTexture);
+  if (!glState.windowBarsUp) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, p.width, p.height, GL_BGRA, GL_UNSIGNED_BYTE, window);
-    g.windowBarsUp = true;
+    glState.windowBarsUp = true;
     return;
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, p.width);
@@ -961,11 +965,11 @@ bool PresentScaledOnProcessor(const scale::Placement& p) {
                   "processor: the software rasterizer filters it\n",
                   p.width, p.height);
     os::LogLine(line);
-    g.scaleOnProcessor = false;
+    glState.scaleOnProcessor = false;
     return false;
   }
   UploadWindow(p, picture);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.windowFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, glState.windowFbo);
   glBlitFramebuffer(0, 0, p.width, p.height, 0, p.height, p.width, 0, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
   return true;
@@ -990,7 +994,7 @@ void Present(int drawableWidth, int drawableHeight) {
   // The window's rows top first: the picture's top edge is where the bottom bar leaves it.
   const scale::Placement placement{
       drawableWidth, drawableHeight, ox, drawableHeight - oy - h, w, h};
-  if (unscaled || !g.scaleOnProcessor || !PresentScaledOnProcessor(placement)) {
+  if (unscaled || !glState.scaleOnProcessor || !PresentScaledOnProcessor(placement)) {
     // Bars only where the picture leaves some: a window of the frame's shape is covered whole.
     if (w != drawableWidth || h != drawableHeight) {
       glViewport(0, 0, drawableWidth, drawableHeight);
@@ -998,12 +1002,12 @@ void Present(int drawableWidth, int drawableHeight) {
       glClear(GL_COLOR_BUFFER_BIT);
     }
     if (unscaled) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, glState.frameFbo);
       glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, ox, oy + h, ox + w, oy,
                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
     } else {
       glViewport(ox, oy, w, h);
-      DrawQuad(g.frameTexture, true, Filter::Linear);
+      DrawQuad(glState.frameTexture, true, Filter::Linear);
     }
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
@@ -1014,11 +1018,11 @@ void Present(int drawableWidth, int drawableHeight) {
 // for (flushed first, so the wait cannot stall on commands never sent), in slices of a second so
 // a lost context cannot hang the game.
 void FenceFrame() {
-  GLsync& slot = g.fences[g.older];
+  GLsync& slot = glState.fences[glState.older];
   if (slot) glDeleteSync(slot);
   slot = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-  g.older ^= 1;
-  GLsync wait = g.fences[g.older];
+  glState.older ^= 1;
+  GLsync wait = glState.fences[glState.older];
   if (!wait) return;
   for (int i = 0; i < 5; ++i) {
     GLenum r = glClientWaitSync(wait, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
@@ -1028,7 +1032,7 @@ void FenceFrame() {
 
 void ReadFrame(std::vector<uint8_t>& rgba) {
   rgba.assign(size_t(kFrameWidth) * kFrameHeight * 4, 0);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, glState.frameFbo);
   glReadPixels(0, 0, kFrameWidth, kFrameHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   BindFrame();
 }
@@ -1036,15 +1040,15 @@ void ReadFrame(std::vector<uint8_t>& rgba) {
 // Both the frame and textures are stored top row first, so the copy needs no flip; a linear 2:1
 // reduction averages each 2x2 block.
 void CopyFrame(unsigned texture, Rect d) {
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.scratchFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, glState.scratchFbo);
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, glState.frameFbo);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
   glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, d.left, d.top, d.right, d.bottom,
                     GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.scratchFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, glState.scratchFbo);
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   BindFrame();
 }

@@ -42,7 +42,7 @@ void Scissor(const Rect* r);
 void Clear(uint32_t argb, float depth);
 void ClearDepth(float depth);
 void ClearColour(uint32_t argb);  // alpha written as 255
-// The frame's stable start (gfx_prefix.h): the frame target into the cache target and back.
+// The frame's stable start (gfx_cached_start.h): the frame target into the cache target and back.
 // SaveFrame is false when the cache target cannot be had: nothing was saved, restore nothing.
 bool SaveFrame();
 void RestoreFrame();

@@ -1,7 +1,7 @@
 // A draw the frame caches hold back to draw later, as it came: the frame damage (gfx_damage.h)
 // holds every draw of a frame until it knows which squares changed, the cached start
-// (gfx_prefix.h) the draws that match its picture until one does not. Each keeps its slots, and
-// their buffers, from frame to frame: a steady frame allocates nothing.
+// (gfx_cached_start.h) the draws that match its picture until one does not. Each keeps its slots,
+// and their buffers, from frame to frame: a steady frame allocates nothing.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -46,7 +46,7 @@ struct Kept {
 };
 
 // A draw of the sequence: held back, or drawn and kept for the picture saved after it.
-struct Held {
+struct SequenceDraw {
   DeviceState s{};
   unsigned texture = 0;
   Size size{};
@@ -190,7 +190,7 @@ struct State {
   bool started = false, open = true;
   bool holding = false;  // the sequence so far is held back, not drawn
   int tx = 0, ty = 0;
-  std::vector<Held> seen;
+  std::vector<SequenceDraw> seen;
   size_t count = 0;  // draws in `seen` this frame
   double area = 0;
   // The layer target: the frame after the sequence `kept`, drawn under the shift (sx, sy).
@@ -208,13 +208,15 @@ struct State {
   std::vector<bool> used;                                   // kept quads matched
 };
 
-State& l = *new State;
+// Never destroyed, like the device's own state (gfx.cpp): a texture released from a static
+// destructor at exit, while the device still lives, reaches it.
+State& scrolling = *new State;
 
-bool Opaque(const Held& h, const SpriteVertex* q) {
+bool Opaque(const SequenceDraw& h, const SpriteVertex* q) {
   for (int k = 0; k < 4; ++k)
     if ((q[k].argb >> 24) != 0xFF) return false;
-  auto it = l.opacity.find(h.texture);
-  if (it == l.opacity.end()) return false;
+  auto it = scrolling.opacity.find(h.texture);
+  if (it == scrolling.opacity.end()) return false;
   float w = float(h.size.width), t = float(h.size.height);
   int u0 = int(std::lround(std::min(q[0].u, q[3].u) * w));
   int u1 = int(std::lround(std::max(q[0].u, q[3].u) * w));
@@ -228,11 +230,11 @@ bool Opaque(const Held& h, const SpriteVertex* q) {
 // quad that came, went or changed, is where the saved picture is wrong: nothing over it is
 // copied. A pixel copied thus lies under the same quads, in the same order, as when it was saved.
 void Match(std::vector<Now>& now, std::vector<Rect>& dirty, int dx, int dy) {
-  auto& where = l.where;
-  auto& used = l.used;
+  auto& where = scrolling.where;
+  auto& used = scrolling.used;
   where.clear();
-  for (size_t k = 0; k < l.kept.size(); ++k) where[l.kept[k].key].push_back(k);
-  used.assign(l.kept.size(), false);
+  for (size_t k = 0; k < scrolling.kept.size(); ++k) where[scrolling.kept[k].key].push_back(k);
+  used.assign(scrolling.kept.size(), false);
   size_t last = 0;
   bool any = false;
   for (Now& q : now) {
@@ -246,29 +248,29 @@ void Match(std::vector<Now>& now, std::vector<Rect>& dirty, int dx, int dy) {
         }
     if (!q.matched) dirty.push_back(q.pixels);
   }
-  for (size_t k = 0; k < l.kept.size(); ++k)
+  for (size_t k = 0; k < scrolling.kept.size(); ++k)
     if (!used[k]) {
-      Rect r = l.kept[k].pixels;
+      Rect r = scrolling.kept[k].pixels;
       dirty.push_back({r.left + dx, r.top + dy, r.right + dx, r.bottom + dy});
     }
 }
 
 // The held draws, made from the layer target: see the header.
 void Restore() {
-  const int dx = l.tx - l.sx, dy = l.ty - l.sy;
-  auto& now = l.now;
-  auto& copies = l.copies;
-  auto& dirty = l.dirty;
-  auto& rest = l.rest;
+  const int dx = scrolling.tx - scrolling.sx, dy = scrolling.ty - scrolling.sy;
+  auto& now = scrolling.now;
+  auto& copies = scrolling.copies;
+  auto& dirty = scrolling.dirty;
+  auto& rest = scrolling.rest;
   now.clear();
-  for (size_t i = 0; i < l.count; ++i) {
-    const Held& h = l.seen[i];
+  for (size_t i = 0; i < scrolling.count; ++i) {
+    const SequenceDraw& h = scrolling.seen[i];
     const bool covers = Covers(h.s);
     for (size_t j = 0; j < h.quads.size(); ++j)
       now.push_back(
           {h.quads[j].key, h.quads[j].pixels, covers && Opaque(h, &h.vertices[j * 4]), false});
   }
-  auto& changed = l.changed;
+  auto& changed = scrolling.changed;
   changed.clear();
   Match(now, changed, dx, dy);
   dirty.Clear();
@@ -279,8 +281,8 @@ void Restore() {
         !dirty.Touches(q.pixels))
       copies.Add(q.pixels);
   size_t n = 0;
-  for (size_t i = 0; i < l.count; ++i) {
-    const Held& h = l.seen[i];
+  for (size_t i = 0; i < scrolling.count; ++i) {
+    const SequenceDraw& h = scrolling.seen[i];
     rest.clear();
     for (size_t q = 0; q < h.vertices.size(); q += 4, ++n) {
       const Rect& r = now[n].pixels;
@@ -293,27 +295,29 @@ void Restore() {
     DrawRun(h.s, rest.data(), int(rest.size() / 4), h.texture);
   }
   MergeSpans(copies.rects);
-  for (const Rect& r : copies.rects) l.copied += uint64_t(r.right - r.left) * (r.bottom - r.top);
+  for (const Rect& r : copies.rects)
+    scrolling.copied += uint64_t(r.right - r.left) * (r.bottom - r.top);
   gl::RestoreLayer(copies.rects.data(), int(copies.rects.size()), dx, dy);
-  l.holding = false;
+  scrolling.holding = false;
 }
 
 // The sequence is over: the frame is saved as it stands, with its quads, for the next frame.
 void Save() {
-  l.saved = false;
-  if (l.count == 0 || l.area < kWorthKeeping || !gl::SaveLayer()) return;
-  l.saved = true;
-  l.sx = l.tx, l.sy = l.ty;
-  l.kept.clear();
-  for (size_t i = 0; i < l.count; ++i)
-    l.kept.insert(l.kept.end(), l.seen[i].quads.begin(), l.seen[i].quads.end());
-  l.keptDraws = l.count;
+  scrolling.saved = false;
+  if (scrolling.count == 0 || scrolling.area < kWorthKeeping || !gl::SaveLayer()) return;
+  scrolling.saved = true;
+  scrolling.sx = scrolling.tx, scrolling.sy = scrolling.ty;
+  scrolling.kept.clear();
+  for (size_t i = 0; i < scrolling.count; ++i)
+    scrolling.kept.insert(scrolling.kept.end(), scrolling.seen[i].quads.begin(),
+                          scrolling.seen[i].quads.end());
+  scrolling.keptDraws = scrolling.count;
 }
 
 void See(const DeviceState& s, const Mat4& wvp, const SpriteVertex* v, int quads, unsigned texture,
          Size size, uint64_t key) {
-  if (l.count == l.seen.size()) l.seen.emplace_back();
-  Held& h = l.seen[l.count++];
+  if (scrolling.count == scrolling.seen.size()) scrolling.seen.emplace_back();
+  SequenceDraw& h = scrolling.seen[scrolling.count++];
   h.s = s;
   h.texture = texture;
   h.size = size;
@@ -325,12 +329,12 @@ void See(const DeviceState& s, const Mat4& wvp, const SpriteVertex* v, int quads
 
 }  // namespace
 
-void Reset() { l = State{}; }
+void Reset() { scrolling = State{}; }
 
 void TextureMade(unsigned name, int width, int height, const uint8_t* rgba) {
-  l.opacity.erase(name);
+  scrolling.opacity.erase(name);
   if (!name || !rgba || width <= 0 || height <= 0 || !gl::LayerRuns()) return;
-  Opacity& o = l.opacity[name];
+  Opacity& o = scrolling.opacity[name];
   o.width = width, o.height = height, o.words = (width + 63) / 64;
   o.bits.assign(size_t(o.words) * height, 0);
   for (int y = 0; y < height; ++y)
@@ -339,59 +343,59 @@ void TextureMade(unsigned name, int width, int height, const uint8_t* rgba) {
         o.bits[size_t(y) * o.words + size_t(x >> 6)] |= 1ull << (x & 63);
 }
 
-void TextureGone(unsigned name) { l.opacity.erase(name); }
+void TextureGone(unsigned name) { scrolling.opacity.erase(name); }
 
 void TexturesChanged() {
   Flush();
-  l.saved = false;
-  l.kept.clear();
+  scrolling.saved = false;
+  scrolling.kept.clear();
 }
 
 bool Sprites(const DeviceState& s, const SpriteVertex* vertices, int quadCount, unsigned texture,
              Size textureSize, bool exact, uint64_t key, double area) {
   int x = 0, y = 0;
   const Mat4 wvp = s.world * s.view * s.projection;
-  bool candidate = l.open && exact && s.filter[0] == Filter::Point && gl::LayerRuns() &&
+  bool candidate = scrolling.open && exact && s.filter[0] == Filter::Point && gl::LayerRuns() &&
                    WholePixelShift(wvp, x, y) && (x != 0 || y != 0);
-  if (candidate && l.started && (x != l.tx || y != l.ty)) candidate = false;
+  if (candidate && scrolling.started && (x != scrolling.tx || y != scrolling.ty)) candidate = false;
   if (!candidate) {
     Break();
     return false;
   }
-  if (!l.started) {
-    l.started = true;
-    l.tx = x, l.ty = y;
-    l.holding = l.saved;
+  if (!scrolling.started) {
+    scrolling.started = true;
+    scrolling.tx = x, scrolling.ty = y;
+    scrolling.holding = scrolling.saved;
   }
   See(s, wvp, vertices, quadCount, texture, textureSize, key);
-  l.area += area;
-  if (!l.holding) DrawRun(s, vertices, quadCount, texture);
+  scrolling.area += area;
+  if (!scrolling.holding) DrawRun(s, vertices, quadCount, texture);
   return true;
 }
 
 // Held draws are made now, from the saved picture; the draws after them are drawn as they come.
 void Flush() {
-  if (l.holding) Restore();
+  if (scrolling.holding) Restore();
 }
 
 void Break() {
-  if (!l.started || !l.open) return;
+  if (!scrolling.started || !scrolling.open) return;
   Flush();
   Save();
-  l.open = false;
+  scrolling.open = false;
 }
 
 void EndFrame() {
   Break();
-  l.started = false;
-  l.open = true;
-  l.holding = false;
-  l.count = 0;
-  l.area = 0;
+  scrolling.started = false;
+  scrolling.open = true;
+  scrolling.holding = false;
+  scrolling.count = 0;
+  scrolling.area = 0;
 }
 
-int SavedDraws() { return l.saved ? int(l.keptDraws) : 0; }
+int SavedDraws() { return scrolling.saved ? int(scrolling.keptDraws) : 0; }
 
-uint64_t CopiedPixels() { return l.copied; }
+uint64_t CopiedPixels() { return scrolling.copied; }
 
 }  // namespace gfx::layer

@@ -2,8 +2,9 @@
 // at 1:1 (the level's board: its ground, then the items resting on it) that are the same as in the
 // frame before, only moved. The shift is worked out in window pixels through world · view ·
 // projection; a frame under any other transform (a zoom, a turn) is drawn as it comes.
-// While the walker walks the board scrolls a pixel or two a frame, so the cached start (gfx_prefix)
-// keeps just the backdrop, and the board, most of the frame's cost, is drawn again every frame.
+// While the walker walks the board scrolls a pixel or two a frame, so the cached start
+// (gfx_cached_start) keeps just the backdrop, and the board, most of the frame's cost, is drawn
+// again every frame.
 //
 // After such draws the frame target is saved into a layer target, with the list of their quads.
 // In the next frame the same sequence of draws is held back and paired with that list quad by

@@ -12,7 +12,7 @@ struct Recorder {
 
 // Never destroyed, like the device's state: releases logged from static destructors at exit
 // must still find it.
-Recorder& r = *new Recorder;
+Recorder& tap = *new Recorder;
 
 bool IsDirectDraw(Op op) {
   return op == Op::DrawScreen || op == Op::DrawScreenIndexed || op == Op::DrawScreen2 ||
@@ -27,33 +27,33 @@ bool ChangesDevice(Op op) {
 template <class Pred>
 std::vector<size_t> Positions(Pred pred) {
   std::vector<size_t> out;
-  for (size_t i = 0; i < r.calls.size(); ++i)
-    if (pred(r.calls[i])) out.push_back(i);
+  for (size_t i = 0; i < tap.calls.size(); ++i)
+    if (pred(tap.calls[i])) out.push_back(i);
   return out;
 }
 
 }  // namespace
 
 void Start() {
-  r.calls.clear();
-  r.on = true;
+  tap.calls.clear();
+  tap.on = true;
 }
 
-void Stop() { r.on = false; }
+void Stop() { tap.on = false; }
 
-void Reset() { r = Recorder{}; }
+void Reset() { tap = Recorder{}; }
 
-bool On() { return r.on; }
+bool On() { return tap.on; }
 
 void Log(Call call) {
-  if (r.on) r.calls.push_back(std::move(call));
+  if (tap.on) tap.calls.push_back(std::move(call));
 }
 
-const std::vector<Call>& Calls() { return r.calls; }
+const std::vector<Call>& Calls() { return tap.calls; }
 
 std::vector<Call> Of(Op op) {
   std::vector<Call> out;
-  for (const Call& c : r.calls)
+  for (const Call& c : tap.calls)
     if (c.op == op) out.push_back(c);
   return out;
 }

@@ -184,7 +184,8 @@ class LayerTest : public Rasterizer, public FrameCacheTest {
     return EndFrame();
   }
   // The same frame on a fresh device, with nothing cached, saved or copied (its second frame: see
-  // gfx_prefix_test.cpp). Without the caches the second frame cannot be copied from the first.
+  // gfx_cached_start_test.cpp). Without the caches the second frame cannot be copied from the
+  // first.
   std::vector<uint8_t> Fresh(const Board& b) {
     Close();
     Open();

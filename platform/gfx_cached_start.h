@@ -21,7 +21,7 @@
 #include "platform/gfx_gl.h"
 #include "platform/gfx_internal.h"
 
-namespace gfx::prefix {
+namespace gfx::cached_start {
 
 void Reset();            // a new or destroyed device: nothing cached
 void TexturesChanged();  // a texture was made, released or written
@@ -49,4 +49,4 @@ uint64_t Saves();      // the pictures saved into the cache target so far: a new
 void Enable(bool on);  // tests: off, nothing is cached or copied (the scrolling layer neither)
 void ResetAll();       // Reset, on again and no picture saved, as the process starts
 
-}  // namespace gfx::prefix
+}  // namespace gfx::cached_start

@@ -20,7 +20,7 @@ struct Scene {
   bool addedOverlay = false;   // the overlay brightens what lies under it
 };
 
-class PrefixTest : public FrameCacheTest {
+class CachedStartTest : public FrameCacheTest {
  protected:
   void Open() override {
     FrameCacheTest::Open();
@@ -67,21 +67,21 @@ class PrefixTest : public FrameCacheTest {
 
 // The device chooses how the cached start comes back by what it is told of the rasterizer's
 // threads when it is made.
-class PrefixRestoreTest : public PrefixTest, public ::testing::WithParamInterface<bool> {
+class CachedStartRestoreTest : public CachedStartTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     gfx::SetRasterizerThreads(GetParam());
-    PrefixTest::SetUp();
+    CachedStartTest::SetUp();
   }
   void TearDown() override {
-    PrefixTest::TearDown();
+    CachedStartTest::TearDown();
     gfx::SetRasterizerThreads(false);
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(BlittedOrDrawn, PrefixRestoreTest, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(BlittedOrDrawn, CachedStartRestoreTest, ::testing::Values(false, true));
 
-TEST_P(PrefixRestoreTest, CachedFramesHoldTheSamePixelsAsFreshOnes) {
+TEST_P(CachedStartRestoreTest, CachedFramesHoldTheSamePixelsAsFreshOnes) {
   Scene still;
   std::vector<std::vector<uint8_t>> frames;
   for (int i = 0; i < 5; ++i) frames.push_back(Frame(still));
@@ -125,7 +125,7 @@ struct Change {
 };
 void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
-class PrefixChangeTest : public PrefixTest, public ::testing::WithParamInterface<Change> {
+class CachedStartChangeTest : public CachedStartTest, public ::testing::WithParamInterface<Change> {
  protected:
   std::vector<std::vector<uint8_t>> Play(const Change& c) {
     m_picture = Picture();
@@ -144,7 +144,7 @@ class PrefixChangeTest : public PrefixTest, public ::testing::WithParamInterface
   int m_cachedBefore = 0;
 };
 
-TEST_P(PrefixChangeTest, FramesAfterTheChangeHoldTheSamePixelsAsFreshOnes) {
+TEST_P(CachedStartChangeTest, FramesAfterTheChangeHoldTheSamePixelsAsFreshOnes) {
   std::vector<std::vector<uint8_t>> cached = Play(GetParam());
   EXPECT_GT(m_cachedBefore, 0) << "the start before the change is cached";
   Close();
@@ -158,14 +158,14 @@ TEST_P(PrefixChangeTest, FramesAfterTheChangeHoldTheSamePixelsAsFreshOnes) {
 // The capture writes the backdrop's texture between frames, the cached start left as it was:
 // the draws that come next are the cached ones but for the texture's picture. In the other the
 // overlay's blend alone changes.
-INSTANTIATE_TEST_SUITE_P(Starts, PrefixChangeTest,
+INSTANTIATE_TEST_SUITE_P(Starts, CachedStartChangeTest,
                          ::testing::Values(Change{"TextureWrittenInPlace", {}, {}, true},
                                            Change{"BlendOnly", {.addedOverlay = true}, {}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A sprite a fraction of a pixel off the grid is drawn filtered: each pixel inside it mixes the
 // neighbouring texels of a checkerboard, where drawn point-sampled it would take one of them.
-TEST_F(PrefixTest, ASpriteJustOffTheGridIsFiltered) {
+TEST_F(CachedStartTest, ASpriteJustOffTheGridIsFiltered) {
   std::vector<uint8_t> checker(8 * 8 * 4, 255);
   for (int i = 0; i < 64; ++i) checker[size_t(i) * 4] = (i % 8 + i / 8) % 2 ? 255 : 0;
   gfx::TextureId board = 0;
@@ -187,7 +187,7 @@ TEST_F(PrefixTest, ASpriteJustOffTheGridIsFiltered) {
 }
 
 // A texture released while draws that sample it are held back is drawn before it goes.
-TEST_F(PrefixTest, ReleasingATextureDrawsWhatWasHeldFirst) {
+TEST_F(CachedStartTest, ReleasingATextureDrawsWhatWasHeldFirst) {
   Scene still;
   for (int i = 0; i < 4; ++i) Frame(still);
   ASSERT_GT(gfx::test::CachedFrameStart(), 0);

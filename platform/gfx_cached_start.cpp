@@ -1,4 +1,4 @@
-#include "platform/gfx_prefix.h"
+#include "platform/gfx_cached_start.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "platform/gfx_held.h"
 #include "platform/gfx_layer.h"
 
-namespace gfx::prefix {
+namespace gfx::cached_start {
 namespace {
 
 using cache::Hash;
@@ -21,14 +21,15 @@ constexpr double kScreenArea = double(kFrameWidth) * kFrameHeight;
 constexpr double kWorthCaching = 0.5 * kScreenArea;
 constexpr size_t kNone = size_t(-1);
 
-// A matched draw not drawn yet, its state as it is to be drawn (its filter the run's own).
-using Held = cache::HeldDraw;
+using cache::HeldDraw;
 
 struct State {
   std::vector<uint64_t> prev, cur;  // the draws' hashes of the frame before and of this one
   std::vector<double> area;         // this frame's draws' covered pixels, roughly
   std::vector<uint64_t> cached;     // the draws whose picture the cache target holds
-  std::vector<Held> held;           // slots for matched draws not yet drawn
+  // Slots for matched draws not drawn yet, each under the state it is to be drawn with (its
+  // filter the run's own).
+  std::vector<HeldDraw> held;
   size_t heldCount = 0;
   bool holding = false;     // this frame's draws so far match `cached` and are held back
   bool matchesPrev = true;  // this frame's draws so far equal the frame before's
@@ -39,70 +40,72 @@ struct State {
   uint64_t unique = 0;  // hashes for draws that never match
 };
 
-State& p = *new State;
+// Never destroyed, like the device's own state (gfx.cpp): a texture released from a static
+// destructor at exit, while the device still lives, reaches it.
+State& start = *new State;
 bool enabled = true;  // kept through Reset: tests turn the caches off for a whole run
 uint64_t saves = 0;   // the cache target's pictures so far
 
 void StartFrame() {
-  if (p.inFrame) return;
-  p.inFrame = true;
-  p.cur.clear();
-  p.area.clear();
-  p.heldCount = 0;
-  p.holding = !p.cached.empty();
-  p.matchesPrev = true;
-  p.startedWithClear = false;
+  if (start.inFrame) return;
+  start.inFrame = true;
+  start.cur.clear();
+  start.area.clear();
+  start.heldCount = 0;
+  start.holding = !start.cached.empty();
+  start.matchesPrev = true;
+  start.startedWithClear = false;
 }
 
 // Short of memory for the cache target, nothing is cached and every frame is drawn whole.
 void Save() {
   if (gl::SaveFrame()) {
-    p.cached.assign(p.cur.begin(), p.cur.begin() + std::ptrdiff_t(p.saveAt));
+    start.cached.assign(start.cur.begin(), start.cur.begin() + std::ptrdiff_t(start.saveAt));
     ++saves;
   } else
-    p.cached.clear();
-  p.saveAt = kNone;
+    start.cached.clear();
+  start.saveAt = kNone;
 }
 
 // The cached picture when every cached draw came again, else the held-back draws themselves
 // (and the cache is no longer the frame's start).
 void StopHolding() {
-  if (!p.holding) return;
-  p.holding = false;
-  if (p.cur.size() == p.cached.size()) {
+  if (!start.holding) return;
+  start.holding = false;
+  if (start.cur.size() == start.cached.size()) {
     gl::RestoreFrame();
   } else {
-    for (size_t i = 0; i < p.heldCount; ++i) p.held[i].Draw(p.held[i].s);
-    p.cached.clear();
+    for (size_t i = 0; i < start.heldCount; ++i) start.held[i].Draw(start.held[i].s);
+    start.cached.clear();
   }
-  p.heldCount = 0;
+  start.heldCount = 0;
 }
 
 // Counts a draw into the frame: a slot to fill when it is held back, null when the caller must
 // draw it now (everything held before it has been dealt with).
-Held* Op(uint64_t hash, double area, bool cacheable, bool isClear) {
+HeldDraw* Op(uint64_t hash, double area, bool cacheable, bool isClear) {
   StartFrame();
-  size_t i = p.cur.size();
-  if (i == 0) p.startedWithClear = isClear;
+  size_t i = start.cur.size();
+  if (i == 0) start.startedWithClear = isClear;
   Hash h;
   h.Word(hash);
-  h.Word(p.epoch);
-  hash = cacheable && enabled ? h.h : ~0ull - ++p.unique;
-  bool samePrev = i < p.prev.size() && p.prev[i] == hash;
-  Held* slot = nullptr;
-  if (p.holding && i < p.cached.size() && p.cached[i] == hash) {
-    if (p.heldCount == p.held.size()) p.held.emplace_back();
-    slot = &p.held[p.heldCount++];
+  h.Word(start.epoch);
+  hash = cacheable && enabled ? h.h : ~0ull - ++start.unique;
+  bool samePrev = i < start.prev.size() && start.prev[i] == hash;
+  HeldDraw* slot = nullptr;
+  if (start.holding && i < start.cached.size() && start.cached[i] == hash) {
+    if (start.heldCount == start.held.size()) start.held.emplace_back();
+    slot = &start.held[start.heldCount++];
   } else {
     StopHolding();
-    if (p.saveAt == i && p.matchesPrev) {
+    if (start.saveAt == i && start.matchesPrev) {
       layer::Flush();
       Save();
     }
   }
-  p.matchesPrev = p.matchesPrev && samePrev;
-  p.cur.push_back(hash);
-  p.area.push_back(area);
+  start.matchesPrev = start.matchesPrev && samePrev;
+  start.cur.push_back(hash);
+  start.area.push_back(area);
   return slot;
 }
 
@@ -151,12 +154,12 @@ bool RunTexelForPixel(const Mat4& wvp, const internal::SpriteVertex* quads, int 
 }
 
 void Reset() {
-  p = State{};
+  start = State{};
   layer::Reset();
 }
 
 void TexturesChanged() {
-  ++p.epoch;
+  ++start.epoch;
   layer::TexturesChanged();
 }
 
@@ -165,8 +168,8 @@ void Clear(uint32_t argb, float depth) {
   Hash h;
   h.Value(0xC1EA5);
   h.Value(argb);
-  if (Held* held = Op(h.h, 0, true, true)) {
-    held->kind = Held::ClearColour;
+  if (HeldDraw* held = Op(h.h, 0, true, true)) {
+    held->kind = HeldDraw::ClearColour;
     held->argb = argb;
   } else {
     layer::Break();
@@ -182,7 +185,7 @@ uint64_t Unplaced(DeviceState s, unsigned texture) {
   h.Value(0x1A7E);
   HashState(h, s);
   h.Value(texture);
-  h.Value(p.epoch);
+  h.Value(start.epoch);
   return h.h;
 }
 
@@ -206,7 +209,7 @@ void Sprites(const DeviceState& state, const internal::SpriteVertex* vertices,
     bool texelForPixel = RunTexelForPixel(wvp, first, runs[r].quadCount, runSizes[r]);
     DeviceState s = state;
     if (texelForPixel) s.filter[0] = Filter::Point;
-    Held* held = Op(h.h, area, true, false);
+    HeldDraw* held = Op(h.h, area, true, false);
     if (!held) {
       if (!enabled || !layer::Sprites(s, first, runs[r].quadCount, runTextures[r], runSizes[r],
                                       texelForPixel, Unplaced(s, runTextures[r]), area)) {
@@ -235,7 +238,7 @@ void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, co
   h.Value(indices != nullptr);
   if (indices) h.Bytes(indices, size_t(indexCount) * 2);
   bool writesDepth = s.depthTest && s.depthWrite;
-  Held* held = Op(h.h, BoxArea(vertices, vertexCount, stride), !writesDepth, false);
+  HeldDraw* held = Op(h.h, BoxArea(vertices, vertexCount, stride), !writesDepth, false);
   if (!held) {
     layer::Break();
     return gl::DrawScreen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
@@ -253,27 +256,28 @@ void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned ind
 }
 
 void Resolve() {
-  if (!p.inFrame) return;
+  if (!start.inFrame) return;
   StopHolding();
   layer::Break();
-  if (p.saveAt == p.cur.size() && p.matchesPrev) Save();
+  if (start.saveAt == start.cur.size() && start.matchesPrev) Save();
 }
 
 void EndFrame() {
-  if (!p.inFrame) return;
+  if (!start.inFrame) return;
   Resolve();
   layer::EndFrame();
-  p.inFrame = false;
+  start.inFrame = false;
   // A longer stable start than the cached one (the board has stopped moving in) is saved anew.
   size_t n = 0;
   double area = 0;
-  if (p.startedWithClear)
-    while (n < p.cur.size() && n < p.prev.size() && p.cur[n] == p.prev[n]) area += p.area[n++];
-  p.saveAt = n > p.cached.size() && area >= kWorthCaching ? n : kNone;
-  p.prev.swap(p.cur);
+  if (start.startedWithClear)
+    while (n < start.cur.size() && n < start.prev.size() && start.cur[n] == start.prev[n])
+      area += start.area[n++];
+  start.saveAt = n > start.cached.size() && area >= kWorthCaching ? n : kNone;
+  start.prev.swap(start.cur);
 }
 
-int CachedDraws() { return int(p.cached.size()); }
+int CachedDraws() { return int(start.cached.size()); }
 
 uint64_t Saves() { return saves; }
 
@@ -288,4 +292,4 @@ void ResetAll() {
   saves = 0;
 }
 
-}  // namespace gfx::prefix
+}  // namespace gfx::cached_start
