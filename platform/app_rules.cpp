@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/app.h"
+#include "platform/app_rules.h"
 
 namespace app {
 
@@ -13,8 +13,10 @@ Letterbox ComputeLetterbox(int width, int height) {
   Letterbox box;
   if (width <= 0 || height <= 0) return box;
   box.scale = std::min(width / float(kFrameWidth), height / float(kFrameHeight));
-  box.offsetX = (width - kFrameWidth * box.scale) / 2;
-  box.offsetY = (height - kFrameHeight * box.scale) / 2;
+  box.width = int(kFrameWidth * box.scale + 0.5f);
+  box.height = int(kFrameHeight * box.scale + 0.5f);
+  box.offsetX = float((width - box.width) / 2);
+  box.offsetY = float((height - box.height) / 2);
   return box;
 }
 

@@ -11,14 +11,10 @@
 #include <new>
 #include <string>
 
-#include <epoxy/gl.h>
-
-#include "platform/gfx_scale.h"
+#include "platform/gfx_gl_state.h"
 #include "platform/os.h"
 
 namespace gfx::gl {
-
-void UseFrame(bool depth);  // frame and blits, below
 
 namespace {
 
@@ -141,49 +137,11 @@ out vec4 o_color;
 void main() { o_color = texture(u_tex0, v_quad); }
 )";
 
-struct Uniforms {
-  GLint pretransformed, wvp, world, lighting, lightOn, lightDir, lightDiffuse, ambient, matDiffuse,
-      matAmbient, stage1, tex0, tex1;
-};
-
-enum Layout { kScreen, kScreen2, kSprite, kMesh, kLayouts };
-
-struct GlState {
-  GLuint program = 0, spriteProgram = 0, screenProgram = 0, quadProgram = 0, quadVao = 0;
-  GLint quadFlip = -1;
-  Uniforms u{};
-  GLint spriteWvp = -1;
-  GLuint vao[kLayouts] = {};
-  GLuint streamVertices = 0, streamIndices = 0, quadIndices = 0;
-  int quadIndexCapacity = 0;  // quads the static index buffer covers
-  GLuint white = 0;
-  GLuint samplers[2][3][3] = {};  // filter, address u, address v
-  // The frame as two framebuffers over one colour texture: without depth for the 2D draws and
-  // with it for the draws that test depth (see UseFrame).
-  GLuint frameTexture = 0, frameDepth = 0, frameFbo = 0, frameDepthFbo = 0, scratchFbo = 0;
-  bool depthBound = false;         // frameDepthFbo is the frame's framebuffer now
-  bool depthClearPending = false;  // a depth clear not made yet, of pendingDepth
-  float pendingDepth = 1.0f;
-  GLuint cacheTexture = 0,
-         cacheFbo = 0;         // the frame's stable start (gfx_cached_start.h), made on first use
-  bool restoreByBlit = false;  // see RestoreFrame
-  GLuint layerTexture = 0, layerFbo = 0;
-  bool layerRuns = false;  // see LayerRuns
-  bool scissored = false;  // see Scissor
-  Rect scissor{};
-  GLsync fences[2] = {};  // the last two frames' ends, the older at fences[older]
-  int older = 0;
-  // A software rasterizer's scaled present (gfx_scale.h): the frame read back, the window's
-  // picture made on the processor, and the texture it goes up into, the window's size.
-  bool scaleOnProcessor = false;
-  std::unique_ptr<scale::Scaler> scaler;
-  std::vector<uint32_t> readBack;
-  GLuint windowTexture = 0, windowFbo = 0;
-  int windowWidth = 0, windowHeight = 0;
-  bool windowBarsUp = false;  // the texture holds the bars
-};
+}  // namespace
 
 GlState glState;
+
+namespace {
 
 // ---- shaders ------------------------------------------------------------------------------------
 
@@ -781,8 +739,6 @@ void ClearColour(uint32_t argb) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
 }
 
-namespace {
-
 // A picture over the whole viewport through the quad program, unblended.
 void DrawQuad(unsigned texture, bool flip, Filter filter) {
   if (!glState.quadVao) glGenVertexArrays(1, &glState.quadVao);
@@ -799,6 +755,8 @@ void DrawQuad(unsigned texture, bool flip, Filter filter) {
   glDrawArrays(GL_TRIANGLES, 0, 6);
   glBindVertexArray(0);
 }
+
+namespace {
 
 // A 1:1 copy of every channel between the frame target and the cache target.
 void CopyWhole(GLuint from, GLuint to) {
@@ -888,130 +846,6 @@ bool RestoreFrameRects(const Rect* rects, int count) {
   if (!glState.cacheFbo || !glState.restoreByBlit) return false;
   BlitRects(glState.cacheFbo, rects, count, 0, 0);
   return true;
-}
-
-namespace {
-
-// The window-sized texture the processor's picture goes up into, made again when the size changes;
-// none for a window larger than a texture may be.
-bool WindowTarget(int width, int height) {
-  if (glState.windowFbo && glState.windowWidth == width && glState.windowHeight == height)
-    return true;
-  if (width > MaxTextureSize() || height > MaxTextureSize()) return false;
-  if (glState.windowFbo) glDeleteFramebuffers(1, &glState.windowFbo);
-  DeleteTexture(glState.windowTexture);
-  glState.windowFbo = 0, glState.windowWidth = glState.windowHeight = 0;
-  glState.windowTexture = CreateTexture(width, height, nullptr);
-  if (!glState.windowTexture) return false;
-  glGenFramebuffers(1, &glState.windowFbo);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, glState.windowFbo);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                         glState.windowTexture, 0);
-  if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    glDeleteFramebuffers(1, &glState.windowFbo);
-    DeleteTexture(glState.windowTexture);
-    glState.windowFbo = glState.windowTexture = 0;
-    return false;
-  }
-  glState.windowWidth = width, glState.windowHeight = height;
-  glState.windowBarsUp = false;
-  return true;
-}
-
-// The frame read back and scaled into the window's picture; null short of memory.
-const uint32_t* ScaledPicture(const scale::Placement& p) {
-  try {
-    if (!glState.scaler) glState.scaler = std::make_unique<scale::Scaler>();
-    glState.readBack.resize(size_t(kFrameWidth) * kFrameHeight);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, glState.frameFbo);
-  glReadPixels(0, 0, kFrameWidth, kFrameHeight, GL_BGRA, GL_UNSIGNED_BYTE, glState.readBack.data());
-  try {
-    return glState.scaler->Scale(glState.readBack.data(), kFrameWidth, kFrameHeight, p);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-
-// The bars stay in the texture from its first upload: after it only the picture goes up (at 16:9
-// the bars are a quarter of the window).
-void UploadWindow(const scale::Placement& p, const uint32_t* window) {
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, glState.windowTexture);
-  if (!glState.windowBarsUp) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, p.width, p.height, GL_BGRA, GL_UNSIGNED_BYTE, window);
-    glState.windowBarsUp = true;
-    return;
-  }
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, p.width);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, p.left, p.top, p.pictureWidth, p.pictureHeight, GL_BGRA,
-                  GL_UNSIGNED_BYTE, window + size_t(p.top) * size_t(p.width) + size_t(p.left));
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-}
-
-// The scaled present of a software rasterizer: the frame read back, scaled into the window's
-// picture on the processor, uploaded and copied in whole. Read-back, upload and copy keep the
-// bytes as stored, so each is a plain copy; the copy inverts the rows as the 1:1 blit does. Where
-// the texture or the memory for it cannot be had, a line says so and the filtered quad draws from
-// then on.
-bool PresentScaledOnProcessor(const scale::Placement& p) {
-  const uint32_t* picture = WindowTarget(p.width, p.height) ? ScaledPicture(p) : nullptr;
-  if (!picture) {
-    char line[160];
-    std::snprintf(line, sizeof line,
-                  "gfx: no texture or memory to scale the frame into the %dx%d window on the "
-                  "processor: the software rasterizer filters it\n",
-                  p.width, p.height);
-    os::LogLine(line);
-    glState.scaleOnProcessor = false;
-    return false;
-  }
-  UploadWindow(p, picture);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, glState.windowFbo);
-  glBlitFramebuffer(0, 0, p.width, p.height, 0, p.height, p.width, 0, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
-  return true;
-}
-
-}  // namespace
-
-// The frame into the window at scale s = min(dw / 800, dh / 600), centred, black bars. At 1:1 it
-// is copied by a framebuffer blit with its rows inverted (the frame is stored top row first, the
-// window bottom row first): the same pixels as a point-sampled quad, for less work, and the swap
-// that follows waits for the frame anyway. Scaled, a GPU draws it through the quad program and
-// the sampler's filter; a software rasterizer has the processor scale it (gfx_scale.h).
-void Present(int drawableWidth, int drawableHeight) {
-  if (drawableWidth <= 0 || drawableHeight <= 0) return;
-  float s = std::min(drawableWidth / float(kFrameWidth), drawableHeight / float(kFrameHeight));
-  int w = int(kFrameWidth * s + 0.5f), h = int(kFrameHeight * s + 0.5f);
-  int ox = (drawableWidth - w) / 2, oy = (drawableHeight - h) / 2;
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDisable(GL_SCISSOR_TEST);
-  const bool unscaled = w == kFrameWidth && h == kFrameHeight;
-  // The window's rows top first: the picture's top edge is where the bottom bar leaves it.
-  const scale::Placement placement{
-      drawableWidth, drawableHeight, ox, drawableHeight - oy - h, w, h};
-  if (unscaled || !glState.scaleOnProcessor || !PresentScaledOnProcessor(placement)) {
-    // Bars only where the picture leaves some: a window of the frame's shape is covered whole.
-    if (w != drawableWidth || h != drawableHeight) {
-      glViewport(0, 0, drawableWidth, drawableHeight);
-      glClearColor(0, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-    }
-    if (unscaled) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, glState.frameFbo);
-      glBlitFramebuffer(0, 0, kFrameWidth, kFrameHeight, ox, oy + h, ox + w, oy,
-                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    } else {
-      glViewport(ox, oy, w, h);
-      DrawQuad(glState.frameTexture, true, Filter::Linear);
-    }
-  }
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-  BindFrame();
 }
 
 // The fence of two frames ago is replaced by this frame's; the one of the frame before is waited

@@ -280,7 +280,7 @@ TEST_F(FrameTest, PresentShowsTheFrameInTheWindowPixelForPixel) {
 // On the software rasterizer a scaled present is the processor's scale of the frame (gfx_scale.h):
 // the window holds exactly that picture, upright, in its channels, placed where the letterbox puts
 // it with black bars, and the frame itself is left as it was. 700x600 puts the 700x525 picture
-// between bars of 38 rows above and 37 below, 800x500 the 667x500 one 66 columns from the left.
+// between bars of 37 rows above and 38 below, 800x500 the 667x500 one 66 columns from the left.
 TEST_F(FrameTest, AScaledPresentShowsTheFrameScaledBetweenBars) {
   std::vector<uint8_t> noise(64 * 64 * 4);
   for (size_t i = 0; i < noise.size(); ++i)
@@ -295,7 +295,7 @@ TEST_F(FrameTest, AScaledPresentShowsTheFrameScaledBetweenBars) {
   struct Case {
     int w, h;
     gfx::scale::Placement p;
-  } cases[] = {{700, 600, {700, 600, 0, 38, 700, 525}}, {800, 500, {800, 500, 66, 0, 667, 500}}};
+  } cases[] = {{700, 600, {700, 600, 0, 37, 700, 525}}, {800, 500, {800, 500, 66, 0, 667, 500}}};
   for (const Case& c : cases) {
     gfx::scale::Scaler scaler;
     const uint32_t* want = scaler.Scale(frame.data(), gfx::kFrameWidth, gfx::kFrameHeight, c.p);
