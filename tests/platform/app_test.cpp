@@ -252,6 +252,17 @@ TEST(Letterbox, FullHdScalesByOneEightWithBarsAndBarPointsMapOutside) {
   app::Letterbox tall = app::ComputeLetterbox(800, 1000);  // bars above and below
   EXPECT_FLOAT_EQ(tall.scale, 1.0f);
   EXPECT_FLOAT_EQ(tall.offsetY, 200.0f);
+  // 700x600 shows a 700x525 picture on whole rows, 37 above and 38 below, as the present draws
+  // it: the window's row 37 is the picture's first, row 561 its last.
+  app::Letterbox odd = app::ComputeLetterbox(700, 600);
+  EXPECT_EQ(odd.width, 700);
+  EXPECT_EQ(odd.height, 525);
+  EXPECT_FLOAT_EQ(odd.offsetY, 37.0f);
+  for (auto [y, py] : {std::pair{36.9f, -1}, {37.0f, 0}, {561.9f, 599}, {562.0f, 600}}) {
+    int px, got;
+    app::MapToPicture(odd, 350, y, &px, &got);
+    EXPECT_EQ(got, py) << y;
+  }
   // Scripted positions go out through the inverse and come back unchanged.
   for (int p : {0, 1, 399, 599}) {
     float x, y;
