@@ -127,7 +127,8 @@ PopupExtent FxTextExtent(const char16_t* text, int font, float scale, float vy, 
   if (g_pStrings) glyphs = g_pStrings->TextToGlyphs(text);
   const float half = 0.5f * scale * static_cast<float>(f.m_nLineHeight);
   const int width = f.GetTextWidth(glyphs.data(), static_cast<int>(glyphs.size()));
-  return {0.5f * scale * static_cast<float>(width), half, half, std::fmax(-vy * lifetime, 0.0f)};
+  return {0.5f * scale * static_cast<float>(width), half, half, std::fmax(-vy * lifetime, 0.0f),
+          lifetime};
 }
 
 // ---- interface ----

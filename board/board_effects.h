@@ -56,7 +56,7 @@ const char16_t* BoardStringText(int id);
 int BoardStringLength(int id);
 int BoardTextWidth(int font, int stringId);
 // The extent of a text particle of FxText's (centred on its anchor) at its starting scale, and
-// how far its speed vy carries it up in its lifetime.
+// how far its speed vy carries it up in its lifetime, in that lifetime.
 PopupExtent FxTextExtent(const char16_t* text, int font, float scale, float vy, float lifetime);
 
 // ---- interface ----

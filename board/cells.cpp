@@ -118,13 +118,13 @@ void CLevel::ThrowScore(const CItem& item, float points, const char16_t* fixedTe
 }
 
 // The visible cells are the board's scrolling window, cut to the frame.
-PopupAnchor CLevel::PlaceRisingText(float x, float y, const PopupExtent& extent) const {
+PopupAnchor CLevel::PlaceRisingText(float x, float y, const PopupExtent& extent) {
   const float cell = static_cast<float>(kCellSize);
   const FrameArea board{std::fmax(m_fOriginX + cell * static_cast<float>(m_nWindowX0), 0.0f),
                         std::fmax(m_fOriginY + cell * static_cast<float>(m_nWindowY0), 0.0f),
                         std::fmin(m_fOriginX + cell * static_cast<float>(m_nWindowX1 + 1), 800.0f),
                         std::fmin(m_fOriginY + cell * static_cast<float>(m_nWindowY1 + 1), 600.0f)};
-  return PlacePopup(x, y, extent, board);
+  return m_RisingPopups.Place(x, y, extent, board);
 }
 
 // The pass runs over every cell of the board each frame; the resting ones are passed over.

@@ -187,6 +187,7 @@ class CLevel {
   float m_fPathPreview = 0;
   int32_t m_nBusy = 0;
   std::vector<CLevelObject*> m_Objects;
+  RisingPopups m_RisingPopups;  // the points, combos and resources in the air
   int32_t m_nStartX = 0, m_nStartY = 0;
   int32_t m_nExitX = 0, m_nExitY = 0;
   uint32_t m_nPaletteSize = 0;
@@ -266,8 +267,8 @@ class CLevel {
   void DeleteObject(size_t index);
   void ThrowScore(const CItem& item, float points, const char16_t* fixedText);
   // Where a rising text thrown at (x, y) starts: over the board's visible cells and clear of the
-  // HUD all the way up (PlacePopup).
-  PopupAnchor PlaceRisingText(float x, float y, const PopupExtent& extent) const;
+  // HUD and of the texts still rising all the way up (PlacePopup); it is counted among them.
+  PopupAnchor PlaceRisingText(float x, float y, const PopupExtent& extent);
   void ThrowCascadeScore(float x, float y, float points);
   void ShowDugPercentage();
   void StartTally();

@@ -240,6 +240,7 @@ void CLevel::RedealReadyRuns() {
 }
 
 void CLevel::StartPlayFields(int level) {
+  m_RisingPopups.Clear();
   m_fShownDug = 0;
   m_nLayersTotal = m_nLayersLeft;
   m_nCameraX = m_nExitX;

@@ -19,6 +19,7 @@ bool Timed() { return g_Progress[10] == 1; }
 
 void CLevel::Update(float dt, float time) {
   UpdateObjects(dt);
+  m_RisingPopups.Age(dt);
   UpdateShake();
   BoardUpdateTrails(dt);
   m_fGlintCountdown -= dt;

@@ -1,8 +1,9 @@
 // Where the board's rising texts start: over the board's visible part, their whole path clear
-// of the HUD, as near as can be to where they were thrown.
+// of the HUD and of the texts still rising, as near as can be to where they were thrown.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "board/hud_layout.h"
 #include "board/popups.h"
@@ -14,7 +15,8 @@ constexpr PopupExtent kPoints{20, 11, 11, 28};
 constexpr FrameArea kScreen{0, 0, 800, 600};
 
 bool PathClear(PopupAnchor a, const PopupExtent& e) {
-  return !HudCovers(a.x - e.halfWidth, a.y - e.above - e.rise, a.x + e.halfWidth, a.y + e.below);
+  const FrameArea p = PopupPath(a, e);
+  return !HudCovers(p.x0, p.y0, p.x1, p.y1);
 }
 
 TEST(Popups, ATextThrownUnderTheHudStartsClearOfItNearby) {
@@ -62,6 +64,76 @@ TEST(Popups, NoClearPlaceKeepsTheTextInsideTheArea) {
   EXPECT_EQ(at.x, 400);
   EXPECT_GE(at.y - kPoints.above - kPoints.rise, 0);
   EXPECT_LE(at.y + kPoints.below, 50);
+}
+
+// Texts thrown where one is already rising, as a cascade throws its points from neighbouring
+// cells in one pass: each moves to the nearest place where neither crosses the other, and stays
+// clear of the HUD doing so.
+TEST(Popups, ATextThrownAcrossOneStillRisingMovesToTheNearestFreePlace) {
+  struct Case {
+    const char* name;
+    float x, y;
+  };
+  const Case cases[] = {
+      {"mid board", 400, 300},
+      {"just under the resource counters", 560, 60},
+      {"beside the streak dial", 680, 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<FrameArea> taken;
+    for (int k = 0; k < 3; ++k) {
+      const PopupAnchor at =
+          PlacePopup(c.x, c.y + 10 * static_cast<float>(k), kPoints, kScreen, taken);
+      const FrameArea path = PopupPath(at, kPoints);
+      EXPECT_TRUE(PathClear(at, kPoints));
+      for (const FrameArea& t : taken) EXPECT_FALSE(path.Overlaps(t)) << "text " << k;
+      // the nearest free place: one text's path away at most
+      EXPECT_LE(std::hypot(at.x - c.x, at.y - c.y),
+                3 * (kPoints.above + kPoints.below + kPoints.rise));
+      taken.push_back(path);
+    }
+  }
+}
+
+// With no free place left the text still keeps off the HUD: crossing another text is the lesser
+// fault.
+TEST(Popups, ACrowdedBoardGivesUpTheOtherTextsBeforeTheHud) {
+  const FrameArea board{300, 45, 500, 300};
+  const std::vector<FrameArea> taken = {board};
+  const PopupAnchor at = PlacePopup(400, 60, kPoints, board, taken);
+  EXPECT_TRUE(PathClear(at, kPoints));
+  EXPECT_GE(at.y - kPoints.above - kPoints.rise, board.y0);
+}
+
+// A text holds what it has still to rise through: the place under its start frees as it rises,
+// and all of it once it is gone.
+TEST(Popups, ARisingTextFreesItsPathAsItGoes) {
+  const PopupExtent e{20, 11, 11, 28, 0.7f};  // rising 40 pixels a second
+  struct Case {
+    const char* name;
+    float wait, y;  // seconds after the first, where the second is thrown
+    bool moves;
+  };
+  const Case cases[] = {
+      {"at once, at the same place", 0, 300, true},
+      {"at once, just under it", 0, 320, true},
+      // its foot, 11 under its anchor, has risen 20: a path starting 39 above its anchor fits
+      {"half a second on, under where it is now", 0.5f, 300 + 11 - 20 + 39, false},
+      {"half a second on, across it", 0.5f, 300, true},
+      {"once it is gone", 0.75f, 300, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RisingPopups rising;
+    const PopupAnchor first = rising.Place(400, 300, e, kScreen);
+    ASSERT_EQ(first.x, 400);
+    ASSERT_EQ(first.y, 300);
+    for (int k = 0; k < 10; ++k) rising.Age(c.wait / 10);
+    const PopupAnchor second = rising.Place(400, c.y, e, kScreen);
+    EXPECT_EQ(second.x != 400 || second.y != c.y, c.moves) << second.x << ", " << second.y;
+    EXPECT_EQ(rising.Paths().size(), c.wait > 0.7f ? 1u : 2u);
+  }
 }
 
 }  // namespace
