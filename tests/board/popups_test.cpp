@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "board/hud_layout.h"
+#include "board/level.h"
 #include "board/popups.h"
+#include "level_fixtures.h"
+#include "media/particles.h"
+#include "platform/crt.h"
 
 namespace {
 
@@ -97,13 +101,14 @@ TEST(Popups, ATextThrownAcrossOneStillRisingMovesToTheNearestFreePlace) {
 }
 
 // With no free place left the text still keeps off the HUD: crossing another text is the lesser
-// fault.
+// fault. Thrown under the streak dial, it would rise into it where it stands.
 TEST(Popups, ACrowdedBoardGivesUpTheOtherTextsBeforeTheHud) {
-  const FrameArea board{300, 45, 500, 300};
+  const FrameArea board{600, 45, 800, 300};
   const std::vector<FrameArea> taken = {board};
-  const PopupAnchor at = PlacePopup(400, 60, kPoints, board, taken);
-  EXPECT_TRUE(PathClear(at, kPoints));
-  EXPECT_GE(at.y - kPoints.above - kPoints.rise, board.y0);
+  const PopupAnchor at = PlacePopup(744, 110, kPoints, board, taken);
+  EXPECT_TRUE(PathClear(at, kPoints)) << at.x << ", " << at.y;
+  EXPECT_GE(at.x - kPoints.halfWidth, board.x0);
+  EXPECT_LE(at.y + kPoints.below, board.y1);
 }
 
 // A text holds what it has still to rise through: the place under its start frees as it rises,
@@ -134,6 +139,36 @@ TEST(Popups, ARisingTextFreesItsPathAsItGoes) {
     EXPECT_EQ(second.x != 400 || second.y != c.y, c.moves) << second.x << ", " << second.y;
     EXPECT_EQ(rising.Paths().size(), c.wait > 0.7f ? 1u : 2u);
   }
+}
+
+// On a level: resources won twice at one place rise side by side, the second moved off the
+// first; once both are gone, the next rise from the place itself.
+TEST(Popups, ALevelKeepsItsRisingTextsApartUntilTheyAreGone) {
+  CBoardDriver driver;
+  crt::SeedRandom(2);
+  ASSERT_TRUE(ReadyPlainLevel(driver, 6, 5));
+  g_Level.m_fOriginX = kBoardRestX - g_Level.m_fWalkerX;
+  g_Level.m_fOriginY = kBoardRestY - g_Level.m_fWalkerY;
+  const float x = g_Level.m_fOriginX + kBoardCellSize * static_cast<float>(g_Level.m_nColumns) / 2;
+  const float y = g_Level.m_fOriginY + kBoardCellSize * static_cast<float>(g_Level.m_nRows) / 2;
+  auto thrown = [x, y] {
+    g_Level.AddResources(5, 0, 0, x, y);
+    const CTextParticle& t = g_ParticleManager.m_Texts.back();
+    return PopupAnchor{t.m_fX, t.m_fY};
+  };
+  const PopupAnchor first = thrown(), second = thrown();
+  EXPECT_EQ(first.x, x);
+  EXPECT_EQ(first.y, y);
+  EXPECT_TRUE(second.x != x || second.y != y);
+  const std::vector<FrameArea> paths = g_Level.m_RisingPopups.Paths();
+  ASSERT_EQ(paths.size(), 2u);
+  EXPECT_FALSE(paths[0].Overlaps(paths[1]));
+  for (float t = 0; t < 1.1f; t += CBoardDriver::kFrameTime) driver.Frame();
+  const PopupAnchor third = thrown();
+  EXPECT_EQ(third.x, x);
+  EXPECT_EQ(third.y, y);
+  g_Level.FreeLevel();
+  g_ParticleManager.Clear();
 }
 
 }  // namespace
