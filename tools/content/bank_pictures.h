@@ -1,8 +1,10 @@
-// The picture-board banks' painting, shared by their four files: bank_pictures.cpp (the
-// bank, the boards' layouts and attribute words), bank_pictures_scenes.cpp (the five painted
-// landscapes, four stages each), bank_pictures_items.cpp (hidden pieces, tools, broken and
-// repaired things, decorations) and bank_pictures_ground.cpp (how a hidden piece sits in its
-// picture).
+// The picture-board banks' painting, shared by their files: bank_pictures.cpp (the bank, the
+// boards' layouts and attribute words), bank_pictures_scenes.cpp (the five painted landscapes,
+// four stages each, one file a landscape over the kit of bank_pictures_scenery.h),
+// bank_pictures_items.cpp (the hidden pieces and the collect-all slot), bank_pictures_tools.cpp
+// (the column tools and their fragments), bank_pictures_repairs.cpp (broken and repaired
+// things), bank_pictures_overlays.cpp (Willow Brook's wheel and the backdrop overlays) and
+// bank_pictures_ground.cpp (how a hidden piece sits in its picture).
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,11 @@ class Rng {
  private:
   uint32_t m_s;
 };
+
+// The pens of the pieces, tools and repairs: strokes the current path `width` wide in c; makes
+// an oval about (cx, cy) the current path.
+void Outline(cairo_t* cr, double width, uint32_t c);
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // The whole 800 x 600 stage picture of a group: 0 most run-down, 3 fully restored.
 void PaintStage(cairo_t* cr, int group, int stage);
