@@ -21,6 +21,7 @@ enum NoticeTextId {
   TEXT_QUIT_NOTHING_SAVED = 356,
   TEXT_END_SAVE_FAILED = 357,    // {folder} {why}: the error box at the end, not a notice
   TEXT_END_NOTHING_SAVED = 358,  // {folder}
+  TEXT_GAMES_BESIDE = 359,       // {beside} {folder}: games kept earlier that are not shown
 };
 
 // One field of a notice: "{name}" in the text becomes the value. A folder is broken over lines of

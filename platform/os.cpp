@@ -225,7 +225,7 @@ constexpr const char* kNoHome =
 void UseFolder(const std::u16string& folder, FolderState state, const std::u16string& wanted,
                std::string why) {
   g_os.userDataFolder = folder;
-  g_os.choice = {folder, state, wanted, std::move(why), {}};
+  g_os.choice = {folder, state, wanted, std::move(why), {}, {}};
 }
 
 // Said in the log of the folder in use, once it is chosen.
@@ -308,6 +308,13 @@ int InitFolders() {
   // holds the player's games.
   UseFolder(chosen, why.empty() ? FolderState::Writable : FolderState::ReadOnly, chosen, why);
   LogChoice();
+  // Games kept beside the executable while the usual folder could not be made are not moved:
+  // the player is told where they are, until the usual folder has a player list of its own.
+  if (!fallback.empty() && HoldsSaves(fallback) && !HoldsSaves(chosen)) {
+    g_os.choice.gamesBeside = fallback;
+    LogLine("Games kept earlier in " + crt::ToUtf8(fallback) + " are left there: the games are " +
+            "now kept in " + crt::ToUtf8(chosen) + "\n");
+  }
   return 0;
 }
 

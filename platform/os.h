@@ -70,6 +70,9 @@ struct FolderChoice {
                             // (there is no home; the games were kept in the fallback already)
   std::string why;          // UTF-8: why `wanted` cannot be used or written, empty for Writable
   std::string fallbackWhy;  // None: why UserData/ beside the executable cannot be made either
+  // UserData/ beside the executable when it holds a player list and the usual folder, now in
+  // use, holds none: games kept there earlier that this run does not show.
+  std::u16string gamesBeside;
 };
 // Chooses the folder and creates it with its parents (mode 0700). A folder that is there is
 // used, written or not (ReadOnly); one that cannot be made falls back to UserData/ beside the

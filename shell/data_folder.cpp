@@ -16,9 +16,9 @@ NoticeField Folder(const char16_t* name, const std::u16string& folder) {
   return {name, folder, kNoticeFolderLine};
 }
 
-// Queues what the player is told about the folder, if anything (all is well, or only the log
-// needs it).
-void QueueFolderNotice(const os::FolderChoice& choice) {
+// Queues what the player is told about the folder's state, if anything (all is well, or only
+// the log needs it).
+void QueueStateNotice(const os::FolderChoice& choice) {
   switch (choice.state) {
     case os::FolderState::ReadOnly:
       return QueueFileNotice(TEXT_FOLDER_READ_ONLY,
@@ -40,6 +40,15 @@ void QueueFolderNotice(const os::FolderChoice& choice) {
                              true);
     case os::FolderState::Writable: break;
   }
+}
+
+// The folder's notice, then where games kept earlier beside the game are, if they are not shown.
+void QueueFolderNotice(const os::FolderChoice& choice) {
+  QueueStateNotice(choice);
+  if (!choice.gamesBeside.empty())
+    QueueFileNotice(TEXT_GAMES_BESIDE,
+                    {Folder(u"beside", choice.gamesBeside), Folder(u"folder", choice.folder)},
+                    false);
 }
 
 // A run that cannot save for now: every write waits in memory, and the player is told why. Each

@@ -282,6 +282,37 @@ TEST(DataFolder, GamesKeptBesideTheGameStayThereWhileTheUsualFolderIsMissing) {
               HasSubstr(temp.native() + "data/Orvandel/ could not be made"));
 }
 
+// Once the usual folder is there (made by hand), games kept beside the executable are not played:
+// the game uses the usual folder and says on screen and in its log where those games are, as
+// long as the usual folder holds no player list of its own. Nothing beside the game is touched.
+TEST(DataFolder, GamesLeftBesideTheGameAreNamedWhileTheUsualFolderHasNoneOfItsOwn) {
+  TempFolder temp;
+  const std::string exe = temp.native() + "exe/";
+  const std::string data = temp.native() + "data/Orvandel/";
+  WriteAnnsGames(exe + "UserData/");
+  const auto before = Contents(exe + "UserData/");
+  fs::create_directories(data);
+  for (const bool ownGames : {false, true}) {
+    SCOPED_TRACE(ownGames ? "a player list of its own" : "none of its own");
+    if (ownGames) WriteAnnsGames(data);
+    Seen seen;
+    EXPECT_EQ(harness::Run(FromEnvironment(1000, seen, temp.native() + "data", exe)), 0);
+    EXPECT_EQ(crt::ToUtf8(os::UserDataFolder()), data);
+    if (ownGames) {
+      EXPECT_TRUE(seen.notices.empty());
+      continue;
+    }
+    ASSERT_EQ(seen.notices.size(), 1u);
+    EXPECT_EQ(seen.notices[0], "Games kept earlier beside the game are still in" + exe +
+                                   "UserData/but your games are now kept in" + data +
+                                   "To go on with those games, quit and move their files into "
+                                   "that folder.");
+    EXPECT_THAT(ReadNative(data + "error.log"),
+                HasSubstr("Games kept earlier in " + exe + "UserData/ are left there"));
+  }
+  EXPECT_EQ(Contents(exe + "UserData/"), before);
+}
+
 // No folder can be made at all: the game still starts (no word of a lock file in a folder that
 // is not there) and says on screen that nothing is saved; nothing is made.
 TEST(DataFolder, WithNoFolderAtAllTheGamePlaysUnsavedAndSaysSo) {
