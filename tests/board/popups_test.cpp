@@ -36,8 +36,8 @@ TEST(Popups, ATextThrownUnderTheHudStartsClearOfItNearby) {
       {"rising into the top strip", 400, 80, kScreen, true},
       {"over the tool panel", 90, 120, kScreen, true},
       {"over the streak dial", 740, 90, kScreen, true},
-      {"over the time gauge", 785, 300, kScreen, true},
-      {"over the menu button", 777, 125, kScreen, true},
+      {"across the time gauge's left edge", 760, 300, kScreen, true},
+      {"under the menu button, rising into it", 760, 152, kScreen, true},
       {"on a board whose right edge is near", 600, 60, {320, 0, 640, 600}, true},
   };
   for (const Case& c : cases) {
