@@ -365,6 +365,7 @@ int MainLoop() {
     s.frameLog.BeginFrame();
     SDL_Event e;
     while (!s.quit && SDL_PollEvent(&e)) detail::DispatchEvent(e);
+    detail::TakeEndSignal();
     detail::ReportHeldFocusLoss();
     detail::ConfirmFullScreen();
     if (s.quit) break;

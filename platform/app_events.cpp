@@ -4,6 +4,7 @@
 
 #include "platform/app_sdl.h"
 #include "platform/crt.h"
+#include "platform/os.h"
 
 namespace app::detail {
 namespace {
@@ -221,6 +222,16 @@ void ReportStillPointer() {
   ReportMouse(0);
 }
 
+void QuitFromOutside() {
+  os::NoteEndFromOutside();
+  Send(MessageKind::Close);
+  RequestQuit(0);
+}
+
+void TakeEndSignal() {
+  if (os::EndSignal() != 0 && !S().quit) QuitFromOutside();
+}
+
 Key KeyFromSdl(SDL_Keycode sym) {
   if (sym == SDLK_KP_ENTER) return Key::Enter;
   for (const auto& [code, key] : kKeys)
@@ -251,11 +262,8 @@ void DispatchEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
     case SDL_MOUSEWHEEL: OnWheel(event.wheel); break;
     case SDL_WINDOWEVENT: OnWindow(event.window); break;
-    // SDL turns SIGINT and SIGTERM into this (the window's close comes alone: see Init).
-    case SDL_QUIT:
-      Send(MessageKind::Close);
-      RequestQuit(0);
-      break;
+    // An end asked from outside the window (the window's close comes alone: see Init).
+    case SDL_QUIT: QuitFromOutside(); break;
     default: break;
   }
 }

@@ -137,6 +137,7 @@ int RunHeadless() {
     while (!S().quit && next < script.size() && script[next].frame <= frame)
       Deliver(script[next++]);
     DeliverQueued(frame);
+    TakeEndSignal();
     ReportHeldFocusLoss();
     ConfirmFullScreen();
     if (S().quit) break;

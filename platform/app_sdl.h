@@ -58,6 +58,11 @@ State& S();
 
 // Every event, live or scripted, enters here and ends in the game's callbacks.
 void DispatchEvent(const SDL_Event& event);
+// A SIGTERM or SIGINT, or SDL's quit: the game ends as a player's quit ends it, and no box is
+// shown from then on (os::EndAskedFromOutside).
+void QuitFromOutside();
+// Once a frame: a SIGTERM or SIGINT noted since is taken as QuitFromOutside.
+void TakeEndSignal();
 // Reports the pointer where it really is when no event has placed it yet: SDL learns it only
 // from motion, so a game started (or switched to full screen) under a still pointer would draw
 // its cursor at a stale spot. Nothing when the pointer lies outside the window.

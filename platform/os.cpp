@@ -325,6 +325,15 @@ void BoxToStderr(const char* kind, std::u16string_view title, std::u16string_vie
   std::fprintf(stderr, "%s: %s\n%s\n", kind, crt::ToUtf8(title).c_str(), crt::ToUtf8(text).c_str());
 }
 
+// What a box would have said where none is shown: stderr, and once the game is ending from
+// outside the error log too, as nobody may be at the terminal either.
+void SayInstead(const char* kind, std::u16string_view title, std::u16string_view text) {
+  BoxToStderr(kind, title, text);
+  if (EndAskedFromOutside())
+    LogLine(std::string(kind) + " not shown, the game is ending: " + crt::ToUtf8(title) + ": " +
+            crt::ToUtf8(text) + "\n");
+}
+
 Answer RecordBox(bool question, std::u16string_view title, std::u16string_view text) {
   Answer answer = g_os.hooks.defaultAnswer;
   if (question && g_os.nextAnswer < g_os.hooks.scriptedAnswers.size())
@@ -336,42 +345,64 @@ Answer RecordBox(bool question, std::u16string_view title, std::u16string_view t
 
 bool BoxesMayShow() { return g_os.boxesEnabled && HasDisplay(); }
 
+void ApplyCursor();
+
+// The box is a window of its own above the game's: a full-screen window's confinement would keep
+// the pointer (and its clicks) from it, and a hidden pointer could not be seen over it.
+int ShowBox(const SDL_MessageBoxData& box, int* pressed) {
+  const bool freed = g_os.window != nullptr && VideoReady();
+  if (freed) {
+    SDL_SetWindowGrab(g_os.window, SDL_FALSE);
+    SDL_ShowCursor(SDL_ENABLE);
+  }
+  detail::SetBoxUp(true);
+  const int result = SDL_ShowMessageBox(&box, pressed);
+  detail::SetBoxUp(false);
+  if (freed) ApplyCursor();
+  return result;
+}
+
+int ShowBox(SDL_MessageBoxFlags kind, std::u16string_view title, std::u16string_view text,
+            const SDL_MessageBoxButtonData* buttons, int count, int* pressed) {
+  const std::string title8 = crt::ToUtf8(title);
+  const std::string text8 = crt::ToUtf8(text);
+  const SDL_MessageBoxData box{kind,  g_os.window, title8.c_str(), text8.c_str(),
+                               count, buttons,     nullptr};
+  return ShowBox(box, pressed);
+}
+
 }  // namespace
 
 void SetMessageBoxesEnabled(bool enabled) { g_os.boxesEnabled = enabled; }
 
 Answer AskYesNo(std::u16string_view title, std::u16string_view text) {
-  if (g_os.testMode) return RecordBox(true, title, text);
-  if (BoxesMayShow()) {
-    const std::string title8 = crt::ToUtf8(title);
-    const std::string text8 = crt::ToUtf8(text);
+  if (!EndAskedFromOutside()) {
+    if (g_os.testMode) return RecordBox(true, title, text);
     const SDL_MessageBoxButtonData buttons[2] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
     };
-    SDL_MessageBoxData box{
-        SDL_MESSAGEBOX_WARNING, g_os.window, title8.c_str(), text8.c_str(), 2, buttons, nullptr};
     int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) == 0) return pressed == 1 ? Answer::Yes : Answer::No;
+    if (BoxesMayShow() && ShowBox(SDL_MESSAGEBOX_WARNING, title, text, buttons, 2, &pressed) == 0)
+      return pressed == 1 ? Answer::Yes : Answer::No;
   }
   // A question no one can see must not end the program.
-  BoxToStderr("Question", title, text);
+  SayInstead("Question", title, text);
   return Answer::Yes;
 }
 
 void ShowError(std::u16string_view title, std::u16string_view text) {
-  if (g_os.testMode) {
-    RecordBox(false, title, text);
-    return;
-  }
-  if (BoxesMayShow()) {
-    const std::string title8 = crt::ToUtf8(title);
-    const std::string text8 = crt::ToUtf8(text);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title8.c_str(), text8.c_str(),
-                                 g_os.window) == 0)
+  if (!EndAskedFromOutside()) {
+    if (g_os.testMode) {
+      RecordBox(false, title, text);
       return;
+    }
+    const SDL_MessageBoxButtonData ok = {
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
+    int pressed = -1;
+    if (BoxesMayShow() && ShowBox(SDL_MESSAGEBOX_ERROR, title, text, &ok, 1, &pressed) == 0) return;
   }
-  BoxToStderr("Error", title, text);
+  SayInstead("Error", title, text);
 }
 
 // ---- cursor -------------------------------------------------------------------------------------
@@ -517,7 +548,10 @@ void ClearTestHooks() {
   g_os.nextAnswer = 0;
 }
 
-void Reset() { g_os = OsState{}; }
+void Reset() {
+  g_os = OsState{};
+  ResetSignals();
+}
 
 bool TestHooksActive() { return g_os.testMode; }
 const OsTestHooks& TestHooks() { return g_os.hooks; }

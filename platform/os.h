@@ -15,7 +15,9 @@
 // UTF-8 (a lone surrogate) or that holds a NUL fails the operation, like a missing file.
 //
 // No display, headless mode, the "noerrormsgboxes" switch: message boxes go to stderr and answer
-// Yes, web addresses are logged and not opened. Nothing here ever blocks an unattended run.
+// Yes, web addresses are logged and not opened. Nothing here ever blocks an unattended run. A box
+// frees the pointer from a full-screen window's confinement while it is up, so its buttons can be
+// clicked; after a SIGTERM or SIGINT no box is shown at all (see InstallSignalHandlers).
 //
 // Test hooks (SetTestHooks): a fixed tick and time of day, folder overrides, scripted box answers,
 // and a record of boxes shown, sleeps and web addresses, so a run is reproducible and silent.
@@ -185,6 +187,26 @@ void ShowError(std::u16string_view title, std::u16string_view text);
 // The framework's "noerrormsgboxes" switch: boxes go to stderr (questions answer Yes).
 void SetMessageBoxesEnabled(bool enabled);
 
+// ---- signals ------------------------------------------------------------------------------------
+// SIGTERM and SIGINT are noted (EndSignal) for the frame loop to end the game as a quit does, and
+// a box up when one comes is ended (it answers as one that cannot be shown). SIGXFSZ is ignored,
+// so a write past a file-size limit fails like one to a full disk. SDL installs no handlers of
+// its own. Before anything is written.
+void InstallSignalHandlers();
+// The SIGTERM or SIGINT that came, 0 while none has.
+int EndSignal();
+// An end asked from outside the window by other means (the event loop's quit).
+void NoteEndFromOutside();
+// A signal or NoteEndFromOutside: from then on no box is shown, since nobody may be there to
+// answer it and whoever asked for the end waits for the game to go. What a box would say goes to
+// the error log and stderr.
+bool EndAskedFromOutside();
+// As the process starts: no signal seen, no box up (part of Reset). The handlers stay installed.
+void ResetSignals();
+namespace detail {
+void SetBoxUp(bool up);  // the message boxes' own: a signal then ends the box
+}
+
 // ---- cursor -------------------------------------------------------------------------------------
 // States, not counters: a second call with the same value changes nothing. Calls before a window
 // exists are stored and applied by AttachWindow.
@@ -252,7 +274,7 @@ struct OsTestRecord {
 void SetTestHooks(const OsTestHooks& hooks);
 void ClearTestHooks();
 // The service as the process starts: no hooks, no folders chosen, boxes shown, the system cursor
-// shown and free, no window attached. The files' state has its own (ResetFiles).
+// shown and free, no window attached, no end signalled. The files' state has its own (ResetFiles).
 void Reset();
 bool TestHooksActive();
 const OsTestHooks& TestHooks();

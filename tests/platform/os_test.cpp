@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstring>
 
 #include "platform/crt.h"
@@ -563,6 +564,44 @@ TEST(MessageBoxes, NoDisplayOrSwitchedOffGoesToStderrAndAnswersYes) {
   EXPECT_THAT(said, HasSubstr("Minimum Requirements"));
   EXPECT_THAT(said, HasSubstr("Failed to create MESH VB"));
   EXPECT_THAT(said, HasSubstr("Switched"));
+}
+
+// A box is shown by a child process the caller waits for; a signal while it is up ends that
+// child, so the wait (and the box on the screen) is over at once. No box up: children are left be.
+TEST(MessageBoxes, ASignalWhileABoxIsUpEndsTheBoxAndNothingElse) {
+  os::InstallSignalHandlers();
+  for (const bool boxUp : {false, true}) {
+    SCOPED_TRACE(boxUp ? "a box up" : "no box");
+    os::ResetSignals();
+    const pid_t box = fork();
+    ASSERT_GE(box, 0);
+    if (box == 0) {
+      pause();
+      _exit(0);
+    }
+    os::detail::SetBoxUp(boxUp);
+    raise(SIGTERM);
+    os::detail::SetBoxUp(false);
+    EXPECT_EQ(os::EndSignal(), SIGTERM);
+    EXPECT_TRUE(os::EndAskedFromOutside());
+    int status = 0;
+    if (!boxUp) {
+      usleep(50000);
+      EXPECT_EQ(waitpid(box, &status, WNOHANG), 0) << "a child ended with no box up";
+      kill(box, SIGKILL);
+    }
+    ASSERT_EQ(waitpid(box, &status, 0), box);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  }
+  // Once ending from outside, a box is said on stderr (and in the log), never shown or recorded.
+  os::SetTestHooks({});
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(os::AskYesNo(u"Minimum Requirements", u"Continue?"), os::Answer::Yes);
+  os::ShowError(u"Orvandel", u"Orvandel has ended.");
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(os::TestRecord().boxes.empty());
+  EXPECT_THAT(said, HasSubstr("Continue?"));
+  EXPECT_THAT(said, HasSubstr("Orvandel has ended."));
 }
 
 // ---- cursor -------------------------------------------------------------------------------------
