@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "interface/high_scores.h"
+#include "interface/interface_manager.h"
 #include "interface/progress.h"
 #include "interface/records.h"
 #include "platform/crt.h"
@@ -15,6 +16,7 @@
 #include "platform/app.h"
 #include "shell/screens.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/support/file_size_limit.h"
 #include "tools/harness/harness.h"
 #include "tools/harness/playthrough.h"
 
@@ -118,6 +120,31 @@ INSTANTIATE_TEST_SUITE_P(BothModes, Playthrough,
                          [](const auto& info) {
                            return info.param == PLAY_MODE_TIMED ? "Timed" : "Untimed";
                          });
+
+// A full disk from the first start: the notice that the saves fail is closed as a player closes
+// it, and the game plays on through the name entry, the comic and the town to a level won.
+TEST(PlaythroughOnAFullDisk, ClosesTheSaveNoticeAndPlaysOn) {
+  TempFolder folder;
+  harness::PlaythroughOptions botOptions;
+  std::ostringstream log;
+  botOptions.out = &log;
+  harness::CPlaythrough bot(botOptions);
+  std::ostringstream out;
+  harness::Options options = BotRun(folder, 60000, out);
+  bool noticeSeen = false;
+  options.onFrame = [&](int frame) {
+    bot.OnFrame(frame);
+    noticeSeen |= g_InterfaceManager.GetWindow(WND_FILE_NOTICE) != nullptr;
+    if (g_nScreen == SCREEN_TOWN && !bot.Records().empty()) app::RequestQuit(0);
+  };
+  FileSizeLimit fullDisk(2);
+  ASSERT_EQ(harness::Run(options), 0) << log.str();
+  ASSERT_TRUE(bot.Fault().empty()) << bot.Fault();
+  EXPECT_TRUE(noticeSeen);
+  ASSERT_EQ(bot.Records().size(), 1u) << log.str();
+  EXPECT_TRUE(bot.Records()[0].won);
+  EXPECT_TRUE(SaveOnDisk(folder.native() + "Bot.sav").empty());
+}
 
 // A player who has won every regular level and nineteen picture boards: the town's play starts
 // the last board, whose win leads to the ending comic, the credits and the high scores.

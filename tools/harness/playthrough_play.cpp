@@ -69,7 +69,10 @@ bool CPlaythrough::HandleWindow() {
     case WND_MODE_RECHOICE:
       ClickControl(*w, m_Options.mode == PLAY_MODE_TIMED ? 38 : 39);
       return true;
-    case WND_MESSAGE: ClickControl(*w, ID_CLOSE_MESSAGE); return true;
+    case WND_MESSAGE:
+    case WND_FILE_NOTICE:  // a save that failed: read, and on with the game as a player goes on
+      ClickControl(*w, ID_CLOSE_MESSAGE);
+      return true;
     case WND_LEAVE_LEVEL:
       ClickControl(*w, m_bLeaving ? ID_LEAVE_TO_TOWN : ID_CLOSE_MESSAGE);
       return true;
