@@ -158,6 +158,15 @@ const std::array<int, 35> g_WndMessageFullDesc = std::to_array<int>({
     CT_BUTTON, ID_CLOSE_MESSAGE, 110, 140, 200, -1, 20, NONE,
 });
 
+// The full-screen check box on a display where nothing makes a window full screen.
+const std::array<int, 35> g_WndMessageNoFullScreenDesc = std::to_array<int>({
+    WND_MESSAGE, 190, 160,
+    CT_DIM, 0, 0, 0, 800, 600, NONE,
+    CT_PANEL, 0, 0, 0, 420, 200, 8,
+    CT_TEXT, 0, 40, 20, 340, 120, 360, 1, 10, 100,
+    CT_BUTTON, ID_CLOSE_MESSAGE, 110, 140, 200, -1, 20, NONE,
+});
+
 // A folder or a save the game cannot write: wide and tall enough for a path on lines of its own.
 const std::array<int, 35> g_WndFileNoticeDesc = std::to_array<int>({
     WND_FILE_NOTICE, 120, 120,

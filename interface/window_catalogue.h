@@ -14,7 +14,8 @@
 //   WND_BOTTOM_BAR      entering the credits (long with more games)      bar set
 //                       the more-games button (short)                    quiet bar set
 //   WND_DELETE_PLAYER   delete player (button 8)                         menu set
-//   WND_MESSAGE         a name too short (text 41) or taken (text 40)    fade set
+//   WND_MESSAGE         a name too short (text 41) or taken (text 40),   fade set
+//                       full screen refused in the options (text 360)
 //   WND_LEAVE_LEVEL     pause button 16                                  menu set
 //                       the window closed in a level (second table)      menu set
 //   WND_MODE_CHOICE     main menu's play item with no mode chosen        menu set
@@ -100,9 +101,10 @@ extern const std::array<int, 53> g_WndQuitUnsavedDesc;    // text slot 239: what
 extern const std::array<int, 19> g_WndBottomBarLongDesc;  // more games and back
 extern const std::array<int, 11> g_WndBottomBarDesc;      // back only
 extern const std::array<int, 46> g_WndDeletePlayerDesc;
-extern const std::array<int, 35> g_WndMessageShortDesc;  // text 41: the name is too short
-extern const std::array<int, 35> g_WndMessageTakenDesc;  // text 40: the name exists
-extern const std::array<int, 35> g_WndMessageFullDesc;   // text 30: the player list is full
+extern const std::array<int, 35> g_WndMessageShortDesc;         // text 41: the name is too short
+extern const std::array<int, 35> g_WndMessageTakenDesc;         // text 40: the name exists
+extern const std::array<int, 35> g_WndMessageFullDesc;          // text 30: the player list is full
+extern const std::array<int, 35> g_WndMessageNoFullScreenDesc;  // text 360: no window manager
 extern const std::array<int, 53> g_WndLeaveLevelDesc;
 extern const std::array<int, 53>
     g_WndLeaveLevelClosedDesc;                         // the window closed: Quit ends the game

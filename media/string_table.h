@@ -22,8 +22,8 @@ class File;
 
 inline constexpr uint16_t GLYPH_SPACE = 0xFFFF;
 inline constexpr uint16_t GLYPH_NEWLINE = 0xFFFE;
-// Highest id SetString accepts: the game's table holds ids 0 to 359.
-inline constexpr int MAX_STRING_ID = 359;
+// Highest id SetString accepts: the game's table holds ids 0 to 360.
+inline constexpr int MAX_STRING_ID = 360;
 
 class CStringTable {
  public:

@@ -2,6 +2,7 @@
 
 #include "interface/interface_manager.h"
 #include "interface/records.h"
+#include "interface/window_catalogue.h"
 #include "platform/app.h"
 #include "platform/gfx.h"
 #include "platform/os.h"
@@ -39,6 +40,18 @@ void ShowWindowMode() {
   // The options window's full-screen check box, when it is open, shows the new mode.
   if (CInterfaceControl* pCheckBox = g_InterfaceManager.GetControl(1))
     pCheckBox->m_bChecked = g_bFullScreen;
+}
+
+bool g_bToldNoFullScreen = false;
+
+void ResetFullScreenNotice() { g_bToldNoFullScreen = false; }
+
+void RefuseFullScreen() {
+  ShowWindowMode();
+  if (g_bToldNoFullScreen || !g_InterfaceManager.GetWindow(WND_OPTIONS) ||
+      g_InterfaceManager.GetWindow(WND_MESSAGE))
+    return;
+  g_bToldNoFullScreen = OpenWindow(g_WndMessageNoFullScreenDesc, ANIM_FADE) != nullptr;
 }
 
 namespace {

@@ -15,5 +15,10 @@ int ToggleFullScreen();
 // here: a switch the player asks for saves it, a refused one leaves his saved wish for a display
 // that can honour it.
 void ShowWindowMode();
+// A switch to full screen that no window manager carried out (an X server without one): the mode
+// in use is shown, and the first time in a run that the options are open the player is told why
+// their check box stays unticked.
+void RefuseFullScreen();
+void ResetFullScreenNotice();  // not told yet, as at start-up
 // The main loop until the quit request; 0, or a failure code (at once without a device).
 int RunMainLoop();

@@ -46,7 +46,7 @@ void RegisterCallbacks() {
   callbacks.message = MsgProc;
   callbacks.windowClose = OnWindowClose;
   callbacks.toggleFullScreen = [] { ToggleFullScreen(); };
-  callbacks.fullScreenRefused = ShowWindowMode;
+  callbacks.fullScreenRefused = RefuseFullScreen;
   callbacks.frameState = FrameStateName;
   app::SetCallbacks(callbacks);
 }
@@ -106,6 +106,7 @@ void InitGlobals() {
   g_bKeyPressed = false;
   // g_mIdentity, g_Material and the capture texture's handle are constant-initialised.
   ResetFlipState();
+  ResetFullScreenNotice();
   InitFullScreenQuad();
   ClearQueuedTutorial();
   // No window from an earlier run in the same process (the tests) holds the new one still.

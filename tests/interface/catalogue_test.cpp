@@ -95,6 +95,7 @@ std::vector<Case> Cases() {
       Make("delete player", g_WndDeletePlayerDesc, WND_DELETE_PLAYER, 220, 80, 5, {19, 30}),
       Make("short name", g_WndMessageShortDesc, WND_MESSAGE, 190, 160, 4, {27}),
       Make("taken name", g_WndMessageTakenDesc, WND_MESSAGE, 190, 160, 4, {27}),
+      Make("no full screen", g_WndMessageNoFullScreenDesc, WND_MESSAGE, 190, 160, 4, {27}),
       Make("leave level", g_WndLeaveLevelDesc, WND_LEAVE_LEVEL, 220, 80, 6, {28, 27}),
       Make("leave level, window closed", g_WndLeaveLevelClosedDesc, WND_LEAVE_LEVEL, 220, 80, 6,
            {34, 27}),

@@ -146,6 +146,7 @@ const std::vector<GlobalOwner>& GlobalOwners() {
         "g_szMoreGamesTarget2"}},
       {"ResetInputState", &ResetInputState, {"g_bMouseOutside", "g_bQuitting"}},
       {"ResetWorkArea", &ResetWorkArea, {"g_nWorkAreaWidth", "g_nWorkAreaHeight"}},
+      {"ResetFullScreenNotice", &ResetFullScreenNotice, {"g_bToldNoFullScreen"}},
       {"ResetFolders", &ResetFolders, {"g_szAppPath", "g_szUserDataPath", "g_szTempFile"}},
       {"ResetDeviceHookState",
        &ResetDeviceHookState,

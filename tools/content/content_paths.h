@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-constexpr int kStringCount = 360;
+constexpr int kStringCount = 361;
 
 inline std::filesystem::path ContentSourceDir() { return ORVANDEL_CONTENT_SOURCE_DIR; }
 inline std::filesystem::path DejaVuFont(const char* file) {
