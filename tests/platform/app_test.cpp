@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -558,6 +559,38 @@ TEST(HeadlessRun, CallbackOrderAndScriptedInputBeforeItsFrame) {
                                              "down " + KeyName(app::Key::Escape), "move", "render",
                                              "lost", "destroyed"}));
   EXPECT_TRUE(os::TestRecord().sleeps.empty());
+}
+
+// The live loop (not headless) takes a SIGTERM or SIGINT at its next frame and ends as a quit
+// does, with the game's close message; from then on the end counts as asked from outside.
+int g_nLiveFrames = 0, g_nLiveSignal = 0;
+
+TEST(LiveRun, ASignalEndsTheLoopAtItsNextFrame) {
+  os::InstallSignalHandlers();
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    os::ResetSignals();
+    os::SetTestHooks({});
+    g_nLiveFrames = 0;
+    g_nLiveSignal = signal;
+    app::Callbacks cb = Recorder();
+    cb.frameMove = [](double, float) {
+      if (++g_nLiveFrames == 3) raise(g_nLiveSignal);
+      if (g_nLiveFrames == 100) app::RequestQuit(7);  // the signal was never taken
+    };
+    app::SetCallbacks(cb);
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    ASSERT_EQ(app::Init(1, argv), 0);
+    ASSERT_EQ(app::CreateMainWindow(u"test"), 0);
+    ASSERT_EQ(app::CreateDevice(true), 0);
+    EXPECT_EQ(app::MainLoop(), 0);
+    app::Shutdown();
+    EXPECT_EQ(g_nLiveFrames, 3);
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), Msg(app::MessageKind::Close)),
+              g_calls.end());
+    EXPECT_TRUE(os::EndAskedFromOutside());
+  }
 }
 
 }  // namespace
