@@ -88,18 +88,18 @@ double PaceAfterSwap(Pacer& pacer, double now, double period) {
   double beat = pacer.started ? NextBeat(pacer, now, period, vsync) : now;
   // Within a 64th of its beat a frame goes at once: a sleep that short is mostly oversleep.
   double sleep = beat - now > period / 64 ? beat - now : 0.0;
-  // The steady rule holds for the swaps, which are what the player sees: the next swap comes
-  // about this frame's work after the next start, and may not come sooner than 30 steady periods
-  // after the swap 29 frames back. So a frame that ran long at the start of a run of 30 is made
-  // up only as far as those 30 stay within the rule; the rest waits for the next run.
-  double work = pacer.started ? std::max(0.0, now - pacer.lastPresent) : 0.0;
-  pacer.swaps[pacer.next] = now;
-  pacer.next = (pacer.next + 1) % Pacer::kSteadyFrames;
-  pacer.presented = std::min(pacer.presented + 1, Pacer::kSteadyFrames);
-  if (pacer.presented == Pacer::kSteadyFrames) {
-    double steady = pacer.swaps[pacer.next] + Pacer::kSteadyFrames * period * (60.0 / 61.0);
-    sleep = std::max(sleep, steady - work - now);
+  // The steady rule holds for the swaps, which are what the player sees: the next swap, foreseen
+  // the lighter of this frame's work and the last one's after the next start (a long frame is
+  // seldom followed by another), comes at least kSteadyShare of a period after this one, so lost
+  // time is made up at most the rest of a period a frame. A rule over a run of frames instead (so
+  // many periods for the last 30) would let the frames after a long one rush, and then hold a
+  // frame long as that one left the run: an echo of every hitch, 30 frames on.
+  const double work = pacer.started ? std::max(0.0, now - pacer.lastPresent) : 0.0;
+  if (pacer.started) {
+    const double foreseen = pacer.seen > 1 ? std::min(work, pacer.lastWork) : work;
+    sleep = std::max(sleep, kSteadyShare * period - foreseen);
   }
+  pacer.lastWork = work;
   pacer.punctual = (pacer.punctual << 1) | (pacer.started && !early ? 1u : 0u);
   pacer.seen = std::min(pacer.seen + 1, kPacerWindow);
   pacer.started = true;

@@ -126,23 +126,23 @@ FrameTime StepClock(Clock& clock, uint64_t counter, uint64_t frequency, bool tim
 // beat anew from itself rather than having the frames after it rush. A display with vsync is left
 // alone: once kPunctualForVsync of the last kPacerWindow frames came a period or more after the
 // one before, an early frame now and then is the clock's jitter and is not held. Whatever the
-// window says, no kSteadyFrames frames in a row are swapped faster than 61/60 of the refresh rate
-// (the next swap foreseen a frame's work after the next start, as long as this one's), so lost
-// time beyond that is made up over the runs of 30 that follow. The swap's own length is not asked:
-// on a software rasterizer it holds the frame's drawing, and says nothing about the display.
+// window says, no swap follows the one before sooner than kSteadyShare of a period (the next swap
+// foreseen a frame's work after the next start, the lighter of the last two): lost time is made
+// up by swaps a little closer together, never by a run of rushed ones, and a beat is never lost
+// later to make up for them. The swap's own length is not asked: on a software rasterizer it
+// holds the frame's drawing, and says nothing about the display.
 struct Pacer {
   uint32_t punctual = 0;  // the last kPacerWindow frames, newest lowest: 1 for one a period late
   int seen = 0;           // frames in that window so far
-  static constexpr int kSteadyFrames = 30;
-  double swaps[kSteadyFrames] = {};  // the clock after the last swaps, a ring from `next`
-  int presented = 0, next = 0;
   bool started = false;
   double lastPresent = 0.0;  // seconds, on the caller's clock
   double beat = 0.0;         // the time the last frame was aimed at
+  double lastWork = 0.0;     // the last frame's time from its start to its swap
 };
 constexpr int kPacerWindow = 32;
 constexpr int kPunctualForVsync = 28;
 constexpr int kStallPeriods = 3;
+constexpr double kSteadyShare = 0.85;
 // Called after each swap (now: the clock after it; period: the display's refresh period): the
 // seconds to sleep before the next frame. The pacer then counts the frame as presented at
 // now + the result.

@@ -379,7 +379,7 @@ double FastestThirtyFrames(const PacedRun& run) {
 // A fixed sequence in [0, 1).
 double Noise(int i) { return double((uint32_t(i) * 2654435761u) >> 8) / double(1u << 24); }
 
-TEST(Pacer, WithoutVsyncNoThirtyFramesRunAboveTheRefreshRate) {
+TEST(Pacer, WithoutVsyncTheRunKeepsTheRefreshRateAndNeverRushes) {
   struct Case {
     const char* what;
     std::function<std::pair<double, double>(int)> frame;
@@ -406,7 +406,9 @@ TEST(Pacer, WithoutVsyncNoThirtyFramesRunAboveTheRefreshRate) {
   };
   for (const Case& c : cases) {
     PacedRun run = Pace(600, [&](int i, double) { return c.frame(i); });
-    EXPECT_LE(FastestThirtyFrames(run), 63.0) << c.what;
+    // A display taken for one that waits (heavy frames all a period apart) has its next light
+    // frames come a little early until it is known again: never 30 frames over 66 fps.
+    EXPECT_LE(FastestThirtyFrames(run), 66.0) << c.what;
     double average = 599 / (run.presents.back() - run.presents.front());
     EXPECT_GT(average, 55.0) << c.what << ": paced to the refresh rate, not below it";
   }
@@ -429,18 +431,17 @@ TEST(Pacer, AVsyncDisplayIsLeftAlone) {
 }
 
 // Light frames (3 ms of work, half a millisecond of swap) paced on a display without vsync, frame
-// 40 running long. Up to a few periods behind its beat, the frames after it sleep less until the
-// presents are back on the beat and the run has lost no time: at once for a lateness the steady
-// rule leaves room for (8 ms in a run of 30), a run of 30 more for each 8 ms beyond. Further
-// behind (a stall), the beat starts again from the late frame, and the frame after it is held a
-// whole period, not rushed.
-TEST(Pacer, ALateFrameIsMadeUpAndAStallStartsTheBeatAgain) {
+// 40 running long. Up to a few periods behind its beat, the frames after it come a little closer
+// together (no nearer than kSteadyShare of a period) until the presents are back on the beat and
+// the run has lost no time; no swap after the late frame's own is ever held past a period. Further
+// behind (a stall), the beat starts again from the late frame: the stall is not made up.
+TEST(Pacer, ALateFrameIsMadeUpWithoutAnEchoAndAStallStartsTheBeatAgain) {
   const double period = 1.0 / 60;
   struct Case {
     double extra;       // frame 40's extra work
     int backOnTheBeat;  // from this frame on; 0: the beat started again
-  } cases[] = {{0.004, 41},  {0.008, 41},  {0.013, 70}, {0.020, 100},
-               {0.040, 160}, {0.047, 190}, {0.070, 0},  {0.500, 0}};
+  } cases[] = {{0.004, 41}, {0.008, 43}, {0.013, 45}, {0.020, 47},
+               {0.040, 55}, {0.047, 58}, {0.070, 0},  {0.500, 0}};
   for (const Case& c : cases) {
     PacedRun run = Pace(250, [&](int i, double) {
       return std::pair{i == 40 ? 0.003 + c.extra : 0.003, 0.0005};
@@ -449,22 +450,28 @@ TEST(Pacer, ALateFrameIsMadeUpAndAStallStartsTheBeatAgain) {
     ASSERT_NEAR(run.presents[39], start + 39 * period, 1e-9) << c.extra;
     if (c.backOnTheBeat) {
       EXPECT_GT(run.presents[40], start + 40 * period + c.extra - 0.017) << c.extra;
+      const size_t before = size_t(c.backOnTheBeat - 1);
+      EXPECT_GT(std::fabs(run.presents[before] - start - double(before) * period), 1e-9)
+          << c.extra << ": back on the beat sooner";
       for (int i = c.backOnTheBeat; i < 250; ++i)
         ASSERT_NEAR(run.presents[size_t(i)], start + i * period, 1e-9) << c.extra << ", " << i;
     } else {
-      const double late = run.presents[40];
-      EXPECT_NEAR(run.presents[41], late + period, 1e-9) << c.extra << ": rushed after a stall";
-      EXPECT_NEAR(run.presents[249], late + 209 * period, 1e-9) << c.extra;
+      // The stall is not made up: a few frames on, the presents keep a beat of their own.
+      for (size_t i = 45; i + 1 < run.presents.size(); ++i)
+        ASSERT_NEAR(run.presents[i + 1] - run.presents[i], period, 1e-9) << c.extra << ", " << i;
     }
-    EXPECT_LE(FastestThirtyFrames(run), 61.0 + 1e-9) << c.extra;
+    for (size_t i = 41; i + 1 < run.swaps.size(); ++i) {
+      const double interval = run.swaps[i + 1] - run.swaps[i];
+      ASSERT_LE(interval, period + 1e-9) << c.extra << ", frame " << i + 1 << ": an echo";
+      ASSERT_GE(interval, app::kSteadyShare * period - 1e-9) << c.extra << ", frame " << i + 1;
+    }
   }
 }
 
 // A busy machine: frames of 3 to 7 ms, one in nine running a few to 25 ms long, and sleeps that
 // last up to 2 ms longer than asked. The run keeps the refresh rate over its whole length (a pacer
 // that starts a new beat after each late frame loses their lateness and runs at about 58), and
-// no 30 frames run faster than 62 fps while the lost time is made up: 61 as the pacer foresees
-// the swaps, and a little more where a frame's work is not the one before's.
+// no 30 frames run faster than 66 fps while the lost time is made up.
 TEST(Pacer, OnABusyMachineTheRunKeepsTheRefreshRate) {
   PacedRun run = Pace(
       1200,
@@ -477,7 +484,7 @@ TEST(Pacer, OnABusyMachineTheRunKeepsTheRefreshRate) {
   double rate = 1199 / (run.presents.back() - run.presents.front());
   EXPECT_GT(rate, 59.5);
   EXPECT_LE(rate, 60.0 + 1e-9);
-  EXPECT_LE(FastestThirtyFrames(run), 62.0);
+  EXPECT_LE(FastestThirtyFrames(run), 66.0);
 }
 
 TEST(Pacer, RefreshPeriodOfARate) {
