@@ -348,8 +348,10 @@ void Rectangles() {
 }
 
 // What each way shades, roughly. The parts: every held draw inside the changed rectangles. The
-// whole pass: every draw after the frame's unchanged start, which the cached start brings back in
-// one blit.
+// whole pass: every draw after the frame's unchanged start, as far as the cached start holds it
+// and brings it back in one blit. Beyond what it holds the unchanged draws are shaded again: a
+// frame whose start matched the frame before's far past the cached picture (a caption over a
+// board at rest) drawn whole would shade nearly the whole frame, twice as the next one saves it.
 double PartsCost() {
   double cost = 0;
   for (size_t i = tracker.from; i < tracker.count; ++i) {
@@ -372,6 +374,7 @@ double WholeCost() {
   while (start < tracker.count && start < tracker.prevDraws.size() &&
          tracker.prevDraws[start] == tracker.curDraws[start])
     ++start;
+  start = std::min(start, tracker.from);
   double cost = 0;
   for (size_t i = start; i < tracker.count; ++i) cost += tracker.held[i].area;
   tracker.prevDraws.swap(tracker.curDraws);

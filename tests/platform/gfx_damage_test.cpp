@@ -122,6 +122,20 @@ TEST_P(DamageCaseTest, FramesDrawnInPartsHoldTheSamePixelsAsFreshOnes) {
   for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], plain[i]) << "frame " << i;
 }
 
+// A change in the frame's last draw, after a long unchanged start: the whole pass could blit only
+// what the cached start holds (here nothing, as the frames before were drawn in parts), so the
+// changed squares alone are drawn again, not the whole frame.
+TEST_F(DamageTest, ALateChangeAfterAnUncachedStartIsDrawnInParts) {
+  for (int i = 0; i < 4; ++i) Frame({});
+  ASSERT_EQ(gfx::test::CachedFrameStart(), 0);
+  for (uint32_t tint : {0xFF00FFFFu, 0xFFFF00FFu, 0xFF00FFFFu}) {
+    Frame({.fringe = tint});
+    const gfx::test::FrameDamage damage = gfx::test::LastFrameDamage();
+    EXPECT_TRUE(damage.partial) << std::hex << tint;
+    EXPECT_LE(damage.squares, 9) << std::hex << tint;
+  }
+}
+
 Scene Mover(float x) { return {.moverX = x}; }
 Scene Flash(uint32_t alpha, float moverX = 100) {
   return {.moverX = moverX, .flash = alpha << 24 | 0xFFFFFFu};
