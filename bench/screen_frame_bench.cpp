@@ -4,6 +4,11 @@
 // ORVANDEL_BENCH_THREADS setting.
 //
 //   BM_MenuFrame/threads:T        the main menu, no input
+//   BM_MenuFrame/first/threads:T  the first start: the main menu with the name window over it,
+//                                 reached from a fresh start the game's own way
+//   BM_MenuFrame/options/threads:T, BM_MenuFrame/highscores/threads:T
+//                                 the main menu with that window opened over it, no input: a
+//                                 window over a screen should cost about the screen
 //   BM_TownFrame/threads:T        the town with no building bought, no input
 //   BM_BoardFrame/rest/threads:T  picture board 0 with its opening dialogue left open, no input
 //   BM_BoardFrame/play/threads:T  picture board 0 played by the playthrough bot: the dialogue
@@ -19,10 +24,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "bench/screen_run.h"
+#include "interface/high_scores.h"
 #include "interface/records.h"
+#include "interface/window_catalogue.h"
 #include "shell/transition.h"
 
 namespace {
@@ -55,15 +63,33 @@ struct Screen {
   bench::ScreenPlan plan;
 };
 
+// Opens a window over the main menu once the menu has come, as its item does.
+std::function<void(int)> OpenOverMenu(void (*open)()) {
+  return [open, opened = false](int) mutable {
+    if (opened || g_nScreen != SCREEN_MAINMENU || g_Transition.bRunning) return;
+    opened = true;
+    open();
+  };
+}
+
+void OpenOptions() { OpenOptionsWindow(); }
+void OpenHighScores() { OpenHighScoresWindow(BuildHighScoreView()); }
+
 const bool kRegistered = [] {
-  bench::ScreenPlan menu, town, rest, play;
-  menu.screen = SCREEN_MAINMENU;
+  bench::ScreenPlan menu, first, options, scores, town, rest, play;
+  menu.screen = first.screen = options.screen = scores.screen = SCREEN_MAINMENU;
+  first.firstStart = true;
+  options.play = OpenOverMenu(OpenOptions);
+  scores.play = OpenOverMenu(OpenHighScores);
   town.screen = SCREEN_TOWN;
   rest.screen = play.screen = SCREEN_PICTUREBOARD;
   play.play = bench::PlaythroughBot();
   play.perFrame = true;
   play.reenter = EnterBoardAgain;
   const Screen screens[] = {{"BM_MenuFrame", menu},
+                            {"BM_MenuFrame/first", first},
+                            {"BM_MenuFrame/options", options},
+                            {"BM_MenuFrame/highscores", scores},
                             {"BM_TownFrame", town},
                             {"BM_BoardFrame/rest", rest},
                             {"BM_BoardFrame/play", play}};

@@ -199,7 +199,7 @@ ScreenFigures RunScreen(const ScreenPlan& plan) {
   harness::Options options;
   options.appDir = ORVANDEL_BIN_DIR;
   options.userData = userData.native();
-  options.startScreen = plan.screen;
+  options.startScreen = plan.firstStart ? -1 : plan.screen;
   options.startLevel = plan.level;
   options.startBoard = plan.board;
   options.frames = 0;  // until the clock asks to quit

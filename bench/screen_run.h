@@ -61,6 +61,9 @@ struct ScreenPlan {
   std::function<bool()> counts;
   std::function<void()> reenter;
   bool present = false, windowed = false;
+  // The game's own way from a fresh start instead of straight to `screen`: no player yet, so the
+  // main menu comes with the name window over it, as every new player first sees it.
+  bool firstStart = false;
 };
 
 struct ScreenFigures {

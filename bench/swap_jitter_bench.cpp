@@ -12,6 +12,10 @@
 //                     ORVANDEL_BENCH_THREADS, each run a child process of its own.
 //                     ORVANDEL_JITTER_FRAMES=DIR writes each run's frame times, one a line in
 //                     the order drawn, to DIR/jitter-L-T.txt, to see when the long frames come.
+//                     The intervals the player would see come beside them: the frames' times
+//                     through the game's own pacer at 60 Hz, as on a display that does not wait
+//                     for its refresh (`interval_p99_ms`, `interval_max_ms`, `intervals_over_25`:
+//                     those over 25 ms, a beat and a half).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +26,7 @@
 
 #include "bench/screen_run.h"
 #include "board/level.h"
+#include "platform/app.h"
 #include "interface/records.h"
 #include "shell/transition.h"
 
@@ -64,6 +69,21 @@ void WriteFrames(const std::vector<double>& times, int level, const std::string&
   std::fclose(f);
 }
 
+// Each frame's time since the frame before's swap, paced as the live game paces it.
+std::vector<double> PacedIntervals(const std::vector<double>& frameMs) {
+  const double period = app::RefreshPeriod(60);
+  app::Pacer pacer;
+  std::vector<double> intervals;
+  double t = 0, last = -1;
+  for (double ms : frameMs) {
+    const double now = t + ms / 1000.0;
+    if (last >= 0) intervals.push_back((now - last) * 1000.0);
+    last = now;
+    t = now + app::PaceAfterSwap(pacer, now, period);
+  }
+  return intervals;
+}
+
 void SwapJitter(benchmark::State& state, int level, const std::string& threads) {
   bench::ScreenPlan plan;
   plan.screen = SCREEN_LEVEL;
@@ -89,11 +109,20 @@ void SwapJitter(benchmark::State& state, int level, const std::string& threads) 
   state.counters["max_ms"] = s.max;
   state.counters["over_2x"] = s.over2x;
   state.counters["over_2x_share"] = share;
+  const std::vector<double> intervals = PacedIntervals(run.frameCpuMs);
+  const Spread paced = SpreadOf(intervals);
+  const auto over25 =
+      std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms > 25.0; });
+  state.counters["interval_p99_ms"] = paced.p99;
+  state.counters["interval_max_ms"] = paced.max;
+  state.counters["intervals_over_25"] = double(over25);
   std::fprintf(stderr,
                "SwapJitter level %d, LP_NUM_THREADS %s: median %.2f, p99 %.2f, max %.2f CPU "
                "ms/frame; %d of %zu frames (%.1f%%) over twice the median; mean %.2f\n",
                level, threads.empty() ? "(the game's)" : threads.c_str(), s.median, s.p99, s.max,
                s.over2x, run.frameCpuMs.size(), share * 100, run.cpuMs);
+  std::fprintf(stderr, "  paced at 60 Hz: intervals p99 %.2f, max %.2f ms, %ld over 25 ms\n",
+               paced.p99, paced.max, long(over25));
 }
 
 const bool kRegistered = [] {
