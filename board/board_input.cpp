@@ -57,7 +57,7 @@ void ShowHudTooltips(const CLevel& l) {
     BoardShowTooltip(kTooltipMenu);
     hovering = true;
   }
-  if (g_Progress[10] != 0 && HasMouse(kHudTimeGauge)) {
+  if (IsTimedPlay(g_Progress) && HasMouse(kHudTimeGauge)) {
     BoardShowTooltip(kTooltipGauge);
   } else if (HasMouse(kHudResourcePlaque)) {
     BoardShowTooltip(kTooltipResources);

@@ -152,7 +152,7 @@ void CLevel::RenderHud(float clock) {
   if (m_nState >= Results) return;
   const float e = m_fExitFactor;
   SetSpriteTransform(g_mIdentity);
-  if (g_Progress[PROG_PLAY_MODE] == PLAY_MODE_TIMED) RenderTimeGauge(*this, e);
+  if (IsTimedPlay(g_Progress)) RenderTimeGauge(*this, e);
   RenderDials(*this, e);
   RenderToolButtons(*this, e);
   RenderTexts(e);

@@ -136,7 +136,7 @@ void CLevel::UpdateComplete(float dt) {
 void CLevel::StartTally() {
   HideHint();
   if (g_Progress[PROG_LEVELS_WON] > 98 && g_Progress[PROG_BOARDS_DONE] > 19) PayOutResources();
-  if (g_Progress[PROG_PLAY_MODE] == PLAY_MODE_TIMED) {
+  if (IsTimedPlay(g_Progress)) {
     m_nSubState = CompleteTally;
     m_fStateTimer = m_fTimeLimit - m_fTimeUsed;
     m_fTimeBonus = 2 * (m_fTimeLimit - m_fTimeUsed);

@@ -264,7 +264,7 @@ void CLevel::StartPlayFields(int level) {
   AddScore(0);
   for (float& r : m_fResources) r = 0;
   AddResources(0, 0, 0);
-  BoardSetString(50, crt::Format(u"%d", g_Progress[0]).c_str());
+  BoardSetString(50, crt::Format(u"%d", g_Progress[PROG_TOTAL_SCORE]).c_str());
   m_fHintCountdown = 5;
   m_nCombo = m_nHintShown = m_nBestCombo = m_nItemsRemoved = m_nToolsUsed = 0;
   BoardSetString(96, crt::Format(u"%s %d", BoardStringText(101), level + 1).c_str());

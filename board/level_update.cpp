@@ -13,7 +13,7 @@
 
 namespace {
 
-bool Timed() { return g_Progress[10] == 1; }
+bool Timed() { return IsTimedPlay(g_Progress); }
 
 }  // namespace
 

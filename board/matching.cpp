@@ -4,14 +4,15 @@
 #include "board/level.h"
 #include "board/rules.h"
 #include "interface/records.h"
+#include "interface/tutorials.h"
 
 int CLevel::CheckMatch(int x, int y, bool& raised, bool scanOnly) {
   raised = false;
   return MarkRuns(Grid(), x, y, [&](CItem& item, CCell& cell, bool fromRow) {
     if (scanOnly) return;
     if (cell.m_nLayers > 1) raised = true;
-    int k = item.m_nVariant;
-    if (k < 0 || k >= 4 || !g_Progress[103 + k]) return;
+    int k = item.m_nVariant;  // tool k charges once building 1 + k stands
+    if (k < 0 || k >= 4 || !g_Progress[PROG_BUILDING_FIRST + 1 + k]) return;
     m_fChargeAcc[k] += 1;
     if (m_fChargeAcc[k] >= g_ToolChargeThresholds[k] && m_nCharges[k] < 3) {
       m_nCharges[k] += 1;
@@ -20,7 +21,8 @@ int CLevel::CheckMatch(int x, int y, bool& raised, bool scanOnly) {
               static_cast<float>(g_ToolIconPositions[k].dy + 20), 1.0f, g_ItemColours[m_Palette[k]],
               64);
       BoardSoundUnlessPlaying(33);
-      if (g_Progress[52] == 0 && !BoardModalOpen()) BoardQueueTutorial(1, 52);
+      if (g_Progress[TUTORIAL_TOOL_READY] == 0 && !BoardModalOpen())
+        BoardQueueTutorial(1, TUTORIAL_TOOL_READY);
     }
     // A full tool glows after a column run of its items but not after a row run.
     if (!fromRow || m_nCharges[k] < 3) m_fChargeFlash[k] = 1;

@@ -6,6 +6,7 @@
 #include "board/level.h"
 #include "board/rules.h"
 #include "interface/records.h"
+#include "interface/tutorials.h"
 #include "platform/crt.h"
 
 namespace {
@@ -95,7 +96,8 @@ void CLevel::ResolveSwap(CLevelObject& o) {
     if (m_nStreak < 6) {
       m_nStreak += 1;
       if (m_nStreak == 6) BoardSound(30);
-      if (g_Progress[51] == 0 && m_nStreak > 3 && !BoardModalOpen()) BoardQueueTutorial(1, 51);
+      if (g_Progress[TUTORIAL_STREAK] == 0 && m_nStreak > 3 && !BoardModalOpen())
+        BoardQueueTutorial(1, TUTORIAL_STREAK);
       if (m_nStreak == 6) {
         m_nBusy += 1;
         ClearSelection(false);

@@ -2,6 +2,7 @@
 // raw as "<name>.sav"). Entries not named here are never read or written by the game; a save's
 // values there are kept as they are.
 #pragma once
+#include <cstdint>
 
 inline constexpr int PROGRESS_SIZE = 200;
 
@@ -31,6 +32,11 @@ inline constexpr int PROG_BUILDING_LAST = PROG_BUILDING_FIRST + BUILDING_COUNT -
 inline constexpr int PLAY_MODE_NOT_CHOSEN = -1;
 inline constexpr int PLAY_MODE_UNTIMED = 0;
 inline constexpr int PLAY_MODE_TIMED = 1;
+
+// The clock runs in timed play alone: a mode not chosen yet plays, and shows its HUD, untimed.
+inline bool IsTimedPlay(const int32_t* progress) {
+  return progress[PROG_PLAY_MODE] == PLAY_MODE_TIMED;
+}
 
 // Ranges of the entries other code uses as array indices; a loaded save is clamped to them.
 inline constexpr int MAX_LEVELS_WON = 100;

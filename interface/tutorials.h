@@ -14,6 +14,7 @@ inline constexpr int TUTORIAL_COUNT = 19;       // ids 50 to 68, index id - 50
 inline constexpr int TUTORIAL_DESC_SIZE = 100;  // each table ends at a -1 record, then zeros
 inline constexpr int TUTORIAL_ARROW_ID = 14;    // the arrow that is aimed when the window opens
 inline constexpr int TUTORIAL_SOUND = 32;
+inline constexpr int TUTORIAL_STREAK = 51;        // points at the streak dial, after a streak of 4
 inline constexpr int TUTORIAL_TOOL_READY = 52;    // points at the first charged power tool
 inline constexpr int TUTORIAL_COLUMN_READY = 59;  // points at the first complete picture column
 

@@ -13,6 +13,7 @@
 #include "board/level.h"
 #include "interface/high_scores.h"
 #include "interface/records.h"
+#include "interface/tutorials.h"
 #include "media/hit_tests.h"
 #include "media/pack_file.h"
 #include "media/particles.h"
@@ -194,8 +195,8 @@ void CBack::UpdatePictureBoard(float dt, float t) {
       glow = std::max(glow - 2 * dt, 0.0f);
     } else {
       glow = std::min(glow + 2 * dt, 1.0f);
-      if (glow >= 1 && g_Progress[59] == 0 && nGroup == 0 && m_nStage == 1)
-        PictureQueueTutorial(1.0f, 59);
+      if (glow >= 1 && g_Progress[TUTORIAL_COLUMN_READY] == 0 && nGroup == 0 && m_nStage == 1)
+        PictureQueueTutorial(1.0f, TUTORIAL_COLUMN_READY);
     }
   }
   for (int g = 0; g < 16; ++g)

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "board/board_driver.h"
+#include "board/hud_layout.h"
 #include "board/rules.h"
 #include "tools/harness/board_bot.h"
 #include "interface/interface_manager.h"
+#include "interface/records.h"
 #include "platform/crt.h"
 #include "shell/folders.h"
 #include "shell/frame_move.h"
@@ -300,6 +302,21 @@ TEST_F(Input, HoveringShowsTheHudTooltipsAndElsewhereHidesThem) {
   MouseDriver::MoveTo(32, 140);
   m_Mouse.Frame();
   EXPECT_EQ(g_InterfaceManager.m_nTooltipRequested, -1);
+}
+
+// The time gauge answers the mouse only where it is drawn, in timed play: a player who has not
+// chosen a mode yet (a level started from the menu's list) plays untimed.
+TEST_F(Input, TheTimeGaugeTooltipShowsInTimedPlayAlone) {
+  const float sx = kHudTimeGauge.x + kHudTimeGauge.w / 2.0f;
+  const float sy = kHudTimeGauge.y + kHudTimeGauge.h / 2.0f;
+  for (int mode : {PLAY_MODE_TIMED, PLAY_MODE_UNTIMED, PLAY_MODE_NOT_CHOSEN}) {
+    g_Progress[PROG_PLAY_MODE] = mode;
+    MouseDriver::MoveTo(500, 300);
+    m_Mouse.Frame();
+    MouseDriver::MoveTo(sx, sy);
+    m_Mouse.Frame();
+    EXPECT_EQ(g_InterfaceManager.m_nTooltipRequested == 7, mode == PLAY_MODE_TIMED) << mode;
+  }
 }
 
 TEST_F(Input, HoveredIdleItemShinesOnce) {
