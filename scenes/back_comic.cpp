@@ -53,6 +53,7 @@ int CBack::EnterComic(bool bEnding) {
   m_Comic.m_nSlide = 0;
   m_Comic.m_fSlideClock = 0.0f;
   m_Comic.m_nKeptClicks = 0;
+  m_Comic.m_bClosing = false;
   m_Comic.ResetTracks();
   int hr = LoadPackTexture(kMaskEntry);
   if (hr != 0) {
@@ -80,12 +81,20 @@ void CBack::UpdateComic(float dt) {
   m_Comic.m_fSlideClock += dt;
   m_Comic.m_fCaptionClock += dt;
   // A click jumps to the slide's closing half second once the slide has opened; one that comes
-  // while it opens or closes waits for the next chance, as the game keeps every quick tap.
-  if (g_nLeftButton == BTN_PRESSED) ++m_Comic.m_nKeptClicks;
+  // while it opens, or while it closes on an earlier click, waits for the next chance, as the game
+  // keeps every quick tap. One that comes while the slide closes by itself moves on with that
+  // close: kept, it would skip the next slide too as soon as that one had opened.
+  if (g_nLeftButton == BTN_PRESSED) {
+    if (m_Comic.m_fSlideClock >= kSkipTo && !m_Comic.m_bClosing)
+      m_Comic.m_bClosing = true;
+    else
+      ++m_Comic.m_nKeptClicks;
+  }
   if (m_Comic.m_nKeptClicks > 0 && m_Comic.m_fSlideClock > kSkipFrom &&
       m_Comic.m_fSlideClock < kSkipTo) {
     --m_Comic.m_nKeptClicks;
     m_Comic.m_fSlideClock = m_Comic.m_fCaptionClock = kSkipTo;
+    m_Comic.m_bClosing = true;
   }
   if (m_Comic.m_fSlideClock > ComicSlideLength(bEnding, m_Comic.m_nSlide)) NextSlide();
 }
@@ -93,6 +102,7 @@ void CBack::UpdateComic(float dt) {
 void CBack::NextSlide() {
   const bool bEnding = m_nState == BS_ENDING_COMIC;
   m_Comic.m_fSlideClock = 0.0f;
+  m_Comic.m_bClosing = false;
   m_Comic.ResetTracks();
   if (++m_Comic.m_nSlide >= ComicSlideCount(bEnding)) return EndComic();
   const int nSet = SetComicSlide(m_Comic, bEnding, m_Comic.m_nSlide);

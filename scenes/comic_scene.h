@@ -52,9 +52,11 @@ class CComicScene {
   float m_fCaptionStart[COMIC_CAPTIONS] = {};
   float m_fCaptionEnd[COMIC_CAPTIONS] = {};
   float m_fCaptionClock = 0.0f;
-  // Clicks not spent yet: one that comes while a slide opens or closes skips the next slide that
-  // can be skipped, so a quick run of clicks skips a slide for each.
+  // Clicks not spent yet: one that comes while a slide opens, or while it closes on an earlier
+  // click, skips the next slide that can be skipped, so a quick run of clicks skips a slide for
+  // each. A click while a slide closes by itself goes with that close (m_bClosing is then set).
   int m_nKeptClicks = 0;
+  bool m_bClosing = false;  // the slide's close is spoken for: a click made it, or came with it
 };
 
 // One slide of the intro (12 slides) or the ending (4): sets the tracks and captions of a scene

@@ -113,14 +113,14 @@ class ComicOnDevice : public ::testing::Test {
 };
 
 // A click after the slide's first half second jumps to its closing half second; one in the first
-// half second or the last is kept, and jumps once a slide has opened. Slide 1 starts 0.51 s after
-// the jump.
+// half second is kept, and jumps once the slide has opened; one in the last goes with the close.
+// Slide 1 starts 0.51 s after the jump.
 TEST_F(ComicOnDevice, AClickAfterHalfASecondSkipsTo1149AndAnEarlierOneWaitsForIt) {
   const struct {
     float fAt;
     float fAfter;
     int nKept;
-  } cases[] = {{0.3f, 0.32f, 1}, {3.0f, 11.49f, 0}, {11.3f, 11.49f, 0}, {11.6f, 11.62f, 1}};
+  } cases[] = {{0.3f, 0.32f, 1}, {3.0f, 11.49f, 0}, {11.3f, 11.49f, 0}, {11.6f, 11.62f, 0}};
   for (const auto& c : cases) {
     g_Back.Cleanup();
     ASSERT_EQ(g_Back.SetState(BS_INTRO_COMIC, 0, 0), 0);
@@ -152,6 +152,24 @@ TEST_F(ComicOnDevice, AClickAfterHalfASecondSkipsTo1149AndAnEarlierOneWaitsForIt
   // The closing cover of slide 0 was on in its last half second and is reset with its slide.
   EXPECT_EQ(g_Back.m_Comic.m_Tracks[3].m_nAnimation, 0);
   EXPECT_EQ(g_Back.m_Comic.m_Tracks[3].m_fStart, 11.5f);
+}
+
+// One click moves one slide wherever on the slide clock it lands: in the first half second it
+// skips the slide once it has opened, later it jumps to the closing; from the instant the slide
+// starts to close by itself the click goes with that close and is not kept for the next slide.
+TEST_F(ComicOnDevice, OneClickMovesOneSlideEvenAtTheInstantItStartsToFade) {
+  for (float fAt : {0.3f, 3.0f, 11.48f, 11.49f, 11.5f, 11.99f}) {
+    g_Back.Cleanup();
+    ASSERT_EQ(g_Back.SetState(BS_INTRO_COMIC, 0, 0), 0);
+    g_Back.m_Comic.m_fSlideClock = g_Back.m_Comic.m_fCaptionClock = fAt;
+    Press(0.0f);
+    float t = 0.0f;
+    while (g_Back.m_Comic.m_nSlide == 0 && t < 13.0f) g_Back.Update(0.02f, 0.0f), t += 0.02f;
+    ASSERT_EQ(g_Back.m_Comic.m_nSlide, 1) << fAt;
+    for (int i = 0; i < 500; ++i) g_Back.Update(0.02f, 0.0f);  // ten seconds of slide 1
+    EXPECT_EQ(g_Back.m_Comic.m_nSlide, 1) << fAt << ": slide 1 plays on";
+    EXPECT_GT(g_Back.m_Comic.m_fSlideClock, 9.9f) << fAt;
+  }
 }
 
 // Without the film mask or the first set the comic has nothing to show and this screen has no
