@@ -8,6 +8,7 @@
 #include "board/level.h"
 #include "board/level_end.h"
 #include "board/rules.h"
+#include "interface/economy.h"
 #include "interface/high_scores.h"
 #include "interface/records.h"
 #include "interface/saturating.h"
@@ -103,15 +104,6 @@ void CLevel::ResultsClick() {
   } else if (m_nSubState == ResultsDone) {
     BookLevel();
   }
-}
-
-Ledger BookWonLevel(Ledger l, double score, const float (&resources)[3]) {
-  l.levelsWon = AddSaturating(l.levelsWon, 1);
-  l.totalScore = AddSaturating(l.totalScore, score);
-  for (size_t i = 0; i < 3; ++i) l.held[i] = AddSaturating(l.held[i], resources[i]);
-  if (l.levelsToBoard > 0) l.levelsToBoard -= 1;
-  if (l.levelsWon >= MAX_LEVELS_WON) l.levelsToBoard = 0;
-  return l;
 }
 
 // The state stays ResultsDone: the transition leaves the level screen, and the level is not

@@ -1,14 +1,13 @@
-// The board's pure rules. Each takes the grid (or the ledger) it works on and returns its answer;
-// the CLevel methods of the same names gather the grid from g_Level, call these, and add the
-// effects, sounds, score and tool charging around them. Random draws go through crt::Random(), one
-// per statement.
+// The board's pure rules. Each takes the grid it works on and returns its answer; the CLevel
+// methods of the same names gather the grid from g_Level, call these, and add the effects, sounds,
+// score and tool charging around them. Random draws go through crt::Random(), one per statement.
+// What a run and a won level earn is the economy's (interface/economy.h).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "board/board_types.h"
-#include "interface/ledger.h"
 
 // ---- runs (runs.cpp) ----------------------------------------------------------------------------
 
@@ -107,14 +106,3 @@ bool AdvanceFall(CItem& item, float dt);
 
 // Lands the landing bounce; true when it touched down this frame.
 bool AdvanceBounce(CItem& item, float dt);
-
-// ---- what a level earns (swap.cpp, results.cpp) ------------------------------------------------
-
-// The resources a run of n items of kind t brings: n x t of A for kinds 1 to 4, n x (t - 10) of B
-// for 11 to 13 and n x (t - 5) of C for 6 to 8; any other kind brings none.
-ResourceCounts RunResources(int n, int t);
-
-// A won level as the results' click books it: one more level won, the level's score and resources
-// added (their whole parts, held to the ends of int), one level fewer owed before the next picture
-// board, and none owed once the hundredth level is won.
-Ledger BookWonLevel(Ledger l, double score, const float (&resources)[3]);

@@ -5,6 +5,7 @@
 #include "board/board_effects.h"
 #include "board/level.h"
 #include "board/rules.h"
+#include "interface/economy.h"
 #include "interface/records.h"
 #include "interface/tutorials.h"
 #include "platform/crt.h"
@@ -31,14 +32,6 @@ void AddRunResources(CLevel& level, int n, int t, int x, int y) {
 }
 
 }  // namespace
-
-ResourceCounts RunResources(int n, int t) {
-  ResourceCounts r = {};
-  if (t >= 1 && t <= 4) r[0] = n * t;
-  if (t >= 11 && t <= 13) r[1] = n * (t - 10);
-  if (t >= 6 && t <= 8) r[2] = n * (t - 5);
-  return r;
-}
 
 bool CLevel::UpdateSwap(CLevelObject& o, float dt) {
   BoardGrid g = Grid();

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "board/level.h"
+#include "interface/economy.h"
 #include "interface/high_scores.h"
 #include "interface/records.h"
 #include "interface/tutorials.h"
@@ -20,7 +21,6 @@
 #include "platform/crt.h"
 #include "scenes/back.h"
 #include "scenes/back_pictureboard.h"
-#include "scenes/town_rules.h"
 #include "shell/frame_move.h"
 #include "shell/log.h"
 #include "shell/screens.h"

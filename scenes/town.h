@@ -3,26 +3,21 @@
 // top-up before the last regular level, and the rule that names what comes next.
 //
 // Files: town_hub.cpp (life, entry, the frame), town_buttons.cpp (hover, presses and their
-// actions), town_purchase.cpp (purchases, the top-up), town_rules.cpp (the price table and the
-// economy's rules on a ledger, town_rules.h: the purchase, the top-up, a won board, the next
-// level), town_ambient.cpp (smoke, the building-11 cycle, hints), town_visitors.cpp (walk zones
-// and visitors), town_drawlist.cpp (depth order), town_render.cpp (drawing), town_calls.cpp (the
-// town's calls into the interface's windows and panels).
+// actions), town_purchase.cpp (purchases, the top-up; the prices and the bookings are the
+// economy's, interface/economy.h), town_ambient.cpp (smoke, the building-11 cycle, hints),
+// town_visitors.cpp (walk zones and visitors), town_drawlist.cpp (depth order), town_render.cpp
+// (drawing), town_calls.cpp (the town's calls into the interface's windows and panels).
 #pragma once
 #include <cstdint>
 #include <vector>
 
+#include "interface/economy.h"
 #include "interface/progress.h"
 #include "media/sprite_anim.h"
 #include "media/sprite_bank.h"
 #include "platform/gfx.h"
 
 // ---- buildings -------------------------------------------------------------------------------
-
-struct BuildingCost {
-  int a, b, c;  // resources A, B, C (g_Progress 11, 12, 13)
-};
-extern const BuildingCost g_BuildingCosts[BUILDING_COUNT];
 
 // Building step flag word: the low 16 bits of a step value of map animation 1.
 inline constexpr int STEP_BUILDING_MASK = 0x3F;
@@ -40,11 +35,9 @@ enum TownButton {
   TB_TOOLTIP_AREA = 10,  // hot value of either tooltip area: no button
 };
 
-bool IsBuildingBought(int nBuilding);  // false outside 0..19
-bool IsUnlocker(int nBuilding);        // opens a picture-board group: 1, 5, 11, 15, 18
-int VisitorsGranted(int nBuilding);    // visitors a purchase adds: 0, 1 or 2
-int VisitorsAllowed();                 // visitors the bought buildings grant together
-int FirstUnboughtBuilding();           // -1 when all are bought
+int VisitorsGranted(int nBuilding);  // visitors a purchase adds: 0, 1 or 2
+int VisitorsAllowed();               // visitors the bought buildings grant together
+int FirstUnboughtBuilding();         // -1 when all are bought
 bool CanAfford(int nBuilding);
 // Whether a step of map animation 1 shows now, by its flag word. A building number above 19
 // names no building: such a step never shows unless it is scenery.

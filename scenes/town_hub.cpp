@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "interface/economy.h"
 #include "interface/records.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "platform/remake.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
-#include "scenes/town_rules.h"
 
 CTown g_Town;
 

@@ -1,9 +1,10 @@
 // The buildings: their roles, a purchase from the click on its slot to the end of the slot's
-// press, and the resource top-up before the last regular level (their booking is in
-// town_rules.cpp).
+// press, and the resource top-up before the last regular level (their booking is the economy's,
+// interface/economy.cpp).
 #include <algorithm>
 #include <cmath>
 
+#include "interface/economy.h"
 #include "interface/records.h"
 #include "interface/saturating.h"
 #include "media/particles.h"
@@ -12,7 +13,6 @@
 #include "platform/crt.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
-#include "scenes/town_rules.h"
 
 namespace {
 
@@ -48,15 +48,6 @@ void BuildSmoke(const SpriteHitBox& box) {
 }
 
 }  // namespace
-
-bool IsBuildingBought(int nBuilding) {
-  return nBuilding >= 0 && nBuilding < BUILDING_COUNT &&
-         g_Progress[PROG_BUILDING_FIRST + nBuilding] != 0;
-}
-
-bool IsUnlocker(int nBuilding) {
-  return nBuilding == 1 || nBuilding == 5 || nBuilding == 11 || nBuilding == 15 || nBuilding == 18;
-}
 
 int VisitorsGranted(int nBuilding) {
   switch (nBuilding) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "interface/economy.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "media/bank_draw.h"
@@ -14,7 +15,6 @@
 #include "platform/crt.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
-#include "scenes/town_rules.h"
 #include "shell/device_hooks.h"
 #include "shell/frame_move.h"
 

@@ -70,37 +70,22 @@ class Town : public ::testing::Test {
   TempGameFolder m_Folder;
 };
 
-TEST_F(Town, NextLevelOverProgressStates) {
-  struct Case {
-    const char* name;
-    int won, boardsDone, owed;
-    std::vector<int> bought;
-    int level, group, stage;
-  };
-  const Case cases[] = {
-      {"a new game: level 0", 0, 0, -1, {}, 0, 0, -1},
-      {"two unlockers, five boards done, none owed: board 2-2", 5, 5, 0, {1, 5}, 5, 1, 1},
-      {"levels owed before the board", 5, 5, 2, {1, 5}, 5, 1, -1},
-      {"the next board's group is not unlocked", 40, 4, 0, {1}, 40, 0, -1},
-      {"the next board's group is unlocked", 40, 4, 0, {1, 5}, 40, 1, 0},
-      {"after 100 levels a board comes whatever is owed", 100, 0, 3, {}, 99, 0, 0},
-      {"after 100 levels the boards go on in order without unlockers", 100, 5, 0, {1}, 99, 1, 1},
-      {"after 100 levels and 20 boards: the last board", 100, 20, 0, {1, 5, 11, 15, 18}, 99, 4, 3},
-      {"a negative level and boards count read as none", -3, -2, 0, {1}, 0, 0, 0},
-      {"a level count past 100 reads as 100", 150, 0, 0, {}, 99, 0, 0},
-  };
-  for (const Case& c : cases) {
-    ResetProgress(true);
-    g_Progress[PROG_LEVELS_WON] = c.won;
-    g_Progress[PROG_BOARDS_DONE] = c.boardsDone;
-    g_Progress[PROG_LEVELS_TO_BOARD] = c.owed;
-    for (int b : c.bought) g_Progress[PROG_BUILDING_FIRST + b] = 1;
-    int group = -9, stage = -9;
-    EXPECT_EQ(g_Town.GetNextLevel(&group, &stage), c.level) << c.name;
-    EXPECT_EQ(group, c.group) << c.name;
-    EXPECT_EQ(stage, c.stage) << c.name;
-    EXPECT_EQ(g_Town.GetNextLevel(nullptr, nullptr), c.level) << c.name;
-  }
+// The town names what the economy's NextLevel names for the player's progress (its table is in
+// tests/interface/economy_test.cpp), through either out-parameter or none.
+TEST_F(Town, NextLevelIsTheEconomysRuleOnThePlayersProgress) {
+  g_Progress[PROG_LEVELS_WON] = 5;
+  g_Progress[PROG_BOARDS_DONE] = 5;
+  g_Progress[PROG_LEVELS_TO_BOARD] = 0;
+  Buy({1, 5});
+  int group = -9, stage = -9;
+  EXPECT_EQ(g_Town.GetNextLevel(&group, &stage), 5);
+  EXPECT_EQ(group, 1);
+  EXPECT_EQ(stage, 1);
+  g_Progress[PROG_LEVELS_TO_BOARD] = 2;
+  EXPECT_EQ(g_Town.GetNextLevel(nullptr, &stage), 5);
+  EXPECT_EQ(stage, -1);
+  EXPECT_EQ(g_Town.GetNextLevel(&group, nullptr), 5);
+  EXPECT_EQ(g_Town.GetNextLevel(nullptr, nullptr), 5);
 }
 
 // Before the last regular level every short resource ends 10 to 29 above what the remaining

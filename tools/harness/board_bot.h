@@ -11,6 +11,7 @@
 
 #include "board/board_driver.h"
 #include "board/rules.h"
+#include "interface/economy.h"
 
 // A level whose board has offered no move in reach for this long is left and played again. The
 // board scatters its items when it has no move a press can reach, so this never comes in a sound

@@ -8,10 +8,10 @@
 #include <ostream>
 
 #include "board/board_driver.h"
+#include "interface/economy.h"
 #include "interface/records.h"
 #include "platform/crt.h"
 #include "scenes/town.h"
-#include "scenes/town_rules.h"
 #include "tools/harness/board_bot.h"
 
 namespace harness {

@@ -8,6 +8,7 @@
 
 #include "board/board_driver.h"
 #include "board/level.h"
+#include "interface/economy.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "interface/window_catalogue.h"
@@ -16,7 +17,6 @@
 #include "scenes/back_pictureboard.h"
 #include "scenes/back_menu.h"
 #include "scenes/town.h"
-#include "scenes/town_rules.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 #include "tools/harness/board_bot.h"

@@ -1,11 +1,29 @@
-// The town's economy rules on a ledger: the price table, a purchase, the top-up before the last
-// regular level, a won picture board and the rule that names what comes next.
-#include "scenes/town_rules.h"
+// The economy's rules on a ledger: what a run and a won level earn, the price table and the
+// openers, a purchase, the top-up before the last regular level, a won picture board and the rule
+// that names what comes next.
+#include "interface/economy.h"
 
 #include <algorithm>
 
+#include "interface/records.h"
 #include "interface/saturating.h"
-#include "scenes/town.h"
+
+ResourceCounts RunResources(int n, int t) {
+  ResourceCounts r = {};
+  if (t >= 1 && t <= 4) r[0] = n * t;
+  if (t >= 11 && t <= 13) r[1] = n * (t - 10);
+  if (t >= 6 && t <= 8) r[2] = n * (t - 5);
+  return r;
+}
+
+Ledger BookWonLevel(Ledger l, double score, const float (&resources)[3]) {
+  l.levelsWon = AddSaturating(l.levelsWon, 1);
+  l.totalScore = AddSaturating(l.totalScore, score);
+  for (size_t i = 0; i < 3; ++i) l.held[i] = AddSaturating(l.held[i], resources[i]);
+  if (l.levelsToBoard > 0) l.levelsToBoard -= 1;
+  if (l.levelsWon >= MAX_LEVELS_WON) l.levelsToBoard = 0;
+  return l;
+}
 
 const BuildingCost g_BuildingCosts[BUILDING_COUNT] = {
     {50, 0, 0},       {100, 0, 0},      {150, 0, 0},      {200, 100, 0},      {300, 150, 0},
@@ -26,9 +44,17 @@ bool Affords(const ResourceCounts& held, int nBuilding) {
   return true;
 }
 
+bool IsUnlocker(int nBuilding) {
+  return nBuilding == 1 || nBuilding == 5 || nBuilding == 11 || nBuilding == 15 || nBuilding == 18;
+}
+
 bool MayBuild(const Ledger& l, int nBuilding) {
   return nBuilding >= 0 && nBuilding < BUILDING_COUNT && !l.Bought(nBuilding) &&
          (nBuilding != 18 || l.Bought(15));
+}
+
+bool IsBuildingBought(int nBuilding) {
+  return BuildingBought(g_Progress + PROG_BUILDING_FIRST, nBuilding);
 }
 
 // The town sells only what the player can afford, so paying the price leaves every resource at 0
