@@ -1,5 +1,6 @@
 #include "board/board_driver.h"
 
+#include "media/media_entries.h"
 #include "media/particles.h"
 #include "shell/frame_move.h"
 
@@ -13,7 +14,9 @@ int CBoardDriver::LoadBytes(const std::vector<uint8_t>& bytes, int level) {
   return g_Level.LoadLevelFromBytes(level, bytes.data(), bytes.size());
 }
 
-int CBoardDriver::LoadSprites() { return g_Level.LoadSprites(55, 57); }
+int CBoardDriver::LoadSprites() {
+  return g_Level.LoadSprites(MediaEntry(MEDIA_BOARD), MediaEntry(MEDIA_WALKER));
+}
 
 // As the level screen's frame: the tick flags rise before the board runs and fall after it, and
 // the particles move after the board has emitted this frame's.

@@ -2,6 +2,7 @@
 #include "scenes/back.h"
 
 #include "media/bank_draw.h"
+#include "media/media_entries.h"
 #include "board/level.h"
 #include "media/pack_file.h"
 #include "media/sprite_draw.h"
@@ -38,9 +39,9 @@ int CBack::SetState(int nState, int a, int b) {
   int hr = 0;
   switch (nState) {
     case BS_PUBLISHERS: hr = EnterPublishers(); break;
-    case BS_LOADING: hr = EnterPicture(45, "LOADING", "LOADING"); break;
+    case BS_LOADING: hr = EnterPicture(MediaEntry(MEDIA_LOADING), "LOADING", "LOADING"); break;
     case BS_SEPPIA:
-      hr = EnterPicture(38, "SEPPIA", "SEPPIA INTRO");
+      hr = EnterPicture(MediaEntry(MEDIA_LOGO), "SEPPIA", "SEPPIA INTRO");
       m_fTimer = 1.0f;
       // Without its picture the logo is over at once, so the shell still moves on to loading
       // instead of waiting on a state that never runs.

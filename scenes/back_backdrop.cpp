@@ -5,6 +5,7 @@
 #include "media/bank_draw.h"
 #include "interface/progress.h"
 #include "interface/records.h"
+#include "media/media_entries.h"
 #include "media/particles.h"
 #include "scenes/back.h"
 #include "scenes/town.h"
@@ -34,7 +35,7 @@ int BackdropStage(int nBoardsDone, int nGroup) {
 }
 
 int CBack::EnterLevelBackdrop() {
-  int hr = m_Bank.Load(20 + BackdropGroup());
+  int hr = m_Bank.Load(MediaEntry(MEDIA_GROUP_BANKS, BackdropGroup()));
   return hr < 0 ? hr : 0;
 }
 

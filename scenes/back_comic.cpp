@@ -5,6 +5,7 @@
 #include "interface/records.h"
 #include "media/bank_draw.h"
 #include "media/bitmap_font.h"
+#include "media/media_entries.h"
 #include "media/pack_file.h"
 #include "media/sprite_draw.h"
 #include "media/string_table.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kMaskEntry = 1;
+constexpr int kMaskEntry = MediaEntry(MEDIA_COMIC_MASK);
 constexpr float kSkipFrom = 0.5f, kSkipTo = 11.49f;
 
 // The message of a slide set that fails to load.

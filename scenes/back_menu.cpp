@@ -6,6 +6,7 @@
 #include "interface/interface_manager.h"
 #include "interface/progress.h"
 #include "media/hit_tests.h"
+#include "media/media_entries.h"
 #include "media/particles.h"
 #include "media/sound.h"
 #include "media/sprite_anim.h"
@@ -75,7 +76,7 @@ bool MouseOnPlayerBanner() { return IsMouseInRect(220, 0, 360, 55); }
 int CBack::EnterMenu() {
   m_fTimer = 0.0f;
   m_fFade = 1.0f;
-  int hr = m_Bank.Load(28);
+  int hr = m_Bank.Load(MediaEntry(MEDIA_MENU));
   if (hr < 0) return hr;
   for (int i = 0; i < MENU_ITEMS; ++i) {
     m_fPressed[i] = m_fGlow[i] = 0.0f;

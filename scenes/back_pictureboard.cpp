@@ -15,6 +15,7 @@
 #include "interface/high_scores.h"
 #include "interface/records.h"
 #include "interface/tutorials.h"
+#include "media/media_entries.h"
 #include "media/hit_tests.h"
 #include "media/pack_file.h"
 #include "media/particles.h"
@@ -53,7 +54,8 @@ void Particle(int animation, int step, Vec2 pos, Vec2 vel, float lifetime, float
 }  // namespace
 
 int CBack::EnterPictureBoard(int nBank, int nStage) {
-  if (nBank < 20 || nBank > 24 || nStage < 0 || nStage > 3) {
+  const int nGroup = MediaIndex(MEDIA_GROUP_BANKS, nBank);
+  if (nGroup < 0 || nStage < 0 || nStage > 3) {
     LogError("CBack::picture board %d stage %d does not exist\n", nBank, nStage);
     return E_FAIL;
   }
@@ -71,7 +73,6 @@ int CBack::EnterPictureBoard(int nBank, int nStage) {
   const int hr = m_Bank.Load(nBank);
   if (hr != 0) return hr;
   // The board's own group names the captions: the town started it from the same rule.
-  const int nGroup = nBank - 20;
   PictureSetString(77, crt::Format(u"%s %d", PictureText(106), nGroup + 1).c_str());
   PictureSetString(78,
                    crt::Format(u"%s  %d - %d", PictureText(235), nGroup + 1, nStage + 1).c_str());
@@ -161,7 +162,7 @@ void CBack::ValidatePictureColumns() {
 
 void CBack::UpdatePictureBoard(float dt, float t) {
   (void)t;
-  const int nGroup = m_nBoardBank - 20;
+  const int nGroup = MediaIndex(MEDIA_GROUP_BANKS, m_nBoardBank);
   if (m_fIntroTimer > 0) {
     m_fIntroTimer -= dt;
     if (m_fIntroTimer <= 0) {

@@ -2,6 +2,7 @@
 // Positions, scales, turns and colours are the start pose and the end pose of each track.
 #include <iterator>
 
+#include "media/media_entries.h"
 #include "scenes/comic_scene.h"
 
 namespace {
@@ -27,8 +28,12 @@ constexpr Track Cover(int nSlide, int nTrack, int nStep, float fStart, float fEn
   return {nSlide, nTrack, 0, nStep, fStart, fEnd, 50, 100, 50, 100, fScale, fScale, 0, 0, c0, c1};
 }
 
-const int kIntroSets[] = {3, 3, 3, 3, 5, 5, 5, 7, 7, 7, 9, 9};
-const int kEndingSets[] = {11, 11, 13, 13};
+// Each slide's set, the entry of its row of slide sets.
+constexpr int Intro(int i) { return MediaEntry(MEDIA_INTRO_COMIC, i); }
+constexpr int Ending(int i) { return MediaEntry(MEDIA_ENDING_COMIC, i); }
+const int kIntroSets[] = {Intro(0), Intro(0), Intro(0), Intro(0), Intro(1), Intro(1),
+                          Intro(1), Intro(2), Intro(2), Intro(2), Intro(3), Intro(3)};
+const int kEndingSets[] = {Ending(0), Ending(0), Ending(1), Ending(1)};
 
 // The first slide opens on its picture at once: the flip from the menu has just revealed it, and a
 // covered film frame there only looked empty. Every slide draws pictures of its own, so the eye

@@ -5,6 +5,7 @@
 
 #include "interface/records.h"
 #include "media/hit_tests.h"
+#include "media/media_entries.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
 #include "shell/frame_move.h"
@@ -80,7 +81,8 @@ bool CTown::RunActions(int nHot, int nGroup, int nStage) {
     if (nStage < 0)
       ChangeScreen(SCREEN_LEVEL, level, 0, TRANSITION_FLIP);
     else
-      ChangeScreen(SCREEN_PICTUREBOARD, 20 + nGroup, nStage, TRANSITION_FLIP);
+      ChangeScreen(SCREEN_PICTUREBOARD, MediaEntry(MEDIA_GROUP_BANKS, nGroup), nStage,
+                   TRANSITION_FLIP);
     SaveProgress();
   }
   for (int k = TB_SLOT_FIRST; k <= TB_SLOT_LAST; ++k)

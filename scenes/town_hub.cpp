@@ -2,6 +2,7 @@
 
 #include "interface/economy.h"
 #include "interface/records.h"
+#include "media/media_entries.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "platform/remake.h"
@@ -71,14 +72,14 @@ int CTown::Enter(int nUiSet) {
   WriteCounters();
   const int first = FirstUnboughtBuilding();
   g_Progress[PROG_BUILD_PAGE] = (first < 0 ? BUILDING_COUNT - 1 : first) / 5;
-  if (m_nLoadedMapSet == 34) return 0;
+  if (m_nLoadedMapSet == MediaEntry(MEDIA_TOWN_MAP)) return 0;
 
   Release();
   if (nUiSet >= 0) {
     const int hr = m_UiBank.Load(nUiSet);
     if (hr != 0) return hr;
   }
-  const int hr = m_MapBank.Load(34);
+  const int hr = m_MapBank.Load(MediaEntry(MEDIA_TOWN_MAP));
   if (hr != 0) return hr;
   for (int j = 0; j < TOWN_MAX_STEPS; ++j) m_fStepAlpha[j] = 0;
   for (int j = 0; j < StepCount(); ++j) m_fStepAlpha[j] = IsStepVisible(StepValue(j)) ? 1.0f : 0.0f;
@@ -88,7 +89,7 @@ int CTown::Enter(int nUiSet) {
   const int count = std::clamp(g_Progress[PROG_VISITORS], 0, VisitorsAllowed());
   for (int i = 0; i < count; ++i) AddVisitor(false);
   BuildDrawList();
-  m_nLoadedMapSet = 34;
+  m_nLoadedMapSet = MediaEntry(MEDIA_TOWN_MAP);
   return hr;
 }
 

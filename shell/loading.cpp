@@ -7,6 +7,7 @@
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "media/bitmap_font.h"
+#include "media/media_entries.h"
 #include "media/particles.h"
 #include "media/sprite_draw.h"
 #include "media/string_table.h"
@@ -59,13 +60,13 @@ bool ReadTarget(crt::LineReader& reader, std::u16string& target) {
 
 void LoadFirstPoint() {
   LoadStringTable();
-  g_Fonts[2].Load(50, 51);
-  g_Fonts[1].Load(48, 49);
-  g_Fonts[0].Load(47, 46);
-  g_ParticleManager.LoadSprites(44);
-  g_InterfaceManager.LoadSprites(42);
-  g_InterfaceManager.LoadIngameSprites(37);
-  g_Level.LoadSprites(55, 57);
+  g_Fonts[2].Load(MediaEntry(MEDIA_FONT2_GLYPHS), MediaEntry(MEDIA_FONT2_PICTURE));
+  g_Fonts[1].Load(MediaEntry(MEDIA_FONT1_GLYPHS), MediaEntry(MEDIA_FONT1_PICTURE));
+  g_Fonts[0].Load(MediaEntry(MEDIA_FONT0_GLYPHS), MediaEntry(MEDIA_FONT0_PICTURE));
+  g_ParticleManager.LoadSprites(MediaEntry(MEDIA_EFFECTS));
+  g_InterfaceManager.LoadSprites(MediaEntry(MEDIA_INTERFACE));
+  g_InterfaceManager.LoadIngameSprites(MediaEntry(MEDIA_HUD));
+  g_Level.LoadSprites(MediaEntry(MEDIA_BOARD), MediaEntry(MEDIA_WALKER));
   // A damaged table loads mended; only a missing one (or one that cannot be read, which the save
   // then leaves alone) starts from the defaults.
   if (!LoadHighScores()) {

@@ -5,6 +5,7 @@
 #include "board/level.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
+#include "media/media_entries.h"
 #include "media/particles.h"
 #include "media/sound.h"
 #include "media/string_table.h"
@@ -130,7 +131,7 @@ void EnterTown() {
   FadeOutMusic();
   PlayIfSilent(SND_MUSIC_TOWN, SOUND_LOOPING);
   PlayIfSilent(SND_TOWN_AMBIENCE, SOUND_LOOPING);
-  g_Town.Enter(31);
+  g_Town.Enter(MediaEntry(MEDIA_TOWN_UI));
 }
 
 void EnterPictureBoard(int a, int b) {

@@ -1,6 +1,7 @@
 #include "shell/transition.h"
 
 #include "interface/interface_manager.h"
+#include "media/media_entries.h"
 #include "media/mesh_manager.h"
 #include "media/texture_manager.h"
 #include "platform/sprite.h"
@@ -259,8 +260,9 @@ void Leave3DMode() {
 }
 
 void LoadTransitionMeshes() {
-  g_MeshManager.AddMesh(u"media.sfp", 58, g_nFrameMesh);
-  g_MeshManager.AddMesh(u"media.sfp", 59, g_nScreenMesh);
+  g_MeshManager.AddMesh(u"media.sfp", MediaEntry(MEDIA_FLIP_MESH), g_nFrameMesh);
+  g_MeshManager.AddMesh(u"media.sfp", MediaEntry(MEDIA_SCREEN_MESH), g_nScreenMesh);
   g_MeshManager.CreateBuffers();
-  g_TextureManager.AddTexture(u"media.sfp", 0, FORMAT_A8R8G8B8, g_nFrameTexture);
+  g_TextureManager.AddTexture(u"media.sfp", MediaEntry(MEDIA_FLIP_FRAME), FORMAT_A8R8G8B8,
+                              g_nFrameTexture);
 }
