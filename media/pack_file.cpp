@@ -144,6 +144,27 @@ int CPackFile::ExtractEntry(std::u16string_view archive, int nIndex) {
   return 0;
 }
 
+bool CPackFile::Survey(std::u16string_view archive, ArchiveSurvey& out) {
+  Close();
+  out = {};
+  uint8_t version = 0;
+  std::unique_ptr<os::File> file = OpenArchive(archive, version, out.count);
+  if (!file) return false;
+  std::vector<uint32_t> sizes(out.count);
+  for (uint32_t& size : sizes)
+    if (!ReadRecord(*file, nullptr, size)) return false;
+  out.fileSize = file->Size();
+  // Entries lie back to back after the directory, so the first one past the end and all after it
+  // are cut; the sum stays in 64 bits whatever the sizes claim.
+  int64_t end = file->Tell();
+  for (uint32_t size : sizes) {
+    end += size;
+    if (end <= out.fileSize) ++out.whole;
+  }
+  out.promisedSize = end;
+  return true;
+}
+
 int CPackFile::FindEntry(std::u16string_view archive, std::string_view szName) {
   Close();
   uint8_t version = 0;

@@ -25,6 +25,13 @@ class File;
 // The failure code ExtractEntry returns (the loaders compare against it).
 inline constexpr int E_FAIL = static_cast<int>(0x80004005u);
 
+// What a survey of an archive found: its entry count, how many of them (from the first) lie
+// wholly inside the file, and the size the directory promises beside the file's own.
+struct ArchiveSurvey {
+  uint32_t count = 0, whole = 0;
+  int64_t fileSize = 0, promisedSize = 0;
+};
+
 class CPackFile {
  public:
   CPackFile();
@@ -42,6 +49,9 @@ class CPackFile {
   // Index of the first entry whose stored name is a prefix of szName (an empty stored name
   // matches anything); -1 when none matches, the version byte is not 1 or the archive is bad.
   int FindEntry(std::u16string_view archive, std::string_view szName);
+  // Reads the directory only: false when the archive cannot be opened or its header or directory
+  // cannot be read. An archive cut short has whole < count.
+  bool Survey(std::u16string_view archive, ArchiveSurvey& out);
   // Closes the open archive, if any. Returns 0.
   int Close();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/crt.h"
 #include "platform/os.h"
 #include "shell/folders.h"
 #include "shell/log.h"
@@ -60,9 +61,9 @@ void CStringTable::Free() {
   m_Texts.clear();
 }
 
-void CStringTable::Load(os::File* pStream) {
+bool CStringTable::Load(os::File* pStream, std::u16string* pWhy) {
   Free();
-  if (!pStream) return;
+  if (!pStream) return false;
   WordReader in(pStream);
   uint16_t n = 0;
   bool whole = in.U16(n);
@@ -72,6 +73,7 @@ void CStringTable::Load(os::File* pStream) {
     m_nAlphabetSize = int(m_Alphabet.size());
     whole = m_nAlphabetSize == n;
   }
+  const bool alphabet = whole;
   uint16_t m = 0;
   if (whole) whole = in.U16(m);
   // A file cut short keeps all m slots: those past its end are empty, so the run-time slots
@@ -79,10 +81,13 @@ void CStringTable::Load(os::File* pStream) {
   m_nCount = m;
   m_Glyphs.resize(m);
   m_Texts.resize(m);
-  for (int id = 0; id < m_nCount && whole; ++id) {
+  int id = 0;
+  for (; id < m_nCount; ++id) {
     uint16_t length = 0;
-    whole = in.U16(length);
-    if (!whole) break;
+    if (!in.U16(length)) {
+      whole = false;
+      break;
+    }
     std::vector<uint16_t> codes = in.Words(length);
     whole = codes.size() == length;
     std::u16string& text = m_Texts[id];
@@ -94,11 +99,16 @@ void CStringTable::Load(os::File* pStream) {
       text[i] = c == GLYPH_SPACE ? u' ' : c == GLYPH_NEWLINE ? u'\n' : m_Alphabet[c];
     }
     m_Glyphs[id] = std::move(codes);
+    if (!whole) break;
   }
-  if (!whole && in.failed)
-    LogError("String table could not be read whole: the strings past the failed read are empty\n");
-  else if (!whole)
-    LogError("String table is truncated: the strings past its end are empty\n");
+  if (whole) return true;
+  if (pWhy) {
+    const char16_t* how = in.failed ? u"a read failed" : u"the file ends";
+    *pWhy = !alphabet       ? crt::Format(u"%s inside its alphabet", how)
+            : m_nCount == 0 ? crt::Format(u"%s before its string count", how)
+                            : crt::Format(u"%s at string %d of %d", how, id, m_nCount);
+  }
+  return false;
 }
 
 uint16_t CStringTable::CharToGlyph(char16_t c) const {
@@ -134,14 +144,19 @@ const char16_t* CStringTable::GetText(int id) const {
   return id >= 0 && id < m_nCount ? m_Texts[id].c_str() : kEmptyText.c_str();
 }
 
+std::u16string StringTablePath() { return g_szAppPath + u"Resources/strings.sbs"; }
+
 bool LoadStringTable() {
   delete g_pStrings;
   g_pStrings = new CStringTable;
   os::File file;
-  if (!file.Open(g_szAppPath + u"Resources/strings.sbs", os::FileMode::Read)) {
+  const std::u16string path = StringTablePath();
+  if (!file.Open(path, os::FileMode::Read)) {
     LogError("CRITICAL ERROR !!! Could not load strings\n");
     return false;
   }
-  g_pStrings->Load(&file);
+  std::u16string why;
+  if (!g_pStrings->Load(&file, &why))
+    LogErrorW(u"%s is damaged (%s): the strings from there on are empty\n", path, why);
   return true;
 }

@@ -22,16 +22,18 @@ class File;
 
 inline constexpr uint16_t GLYPH_SPACE = 0xFFFF;
 inline constexpr uint16_t GLYPH_NEWLINE = 0xFFFE;
-// Highest id SetString accepts: the game's table holds ids 0 to 360.
-inline constexpr int MAX_STRING_ID = 360;
+// Highest id SetString accepts: the game's table holds ids 0 to 364.
+inline constexpr int MAX_STRING_ID = 364;
 
 class CStringTable {
  public:
   CStringTable();
   ~CStringTable();
 
-  // Reads a whole table from a stream at the file's start, replacing what was held.
-  void Load(os::File* pStream);
+  // Reads a whole table from a stream at the file's start, replacing what was held. True when the
+  // file held every string it promised; otherwise what was read is kept and `pWhy` says where
+  // the file failed ("the file ends inside string 12 of 346").
+  bool Load(os::File* pStream, std::u16string* pWhy = nullptr);
   void Free();
 
   // '\n' -> GLYPH_NEWLINE; ' ' and characters the alphabet lacks -> GLYPH_SPACE; otherwise the
@@ -56,9 +58,11 @@ class CStringTable {
   std::vector<std::u16string> m_Texts;          // per id, the same text as characters
 };
 
-// Creates g_pStrings (deleting an earlier table) from "<g_szAppPath>Resources/strings.sbs". A
-// missing file logs "CRITICAL ERROR !!! Could not load strings\n" and leaves an empty table.
-// Returns whether the file was read.
+// "<g_szAppPath>Resources/strings.sbs".
+std::u16string StringTablePath();
+// Creates g_pStrings (deleting an earlier table) from StringTablePath(). A missing file logs
+// "CRITICAL ERROR !!! Could not load strings\n" and leaves an empty table; a damaged one logs
+// its path and where it failed. Returns whether the file was read.
 bool LoadStringTable();
 
 extern CStringTable* g_pStrings;

@@ -50,16 +50,16 @@ int CTextureManager::CreateTexture(std::u16string_view szArchive, int nId) {
   int nSize = 0;
   uint8_t* pData = g_PackFile.ReadEntry(szArchive, e.m_nEntryIndex, nSize);
   int hr = gfx::kNotFound;
-  if (pData) {
+  const bool read = pData != nullptr;
+  if (read) {
     std::span<const uint8_t> bytes(pData, static_cast<size_t>(nSize));
     hr = gfx::CreateTextureFromImage(bytes, &e.m_pTexture, &e.m_ImageInfo);
     delete[] pData;
   }
   if (hr == 0) return 0;
-  LogErrorW(
-      u"[CTextureManager::CreateTexture] D3DXCreateTextureFromFileEx\n -Could not load "
-      u"texture id %d!\n",
-      e.m_nEntryIndex);
+  // The archive and entry, so the line says which file to put back.
+  LogErrorW(u"CTextureManager::CreateTexture: %s entry %d: %s\n", szArchive, e.m_nEntryIndex,
+            read ? u"the picture could not be made into a texture" : u"the entry cannot be read");
   return hr;
 }
 

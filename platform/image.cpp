@@ -10,6 +10,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace image {
 namespace {
@@ -120,7 +121,41 @@ bool DecodeJpeg(std::span<const uint8_t> file, Pixels* out) {
   return true;
 }
 
+uint32_t BigEndian32(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+// Every chunk from the header to the end chunk present, each with its checksum right: the first
+// chunk a header of a size Decode takes, at least one data chunk, nothing cut off.
+bool PngChunksWhole(std::span<const uint8_t> file) {
+  size_t at = 8;
+  bool header = false, data = false;
+  while (file.size() - at >= 12) {
+    const uint32_t length = BigEndian32(&file[at]);
+    if (length > file.size() - at - 12) return false;
+    const uint8_t* type = &file[at + 4];
+    const uint32_t crc = uint32_t(crc32(crc32(0, nullptr, 0), type, length + 4));
+    if (crc != BigEndian32(type + 4 + length)) return false;
+    if (!header) {
+      if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return false;
+      const uint32_t w = BigEndian32(type + 4), h = BigEndian32(type + 8);
+      if (w == 0 || h == 0 || w > uint32_t(kMaxSide) || h > uint32_t(kMaxSide)) return false;
+      header = true;
+    }
+    data = data || std::memcmp(type, "IDAT", 4) == 0;
+    if (std::memcmp(type, "IEND", 4) == 0) return data;
+    at += 12 + size_t(length);
+  }
+  return false;
+}
+
 }  // namespace
+
+bool LooksWhole(std::span<const uint8_t> file) {
+  if (IsPng(file)) return PngChunksWhole(file);
+  Pixels pixels;
+  return IsJpeg(file) && DecodeJpeg(file, &pixels);
+}
 
 bool Decode(std::span<const uint8_t> file, Pixels* out) {
   *out = Pixels{};

@@ -20,6 +20,11 @@ struct Pixels {
 
 bool Decode(std::span<const uint8_t> file, Pixels* out);
 
+// A quick look for damage, without decoding a PNG: every chunk there up to the end chunk, each
+// with its checksum right, and a size Decode takes. A JPEG has no checksums, so it is decoded.
+// Bytes changed or cut anywhere in a PNG fail it; what passes decodes unless it was forged.
+bool LooksWhole(std::span<const uint8_t> file);
+
 // The smallest power of two not below n (n <= 1 gives 1).
 int NextPowerOfTwo(int n);
 

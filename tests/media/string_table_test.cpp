@@ -58,11 +58,11 @@ TEST_F(StringTableTest, CodesBecomeTextsWithSpaceNewlineAndUnknownCodes) {
   EXPECT_TRUE(log.empty());
 }
 
-TEST_F(StringTableTest, SetStringRefusesIdsAbove345AndAtOrPastTheCount) {
-  Load(StringFile(u"ab", std::vector<std::vector<uint16_t>>(346)));
-  EXPECT_TRUE(g_pStrings->SetString(345, u"ba"));
-  EXPECT_EQ(g_pStrings->GetLength(345), 2);
-  EXPECT_FALSE(g_pStrings->SetString(346, u"a"));
+TEST_F(StringTableTest, SetStringRefusesIdsAboveTheHighestAndAtOrPastTheCount) {
+  Load(StringFile(u"ab", std::vector<std::vector<uint16_t>>(MAX_STRING_ID + 2)));
+  EXPECT_TRUE(g_pStrings->SetString(MAX_STRING_ID, u"ba"));
+  EXPECT_EQ(g_pStrings->GetLength(MAX_STRING_ID), 2);
+  EXPECT_FALSE(g_pStrings->SetString(MAX_STRING_ID + 1, u"a"));
   EXPECT_FALSE(g_pStrings->SetString(-1, u"a"));
   EXPECT_FALSE(g_pStrings->SetString(0, nullptr));
 

@@ -74,8 +74,8 @@ TEST_F(TextureManagerTest, SameEntryGivesTheSameIdAndNoneGivesMinusOne) {
   EXPECT_TRUE(m_log.empty());
 }
 
-// A bad entry logs its archive index, keeps its id with no texture, and returns the failure.
-TEST_F(TextureManagerTest, UndecodableOrMissingEntryLogsItsIndexAndKeepsTheId) {
+// A bad entry logs its archive and index, keeps its id with no texture, and returns the failure.
+TEST_F(TextureManagerTest, UndecodableOrMissingEntryLogsItsArchiveAndIndexAndKeepsTheId) {
   m_manager.SetDevice(gfx::GetDevice());
   int bad = 9, missing = 9;
   EXPECT_LT(m_manager.AddTexture(u"test.sfp", 3, FORMAT_A8R8G8B8, bad), 0);
@@ -84,8 +84,8 @@ TEST_F(TextureManagerTest, UndecodableOrMissingEntryLogsItsIndexAndKeepsTheId) {
   EXPECT_EQ(missing, 1);
   EXPECT_EQ(m_manager.GetTexture(bad), 0u);
   ASSERT_EQ(m_log.size(), 2u);
-  EXPECT_NE(m_log[0].find("Could not load texture id 3!"), std::string::npos);
-  EXPECT_NE(m_log[1].find("Could not load texture id 40!"), std::string::npos);
+  EXPECT_NE(m_log[0].find("test.sfp entry 3: the picture could not be made"), std::string::npos);
+  EXPECT_NE(m_log[1].find("test.sfp entry 40: the entry cannot be read"), std::string::npos);
 }
 
 TEST_F(TextureManagerTest, WithoutDeviceTheTextureIsNeverMade) {

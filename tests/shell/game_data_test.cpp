@@ -1,6 +1,6 @@
-// The game's data checked at start, through the real start-up: what it cannot run without ends the
-// start with one box naming the file and a non-zero exit, before any frame; what it can run
-// without is logged where it is met and the game plays on.
+// The game's data checked at start, through the real start-up: a damaged copy of anything a screen
+// loads ends the start with one box naming the file and the entry and a non-zero exit, before any
+// frame; what the game can run without keeps its own rule and the game plays on.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +8,10 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "media/string_table.h"
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "tests/platform/temp_folder.h"
@@ -34,21 +37,35 @@ uint32_t U32(const std::string& b, size_t at) {
          uint32_t(uint8_t(b[at + 2])) << 16 | uint32_t(uint8_t(b[at + 3])) << 24;
 }
 
-// Where an archive's entry lies: past the version byte, the count and the directory records
-// (name length, name, size), the entries back to back.
+// An archive's directory: each entry's name and where its bytes lie, past the version byte, the
+// count and the directory records (name length, name, size), the entries back to back.
 struct Span {
+  std::string name;
   size_t offset, size;
 };
-Span EntryOf(const std::string& archive, uint32_t entry) {
+std::vector<Span> Directory(const std::string& archive) {
   const uint32_t count = U32(archive, 1);
-  size_t at = 5, before = 0, size = 0;
+  std::vector<Span> spans;
+  size_t at = 5;
   for (uint32_t i = 0; i < count; ++i) {
-    at += 1 + uint8_t(archive[at]);
-    if (i < entry) before += U32(archive, at);
-    if (i == entry) size = U32(archive, at);
-    at += 4;
+    const size_t length = uint8_t(archive[at]);
+    spans.push_back({archive.substr(at + 1, length), 0, U32(archive, at + 1 + length)});
+    at += 5 + length;
   }
-  return {at + before, size};
+  for (Span& span : spans) {
+    span.offset = at;
+    at += span.size;
+  }
+  return spans;
+}
+
+// The entry whose name starts with `prefix` ("102-board-0" for the board's first picture).
+uint32_t EntryNamed(const std::string& archive, const std::string& prefix) {
+  const std::vector<Span> spans = Directory(archive);
+  for (uint32_t i = 0; i < spans.size(); ++i)
+    if (spans[i].name.rfind(prefix, 0) == 0) return i;
+  ADD_FAILURE() << "no entry " << prefix;
+  return 0;
 }
 
 // Bytes that no reader takes for its own: a fixed generator, never the bank's version byte '0'.
@@ -63,14 +80,24 @@ std::string Noise(size_t n) {
   return s;
 }
 
-// The built media archive with one entry's bytes replaced by noise.
-std::function<void(const std::string&)> NoiseOver(const std::string& media, uint32_t entry) {
-  return [&media, entry](const std::string& path) {
+using Make = std::function<void(const std::string& path)>;
+
+// The built media archive with one entry's bytes replaced by noise, or (flip) eight bytes in its
+// middle changed, the way a bad sector or a bad copy changes a file.
+Make Damaged(const std::string& media, uint32_t entry, bool flip = false) {
+  return [&media, entry, flip](const std::string& path) {
     std::string bad = media;
-    Span span = EntryOf(media, entry);
-    bad.replace(span.offset, span.size, Noise(span.size));
+    const Span span = Directory(media).at(entry);
+    if (flip)
+      for (size_t i = 0; i < 8; ++i) bad[span.offset + span.size / 2 + i] ^= 0x5A;
+    else
+      bad.replace(span.offset, span.size, Noise(span.size));
     WriteBytes(path, bad);
   };
+}
+
+Make CutTo(const std::string& bytes, size_t size) {
+  return [&bytes, size](const std::string& path) { WriteBytes(path, bytes.substr(0, size)); };
 }
 
 // A game folder of the built files, each archive linked but the one `damage` writes itself
@@ -118,27 +145,81 @@ Ran RunWith(const Damage& damage, int frames) {
   return ran;
 }
 
-TEST(GameData, DataTheGameCannotRunWithoutEndsTheStartWithABoxNamingTheFile) {
+// The line the box and the log give for one entry of media.sfp.
+std::string EntryLine(uint32_t entry) {
+  return "Resources/media.sfp: entry " + std::to_string(entry) + " (";
+}
+
+// media.sfp cut at `size`: the line names the first entry lost and the last.
+std::string CutLine(const std::string& media, size_t size) {
+  const std::vector<Span> spans = Directory(media);
+  size_t first = 0;
+  while (spans[first].offset + spans[first].size <= size) ++first;
+  return "Resources/media.sfp: cut short at " + std::to_string(size) + " of " +
+         std::to_string(media.size()) + " bytes: entries " + std::to_string(first) + " to " +
+         std::to_string(spans.size() - 1) + " are missing";
+}
+
+TEST(GameData, DamagedDataEndsTheStartWithABoxNamingTheFileAndTheEntry) {
   const std::string media = Built("media.sfp"), strings = Built("strings.sbs");
   ASSERT_GT(media.size(), 4096u);
   ASSERT_GT(strings.size(), 64u);
+  // Past the alphabet's size, its characters and the string count.
+  const size_t textsStart = 4 + 2 * size_t(uint8_t(strings[0]) | uint8_t(strings[1]) << 8);
+  const uint32_t boardPicture = EntryNamed(media, "102-board-0");
+  const uint32_t townPicture = EntryNamed(media, "098-town-map-0");
+  // Cut where a level loses its board's pictures, where the windows and the town lose theirs,
+  // and halfway, where the main menu loses its own.
+  const size_t cuts[] = {media.size() * 974 / 1000, media.size() * 904 / 1000, media.size() / 2};
   struct Case {
     Damage damage;
-    const char* named;  // in the box and the log
+    std::string named;  // in the box and the log
   } cases[] = {
       {{"Resources/ removed", nullptr, {}}, "Resources/media.sfp: missing"},
-      {{"media.sfp empty", "media.sfp", [](const std::string& p) { WriteBytes(p, ""); }},
-       "Resources/media.sfp: missing"},
-      {{"media.sfp cut to 100 bytes", "media.sfp",
-        [&](const std::string& p) { WriteBytes(p, media.substr(0, 100)); }},
-       "Resources/media.sfp: missing"},
-      {{"the board's sprite bank filled with noise", "media.sfp", NoiseOver(media, 55)},
-       "the board's sprite bank (entry 55) is damaged"},
-      {{"strings.sbs empty", "strings.sbs", [](const std::string& p) { WriteBytes(p, ""); }},
-       "Resources/strings.sbs: missing, or holds no text"},
-      {{"strings.sbs cut inside its alphabet", "strings.sbs",
-        [&](const std::string& p) { WriteBytes(p, strings.substr(0, 20)); }},
-       "Resources/strings.sbs: missing, or holds no text"},
+      {{"media.sfp empty", "media.sfp", CutTo(media, 0)}, "Resources/media.sfp: missing"},
+      {{"media.sfp cut inside its directory", "media.sfp", CutTo(media, 100)},
+       "Resources/media.sfp: missing, or its directory cannot be read"},
+      {{"media.sfp cut at 97%", "media.sfp", CutTo(media, cuts[0])}, CutLine(media, cuts[0])},
+      {{"media.sfp cut at 90%", "media.sfp", CutTo(media, cuts[1])}, CutLine(media, cuts[1])},
+      {{"media.sfp cut at 50%", "media.sfp", CutTo(media, cuts[2])}, CutLine(media, cuts[2])},
+      // What each screen loads, damaged: the loading screen's picture, fonts and banks ...
+      {{"the loading picture", "media.sfp", Damaged(media, 45, true)}, EntryLine(45)},
+      {{"a font's glyphs", "media.sfp", Damaged(media, 47)}, EntryLine(47)},
+      {{"a font's picture", "media.sfp", Damaged(media, 49, true)}, EntryLine(49)},
+      {{"the windows' bank", "media.sfp", Damaged(media, 42)}, EntryLine(42)},
+      {{"the effects' bank", "media.sfp", Damaged(media, 44)}, EntryLine(44)},
+      // ... the logo, the main menu, the town ...
+      {{"the logo", "media.sfp", Damaged(media, 38, true)}, EntryLine(38)},
+      {{"the menu's bank", "media.sfp", Damaged(media, 28, true)}, EntryLine(28)},
+      {{"the town's buttons", "media.sfp", Damaged(media, 31)}, EntryLine(31)},
+      {{"the town map's bank", "media.sfp", Damaged(media, 34, true)}, EntryLine(34)},
+      {{"the town map's picture", "media.sfp", Damaged(media, townPicture, true)},
+       EntryLine(townPicture)},
+      // ... a level: its backdrop, the board, its picture, the walker and the HUD ...
+      {{"a level backdrop's bank", "media.sfp", Damaged(media, 20)}, EntryLine(20)},
+      {{"the board's bank", "media.sfp", Damaged(media, 55)}, EntryLine(55)},
+      {{"the board's picture", "media.sfp", Damaged(media, boardPicture, true)},
+       EntryLine(boardPicture)},
+      {{"the walker's bank", "media.sfp", Damaged(media, 57)}, EntryLine(57)},
+      {{"the HUD's bank", "media.sfp", Damaged(media, 37)}, EntryLine(37)},
+      // ... a picture board, the comics and the card flip between screens.
+      {{"the last group's bank", "media.sfp", Damaged(media, 24)}, EntryLine(24)},
+      {{"the comics' mask", "media.sfp", Damaged(media, 1, true)}, EntryLine(1)},
+      {{"an intro slide set", "media.sfp", Damaged(media, 5)}, EntryLine(5)},
+      {{"the last ending slide set", "media.sfp", Damaged(media, 13)}, EntryLine(13)},
+      {{"the card flip's frame picture", "media.sfp", Damaged(media, 0, true)}, EntryLine(0)},
+      {{"the card flip's card mesh", "media.sfp", Damaged(media, 59)}, EntryLine(59)},
+      // The string table, cut anywhere: every text past the cut would be missing.
+      {{"strings.sbs empty", "strings.sbs", CutTo(strings, 0)},
+       "Resources/strings.sbs: the file ends inside its alphabet"},
+      {{"strings.sbs cut inside its alphabet", "strings.sbs", CutTo(strings, 20)},
+       "Resources/strings.sbs: the file ends inside its alphabet"},
+      {{"strings.sbs cut to 200 bytes", "strings.sbs", CutTo(strings, 200)},
+       "Resources/strings.sbs: the file ends "},
+      {{"strings.sbs cut past its alphabet", "strings.sbs", CutTo(strings, textsStart + 100)},
+       "Resources/strings.sbs: the file ends at string "},
+      {{"strings.sbs cut near its end", "strings.sbs", CutTo(strings, strings.size() - 40)},
+       "Resources/strings.sbs: the file ends at string "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage.what);
@@ -147,28 +228,79 @@ TEST(GameData, DataTheGameCannotRunWithoutEndsTheStartWithABoxNamingTheFile) {
     EXPECT_EQ(ran.frames, 0) << "not a frame before the box";
     ASSERT_EQ(ran.boxes, 1u);
     EXPECT_NE(ran.box.find(c.named), std::string::npos) << ran.box;
-    EXPECT_NE(ran.log.find(std::string("Game data: ")), std::string::npos) << ran.log;
+    EXPECT_NE(ran.log.find("Game data: "), std::string::npos) << ran.log;
     EXPECT_NE(ran.log.find(c.named), std::string::npos) << ran.log;
   }
 }
 
-TEST(GameData, DataTheGameCanRunWithoutIsLoggedAndTheGamePlaysOn) {
-  const std::string strings = Built("strings.sbs");
+void PutU16(std::string& b, uint32_t v) {
+  b.push_back(char(v & 0xFF));
+  b.push_back(char(v >> 8));
+}
+
+// A string table of `count` texts over one alphabet, every text "x" but those given.
+std::string StringTable(int count, const std::vector<std::pair<int, std::u16string>>& texts) {
+  const std::u16string alphabet = u"xOKHERTX";
+  std::string b;
+  PutU16(b, uint32_t(alphabet.size()));
+  for (char16_t c : alphabet) PutU16(b, c);
+  PutU16(b, uint32_t(count));
+  for (int id = 0; id < count; ++id) {
+    std::u16string text = u"x";
+    for (const auto& [textId, given] : texts)
+      if (textId == id) text = given;
+    PutU16(b, uint32_t(text.size()));
+    for (char16_t c : text) PutU16(b, c == u' ' ? 0xFFFF : uint32_t(alphabet.find(c)));
+  }
+  return b;
+}
+
+// The box reads its sentences from a string table that is whole, and has its own words when the
+// table is what is damaged (or too short to hold them).
+TEST(GameData, TheBoxTakesItsSentencesFromTheStringTableWhenItIsWhole) {
+  const std::string media = Built("media.sfp");
+  struct Case {
+    const char* what;
+    std::string strings;
+    const char* first;  // the box's first line
+  } cases[] = {
+      {"a whole table", StringTable(MAX_STRING_ID + 1, {{361, u"TEXT HERE"}, {362, u"OK"}}),
+       "TEXT HERE\n"},
+      {"a table too short for them", StringTable(300, {}), "Orvandel cannot start: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder app, user;
+    Damage damage{"the board's bank", "media.sfp", Damaged(media, 55)};
+    MakeGameFolder(app, damage);
+    fs::remove(app.native() + "Resources/strings.sbs");
+    WriteBytes(app.native() + "Resources/strings.sbs", c.strings);
+    harness::Options options;
+    options.frames = 5;
+    options.appDir = app.native();
+    options.userData = user.native();
+    options.realGpu = false;
+    EXPECT_EQ(harness::Run(options), 1);
+    ASSERT_EQ(os::TestRecord().boxes.size(), 1u);
+    const std::string box = crt::ToUtf8(os::TestRecord().boxes[0].text);
+    EXPECT_EQ(box.rfind(c.first, 0), 0u) << box;
+    EXPECT_NE(box.find(EntryLine(55)), std::string::npos) << box;
+  }
+}
+
+TEST(GameData, DataTheGameCanRunWithoutIsLeftToItsOwnRule) {
   const std::string media = Built("media.sfp");
   struct Case {
     Damage damage;
     const char* logged;
   } cases[] = {
       {{"no sounds.sfp", "sounds.sfp", [](const std::string&) {}}, ""},
-      {{"strings.sbs cut near its end", "strings.sbs",
-        [&](const std::string& p) { WriteBytes(p, strings.substr(0, strings.size() - 40)); }},
-       "String table is truncated"},
-      {{"the particles' bank filled with noise", "media.sfp", NoiseOver(media, 44)},
-       "media.sfp entry 44 rejected"},
+      // An entry no screen loads: the check looks only at what the game needs.
+      {{"an unused entry filled with noise", "media.sfp", Damaged(media, 2)}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage.what);
-    // Past the loading screen's loading, which meets the damaged entries.
+    // Past the loading screen's loading.
     Ran ran = RunWith(c.damage, 800);
     EXPECT_EQ(ran.exitCode, 0);
     EXPECT_EQ(ran.frames, 800);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-constexpr int kStringCount = 361;
+constexpr int kStringCount = 365;
 
 inline std::filesystem::path ContentSourceDir() { return ORVANDEL_CONTENT_SOURCE_DIR; }
 inline std::filesystem::path DejaVuFont(const char* file) {
