@@ -5,6 +5,7 @@
 #include "board/level.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
+#include "interface/save_notice.h"
 #include "media/media_entries.h"
 #include "media/particles.h"
 #include "media/sound.h"
@@ -13,8 +14,10 @@
 #include "scenes/back.h"
 #include "scenes/town.h"
 #include "shell/credits.h"
+#include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "shell/loading.h"
+#include "shell/log.h"
 #include "shell/transition.h"
 
 int g_nScreen = SCREEN_PUBLISHERS;
@@ -23,6 +26,8 @@ int g_nScreenStep = 0;
 namespace {
 
 int g_nScreenChanges = 0;
+
+constexpr int kUnreadableLevelText = 364;
 
 bool Playing(int nId) { return g_pSoundManager && g_pSoundManager->IsPlaying(nId); }
 void Play(int nId, int nFlags) {
@@ -108,6 +113,14 @@ void EnterMainMenu(int a, int nChanges) {
   PlayIfSilent(SND_MUSIC_MENU, SOUND_LOOPING);
 }
 
+// The screen frame sends a player whose level cannot be read back to the town, where he would
+// choose the same level again and meet the same empty board: the town tells him why.
+void TellUnreadableLevel(int nLevel) {
+  LogErrorW(u"%sResources/levels.sfp: level %d (entry %d) cannot be read: back to the town\n",
+            g_szAppPath, nLevel + 1, nLevel);
+  QueueFileNotice(kUnreadableLevelText, {{u"level", crt::Format(u"%d", nLevel + 1)}}, false);
+}
+
 void EnterLevel(int a, int nChanges) {
   ApplyVolumes();
   FadeOutMusic();
@@ -118,7 +131,7 @@ void EnterLevel(int a, int nChanges) {
   g_InterfaceManager.CloseAllWindows(false);
   g_Back.SetState(BS_LEVEL_BACKDROP, 0, g_Progress[PROG_LEVELS_WON]);
   if (ScreenChangeCount() != nChanges) return;
-  g_Level.LoadLevel(a);
+  if (g_Level.LoadLevel(a) != 0) TellUnreadableLevel(a);
   AddLevelCaptions();
   g_ParticleManager.Clear();
 }

@@ -1,6 +1,6 @@
 // A damaged level archive, met as a player would meet it. One with no level that reads ends the
 // start with a box naming it; one whose other levels read starts, and the level screen logs the
-// damaged level and sends the player back to the town.
+// damaged level and sends the player back to the town, where a notice tells him why.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "interface/interface_manager.h"
+#include "media/string_table.h"
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "shell/screens.h"
@@ -19,6 +21,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The string slot the file notice window shows.
+constexpr int kNoticeSlot = 238;
 
 // A game folder whose files are the built ones but for levels.sfp, which `damage` makes.
 void MakeGameFolder(const TempFolder& app,
@@ -84,7 +89,7 @@ TEST(DamagedLevels, AnArchiveWithNoLevelThatReadsEndsTheStartWithABox) {
   }
 }
 
-TEST(DamagedLevels, ADamagedLevelInAnArchiveThatStartsLogsAndReturnsToTheTown) {
+TEST(DamagedLevels, ADamagedLevelLogsAndReturnsToATownThatSaysWhy) {
   const std::string levels = BuiltLevels();
   ASSERT_GT(levels.size(), 4096u);
   struct Case {
@@ -109,14 +114,22 @@ TEST(DamagedLevels, ADamagedLevelInAnArchiveThatStartsLogsAndReturnsToTheTown) {
     MakeGameFolder(app, c.damage);
     harness::Options options = LevelRun(app, user, 1200, c.level);
     bool sawLevel = false, backInTown = false;
+    std::string notice;
     options.onFrame = [&](int) {
       sawLevel = sawLevel || g_nScreen == SCREEN_LEVEL;
       backInTown = backInTown || (sawLevel && g_nScreen == SCREEN_TOWN);
+      if (backInTown && notice.empty() && g_InterfaceManager.GetWindow(WND_FILE_NOTICE))
+        notice = crt::ToUtf8(g_pStrings->GetText(kNoticeSlot));
     };
     EXPECT_EQ(harness::Run(options), 0);
     EXPECT_TRUE(sawLevel);
     EXPECT_TRUE(backInTown);
-    EXPECT_NE(ReadNative(user.native() + "error.log"), "");
+    const std::string level = "Level " + std::to_string(c.level + 1) + " could not be read: ";
+    EXPECT_EQ(notice.rfind(level, 0), 0u) << notice;
+    EXPECT_NE(ReadNative(user.native() + "error.log")
+                  .find("Resources/levels.sfp: level " + std::to_string(c.level + 1) + " (entry " +
+                        std::to_string(c.level) + ") cannot be read"),
+              std::string::npos);
   }
 }
 
