@@ -55,6 +55,37 @@ TEST_F(PackFileTest, OpenEntryOnLastEntryLeavesExactlyItsBytesBeforeTheEnd) {
   EXPECT_EQ(g_PackFile.m_pFile, nullptr);
 }
 
+// A survey reads the directory alone: an archive cut short counts the entries before the cut.
+TEST_F(PackFileTest, SurveyCountsTheEntriesThatLieWhollyInsideTheFile) {
+  const std::vector<uint8_t> whole = Archive(kTwoEntries);  // 17 bytes of directory, then 3 + 5
+  struct Case {
+    const char* what;
+    size_t size;
+    bool read;
+    uint32_t wholeEntries;
+  } cases[] = {
+      {"whole", whole.size(), true, 2},
+      {"the last byte cut", whole.size() - 1, true, 1},
+      {"cut inside entry 0", whole.size() - 6, true, 0},
+      {"cut after the directory", whole.size() - 8, true, 0},
+      {"cut inside the directory", 14, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteArchive(std::vector<uint8_t>(whole.begin(), whole.begin() + long(c.size)));
+    ArchiveSurvey survey;
+    EXPECT_EQ(g_PackFile.Survey(u"test.sfp", survey), c.read);
+    EXPECT_EQ(g_PackFile.m_pFile, nullptr);
+    if (!c.read) continue;
+    EXPECT_EQ(survey.count, 2u);
+    EXPECT_EQ(survey.whole, c.wholeEntries);
+    EXPECT_EQ(survey.fileSize, int64_t(c.size));
+    EXPECT_EQ(survey.promisedSize, int64_t(whole.size()));
+  }
+  ArchiveSurvey none;
+  EXPECT_FALSE(g_PackFile.Survey(u"missing.sfp", none));
+}
+
 TEST_F(PackFileTest, IndexAtOrPastTheCountFailsAndLeavesNoFileOpen) {
   WriteArchive(Archive(kTwoEntries));
   for (int index : {2, 3, -1}) {

@@ -137,6 +137,26 @@ TEST(ImageTest, PaddingIsTransparentBlackAroundTheImage) {
   ExpectPixels(out, {{2, 2, 9, 8, 7, 255}, {3, 0, 0, 0, 0, 0}, {0, 3, 0, 0, 0, 0}}, 0);
 }
 
+// The start-up check's look for damage: any byte of a PNG changed past its signature, or the file
+// cut anywhere, is seen without decoding; a JPEG, which has no checksums, is decoded.
+TEST(ImageTest, LooksWholeSeesEveryChangedByteAndEveryCut) {
+  std::vector<uint8_t> noise(16 * 16 * 4);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = uint8_t(i * 7919 >> 3);
+  const std::vector<uint8_t> png = EncodePng(16, 16, noise);
+  const std::vector<uint8_t> jpeg = EncodeJpeg(8, 8, 1, std::vector<uint8_t>(64, 9));
+  ASSERT_TRUE(image::LooksWhole(png));
+  ASSERT_TRUE(image::LooksWhole(jpeg));
+  for (size_t at = 8; at < png.size(); ++at) {
+    std::vector<uint8_t> bad = png;
+    bad[at] ^= 0x10;
+    EXPECT_FALSE(image::LooksWhole(bad)) << "byte " << at << " of " << png.size();
+  }
+  for (size_t size = 0; size < png.size(); ++size)
+    EXPECT_FALSE(image::LooksWhole({png.data(), size})) << "cut at " << size;
+  EXPECT_FALSE(image::LooksWhole({jpeg.data(), jpeg.size() / 2}));
+  EXPECT_FALSE(image::LooksWhole(EncodePng(4097, 1, Solid(4097, 1, 1, 2, 3))));
+}
+
 TEST(ImageTest, WrittenPngReadsBackRowForRow) {
   const uint8_t rgba[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 128, 10, 20, 30, 0};
   std::string path = ::testing::TempDir() + "write_test.png";

@@ -259,14 +259,17 @@ std::string StringTable(int count, const std::vector<std::pair<int, std::u16stri
 // table is what is damaged (or too short to hold them).
 TEST(GameData, TheBoxTakesItsSentencesFromTheStringTableWhenItIsWhole) {
   const std::string media = Built("media.sfp");
+  const std::string shortTable =
+      "Resources/strings.sbs: holds 300 of the game's " + std::to_string(MAX_STRING_ID + 1);
   struct Case {
     const char* what;
     std::string strings;
     const char* first;  // the box's first line
+    std::string named;  // a line about the table, or none
   } cases[] = {
       {"a whole table", StringTable(MAX_STRING_ID + 1, {{361, u"TEXT HERE"}, {362, u"OK"}}),
-       "TEXT HERE\n"},
-      {"a table too short for them", StringTable(300, {}), "Orvandel cannot start: "},
+       "TEXT HERE\n", ""},
+      {"a table too short for them", StringTable(300, {}), "Orvandel cannot start: ", shortTable},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -285,6 +288,8 @@ TEST(GameData, TheBoxTakesItsSentencesFromTheStringTableWhenItIsWhole) {
     const std::string box = crt::ToUtf8(os::TestRecord().boxes[0].text);
     EXPECT_EQ(box.rfind(c.first, 0), 0u) << box;
     EXPECT_NE(box.find(EntryLine(55)), std::string::npos) << box;
+    EXPECT_EQ(box.find("strings.sbs") != std::string::npos, !c.named.empty()) << box;
+    EXPECT_NE(box.find(c.named), std::string::npos) << box;
   }
 }
 
