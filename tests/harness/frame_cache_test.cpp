@@ -1,14 +1,18 @@
 // The frame caches on the game's real screens: every frame drawn with them holds exactly the
-// pixels of the same frame drawn with none, while the menu idles, the town and a picture board
-// animate, and the board bot selects, swaps, cascades and scrolls on a busy level. A level deals
-// its board from the clock, so there each frame drawn in parts is drawn whole as well and the two
-// compared in the same run.
+// pixels of the same frame drawn with none, while the menu idles and then Play zooms into the
+// town (the caches' held draws going from one screen's draws to another's), the town and a
+// picture board animate, and the board bot selects, swaps, cascades and scrolls on a busy level. A
+// level deals its board from the clock, so there each frame drawn in parts is drawn whole as well
+// and the two compared in the same run.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "interface/progress.h"
+#include "interface/records.h"
 #include "platform/gfx.h"
 #include "shell/screens.h"
 #include "tests/platform/temp_folder.h"
@@ -20,6 +24,7 @@ struct Frames {
   std::vector<uint64_t> frames;  // each frame's pixels, hashed, from the screen's first on
   int partial = 0;               // of those, frames the damage tracking drew in parts
   int mismatches = 0;            // frames drawn in parts that differed from the same drawn whole
+  int next = 0;                  // of those, frames of the screen the run goes on to
 };
 
 uint64_t PixelHash(const std::vector<uint8_t>& rgba) {
@@ -33,6 +38,8 @@ struct Case {
   int screen, level, board, bot, frames;
   double partial;     // the least share of the screen's frames drawn in parts
   bool againstPlain;  // the same run without caches gives the same frames to compare with
+  int play = -1;      // the frame the menu's Play is clicked, for a player who saw the intro
+  int next = -1;      // the screen it leads to, whose frames are compared too
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -46,14 +53,27 @@ Frames Play(const Case& c, bool caches) {
   options.startLevel = c.level;
   options.startBoard = c.board;
   options.botFrame = c.bot;
+  if (c.play >= 0) {
+    options.timed = true;        // a mode chosen: Play goes on without asking
+    const int x = 170, y = 224;  // the menu's Play
+    for (auto [frame, kind] : {std::pair{c.play, app::ScriptEvent::MouseMove},
+                               {c.play + 1, app::ScriptEvent::ButtonDown},
+                               {c.play + 3, app::ScriptEvent::ButtonUp}}) {
+      app::ScriptEvent e;
+      e.frame = frame, e.kind = kind, e.x = x, e.y = y;
+      options.script.push_back(e);
+    }
+  }
   std::ostringstream out;
   options.out = &out;
   Frames run;
   std::vector<uint8_t> rgba;
-  // Loading shows how far it got in the time it had, which no two runs share: only the screen's
-  // own frames are compared.
+  // Loading shows how far it got in the time it had, which no two runs share: only the frames of
+  // the screen and of the one it goes on to are compared.
   options.onFrame = [&](int) {
-    if (g_nScreen != c.screen) return;
+    if (g_nScreen != c.screen && g_nScreen != c.next) return;
+    if (c.play >= 0) g_Progress[PROG_INTRO_SEEN] = 1;
+    run.next += g_nScreen == c.next;
     gfx::ReadFrame(rgba);
     run.frames.push_back(PixelHash(rgba));
     run.partial += gfx::test::LastFrameDamage().partial;
@@ -76,6 +96,9 @@ TEST_P(CachedScreens, HoldTheSamePixelsAsFramesDrawnWithoutCaches) {
   // Only a run whose frames were drawn in parts shows anything of the damage tracking.
   EXPECT_GT(cached.frames.size(), 200u) << c.name;
   EXPECT_GE(cached.partial, c.partial * double(cached.frames.size())) << c.name;
+  if (c.next >= 0) {
+    EXPECT_GT(cached.next, 200) << c.name << ": the run goes on to the next screen";
+  }
   if (!c.againstPlain) return;
   Frames plain = Play(c, false);
   ASSERT_EQ(cached.frames.size(), plain.frames.size());
@@ -85,12 +108,12 @@ TEST_P(CachedScreens, HoldTheSamePixelsAsFramesDrawnWithoutCaches) {
   EXPECT_EQ(plain.partial, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CachedScreens,
-                         ::testing::Values(Case{"menu", SCREEN_MAINMENU, 0, 0, -1, 1100, 0, true},
-                                           Case{"town", SCREEN_TOWN, 0, 0, -1, 1000, 0.9, true},
-                                           Case{"board", SCREEN_PICTUREBOARD, 0, 3, -1, 1000, 0.5,
-                                                true},
-                                           Case{"level", SCREEN_LEVEL, 45, 0, 0, 1500, 0.1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CachedScreens,
+    ::testing::Values(Case{"menu", SCREEN_MAINMENU, 0, 0, -1, 1100, 0, true, 600, SCREEN_TOWN},
+                      Case{"town", SCREEN_TOWN, 0, 0, -1, 1000, 0.9, true},
+                      Case{"board", SCREEN_PICTUREBOARD, 0, 3, -1, 1000, 0.5, true},
+                      Case{"level", SCREEN_LEVEL, 45, 0, 0, 1500, 0.1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

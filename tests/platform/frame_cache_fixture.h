@@ -1,9 +1,15 @@
 // What the frame caches' tests share: a device on an offscreen context with the game's projection
 // and a sprite batch, made anew for a frame to compare with, and the end of a frame, read back.
+// The rasterizer is tuned as the game tunes it (platform/app.cpp): its tile fast path, which
+// rounds some blends a level apart by what else shares a tile, is off, and it draws on the
+// test's thread. With the fast path on, two runs of the same frames without any cache differ.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -23,7 +29,33 @@ inline std::vector<uint8_t> Gradient() {
   return px;
 }
 
-class FrameCacheTest : public ::testing::Test {
+// Sets an environment variable for the fixture's life.
+class Env {
+ public:
+  Env(const char* name, const char* value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_old = old;
+    setenv(name, value, 1);
+  }
+  ~Env() {
+    if (m_old)
+      setenv(m_name.c_str(), m_old->c_str(), 1);
+    else
+      unsetenv(m_name.c_str());
+  }
+
+ private:
+  std::string m_name;
+  std::optional<std::string> m_old;
+};
+
+// The rasterizer reads both when a context is made: set before the fixture's context, so a base
+// class ahead of it.
+struct Rasterizer {
+  Env threads{"LP_NUM_THREADS", "0"};
+  Env fastPath{"LP_PERF", "no_rast_linear"};
+};
+
+class FrameCacheTest : public Rasterizer, public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_gl.Ok()) << SDL_GetError();

@@ -1,9 +1,11 @@
 // The frame's damage: frames drawn in parts, only their changed squares drawn again, hold exactly
 // the pixels of the same frames drawn on a fresh device without caches: a sprite moving a few
 // pixels inside its square, a tall one changing over several rows of squares, a texture written
-// in place, a sprite drawn unblended whose clear texels still write, a sprite whose filter reaches
-// into a square its texels barely touch, a frame read part way with a draw after the read, and a
-// frame that begins otherwise than the cached start learnt while the frames were drawn whole.
+// in place, a decoded texture whose clear texels are written in place, a sprite drawn unblended
+// whose clear texels still write, a sprite whose filter reaches into a square its texels barely
+// touch, a frame read part way with a draw after the read, a frame that begins otherwise than the
+// cached start learnt while the frames were drawn whole, and a slot that held an indexed draw
+// taking a plain one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +25,10 @@ struct Scene {
   bool extra = false;             // a sprite drawn after the frame was read part way
   bool rewrite = false;           // after the frame the picture's texture is captured anew
   float pictureX = 500;           // the picture, whose texels the device does not know
-  uint32_t flash = 0;             // the tint of a sprite over the whole frame, 0 for none
+  bool left = false;              // a decoded sprite with its left half clear, at the top left
+  bool rewriteLeft = false;       // after the frame its texture is captured anew, opaque
+  enum { None, Indexed, Plain } quad = None;  // a screen quad drawn after the sprites
+  uint32_t flash = 0;                         // the tint of a sprite over the whole frame, 0: none
 };
 
 // A texture whose left eight columns of texels are clear, the rest opaque.
@@ -46,6 +51,7 @@ class DamageTest : public FrameCacheTest {
                                           nullptr),
               0);
     ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(16, 16, HalfClear()), &m_half, nullptr), 0);
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(16, 16, HalfClear()), &m_left, nullptr), 0);
     m_picture = Picture();
   }
   void Scaled(gfx::TextureId t, Rect r, float x, float y, float sx, float sy, uint32_t argb) {
@@ -64,6 +70,9 @@ class DamageTest : public FrameCacheTest {
     // Eight pixels a texel from x = 2: the square edge at x = 64 lies a quarter texel before the
     // first opaque column, and the filter of the pixels left of it reaches that column.
     Scaled(m_half, {0, 0, 16, 16}, 2, 400, 8, 8, s.fringe);
+    // 256 pixels square: the squares of its left column see only texels known to be clear, until
+    // the texture is written.
+    if (s.left) Scaled(m_left, {0, 0, 16, 16}, 0, 0, 16, 16, 0xFFFFFFFFu);
     gfx::Flush(m_batch);
     if (s.unblended) {
       // The clear half alone covers the square 576..640, all but the filter's reach.
@@ -78,14 +87,33 @@ class DamageTest : public FrameCacheTest {
       Sprite(m_dot, {0, 0, 8, 8}, 700, 500);
       gfx::Flush(m_batch);
     }
+    if (s.quad != Scene::None) ScreenQuad(s.quad == Scene::Indexed);
     if (s.flash) Scaled(m_dot, {0, 0, 8, 8}, 0, 0, 100, 75, s.flash);
     std::vector<uint8_t> frame = EndFrame();
     if (s.rewrite) {
       EXPECT_EQ(gfx::CopyFrameToTexture(m_picture, {0, 0, 64, 64}), 0);
     }
+    if (s.rewriteLeft) {
+      EXPECT_EQ(gfx::CopyFrameToTexture(m_left, {0, 0, 16, 16}), 0);
+    }
     return frame;
   }
-  gfx::TextureId m_back = 0, m_dot = 0, m_half = 0, m_picture = 0;
+  // A 60-pixel square of two colours at 660, 420, untextured and unblended.
+  void ScreenQuad(bool indexed) {
+    const uint32_t c = indexed ? 0xFF2080F0u : 0xFFF08020u;
+    const gfx::ScreenVertex v[4] = {{660, 420, 0, 1, c, 0, 0},
+                                    {720, 420, 0, 1, c, 0, 0},
+                                    {660, 480, 0, 1, 0xFFFFFFFFu, 0, 0},
+                                    {720, 480, 0, 1, 0xFFFFFFFFu, 0, 0}};
+    const uint16_t indices[6] = {0, 1, 2, 2, 1, 3};
+    gfx::SetBlending(false);
+    if (indexed)
+      EXPECT_EQ(gfx::DrawScreenIndexed(v, 4, indices, 2), 0);
+    else
+      EXPECT_EQ(gfx::DrawScreen(gfx::Primitive::TriangleStrip, v, 4), 0);
+    gfx::SetBlending(true);
+  }
+  gfx::TextureId m_back = 0, m_dot = 0, m_half = 0, m_left = 0, m_picture = 0;
 };
 
 // A steady screen, then frames that change a little of it.
@@ -156,6 +184,19 @@ INSTANTIATE_TEST_SUITE_P(
               Flash(0x20)}},
         Case{"FilterReachingAcrossASquare", {{.fringe = 0xFF00FFFFu}, {.fringe = 0xFFFF00FFu}, {}}},
         Case{"DrawAfterAReadPartWay", {{.extra = true}, {}, {}}},
+        // Under a steady flash the frame after the capture is drawn in parts: what was known of
+        // the decoded texels no longer holds.
+        Case{"DecodedClearTexelsWrittenInPlace",
+             {{.left = true, .rewriteLeft = true, .flash = 0x20FFFFFFu},
+              {.left = true, .flash = 0x20FFFFFFu},
+              {.left = true, .flash = 0x20FFFFFFu}}},
+        // The main menu's banner is drawn indexed; a screen after it draws a plain one in the
+        // same slot, under a steady flash in parts.
+        Case{"PlainDrawInASlotThatHeldAnIndexedOne",
+             {{.quad = Scene::Indexed, .flash = 0x20FFFFFFu},
+              {.quad = Scene::Plain, .flash = 0x20FFFFFFu},
+              {.quad = Scene::Plain, .flash = 0x20FFFFFFu},
+              {.quad = Scene::Indexed, .flash = 0x20FFFFFFu}}},
         Case{"UnknownTexelsMovedInsideTheirSquares", {{.pictureX = 502}, {.pictureX = 503}, {}}},
         // A flash over everything has the frames drawn whole, and the cached start learnt,
         // until it holds still and the mover, in that start, moves.

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,27 +14,6 @@
 #include "tests/platform/frame_cache_fixture.h"
 
 namespace {
-
-// Sets an environment variable for the fixture's life. The rasterizer reads both when the
-// context is made: the layer is used where it draws on the game's thread, and the game's own
-// setting for its fast path (see platform/app.cpp).
-class Env {
- public:
-  Env(const char* name, const char* value) : m_name(name) {
-    if (const char* old = std::getenv(name)) m_old = old;
-    setenv(name, value, 1);
-  }
-  ~Env() {
-    if (m_old)
-      setenv(m_name.c_str(), m_old->c_str(), 1);
-    else
-      unsetenv(m_name.c_str());
-  }
-
- private:
-  std::string m_name;
-  std::optional<std::string> m_old;
-};
 
 // Where the board is and what it holds.
 struct Board {
@@ -103,13 +81,7 @@ std::vector<uint8_t> Item() {
   return px;
 }
 
-// Set before the fixture's context is made, so a base class ahead of it.
-struct Rasterizer {
-  Env threads{"LP_NUM_THREADS", "0"};
-  Env fastPath{"LP_PERF", "no_rast_linear"};
-};
-
-class LayerTest : public Rasterizer, public FrameCacheTest {
+class LayerTest : public FrameCacheTest {
  protected:
   void TearDown() override {
     FrameCacheTest::TearDown();
