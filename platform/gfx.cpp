@@ -10,6 +10,7 @@
 
 #include "platform/gfx_cached_start.h"
 #include "platform/gfx_damage.h"
+#include "platform/gfx_draw_key.h"
 #include "platform/gfx_gl.h"
 #include "platform/gfx_internal.h"
 #include "platform/gfx_layer.h"
@@ -174,6 +175,7 @@ int CreateDevice(Backend backend) {
   if (backend == Backend::OpenGL && !gl::Init(rasterizerThreads)) return kUnsupported;
   device = Dev{};
   damage::Reset();
+  cache::ResetTextureVersions();
   cached_start::Reset();
   device.live = true;
   device.backend = backend;
@@ -191,6 +193,7 @@ void DestroyDevice() {
     gl::Shutdown();
   }
   damage::Reset();
+  cache::ResetTextureVersions();
   cached_start::Reset();
   device = Dev{};
 }
@@ -230,6 +233,7 @@ int AddTexture(int width, int height, const uint8_t* rgba, TextureId* id, int im
     if (!t.gl) result = kOutOfMemory;
     cached_start::TexturesChanged();  // the name may be one a released texture had
     layer::TextureMade(t.gl, width, height, rgba);
+    cache::TextureWritten(t.gl);
     damage::TextureMade(t.gl, width, height, rgba);
   }
   if (result == kOk) {
@@ -295,6 +299,7 @@ void ReleaseTexture(TextureId id) {
     cached_start::TexturesChanged();
   }
   if (live && UsesGl()) layer::TextureGone(t.gl);
+  if (live && UsesGl()) cache::TextureWritten(t.gl);
   if (live && UsesGl()) damage::TextureChanged(t.gl);
   if (live) gl::DeleteTexture(t.gl);
   LogRelease(record::Op::ReleaseTexture, id, live);
@@ -719,6 +724,7 @@ int CopyFrameToTexture(TextureId id, Rect r) {
     gl::CopyFrame(t->gl, r);
     cached_start::TexturesChanged();
     layer::TextureGone(t->gl);
+    cache::TextureWritten(t->gl);
     damage::TextureChanged(t->gl);
   }
   return result;
@@ -771,6 +777,7 @@ void ResetAll() {
   device = Dev{};
   rasterizerThreads = false;
   damage::ResetAll();
+  cache::ResetTextureVersions();
   cached_start::ResetAll();
 }
 }  // namespace test

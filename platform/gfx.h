@@ -13,6 +13,21 @@
 // Call order per frame: Clear, BeginScene, states and draws, EndScene; the app presents.
 // Without a device every call returns a failure (negative) or does nothing.
 //
+// Between this front end (gfx.cpp) and GL lie the frame caches, which leave every frame exactly
+// as it is drawn without them. A draw passes them in this order, each keeping what it can and
+// passing the rest on:
+//
+//   gfx.cpp -> damage --------------> cached start -------> layer -----------> GL, frame target
+//              gfx_damage.h           gfx_cached_start.h    gfx_layer.h        gfx_gl.cpp
+//              holds the frame, then  holds the stable      copies the board   |
+//              draws only the parts   start and blits its   scrolled by whole  Present:
+//              that changed (to GL,   picture back          pixels from the    gfx_present.cpp
+//              scissored) or passes                         frame before
+//              it all on
+//
+// Both holders key a draw by one draw key (gfx_draw_key.h) and hold it as a cache::HeldDraw
+// (gfx_held.h).
+//
 // Handles (TextureId, VertexBufferId, IndexBufferId) hold an index and a generation; 0 is none.
 // A released or stale handle is detected and the call does nothing (a draw draws nothing, a
 // release is a no-op), so double releases and draws of released textures are harmless.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx_draw_key.h"
 #include "platform/gfx_hash.h"
 #include "platform/gfx_held.h"
 #include "platform/gfx_layer.h"
@@ -165,10 +166,7 @@ void TexturesChanged() {
 
 void Clear(uint32_t argb, float depth) {
   gl::ClearDepth(depth);
-  Hash h;
-  h.Value(0xC1EA5);
-  h.Value(argb);
-  if (HeldDraw* held = Op(h.h, 0, true, true)) {
+  if (HeldDraw* held = Op(cache::ClearKey(argb), 0, true, true)) {
     held->kind = HeldDraw::ClearColour;
     held->argb = argb;
   } else {
@@ -199,17 +197,17 @@ void Sprites(const DeviceState& state, const internal::SpriteVertex* vertices,
     if (!runTextures[r] || runs[r].quadCount <= 0) continue;
     const internal::SpriteVertex* first = vertices + size_t(runs[r].firstQuad) * 4;
     size_t count = size_t(runs[r].quadCount) * 4;
-    Hash h;
-    h.Value(0x5B1D);
-    HashState(h, state);
-    h.Value(runTextures[r]);
-    h.Bytes(first, count * sizeof *first);
     double area = 0;
     for (size_t q = 0; q < count; q += 4) area += QuadArea(first + q);
     bool texelForPixel = RunTexelForPixel(wvp, first, runs[r].quadCount, runSizes[r]);
+    uint64_t key =
+        cache::RunKey(cache::SpriteRunKey(state, runTextures[r], runSizes[r], texelForPixel), first,
+                      runs[r].quadCount);
+    // Point-sampled when every quad lands texel for pixel: the scrolling layer takes only such
+    // runs.
     DeviceState s = state;
     if (texelForPixel) s.filter[0] = Filter::Point;
-    HeldDraw* held = Op(h.h, area, true, false);
+    HeldDraw* held = Op(key, area, true, false);
     if (!held) {
       if (!enabled || !layer::Sprites(s, first, runs[r].quadCount, runTextures[r], runSizes[r],
                                       texelForPixel, Unplaced(s, runTextures[r]), area)) {
@@ -225,20 +223,10 @@ void Sprites(const DeviceState& state, const internal::SpriteVertex* vertices,
 void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, const void* vertices,
             int vertexCount, const uint16_t* indices, int indexCount) {
   int stride = twoStage ? int(sizeof(ScreenVertex2)) : int(sizeof(ScreenVertex));
-  const uint8_t* v = static_cast<const uint8_t*>(vertices);
   size_t vertexBytes = size_t(vertexCount) * stride;
-  Hash h;
-  h.Value(0x5C4E);
-  HashState(h, s);
-  h.Value(b.texture[0]);
-  h.Value(b.texture[1]);
-  h.Value(int(prim));
-  h.Value(twoStage);
-  h.Bytes(v, vertexBytes);
-  h.Value(indices != nullptr);
-  if (indices) h.Bytes(indices, size_t(indexCount) * 2);
+  uint64_t key = cache::ScreenKey(s, b, prim, twoStage, vertices, vertexBytes, indices, indexCount);
   bool writesDepth = s.depthTest && s.depthWrite;
-  HeldDraw* held = Op(h.h, BoxArea(vertices, vertexCount, stride), !writesDepth, false);
+  HeldDraw* held = Op(key, BoxArea(vertices, vertexCount, stride), !writesDepth, false);
   if (!held) {
     layer::Break();
     return gl::DrawScreen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);

@@ -2,14 +2,22 @@
 // clear, a backdrop, an overlay, the ground under the board) and only then draw what moves. On a
 // software rasterizer those full-screen blends are most of the frame's cost.
 //
-// Every draw the device sends to GL passes through here with a hash of everything it depends on
-// (its vertices, textures, states and the texture epoch). When the first draws of a frame, from
-// its clear on, are the same as those of the frame before and cover at least half a screen, the
-// frame target is saved into a cache target just after them. From then on, while a frame's draws
-// match the cached ones they are held back; at the first draw that differs (or when the frame is
-// read, presented or ends) either the cached picture is copied into the frame in one blit (every
-// held-back draw matched) or the held-back draws are drawn after all (they stopped matching
-// early). Either way the frame holds exactly the pixels it would have without the cache.
+// Call order: the frame damage (gfx_damage.h) passes each draw of a frame it draws whole (Clear,
+// Sprites, Screen, Mesh), then Resolve before the frame is read, copied or presented, and EndFrame
+// at its end. The device front end (gfx.cpp) calls TexturesChanged as a texture is made, written
+// or released, and Reset as the device is made or destroyed. What is not held here goes on: a
+// sprite run to the scrolling layer (gfx_layer.h: Sprites, which may keep it), any other draw to
+// GL after layer::Break; the layer is flushed before the frame target is saved, and ended with the
+// frame.
+//
+// Every draw passes through here with its draw key (gfx_draw_key.h) and the texture epoch. When the
+// first draws of a frame, from its clear on, are the same as those of the frame before and cover at
+// least half a screen, the frame target is saved into a cache target just after them. From then on,
+// while a frame's draws match the cached ones they are held back; at the first draw that differs
+// (or when the frame is read, presented or ends) either the cached picture is copied into the frame
+// in one blit (every held-back draw matched) or the held-back draws are drawn after all (they
+// stopped matching early). Either way the frame holds exactly the pixels it would have without the
+// cache.
 //
 // Depth is never cached: a clear's depth part is done at once, and a draw that writes depth ends
 // the stable start. Any texture being made, released or written bumps the epoch, so a changed

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gfx_draw_key.h"
 #include "platform/gfx_hash.h"
 #include "platform/gfx_held.h"
 #include "platform/gfx_cached_start.h"
@@ -73,9 +74,7 @@ struct State {
   bool checking = false;  // tests: every frame drawn in parts is drawn whole after, and compared
   int mismatches = 0;
   std::vector<uint8_t> parts, whole;
-  std::unordered_map<unsigned, uint64_t> versions;  // a texture's pictures, by GL name
-  std::unordered_map<unsigned, Content> content;    // where known
-  uint64_t nextVersion = 0;
+  std::unordered_map<unsigned, Content> content;  // where known
   std::vector<TrackedDraw> held;
   size_t count = 0;
   bool inFrame = false;
@@ -100,12 +99,6 @@ struct State {
 // Never destroyed, like the device's own state (gfx.cpp): a texture released from a static
 // destructor at exit, while the device still lives, reaches it.
 State& tracker = *new State;
-
-uint64_t Version(unsigned name) {
-  if (!name) return 0;
-  auto it = tracker.versions.find(name);
-  return it == tracker.versions.end() ? 0 : it->second;
-}
 
 // The pixels a shape of window coordinates x0..x1, y0..y1 can touch, a pixel wider all round
 // (pixel i covers window coordinates i to i + 1), inside the frame.
@@ -446,33 +439,21 @@ void Hold(TrackedDraw& slot, const DeviceState& s, const Mat4& wvp, const Sprite
   h->HoldSprites(s, first, texture, quadCount);
   h->size = size;
   h->texelForPixel = cached_start::RunTexelForPixel(wvp, first, h->count, h->size);
-  Hash k;
-  k.Value(0x5B1D);
-  cache::HashState(k, s);
-  k.Value(h->texture);
-  k.Value(Version(h->texture));
-  k.Value(h->size.width);
-  k.Value(h->size.height);
-  k.Value(h->texelForPixel);
-  h->hash = k.h;
-  h->quads.clear();
+  const Hash run = cache::SpriteRunKey(s, h->texture, h->size, h->texelForPixel);
+  h->hash = run.h;
   h->quadKeys.clear();
+  h->whole = cache::RunKey(run, first, h->count, &h->quadKeys);
+  h->quads.clear();
   h->texels.clear();
   bool trims = Trims(s) && tracker.content.count(h->texture);
   h->box = {0, 0, 0, 0};
   h->area = 0;
-  Hash whole = k;
   for (int q = 0; q < h->count; ++q) {
     h->quads.push_back(QuadBox(wvp, first + q * 4));
     h->box = Union(h->box, h->quads.back());
     h->area += Area(h->quads.back());
-    Hash quad = k;
-    quad.Bytes(first + q * 4, 4 * sizeof *first);
-    h->quadKeys.push_back(quad.h);
-    whole.Word(quad.h);
     if (trims) h->texels.push_back(Upright(wvp, first + q * 4, h->size));
   }
-  h->whole = whole.h;
 }
 
 }  // namespace
@@ -493,11 +474,7 @@ void Check(bool on) {
 
 int Mismatches() { return tracker.mismatches; }
 
-void TextureChanged(unsigned name) {
-  if (!name) return;
-  tracker.versions[name] = ++tracker.nextVersion;
-  tracker.content.erase(name);
-}
+void TextureChanged(unsigned name) { tracker.content.erase(name); }
 
 void TextureMade(unsigned name, int width, int height, const uint8_t* rgba) {
   TextureChanged(name);
@@ -531,10 +508,7 @@ void Clear(uint32_t argb, float depth) {
   h->depth = depth;
   h->box = kWhole;
   h->area = kClearWeight * Area(kWhole);
-  Hash k;
-  k.Value(0xC1EA5);
-  k.Value(argb);
-  h->hash = h->whole = k.h;
+  h->hash = h->whole = cache::ClearKey(argb);
 }
 
 // Each run is a draw of its own, as in the cached start.
@@ -571,19 +545,8 @@ void Screen(const DeviceState& s, gl::Bound b, Primitive prim, bool twoStage, co
   const uint8_t* v = static_cast<const uint8_t*>(vertices);
   h->HoldScreen(s, b, prim, twoStage, vertices, vertexCount, indices, indexCount);
   h->box = ScreenBox(v, vertexCount, stride);
-  Hash k;
-  k.Value(0x5C4E);
-  cache::HashState(k, s);
-  for (unsigned t : b.texture) {
-    k.Value(t);
-    k.Value(Version(t));
-  }
-  k.Value(int(prim));
-  k.Value(twoStage);
-  k.Bytes(v, h->bytes.size());
-  k.Value(h->hasIndices);
-  if (indices) k.Bytes(indices, size_t(indexCount) * 2);
-  h->hash = h->whole = k.h;
+  h->hash = h->whole =
+      cache::ScreenKey(s, b, prim, twoStage, vertices, h->bytes.size(), indices, indexCount);
   h->area = Area(h->box);
 }
 

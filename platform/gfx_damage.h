@@ -1,5 +1,13 @@
 // The frame's damage: only the parts of the frame whose draws changed are drawn again.
 //
+// Call order: the device front end (gfx.cpp) passes every draw of a frame here as the game makes
+// it (Clear, Sprites, Screen, Mesh); it calls Resolve before the frame is read, copied into a
+// texture or presented, and EndFrame once a frame is over (FenceFrame). TextureMade and
+// TextureChanged come as a texture is made, written or released (a release after a Resolve, as
+// the held draws may sample it), Reset as the device is made or destroyed. A frame drawn whole
+// goes on, draw by draw, to the cached start (gfx_cached_start.h), and its Resolve and EndFrame
+// with it; a frame drawn in parts goes straight to GL (gfx_gl.h), scissored.
+//
 // Most screens draw nearly the same frame every frame, but not in an order the cached start
 // (gfx_cached_start) can use: on the main menu a waving flag is the second draw, and everything
 // after it, a dozen layers over the whole screen, would be shaded again every frame. So every draw
@@ -29,7 +37,9 @@ namespace gfx::damage {
 
 void Reset();     // a new or destroyed device: nothing known of the frame
 void ResetAll();  // Reset, and the tests' switches as the process starts: on and unchecked
-void TextureChanged(unsigned name);  // released or written: draws of it are new draws
+// Released or written: nothing is known of where its texels are clear (its draws are new draws
+// by their key, gfx_draw_key.h).
+void TextureChanged(unsigned name);
 void TextureMade(unsigned name, int width, int height, const uint8_t* rgba);  // rgba may be null
 void Enable(bool on);  // tests: off, every frame is drawn whole
 

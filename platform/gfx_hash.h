@@ -1,5 +1,5 @@
-// The frame caches' draw hash: everything a draw's pixels depend on, folded into one word, so a
-// draw can be told from the one in the same place the frame before without keeping it whole.
+// The frame caches' hash: words and bytes folded into one word, for the draw key
+// (gfx_draw_key.h) and the squares' keys of the frame damage.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -32,25 +32,5 @@ struct Hash {
   }
   void Matrix(const Mat4& m) { Bytes(&m.m[0][0], sizeof m.m); }
 };
-
-// Everything a draw's pixels depend on besides its vertices and textures.
-inline void HashState(Hash& h, const DeviceState& s) {
-  h.Value(s.blend);
-  h.Value(int(s.source));
-  h.Value(int(s.destination));
-  for (int i = 0; i < 2; ++i) {
-    h.Value(int(s.filter[i]));
-    h.Value(int(s.addressU[i]));
-    h.Value(int(s.addressV[i]));
-  }
-  h.Value(s.stage1Modulate);
-  h.Value(int(s.cull));
-  h.Value(s.depthTest);
-  h.Value(s.depthWrite);
-  h.Value(s.lighting);
-  h.Matrix(s.world);
-  h.Matrix(s.view);
-  h.Matrix(s.projection);
-}
 
 }  // namespace gfx::cache

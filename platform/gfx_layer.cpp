@@ -212,6 +212,8 @@ struct State {
 // destructor at exit, while the device still lives, reaches it.
 State& scrolling = *new State;
 
+// Whether every pixel of the quad is written with alpha 255: its vertices opaque and every texel
+// under it opaque, read texel for pixel (the layer takes only point-sampled runs: see Sprites).
 bool Opaque(const SequenceDraw& h, const SpriteVertex* q) {
   for (int k = 0; k < 4; ++k)
     if ((q[k].argb >> 24) != 0xFF) return false;
@@ -355,6 +357,11 @@ bool Sprites(const DeviceState& s, const SpriteVertex* vertices, int quadCount, 
              Size textureSize, bool exact, uint64_t key, double area) {
   int x = 0, y = 0;
   const Mat4 wvp = s.world * s.view * s.projection;
+  // Only point-sampled runs, as the cached start draws a run whose every quad lands texel for
+  // pixel: then each pixel of a quad is its one texel, whatever lies beside it in the texture or
+  // the frame, so the pixels saved are the pixels the quad draws anywhere it moves by whole pixels,
+  // and a quad is opaque where its texels are (Opaque reads them texel for pixel). A run drawn
+  // linear, even exact, is drawn as it comes.
   bool candidate = scrolling.open && exact && s.filter[0] == Filter::Point && gl::LayerRuns() &&
                    WholePixelShift(wvp, x, y) && (x != 0 || y != 0);
   if (candidate && scrolling.started && (x != scrolling.tx || y != scrolling.ty)) candidate = false;

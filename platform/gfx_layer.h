@@ -1,4 +1,10 @@
-// The scrolling layer: a frame's first draws under one whole-pixel shift of the frame's transform
+// The scrolling layer. Call order: only the cached start (gfx_cached_start.h) calls it, per frame:
+// Sprites for each sprite run it lets through, Break at any other draw and when the frame is read,
+// Flush before the frame target is copied, EndFrame at the frame's end; TexturesChanged when any
+// texture changes and Reset with its own. The device front end (gfx.cpp) tells TextureMade and
+// TextureGone of each texture made, written or released.
+//
+// It keeps a frame's first draws under one whole-pixel shift of the frame's transform
 // at 1:1 (the level's board: its ground, then the items resting on it) that are the same as in the
 // frame before, only moved. The shift is worked out in window pixels through world · view ·
 // projection; a frame under any other transform (a zoom, a turn) is drawn as it comes.
