@@ -26,7 +26,8 @@
 //              it all on
 //
 // Both holders key a draw by one draw key (gfx_draw_key.h) and hold it as a cache::HeldDraw
-// (gfx_held.h).
+// (gfx_held.h). They run only on the software rasterizer their tests prove them exact on
+// (gl::FrameCachesRun); elsewhere each draw goes straight to GL.
 //
 // Handles (TextureId, VertexBufferId, IndexBufferId) hold an index and a generation; 0 is none.
 // A released or stale handle is detected and the call does nothing (a draw draws nothing, a

@@ -91,7 +91,8 @@ HeldDraw* Op(uint64_t hash, double area, bool cacheable, bool isClear) {
   Hash h;
   h.Word(hash);
   h.Word(start.epoch);
-  hash = cacheable && enabled ? h.h : ~0ull - ++start.unique;
+  // Off (see gl::FrameCachesRun), every draw is one that never matches: nothing is saved.
+  hash = cacheable && enabled && gl::FrameCachesRun() ? h.h : ~0ull - ++start.unique;
   bool samePrev = i < start.prev.size() && start.prev[i] == hash;
   HeldDraw* slot = nullptr;
   if (start.holding && i < start.cached.size() && start.cached[i] == hash) {

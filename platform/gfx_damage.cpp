@@ -197,7 +197,7 @@ void StartFrame() {
   tracker.inFrame = true;
   tracker.count = 0;
   tracker.resolved = false;
-  tracker.direct = !tracker.enabled;
+  tracker.direct = !tracker.enabled || !gl::FrameCachesRun();  // see gl::FrameCachesRun
 }
 
 // The frame is drawn whole from here on, and the next frame cannot lean on this one.

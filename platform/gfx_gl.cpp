@@ -475,15 +475,19 @@ void Transformed(const DeviceState& s, bool lit) {
 
 namespace {
 
-// Mesa's two software rasterizers, which filter the scaled present a fragment at a time. The
-// renderer the context runs on says which it is: the variables the app tunes it by are read by
-// nothing but Mesa's software rasterizer, and say nothing of what the context got.
-bool SoftwareRenderer() {
-  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
-}
+const char* RendererName() { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
 
 }  // namespace
+
+// The renderer the context runs on says which it is: the variables the app tunes the rasterizer
+// by are read by nothing but Mesa's software rasterizers, and say nothing of what the context got.
+bool SoftwareRenderer(const char* renderer) {
+  return renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+}
+
+bool FrameCachesProven(const char* renderer) {
+  return renderer && std::strstr(renderer, "llvmpipe");
+}
 
 bool Init(bool rasterizerThreads) {
   if (epoxy_gl_version() < 33) return false;
@@ -507,9 +511,10 @@ bool Init(bool rasterizerThreads) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   Clear(0xFF000000u, 1.0f);
-  const bool software = SoftwareRenderer();
+  const bool software = SoftwareRenderer(RendererName());
+  glState.cachesRun = FrameCachesProven(RendererName());
   glState.restoreByBlit = !(software && rasterizerThreads);
-  glState.layerRuns = software && !rasterizerThreads;
+  glState.layerRuns = glState.cachesRun && !rasterizerThreads;
   glState.scaleOnProcessor = software;
   if (glGetError() == GL_NO_ERROR) return true;
   Shutdown();
@@ -816,6 +821,8 @@ void RestoreFrame() {
 // draws the board for next to nothing, and its pixels were never held to that: it draws the frame
 // as it comes.
 bool LayerRuns() { return glState.layerRuns; }
+
+bool FrameCachesRun() { return glState.cachesRun; }
 
 bool SaveLayer() { return CopyInto(glState.layerTexture, glState.layerFbo); }
 

@@ -53,6 +53,15 @@ bool RestoreFrameRects(const Rect* rects, int count);
 // it back into the frame displaced by (dx, dy), by blits. LayerRuns says whether the layer is used
 // at all.
 bool LayerRuns();
+// Whether the frame damage, the cached start and the scrolling layer are used at all: only on the
+// rasterizer their tests prove them exact on. Elsewhere (a GPU, another software rasterizer) the
+// frame is drawn whole, every draw as it comes.
+bool FrameCachesRun();
+// By the GL renderer's name: a software rasterizer of Mesa's (llvmpipe, softpipe), which the
+// present has the processor scale for; and the one the frame caches were proven on, llvmpipe with
+// the tile fast path off as the app sets it (their tests and the game run it so).
+bool SoftwareRenderer(const char* renderer);
+bool FrameCachesProven(const char* renderer);
 bool SaveLayer();  // false, as SaveFrame
 void RestoreLayer(const Rect* rects, int count, int dx, int dy);
 void BindFrame();

@@ -42,6 +42,7 @@ struct GlState {
   bool restoreByBlit = false;  // see RestoreFrame
   GLuint layerTexture = 0, layerFbo = 0;
   bool layerRuns = false;  // see LayerRuns
+  bool cachesRun = false;  // see FrameCachesRun
   bool scissored = false;  // see Scissor
   Rect scissor{};
   GLsync fences[2] = {};  // the last two frames' ends, the older at fences[older]

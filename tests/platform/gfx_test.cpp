@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/gfx.h"
+#include "platform/gfx_gl.h"
 #include "platform/record.h"
 #include "tests/platform/png_fixture.h"
 
@@ -117,6 +118,30 @@ TEST_F(NullDeviceTest, TapRecordsDrawsWithTheirState) {
   EXPECT_EQ(draws[0].data.size(), 3 * sizeof(gfx::ScreenVertex));
   ASSERT_EQ(record::DrawsWithoutTextureSet().size(), 1u);
   EXPECT_EQ(record::Calls()[record::DrawsWithoutTextureSet()[0]].op, record::Op::DrawScreen);
+}
+
+// The frame caches run only on the rasterizer their tests prove them exact on; a GPU, or another
+// software rasterizer, draws every frame whole. The processor scales the present for either of
+// Mesa's software rasterizers.
+TEST(Renderer, OnlyLlvmpipeRunsTheFrameCachesAndBothSoftwareRasterizersScaleOnTheProcessor) {
+  struct Case {
+    const char* renderer;
+    bool caches, software;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true, true},
+      {"softpipe", false, true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false, false},
+      {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.7, DRM 3.49, 6.1.0-13-amd64)", false, false},
+      {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false, false},
+      {"", false, false},
+      {nullptr, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(gfx::gl::FrameCachesProven(c.renderer), c.caches)
+        << (c.renderer ? c.renderer : "null");
+    EXPECT_EQ(gfx::gl::SoftwareRenderer(c.renderer), c.software)
+        << (c.renderer ? c.renderer : "null");
+  }
 }
 
 }  // namespace
