@@ -16,6 +16,7 @@
 #include "platform/gfx.h"
 #include "shell/screens.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/support/fresh_globals.h"
 #include "tools/harness/harness.h"
 
 namespace {
@@ -38,12 +39,15 @@ struct Case {
   int screen, level, board, bot, frames;
   double partial;     // the least share of the screen's frames drawn in parts
   bool againstPlain;  // the same run without caches gives the same frames to compare with
-  int play = -1;      // the frame the menu's Play is clicked, for a player who saw the intro
+  int play = -1;      // the menu's frame its Play is clicked on, for a player who saw the intro
   int next = -1;      // the screen it leads to, whose frames are compared too
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 Frames Play(const Case& c, bool caches) {
+  // Each run from a fresh start: what the first left behind (a town once visited) would show in
+  // the second.
+  ResetAllGlobals();
   TempFolder folder;
   harness::Options options;
   options.frames = c.frames;
@@ -59,9 +63,10 @@ Frames Play(const Case& c, bool caches) {
     for (auto [frame, kind] : {std::pair{c.play, app::ScriptEvent::MouseMove},
                                {c.play + 1, app::ScriptEvent::ButtonDown},
                                {c.play + 3, app::ScriptEvent::ButtonUp}}) {
-      app::ScriptEvent e;
-      e.frame = frame, e.kind = kind, e.x = x, e.y = y;
-      options.script.push_back(e);
+      harness::AnchoredEvent e;
+      e.anchor = c.screen;
+      e.event.frame = frame, e.event.kind = kind, e.event.x = x, e.event.y = y;
+      options.anchoredScript.push_back(e);
     }
   }
   std::ostringstream out;
@@ -110,7 +115,7 @@ TEST_P(CachedScreens, HoldTheSamePixelsAsFramesDrawnWithoutCaches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, CachedScreens,
-    ::testing::Values(Case{"menu", SCREEN_MAINMENU, 0, 0, -1, 1100, 0, true, 600, SCREEN_TOWN},
+    ::testing::Values(Case{"menu", SCREEN_MAINMENU, 0, 0, -1, 1600, 0, true, 300, SCREEN_TOWN},
                       Case{"town", SCREEN_TOWN, 0, 0, -1, 1000, 0.9, true},
                       Case{"board", SCREEN_PICTUREBOARD, 0, 3, -1, 1000, 0.5, true},
                       Case{"level", SCREEN_LEVEL, 45, 0, 0, 1500, 0.1, false}),
