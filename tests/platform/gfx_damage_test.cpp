@@ -27,8 +27,8 @@ struct Scene {
   float pictureX = 500;           // the picture, whose texels the device does not know
   bool left = false;              // a decoded sprite with its left half clear, at the top left
   bool rewriteLeft = false;       // after the frame its texture is captured anew, opaque
-  enum { None, Indexed, Plain } quad = None;  // a screen quad drawn after the sprites
-  uint32_t flash = 0;                         // the tint of a sprite over the whole frame, 0: none
+  enum { None, Indexed, Plain, Picture } quad = None;  // a screen quad after the sprites
+  uint32_t flash = 0;  // the tint of a sprite over the whole frame, 0: none
 };
 
 // A texture whose left eight columns of texels are clear, the rest opaque.
@@ -87,7 +87,7 @@ class DamageTest : public FrameCacheTest {
       Sprite(m_dot, {0, 0, 8, 8}, 700, 500);
       gfx::Flush(m_batch);
     }
-    if (s.quad != Scene::None) ScreenQuad(s.quad == Scene::Indexed);
+    if (s.quad != Scene::None) ScreenQuad(s.quad);
     if (s.flash) Scaled(m_dot, {0, 0, 8, 8}, 0, 0, 100, 75, s.flash);
     std::vector<uint8_t> frame = EndFrame();
     if (s.rewrite) {
@@ -98,13 +98,15 @@ class DamageTest : public FrameCacheTest {
     }
     return frame;
   }
-  // A 60-pixel square of two colours at 660, 420, untextured and unblended.
-  void ScreenQuad(bool indexed) {
-    const uint32_t c = indexed ? 0xFF2080F0u : 0xFFF08020u;
+  // A 60-pixel square at 660, 420, unblended: of two colours, or the picture (a strip).
+  void ScreenQuad(int kind) {
+    const bool indexed = kind == Scene::Indexed;
+    const uint32_t c = kind == Scene::Picture ? 0xFFFFFFFFu : indexed ? 0xFF2080F0u : 0xFFF08020u;
     const gfx::ScreenVertex v[4] = {{660, 420, 0, 1, c, 0, 0},
-                                    {720, 420, 0, 1, c, 0, 0},
-                                    {660, 480, 0, 1, 0xFFFFFFFFu, 0, 0},
-                                    {720, 480, 0, 1, 0xFFFFFFFFu, 0, 0}};
+                                    {720, 420, 0, 1, c, 1, 0},
+                                    {660, 480, 0, 1, 0xFFFFFFFFu, 0, 1},
+                                    {720, 480, 0, 1, 0xFFFFFFFFu, 1, 1}};
+    gfx::SetTexture(0, kind == Scene::Picture ? m_picture : 0);
     const uint16_t indices[6] = {0, 1, 2, 2, 1, 3};
     gfx::SetBlending(false);
     if (indexed)
@@ -112,6 +114,7 @@ class DamageTest : public FrameCacheTest {
     else
       EXPECT_EQ(gfx::DrawScreen(gfx::Primitive::TriangleStrip, v, 4), 0);
     gfx::SetBlending(true);
+    gfx::SetTexture(0, 0);
   }
   gfx::TextureId m_back = 0, m_dot = 0, m_half = 0, m_left = 0, m_picture = 0;
 };
@@ -175,6 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MoverInsideItsSquare", {Mover(102), Mover(104), Mover(103)}},
         Case{"TallSpriteTinted", {{.column = 0xFF40FF40u}, {.column = 0xFF4040FFu}, {}}},
         Case{"TextureWrittenInPlace", {{.rewrite = true}, {}, {}}},
+        Case{"TextureWrittenInPlaceUnderAScreenDraw",
+             {{.rewrite = true, .quad = Scene::Picture, .flash = 0x20FFFFFFu},
+              {.quad = Scene::Picture, .flash = 0x20FFFFFFu},
+              {.quad = Scene::Picture, .flash = 0x20FFFFFFu}}},
         // Under a steady flash, drawn last, the frames in which the unblended sprite comes and
         // goes cost less in parts than whole.
         Case{"ClearTexelsUnblended",

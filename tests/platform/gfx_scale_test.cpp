@@ -106,6 +106,7 @@ TEST(ProcessorScale, ANewPlacementRepaintsTheBars) {
       {40, 30, 0, 4, 40, 22},  // bars above and below, the picture no wider
       {44, 30, 2, 0, 40, 30},  // a wider window
       {44, 30, 2, 0, 40, 30},  // and the same again
+      {44, 30, 4, 0, 40, 30},  // the same sizes, the picture moved along
   };
   for (const Placement& p : placements) {
     const uint32_t* window = scaler.Scale(src.data(), 20, 15, p);
