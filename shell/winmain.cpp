@@ -76,10 +76,12 @@ void ApplyDisplaySettings() {
 }
 
 // The window, the software rasterizer with its compiler and the game's pictures and sounds take
-// about 300 MB of address space on top of what the program holds before its window opens; under a
-// limit leaving less than this the rasterizer's own start faults now and then, in code the game
-// cannot reach. Such a start is ended with a message instead.
-constexpr size_t kAddressSpaceNeeded = size_t(330) << 20;
+// about 300 MB of address space on top of what the program holds before its window opens. Under a
+// limit leaving less than 330 MB more the rasterizer's own start faults now and then, in code the
+// game cannot reach (its compiler aborts when it finds no room for the code it makes); starts with
+// 340 to 355 MB more have aborted too, now and then. Such a start is ended with a message instead,
+// below 365 MB: the floor is some 390 MB (scripts/memory-floor counts starts under each limit).
+constexpr size_t kAddressSpaceNeeded = size_t(365) << 20;
 
 bool EnoughAddressSpace() {
   if (memory::AddressSpaceLeft() >= kAddressSpaceNeeded) return true;

@@ -31,12 +31,13 @@ TEST(LowMemory, TheGameStartsOrEndsCleanlyInLittleAddressSpace) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: no limit can be set";
 #endif
-  // Where the rasterizer used to fault: most starts at 400 MB, some at 300. Below about 360 MB the
-  // start ends with a box saying how much the game needs; from 400 MB on the game runs.
+  // Where the rasterizer used to fault: most starts at 400 MB before the heaps were limited, some
+  // at 300, and now and then at 370 and 380. Below about 390 MB the start ends with a box saying
+  // how much the game needs; from 400 MB on the game runs.
   struct Case {
     int megabytes;
     int exitCode;
-  } cases[] = {{300, 1}, {350, 1}, {400, 0}, {400, 0}, {400, 0}, {450, 0}, {450, 0}, {500, 0}};
+  } cases[] = {{300, 1}, {350, 1}, {380, 1}, {400, 0}, {400, 0}, {400, 0}, {450, 0}, {500, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.megabytes);
     TempFolder userData;
