@@ -584,14 +584,20 @@ TEST(MessageBoxes, ASignalWhileABoxIsUpEndsTheBoxAndNothingElse) {
     os::detail::SetBoxUp(false);
     EXPECT_EQ(os::EndSignal(), SIGTERM);
     EXPECT_TRUE(os::EndAskedFromOutside());
+    // Ended within a second, or left be (then ended here).
     int status = 0;
-    if (!boxUp) {
-      usleep(50000);
-      EXPECT_EQ(waitpid(box, &status, WNOHANG), 0) << "a child ended with no box up";
-      kill(box, SIGKILL);
+    pid_t ended = 0;
+    for (int i = 0; i < (boxUp ? 100 : 5) && ended == 0; ++i) {
+      ended = waitpid(box, &status, WNOHANG);
+      if (ended == 0) usleep(10000);
     }
-    ASSERT_EQ(waitpid(box, &status, 0), box);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(ended == box, boxUp);
+    if (ended == box) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    } else {
+      kill(box, SIGKILL);
+      waitpid(box, &status, 0);
+    }
   }
   // Once ending from outside, a box is said on stderr (and in the log), never shown or recorded.
   os::SetTestHooks({});
