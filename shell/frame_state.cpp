@@ -4,6 +4,7 @@
 #include "interface/interface_manager.h"
 #include "interface/progress.h"
 #include "interface/window_catalogue.h"
+#include "scenes/back.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 
@@ -59,6 +60,9 @@ const char* WindowName(int id) {
 std::string ScreenStateName() {
   std::string name = ScreenName(g_nScreen);
   if (g_nScreen == SCREEN_LEVEL) name += std::string(".") + LevelStateName(g_Level.m_nState);
+  if (g_nScreen == SCREEN_PICTUREBOARD)
+    name += g_Back.m_nFinish != 0 ? ".won" : g_Back.m_fIntroTimer > 0 ? ".intro" : ".play";
+  if (g_nScreen == SCREEN_COMICS) name += g_Back.m_nState == BS_ENDING_COMIC ? ".ending" : ".intro";
   if (g_Transition.bRunning) name += "~transition";
   return name;
 }
