@@ -19,6 +19,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tools/harness/harness.h"
 #include "tools/harness/playthrough.h"
+#include "tools/harness/survey_legs.h"
 
 namespace {
 
@@ -149,18 +150,7 @@ TEST(PlaythroughOnAFullDisk, ClosesTheSaveNoticeAndPlaysOn) {
 // A player who has won every regular level and nineteen picture boards: the town's play starts
 // the last board, whose win leads to the ending comic, the credits and the high scores.
 void PrepareLastBoard(const TempFolder& folder) {
-  g_szUserDataPath = crt::FromUtf8(folder.native());
-  ASSERT_TRUE(CreateUser(u"Bot"));
-  g_Progress[PROG_PLAY_MODE] = PLAY_MODE_UNTIMED;
-  g_Progress[PROG_INTRO_SEEN] = 1;
-  g_Progress[PROG_TOTAL_SCORE] = 2000000;  // above the whole first-start table
-  g_Progress[PROG_LEVELS_WON] = MAX_LEVELS_WON;
-  g_Progress[PROG_BOARDS_DONE] = MAX_BOARDS_DONE - 1;
-  g_Progress[PROG_LEVELS_TO_BOARD] = 0;
-  g_Progress[PROG_BUILD_PAGE] = MAX_BUILD_PAGE;
-  for (int b = 0; b < BUILDING_COUNT; ++b) g_Progress[PROG_BUILDING_FIRST + b] = 1;
-  SaveProgress();
-  ReleaseUsers();
+  harness::PrepareBoardSave(folder.native(), MAX_BOARDS_DONE - 1, PLAY_MODE_UNTIMED, true);
 }
 
 TEST(PlaythroughFromASave, TheLastPictureBoardToTheEndingAndTheHighScores) {

@@ -35,6 +35,7 @@ struct PlaythroughOptions {
   // main menu's players, options, high scores, credits and quit question and a level's and a
   // picture board's pause.
   int tourFrames = 0;
+  bool tourMenu = true;  // the tour opens the main menu's windows (false: a later leg's run)
 };
 
 // One level or picture board as the bot played it.
@@ -90,6 +91,7 @@ class CPlaythrough {
   void Act();
   bool Tour();  // the tour's own step: true when it acted or waits
   bool TourMenu();
+  bool TourWindow(const CInterfaceWindow& w);  // presses a button of `w` the tour opens once
   bool Held(uintptr_t what);  // true for the tour's frames after `what` was first seen
   bool HandleWindow();
   void PlayMenu();
@@ -132,6 +134,7 @@ class CPlaythrough {
   uintptr_t m_nHeld = 0;
   int m_nHeldSince = 0;
   uint32_t m_nToured = 0;
+  uint32_t m_nWindowStops = 0;  // the window buttons pressed (bits of the tour's table)
 };
 
 }  // namespace harness

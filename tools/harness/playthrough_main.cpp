@@ -3,7 +3,7 @@
 //
 //   orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR]
 //                        [--userdata DIR] [--app-dir DIR] [--dt SECONDS] [--max-frames N] [--gpu]
-//                        [--survey [--present [--windowed]]] [--board N]
+//                        [--survey [--present [--windowed]] [--leg NAME]...] [--board N]
 //   orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--seed N]
 //                        [--app-dir DIR]
 //   orvandel-playthrough --help
@@ -17,12 +17,15 @@
 // --no-resource-runs plays as a weaker player: the bot without its preference for runs that bring
 // resources.
 //
-// --survey draws through the real renderer, has the bot tour every window it can open and linger
-// on each (tools/harness/playthrough_tour.cpp), and ends with a table of each state's frames: how
-// many, the median, 99th percentile and longest CPU milliseconds, how many over 12 ms and, for a
-// window, its median over its screen's (tools/harness/survey.h). --present shows every frame on
-// the display DISPLAY names, full screen as a first start is (--windowed: in the window).
-// --board N starts at picture board N with N boards done, as the harness's --board.
+// --survey draws through the real renderer, plays the survey's legs (tools/harness/survey_legs.h:
+// a first start of --max-frames frames, default 12000, the first picture boards, the last board
+// to the high scores; --leg NAME for that one alone) with the bot touring every window it can
+// open and lingering on each (tools/harness/playthrough_tour.cpp), and ends with a table of each
+// state's frames: how many, the median, 99th percentile and longest CPU milliseconds, how many
+// over 12 ms, for a window its median over its screen's, the wall time's 99th percentile and the
+// process's median CPU (tools/harness/survey.h). --present shows every frame on the display
+// DISPLAY names, full screen as a first start is (--windowed: in the window). --board N surveys
+// picture board N alone, started with N boards done as the harness's --board.
 //
 // --pacing prints the pacing report instead (tools/harness/pacing.h): the hundred levels played
 // headlessly with the town's purchases between them, a line per level with the resources earned
@@ -30,6 +33,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +51,7 @@
 #include "tools/harness/harness.h"
 #include "tools/harness/playthrough.h"
 #include "tools/harness/survey.h"
+#include "tools/harness/survey_legs.h"
 
 namespace {
 
@@ -54,7 +59,7 @@ constexpr const char* kUsage =
     "usage: orvandel-playthrough [--mode timed|untimed] [--no-resource-runs] [--captures DIR]\n"
     "                            [--userdata DIR] [--app-dir DIR] [--dt SECONDS] [--max-frames N] "
     "[--gpu]\n"
-    "                            [--survey [--present [--windowed]]] [--board N]\n"
+    "                            [--survey [--present [--windowed]] [--leg NAME]...] [--board N]\n"
     "       orvandel-playthrough --pacing [--mode timed|untimed] [--no-resource-runs] [--seed N]\n"
     "                            [--app-dir DIR]\n"
     "       orvandel-playthrough --help\n";
@@ -68,13 +73,16 @@ int Usage(const std::string& error) {
 // The options that take a value; any other argument is a flag or a mistake.
 bool TakesValue(const std::string& arg) {
   for (const char* option : {"--mode", "--captures", "--userdata", "--app-dir", "--dt", "--seed",
-                             "--max-frames", "--board"})
+                             "--max-frames", "--board", "--leg"})
     if (arg == option) return true;
   return false;
 }
 
 // How long the survey's tour lingers on each window and on a level's results: 2.4 s of play.
 constexpr int kTourFrames = 120;
+// The first start's leg of the survey: the menu's windows, the intro comic, the town and the
+// first four levels.
+constexpr int kSurveyFirstFrames = 12000;
 
 // More than the game ever keeps in its log.
 constexpr size_t kLogBytes = 64 << 20;
@@ -118,6 +126,77 @@ int Pacing(const harness::PlaythroughOptions& bot, const std::string& appDir, un
   return harness::RunPacing(options).fault.empty() ? 0 : 1;
 }
 
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// One leg of the survey, in a process of its own: its save, the bot's tour, its end, a line.
+// 0 when it reached its end with no fault and an empty error log.
+int SurveyLeg(const harness::SurveyLeg& leg, harness::Options run, harness::PlaythroughOptions bot,
+              bool windowed) {
+  std::error_code error;
+  run.userData = (std::filesystem::path(run.userData) / leg.name).string();
+  std::filesystem::create_directories(run.userData, error);
+  if (leg.boardsDone >= 0)
+    harness::PrepareBoardSave(run.userData, leg.boardsDone, bot.mode, !leg.timeOutsUsed,
+                              leg.tourMenu);
+  if (const char* log = std::getenv("ORVANDEL_FRAME_LOG"))
+    setenv("ORVANDEL_FRAME_LOG", (std::string(log) + "." + leg.name).c_str(), 1);
+  run.frames = leg.frames;
+  bot.tourMenu = leg.tourMenu;
+  bot.out = nullptr;
+  harness::CPlaythrough player(bot);
+  int frames = 0, boards = 0;
+  run.onFrame = [&](int frame) {
+    frames = frame + 1;
+    // A presented first start is full screen; --windowed leaves it for the window at once.
+    if (frame == 0 && windowed && run.present && !app::IsWindowed()) ToggleFullScreen();
+    player.OnFrame(frame);
+    boards = 0;
+    for (const harness::PlayRecord& r : player.Records()) boards += r.board ? 1 : 0;
+    if (leg.boardsToPlay > 0 && boards >= leg.boardsToPlay && g_nScreen == SCREEN_TOWN)
+      app::RequestQuit(0);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  const int exitCode = harness::Run(run);
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const int logLines = ErrorLogLines(run.userData);
+  const bool reached = leg.boardsToPlay > 0  ? boards >= leg.boardsToPlay
+                       : leg.boardsDone >= 0 ? player.Finished()
+                                             : frames >= leg.frames;
+  std::printf("leg %s: %d frames (%.0f s of play), %.1f s wall clock, %.1f s CPU, %s%s\n", leg.name,
+              frames, frames * run.dt, wall, CpuSeconds(),
+              reached ? "reached its end" : "did not reach its end",
+              player.Fault().empty() ? "" : ("; fault: " + player.Fault()).c_str());
+  return exitCode == 0 && reached && player.Fault().empty() && logLines == 0 ? 0 : 1;
+}
+
+// The survey: its legs one after the other, then the table of all their frames.
+// `only` names the legs to run (none: every leg).
+int Survey(harness::Options run, harness::PlaythroughOptions bot, bool windowed,
+           const std::vector<std::string>& only) {
+  bot.tourFrames = kTourFrames;
+  std::vector<harness::SurveyLeg> legs;
+  for (const harness::SurveyLeg& leg :
+       harness::SurveyLegs(run.frames > 0 ? run.frames : kSurveyFirstFrames))
+    if (only.empty() || std::find(only.begin(), only.end(), leg.name) != only.end())
+      legs.push_back(leg);
+  if (run.startScreen == SCREEN_PICTUREBOARD)  // --board N: that board alone
+    legs = {{"board", -1, false, false, 0, run.frames > 0 ? run.frames : kSurveyFirstFrames}};
+  if (legs.empty()) return Usage("no such leg");
+  harness::CSurvey costs;
+  bool ok = true;
+  for (const harness::SurveyLeg& leg : legs)
+    ok &= harness::RunSurveyLeg(
+              [&](harness::CSurvey&) { return SurveyLeg(leg, run, bot, windowed); }, costs) == 0;
+  std::printf("%s", costs.Table().c_str());
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +206,7 @@ int main(int argc, char** argv) {
   run.realGpu = false;
   std::string userData;
   bool pacing = false, survey = false, windowed = false;
+  std::vector<std::string> legs;
   unsigned seed = harness::PacingOptions{}.seed;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -163,6 +243,8 @@ int main(int argc, char** argv) {
       seed = unsigned(std::strtoul(value.c_str(), nullptr, 10));
     } else if (arg == "--max-frames") {
       run.frames = std::atoi(value.c_str());
+    } else if (arg == "--leg") {
+      legs.push_back(value);
     } else if (arg == "--board") {
       run.startScreen = SCREEN_PICTUREBOARD;
       run.startBoard = std::atoi(value.c_str());
@@ -182,27 +264,20 @@ int main(int argc, char** argv) {
   run.userData = userData;
   bot.dt = run.dt;
   bot.out = &std::cout;
-  harness::CSurvey costs;
-  if (survey) {
-    bot.tourFrames = kTourFrames;
-    costs.Observe();
-  }
+  if (survey) return Survey(run, bot, windowed, legs);
   harness::CPlaythrough player(bot);
   int frames = 0;
   run.onFrame = [&](int frame) {
     frames = frame + 1;
-    // A presented first start is full screen; --windowed leaves it for the window at once.
-    if (frame == 0 && windowed && run.present && !app::IsWindowed()) ToggleFullScreen();
     player.OnFrame(frame);
   };
   const auto start = std::chrono::steady_clock::now();
   const int exitCode = harness::Run(run);
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpu = CpuSeconds();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   int won = 0, boards = 0, timeOuts = 0, moves = 0;
   for (const harness::PlayRecord& r : player.Records()) {
     (r.board ? boards : won) += r.won ? 1 : 0;
@@ -224,7 +299,6 @@ int main(int argc, char** argv) {
       frames, frames * run.dt, wall, cpu, long(usage.ru_maxrss) / 1024,
       logLines < 0 ? "not read" : (std::to_string(logLines) + " lines").c_str());
   if (!player.Fault().empty()) std::printf("fault: %s\n", player.Fault().c_str());
-  if (survey) std::printf("%s", costs.Table().c_str());
   if (exitCode != 0 && player.Finished()) return exitCode;
   return player.Finished() && logLines == 0 ? 0 : 1;
 }

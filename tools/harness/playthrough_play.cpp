@@ -44,6 +44,7 @@ bool CPlaythrough::HandleWindow() {
   if (!Settled(*w)) return true;
   if (m_Options.tourFrames > 0 && Held(reinterpret_cast<uintptr_t>(w) ^ uintptr_t(w->m_nId)))
     return true;
+  if (m_Options.tourFrames > 0 && TourWindow(*w)) return true;
   const int id = w->m_nId;
   if (id >= WND_TUTORIAL_FIRST && id <= WND_TUTORIAL_LAST) {
     Click(kQuietX, kQuietY, 30);  // closed by any press; it fades out for half a second

@@ -1,13 +1,17 @@
 // The survey's tour (PlaythroughOptions::tourFrames): the playthrough bot lingers on every window
-// and on a level's results, and opens, once each, the windows a player opens by choice, so the
-// survey sees every state a player meets and not only those the bot's way through the game
-// passes on its own.
+// and on a level's results, and opens, once each, the windows a player opens by choice (and
+// those the windows open: a name too short, the delete question, the options and high scores
+// over a level, the leave question), so the survey sees every state a player meets and not only
+// those the bot's way through the game passes on its own.
 #include "board/board_driver.h"
 #include "board/level.h"
+#include "interface/interface_manager.h"
+#include "interface/window_catalogue.h"
 #include "interface/records.h"
 #include "platform/app.h"
 #include "scenes/back.h"
 #include "scenes/back_menu.h"
+#include "scenes/back_pictureboard.h"
 #include "shell/screens.h"
 #include "tools/harness/playthrough.h"
 
@@ -26,6 +30,40 @@ enum TourStop : uint32_t {
 
 constexpr uintptr_t kResults = 1;  // what Held holds while a level's results show
 
+// A button of a window the tour presses once, before the bot's own answer: on `screen`, in the
+// window `window`.
+struct WindowStop {
+  int screen, window, control;
+};
+
+constexpr WindowStop kWindowStops[] = {
+    // The name entry's OK with no name typed: "too short"; the back of the one over the players.
+    {SCREEN_MAINMENU, WND_ENTER_NAME, ID_CREATE_PLAYER},
+    {SCREEN_MAINMENU, WND_ENTER_NAME, ID_OK},
+    {SCREEN_MAINMENU, WND_CHOOSE_PLAYER, ID_NEW_PLAYER},
+    {SCREEN_MAINMENU, WND_CHOOSE_PLAYER, ID_DELETE_PLAYER},  // answered "no"
+    {SCREEN_LEVEL, WND_PAUSE, ID_PAUSE_HIGH_SCORES},
+    {SCREEN_LEVEL, WND_PAUSE, ID_PAUSE_OPTIONS},
+    {SCREEN_LEVEL, WND_PAUSE, ID_LEAVE},  // answered "back"
+    {SCREEN_PICTUREBOARD, WND_PAUSE, ID_PAUSE_HIGH_SCORES},
+    {SCREEN_PICTUREBOARD, WND_PAUSE, ID_PAUSE_OPTIONS},
+    {SCREEN_PICTUREBOARD, WND_PAUSE, ID_LEAVE},
+};
+static_assert(std::size(kWindowStops) <= 32, "one bit a stop");
+
+bool HasControl(const CInterfaceWindow& w, int id) {
+  for (const CInterfaceControl* c : w.m_Controls)
+    if (c->m_nId == id) return true;
+  return false;
+}
+
+// The name typed so far into the window's name field (0 for none there).
+int TypedLength(const CInterfaceWindow& w) {
+  for (const CInterfaceControl* c : w.m_Controls)
+    if (c->m_nType == CT_EDIT) return c->m_nLength;
+  return 0;
+}
+
 }  // namespace
 
 bool CPlaythrough::Held(uintptr_t what) {
@@ -33,9 +71,23 @@ bool CPlaythrough::Held(uintptr_t what) {
   return m_nFrame - m_nHeldSince < m_Options.tourFrames;
 }
 
+bool CPlaythrough::TourWindow(const CInterfaceWindow& w) {
+  for (size_t i = 0; i < std::size(kWindowStops); ++i) {
+    const WindowStop& stop = kWindowStops[i];
+    if (m_nWindowStops & (1u << i) || stop.screen != g_nScreen || stop.window != w.m_nId ||
+        !HasControl(w, stop.control))
+      continue;
+    if (stop.control == ID_CREATE_PLAYER && TypedLength(w) > 0) continue;
+    m_nWindowStops |= 1u << i;
+    ClickControl(w, stop.control);
+    return true;
+  }
+  return false;
+}
+
 // The player banner, then the items after play, in their order; play itself is the bot's own.
 bool CPlaythrough::TourMenu() {
-  if (g_nCurrentUser < 0) return false;
+  if (g_nCurrentUser < 0 || !m_Options.tourMenu) return false;
   if (!(m_nToured & kTourPlayers)) {
     m_nToured |= kTourPlayers;
     Click(400, 27, 40);
@@ -66,9 +118,9 @@ bool CPlaythrough::Tour() {
       return false;
     case SCREEN_PICTUREBOARD:
       if (!(m_nToured & kTourBoardPause) && g_Back.m_nState == BS_PICTUREBOARD &&
-          g_Back.m_fIntroTimer <= 0) {
+          g_Back.m_fIntroTimer <= 0 && g_Back.m_nFinish == 0) {
         m_nToured |= kTourBoardPause;
-        Key(int(app::Key::Escape));
+        Click(int(PICTURE_MENU_X), int(PICTURE_MENU_Y));  // the board's menu button
         return true;
       }
       return false;
