@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -37,13 +38,21 @@ struct Texels {
   float x0, y0, u0, v0, du, dv;
 };
 
-// Where a texture has any texel with alpha above 0, block by block, as sums over the blocks above
-// and to the left of each corner: whether a rectangle of blocks has any is four look-ups.
+// Where a texture has any texel with alpha above 0, and where all its texels are opaque, block by
+// block, as sums over the blocks above and to the left of each corner: whether a rectangle of
+// blocks has any, or is all opaque, is four look-ups.
 struct Content {
   int width = 0, height = 0, blocksX = 0, blocksY = 0;
-  std::vector<uint32_t> sums;  // (blocksX + 1) x (blocksY + 1)
+  std::vector<uint32_t> sums, opaque;  // (blocksX + 1) x (blocksY + 1)
 
-  uint32_t At(int bx, int by) const { return sums[size_t(by) * (blocksX + 1) + bx]; }
+  static uint32_t At(const std::vector<uint32_t>& t, int stride, int bx, int by) {
+    return t[size_t(by) * stride + bx];
+  }
+  uint32_t At(int bx, int by) const { return At(sums, blocksX + 1, bx, by); }
+  uint32_t In(const std::vector<uint32_t>& t, int bx0, int by0, int bx1, int by1) const {
+    const int w = blocksX + 1;
+    return At(t, w, bx1, by1) - At(t, w, bx0, by1) - At(t, w, bx1, by0) + At(t, w, bx0, by0);
+  }
   // Texels u0..u1, v0..v1 (real numbers, any order clamped to the texture).
   bool Any(float u0, float v0, float u1, float v1) const {
     int bx0 = std::clamp(int(std::floor(u0 / kBlock)), 0, blocksX);
@@ -51,7 +60,16 @@ struct Content {
     int bx1 = std::clamp(int(std::floor(u1 / kBlock)) + 1, 0, blocksX);
     int by1 = std::clamp(int(std::floor(v1 / kBlock)) + 1, 0, blocksY);
     if (bx0 >= bx1 || by0 >= by1) return false;
-    return At(bx1, by1) - At(bx0, by1) - At(bx1, by0) + At(bx0, by0) > 0;
+    return In(sums, bx0, by0, bx1, by1) > 0;
+  }
+  // Whether every texel u0..u1, v0..v1 is opaque; a range reaching out of the texture is not.
+  bool AllOpaque(float u0, float v0, float u1, float v1) const {
+    if (!(u0 >= 0 && v0 >= 0 && u1 <= float(width) && v1 <= float(height) && u0 <= u1 && v0 <= v1))
+      return false;
+    int bx0 = int(u0) / kBlock, by0 = int(v0) / kBlock;
+    int bx1 = std::min(int(std::floor(u1 / kBlock)) + 1, blocksX);
+    int by1 = std::min(int(std::floor(v1 / kBlock)) + 1, blocksY);
+    return In(opaque, bx0, by0, bx1, by1) == uint32_t((bx1 - bx0) * (by1 - by0));
   }
 };
 
@@ -288,11 +306,67 @@ void KeyWhereDrawn(const Rect& box, const Texels& t, const Content& c, uint64_t 
   }
 }
 
+constexpr uint64_t kKeySeed = 0x5E1F5E1Full;
+
+// The pixels a screen draw sets whatever was under them, in window coordinates: an upright quad
+// (a strip of four), opaque at every corner, replacing the pixel where its texel is opaque
+// (unblended, or blended by the texel's alpha), sampling only opaque texels. Empty for any other.
+struct Cover {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+Cover OpaqueCover(const TrackedDraw& h) {
+  const DeviceState& s = h.s;
+  if (h.kind != TrackedDraw::Screen || h.twoStage || s.stage1Modulate || h.hasIndices ||
+      h.prim != Primitive::TriangleStrip || h.count != 4)
+    return {};
+  if (s.blend && !(s.source == Blend::SourceAlpha && s.destination == Blend::InverseSourceAlpha))
+    return {};
+  ScreenVertex v[4];
+  std::memcpy(v, h.bytes.data(), sizeof v);
+  for (const ScreenVertex& p : v)
+    if (p.argb >> 24 != 0xFF || !(p.rhw > 0) || !std::isfinite(p.x) || !std::isfinite(p.y))
+      return {};
+  if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[2].x || v[1].x != v[3].x) return {};
+  if (h.b.texture[0]) {
+    auto content = tracker.content.find(h.b.texture[0]);
+    if (content == tracker.content.end()) return {};
+    const Content& c = content->second;
+    float u0 = v[0].u, u1 = v[0].u, v0 = v[0].v, v1 = v[0].v;
+    for (const ScreenVertex& p : v) {
+      u0 = std::min(u0, p.u), u1 = std::max(u1, p.u);
+      v0 = std::min(v0, p.v), v1 = std::max(v1, p.v);
+    }
+    // A filtered texel reaches a texel either side.
+    const float margin = 1.5f;
+    if (!c.AllOpaque(u0 * c.width - margin, v0 * c.height - margin, u1 * c.width + margin,
+                     v1 * c.height + margin))
+      return {};
+  }
+  return {std::min(v[0].x, v[1].x) + 0.5f, std::min(v[0].y, v[2].y) + 0.5f,
+          std::max(v[0].x, v[1].x) + 0.5f, std::max(v[0].y, v[2].y) + 0.5f};
+}
+
+// A square whose every pixel centre lies well inside the cover starts its key afresh: what was
+// drawn under it no longer shows.
+void Uncover(const Cover& c) {
+  const float inside = 0.25f;  // past any rounding of the corners to the rasterizer's grid
+  for (int sy = 0; sy < kSquaresY; ++sy) {
+    const int top = sy * kSquare, bottom = std::min(top + kSquare, kFrameHeight);
+    if (!(c.y0 <= top + inside && c.y1 >= bottom - inside)) continue;
+    for (int sx = 0; sx < kSquaresX; ++sx) {
+      const int left = sx * kSquare, right = std::min(left + kSquare, kFrameWidth);
+      if (c.x0 <= left + inside && c.x1 >= right - inside)
+        tracker.cur[size_t(sy * kSquaresX + sx)] = kKeySeed;
+    }
+  }
+}
+
 void Keys() {
-  std::fill(tracker.cur.begin(), tracker.cur.end(), 0x5E1F5E1Full);
+  std::fill(tracker.cur.begin(), tracker.cur.end(), kKeySeed);
   for (size_t i = 0; i < tracker.count; ++i) {
     const TrackedDraw& h = tracker.held[i];
     if (h.kind != TrackedDraw::Sprites) {
+      Uncover(OpaqueCover(h));
       Key(h.box, h.hash);
       continue;
     }
@@ -476,22 +550,33 @@ int Mismatches() { return tracker.mismatches; }
 
 void TextureChanged(unsigned name) { tracker.content.erase(name); }
 
+// Sums over the blocks above and to the left of each block corner of a block's 0 or 1.
+void Sums(const Content& c, const std::vector<uint8_t>& blocks, std::vector<uint32_t>& sums) {
+  const int w = c.blocksX + 1;
+  sums.assign(size_t(w) * (c.blocksY + 1), 0);
+  for (int by = 0; by < c.blocksY; ++by)
+    for (int bx = 0; bx < c.blocksX; ++bx)
+      sums[size_t(by + 1) * w + bx + 1] =
+          blocks[size_t(by) * c.blocksX + bx] + Content::At(sums, w, bx, by + 1) +
+          Content::At(sums, w, bx + 1, by) - Content::At(sums, w, bx, by);
+}
+
 void TextureMade(unsigned name, int width, int height, const uint8_t* rgba) {
   TextureChanged(name);
   if (!name || !rgba || width <= 0 || height <= 0) return;
   Content& c = tracker.content[name];
   c.width = width, c.height = height;
   c.blocksX = (width + kBlock - 1) / kBlock, c.blocksY = (height + kBlock - 1) / kBlock;
-  std::vector<uint8_t> any(size_t(c.blocksX) * c.blocksY, 0);
+  std::vector<uint8_t> any(size_t(c.blocksX) * c.blocksY, 0), opaque(any.size(), 1);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      if (rgba[(size_t(y) * width + x) * 4 + 3])
-        any[size_t(y / kBlock) * c.blocksX + x / kBlock] = 1;
-  c.sums.assign(size_t(c.blocksX + 1) * (c.blocksY + 1), 0);
-  for (int by = 0; by < c.blocksY; ++by)
-    for (int bx = 0; bx < c.blocksX; ++bx)
-      c.sums[size_t(by + 1) * (c.blocksX + 1) + bx + 1] =
-          any[size_t(by) * c.blocksX + bx] + c.At(bx, by + 1) + c.At(bx + 1, by) - c.At(bx, by);
+    for (int x = 0; x < width; ++x) {
+      const uint8_t alpha = rgba[(size_t(y) * width + x) * 4 + 3];
+      const size_t block = size_t(y / kBlock) * c.blocksX + x / kBlock;
+      if (alpha) any[block] = 1;
+      if (alpha != 255) opaque[block] = 0;
+    }
+  Sums(c, any, c.sums);
+  Sums(c, opaque, c.opaque);
 }
 
 void Enable(bool on) {

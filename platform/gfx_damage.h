@@ -16,7 +16,9 @@
 // cut into squares; each square's key is the hash of the ordered draws whose boxes touch it. When
 // the frame is resolved (read, copied, presented) a square whose key is the one of the frame
 // before still holds the right pixels in the frame target, which persists from frame to frame and
-// which nothing else writes. The changed squares are merged into rectangles, and the held draws
+// which nothing else writes. A square that an opaque screen quad covers whole begins its key
+// afresh at that quad: what was drawn under it (the comics' slides under their film bands) shows
+// nowhere, and changes no key. The changed squares are merged into rectangles, and the held draws
 // that touch each rectangle (only their quads that do) are drawn again under a scissor over it.
 // Every pixel is drawn on its own (llvmpipe's tile fast path is off: see app.cpp), so a pixel
 // inside a rectangle comes out exactly as in a whole redraw; one outside it saw the same draws,

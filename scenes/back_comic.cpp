@@ -150,9 +150,13 @@ void CBack::RenderComic(float t) {
 void CBack::RenderFilmLook() {
   SetSpriteTransform(Affine2D(1.5f, 1.5f, 0.0f, Random01() / 16.3835f, 125.0f));
   DrawSprite(m_pTexture, {30, 275, 36, 510}, 0, 0, 0x22FFFFFFu);
+  // The flicker darkens the film window with the bands' uniform tone; at alpha 0 it changes no
+  // pixel. It spans the window alone, the bands covering the rest of the screen.
   const uint32_t flicker = uint32_t(TruncToInt(Random01() / 546116.6875f * 255.0f));
-  SetSpriteTransform(Affine2D(10.0f, 10.0f, 0.0f, 99.0f, 124.0f));
-  DrawSprite(m_pTexture, {215, 390, 275, 430}, 0, 0, flicker << 24 | 0xFFFFFFu);
+  if (flicker > 0) {
+    SetSpriteTransform(Affine2D(599.25f / 60.0f, 8.5f, 0.0f, 99.75f, 129.75f));
+    DrawSprite(m_pTexture, {215, 390, 275, 430}, 0, 0, flicker << 24 | 0xFFFFFFu);
+  }
   SetSpriteTransform(g_mIdentity);
   for (const ::Rect& speck : {::Rect{2, 318, 26, 362}, ::Rect{9, 276, 20, 307}}) {
     const float x = Random01() / 32.767f;
@@ -162,8 +166,10 @@ void CBack::RenderFilmLook() {
   FlushSprites();
   gfx::SetTexture(0, m_pTexture);
   const float u0 = 0.42f, u1 = 0.9765f, v0 = 0.76f, v1 = 0.9765f;
+  // Each band runs a pixel past the screen's edges, so the frame damage sees every square it
+  // covers covered whole: the slides moving under them redraw only the film window.
   const float bands[4][4] = {
-      {0, 0, 800, 130}, {0, 470, 800, 600}, {0, 0, 100, 600}, {700, 0, 800, 600}};
+      {-1, -1, 801, 130}, {-1, 470, 801, 601}, {-1, -1, 100, 601}, {700, -1, 801, 601}};
   for (const auto& b : bands) {
     const gfx::ScreenVertex quad[4] = {Corner(b[0], b[1], u0, v0), Corner(b[2], b[1], u1, v0),
                                        Corner(b[0], b[3], u0, v1), Corner(b[2], b[3], u1, v1)};

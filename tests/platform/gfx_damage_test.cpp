@@ -4,8 +4,9 @@
 // in place, a decoded texture whose clear texels are written in place, a sprite drawn unblended
 // whose clear texels still write, a sprite whose filter reaches into a square its texels barely
 // touch, a frame read part way with a draw after the read, a frame that begins otherwise than the
-// cached start learnt while the frames were drawn whole, and a slot that held an indexed draw
-// taking a plain one.
+// cached start learnt while the frames were drawn whole, a slot that held an indexed draw
+// taking a plain one, and a mover under a screen quad that covers its squares opaquely, or only
+// nearly (a translucent corner, clear texels).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +30,8 @@ struct Scene {
   bool rewriteLeft = false;       // after the frame its texture is captured anew, opaque
   enum { None, Indexed, Plain, Picture } quad = None;  // a screen quad after the sprites
   uint32_t flash = 0;  // the tint of a sprite over the whole frame, 0: none
+  // A screen quad over the four squares 0..128 (the mover's among them), after the sprites.
+  enum { NoBand, Opaque, Textured, Translucent, ClearTexels } band = NoBand;
 };
 
 // A texture whose left eight columns of texels are clear, the rest opaque.
@@ -87,6 +90,7 @@ class DamageTest : public FrameCacheTest {
       Sprite(m_dot, {0, 0, 8, 8}, 700, 500);
       gfx::Flush(m_batch);
     }
+    if (s.band != Scene::NoBand) Band(s.band);
     if (s.quad != Scene::None) ScreenQuad(s.quad);
     if (s.flash) Scaled(m_dot, {0, 0, 8, 8}, 0, 0, 100, 75, s.flash);
     std::vector<uint8_t> frame = EndFrame();
@@ -114,6 +118,18 @@ class DamageTest : public FrameCacheTest {
     else
       EXPECT_EQ(gfx::DrawScreen(gfx::Primitive::TriangleStrip, v, 4), 0);
     gfx::SetBlending(true);
+    gfx::SetTexture(0, 0);
+  }
+  // From a pixel past the frame's corner to 128, 128, blended; its texels, where it has any, from
+  // inside the texture.
+  void Band(int kind) {
+    const uint32_t c = 0xFF406080u, corner = kind == Scene::Translucent ? 0xF0406080u : c;
+    const gfx::ScreenVertex v[4] = {{-1, -1, 0, 1, c, 0.25f, 0.25f},
+                                    {128, -1, 0, 1, c, 0.75f, 0.25f},
+                                    {-1, 128, 0, 1, c, 0.25f, 0.75f},
+                                    {128, 128, 0, 1, corner, 0.75f, 0.75f}};
+    gfx::SetTexture(0, kind == Scene::Textured ? m_back : kind == Scene::ClearTexels ? m_half : 0);
+    EXPECT_EQ(gfx::DrawScreen(gfx::Primitive::TriangleStrip, v, 4), 0);
     gfx::SetTexture(0, 0);
   }
   gfx::TextureId m_back = 0, m_dot = 0, m_half = 0, m_left = 0, m_picture = 0;
@@ -167,7 +183,32 @@ TEST_F(DamageTest, ALateChangeAfterAnUncachedStartIsDrawnInParts) {
   }
 }
 
+// What moves under a screen quad that covers its squares opaquely shows nowhere: nothing is
+// drawn again. Under one that lets any of it through, its square is.
+TEST_F(DamageTest, AMoverUnderAnOpaqueScreenQuadRedrawsNothing) {
+  const struct {
+    int band;
+    bool hides;
+  } bands[] = {{Scene::Opaque, true},
+               {Scene::Textured, true},
+               {Scene::Translucent, false},
+               {Scene::ClearTexels, false}};
+  for (const auto& b : bands) {
+    for (int i = 0; i < 4; ++i) Frame({.band = decltype(Scene::band)(b.band)});
+    for (float x : {102.0f, 104.0f}) {
+      Frame({.moverX = x, .band = decltype(Scene::band)(b.band)});
+      const gfx::test::FrameDamage damage = gfx::test::LastFrameDamage();
+      EXPECT_TRUE(damage.partial) << b.band;
+      if (b.hides)
+        EXPECT_EQ(damage.squares, 0) << b.band;
+      else
+        EXPECT_GE(damage.squares, 1) << b.band;
+    }
+  }
+}
+
 Scene Mover(float x) { return {.moverX = x}; }
+Scene Banded(float x, decltype(Scene::band) band) { return {.moverX = x, .band = band}; }
 Scene Flash(uint32_t alpha, float moverX = 100) {
   return {.moverX = moverX, .flash = alpha << 24 | 0xFFFFFFu};
 }
@@ -204,6 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
               {.quad = Scene::Plain, .flash = 0x20FFFFFFu},
               {.quad = Scene::Plain, .flash = 0x20FFFFFFu},
               {.quad = Scene::Indexed, .flash = 0x20FFFFFFu}}},
+        Case{"MoverUnderAnOpaqueBand",
+             {Banded(102, Scene::Opaque), Banded(104, Scene::Textured), Mover(103)}},
+        Case{"MoverUnderANearlyOpaqueBand",
+             {Banded(102, Scene::Translucent), Banded(104, Scene::Translucent),
+              Banded(103, Scene::ClearTexels), Banded(101, Scene::ClearTexels)}},
         Case{"UnknownTexelsMovedInsideTheirSquares", {{.pictureX = 502}, {.pictureX = 503}, {}}},
         // A flash over everything has the frames drawn whole, and the cached start learnt,
         // until it holds still and the mover, in that start, moves.
