@@ -266,6 +266,21 @@ void EndFrame() {
   start.prev.swap(start.cur);
 }
 
+bool BeginGrow() {
+  if (start.inFrame || start.cached.empty() || !enabled || !gl::FrameCachesRun()) return false;
+  return gl::DrawIntoCache();
+}
+
+void EndGrow(const uint64_t* keys, int count) {
+  gl::BindFrame();
+  for (int i = 0; i < count; ++i) {
+    Hash h;
+    h.Word(keys[i]);
+    h.Word(start.epoch);
+    start.cached.push_back(h.h);
+  }
+}
+
 int CachedDraws() { return int(start.cached.size()); }
 
 uint64_t Saves() { return saves; }

@@ -52,6 +52,14 @@ void Mesh(const DeviceState& s, gl::Bound b, unsigned vertexBuffer, unsigned ind
 void Resolve();
 // The frame is over: resolves and decides what the next frame may take from the cache.
 void EndFrame();
+// Frames drawn in parts never come here, so a start that holds still only after the last frame
+// drawn whole (the level's overlay, steady once the board has faded in) is never saved. The frame
+// damage grows the cached picture in place instead, between frames: BeginGrow binds the cache
+// target (false, and nothing bound, when nothing is cached or it cannot be drawn into), the caller
+// draws the draws that come next after the cached ones into it whole, exactly as a whole frame
+// would, then EndGrow with their draw keys binds the frame again and counts them as cached.
+bool BeginGrow();
+void EndGrow(const uint64_t* keys, int count);
 int CachedDraws();     // the draws the cache target holds, 0 for none
 uint64_t Saves();      // the pictures saved into the cache target so far: a new one on each
 void Enable(bool on);  // tests: off, nothing is cached or copied (the scrolling layer neither)

@@ -480,6 +480,36 @@ void DrawParts() {
   tracker.mismatches += tracker.parts != tracker.whole;
 }
 
+// A frame this quiet pays for drawing the cached start's next draws whole once.
+constexpr int kQuietSquares = kSquares / 4;
+
+// Steady draws over the whole frame just after the cached start (the level's overlay, still once
+// the board has faded in) go into the cached picture, drawn whole once on a quiet frame: the
+// frames in parts after it blit them with the start instead of shading them again in every
+// changed rectangle. Only draws over the whole frame, the same as in the frame before: a board's
+// pieces change too often, and a start that no longer matches is lost whole.
+void GrowStart() {
+  if (tracker.from == 0 || tracker.report.squares > kQuietSquares) return;
+  size_t n = tracker.from;
+  while (n < tracker.count && n < tracker.prevDraws.size()) {
+    const TrackedDraw& h = tracker.held[n];
+    const Rect& b = h.box;
+    bool whole = b.left == 0 && b.top == 0 && b.right == kFrameWidth && b.bottom == kFrameHeight;
+    if (h.kind == TrackedDraw::ClearColour || !whole || tracker.prevDraws[n] != h.whole) break;
+    ++n;
+  }
+  if (n == tracker.from || !cached_start::BeginGrow()) return;
+  std::vector<uint64_t> keys;
+  for (size_t i = tracker.from; i < n; ++i) {
+    DrawIn(tracker.held[i], kWhole);
+    keys.push_back(tracker.held[i].whole);
+    tracker.start.push_back(tracker.held[i].whole);
+  }
+  gl::Scissor(nullptr);
+  cached_start::EndGrow(keys.data(), int(keys.size()));
+  tracker.from = n;
+}
+
 // The held draws into the frame: the changed parts alone, or the whole frame.
 void Decide() {
   Keys();
@@ -494,6 +524,7 @@ void Decide() {
   tracker.report.squares = changed;
   Rectangles();
   tracker.from = CachedStart();
+  GrowStart();
   double whole = WholeCost();
   tracker.report.partial = changed <= kMostOfTheFrame * kSquares && PartsCost() <= whole;
   if (tracker.report.partial) {

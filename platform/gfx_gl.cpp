@@ -855,6 +855,13 @@ bool RestoreFrameRects(const Rect* rects, int count) {
   return true;
 }
 
+bool DrawIntoCache() {
+  if (!glState.cacheFbo || !glState.restoreByBlit) return false;
+  UseFrame(false);
+  glBindFramebuffer(GL_FRAMEBUFFER, glState.cacheFbo);
+  return true;
+}
+
 // The fence of two frames ago is replaced by this frame's; the one of the frame before is waited
 // for (flushed first, so the wait cannot stall on commands never sent), in slices of a second so
 // a lost context cannot hang the game.

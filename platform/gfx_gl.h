@@ -49,6 +49,10 @@ void RestoreFrame();
 // Rectangles of the cache target back into the frame, by blits: false where blits would wait for
 // the rasterizer's threads, or nothing was saved.
 bool RestoreFrameRects(const Rect* rects, int count);
+// Draws from now on go into the cache target, over what it holds, until BindFrame: false, and the
+// frame still bound, where nothing was saved or a restore by blit would wait (see
+// RestoreFrameRects).
+bool DrawIntoCache();
 // The scrolling layer (gfx_layer.h): the frame target into the layer target, and rectangles of
 // it back into the frame displaced by (dx, dy), by blits. LayerRuns says whether the layer is used
 // at all.

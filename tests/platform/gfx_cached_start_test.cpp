@@ -203,4 +203,79 @@ TEST_F(CachedStartTest, ReleasingATextureDrawsWhatWasHeldFirst) {
   EXPECT_EQ(frame[2], 90);
 }
 
+// With the frame damage on, as the game runs: the overlay fades (frames drawn whole, the start
+// learnt without it), then holds still while only the mover moves (frames drawn in parts). The
+// steady overlay is drawn into the cached picture on a quiet frame; the frames after it, in parts
+// or whole, hold the pixels of a fresh device without caches, and a frame drawn whole takes the
+// grown start as its own.
+class GrownStartTest : public FrameCacheTest {
+ protected:
+  void Open() override {
+    FrameCacheTest::Open();
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(64, 64, Gradient()), &m_back, nullptr), 0);
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(8, 8, Solid(8, 8, 250, 20, 20, 255)), &m_dot,
+                                          nullptr),
+              0);
+  }
+  // flash: a tint over everything after the mover, 0 for none.
+  std::vector<uint8_t> Frame(uint32_t overlayAlpha, float moverX, uint32_t flash = 0) {
+    gfx::Clear(0xFF000000u);
+    gfx::BeginScene();
+    gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
+    gfx::SetTransform(m_batch, Scaling(12.5f, 9.375f, 1));
+    Sprite(m_back, {0, 0, 64, 64}, 0, 0);
+    gfx::Flush(m_batch);
+    gfx::SetTransform(m_batch, Scaling(100, 75, 1));
+    Sprite(m_dot, {0, 0, 8, 8}, 0, 0, overlayAlpha << 24 | 0x40C0FFu);
+    gfx::Flush(m_batch);
+    gfx::SetTransform(m_batch, Identity());
+    Sprite(m_dot, {0, 0, 8, 8}, moverX, 200);
+    gfx::Flush(m_batch);
+    if (flash) {
+      gfx::SetTransform(m_batch, Scaling(100, 75, 1));
+      Sprite(m_dot, {0, 0, 8, 8}, 0, 0, flash);
+      gfx::SetTransform(m_batch, Identity());
+    }
+    return EndFrame();
+  }
+  struct Step {
+    uint32_t overlayAlpha;
+    float moverX;
+    uint32_t flash;
+  };
+  std::vector<std::vector<uint8_t>> Play(const std::vector<Step>& steps, std::vector<int>* starts) {
+    std::vector<std::vector<uint8_t>> shown;
+    for (const Step& s : steps) {
+      shown.push_back(Frame(s.overlayAlpha, s.moverX, s.flash));
+      if (starts) starts->push_back(gfx::test::CachedFrameStart());
+    }
+    return shown;
+  }
+  gfx::TextureId m_back = 0, m_dot = 0;
+};
+
+TEST_F(GrownStartTest, ASteadyOverlayJoinsTheStartAndFramesStayExact) {
+  const std::vector<Step> steps = {
+      {0x10, 100, 0},           {0x20, 100, 0},
+      {0x30, 100, 0},           {0x40, 100, 0},  // fading: whole
+      {0x40, 104, 0},           {0x40, 108, 0},
+      {0x40, 112, 0},                                      // steady: in parts
+      {0x40, 112, 0x30FFFFFFu}, {0x40, 116, 0x40FFFFFFu},  // flashing: whole
+      {0x40, 120, 0},           {0x40, 124, 0}};
+  std::vector<int> starts;
+  gfx::test::CheckFrameDamage(true);
+  std::vector<std::vector<uint8_t>> shown = Play(steps, &starts);
+  EXPECT_EQ(gfx::test::FrameDamageMismatches(), 0);
+  gfx::test::CheckFrameDamage(false);
+  EXPECT_EQ(starts[3], 2) << "the fading overlay is not in the start";
+  EXPECT_EQ(starts[6], 3) << "the steady overlay joined it";
+  EXPECT_EQ(starts[8], 3) << "frames drawn whole took the grown start";
+  Close();
+  Open();
+  gfx::test::FrameCaches(false);
+  std::vector<std::vector<uint8_t>> plain = Play(steps, nullptr);
+  gfx::test::FrameCaches(true);
+  for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], plain[i]) << "frame " << i;
+}
+
 }  // namespace
