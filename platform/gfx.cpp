@@ -734,13 +734,33 @@ int CopyFrameToTexture(TextureId id, Rect r) {
 
 namespace internal {
 
+namespace {
+
+// Under alpha blending a fragment of alpha 0 leaves its pixel exactly as it was (source x 0,
+// destination x 1), and a sprite's alpha is its texel's times its corners': a run whose every
+// corner is clear changes no pixel (sprites neither test nor write depth) and is not drawn: a fade
+// at its start or its end, a panel not yet shown, each over much of the screen.
+bool ChangesNoPixel(const DeviceState& s, const SpriteVertex* quads, int quadCount) {
+  if (!s.blend || s.source != Blend::SourceAlpha ||
+      (s.destination != Blend::InverseSourceAlpha && s.destination != Blend::One))
+    return false;
+  for (int i = 0; i < quadCount * 4; ++i)
+    if (quads[i].argb >> 24) return false;
+  return true;
+}
+
+}  // namespace
+
 void DrawSprites(const SpriteVertex* vertices, int quadCount, const SpriteRun* runs, int runCount) {
   device.textureSetSinceFlush = false;
   if (!UsesGl() || quadCount <= 0) return;
   device.runNames.resize(size_t(runCount));
   device.runSizes.resize(size_t(runCount));
   for (int i = 0; i < runCount; ++i) {
-    device.runNames[size_t(i)] = GlTexture(runs[i].texture);
+    // A run without a texture name is skipped by the frame caches and GL alike.
+    const bool clear =
+        ChangesNoPixel(device.state, vertices + size_t(runs[i].firstQuad) * 4, runs[i].quadCount);
+    device.runNames[size_t(i)] = clear ? 0 : GlTexture(runs[i].texture);
     device.runSizes[size_t(i)] = TextureSize(runs[i].texture);
   }
   damage::Sprites(device.state, vertices, device.runNames.data(), device.runSizes.data(), runs,

@@ -153,6 +153,58 @@ TEST_F(FrameTest, AdditiveBlendBrightensAndNormalBlendComesBack) {
   EXPECT_EQ(back.a, 255);
 }
 
+// A sprite whose corners are clear changes nothing only where its blend weighs the source by its
+// alpha: there it is not drawn at all, while blending off, or a source weighed one, still paints.
+TEST_F(FrameTest, ClearSpritesAreLeftOutOnlyWhereTheyChangeNoPixel) {
+  struct Case {
+    const char* name;
+    bool blending;
+    gfx::Blend source, destination;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"normal", true, gfx::Blend::SourceAlpha, gfx::Blend::InverseSourceAlpha, false},
+      {"additive", true, gfx::Blend::SourceAlpha, gfx::Blend::One, false},
+      {"unblended", false, gfx::Blend::SourceAlpha, gfx::Blend::InverseSourceAlpha, true},
+      {"source one", true, gfx::Blend::One, gfx::Blend::One, true},
+  };
+  gfx::TextureId white = Texture(1, 1, Solid(1, 1, 255, 255, 255));
+  auto next = [this] {
+    gfx::BeginScene();
+    gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
+  };
+  gfx::Flush(m_batch);
+  gfx::Clear(0xFF404040u);
+  Finish();
+  const int bare = gfx::test::LastFrameDamage().draws;  // the frame's draws without the sprite
+  next();
+  for (const Case& c : cases) {
+    gfx::Flush(m_batch);
+    gfx::Clear(0xFF404040u);
+    gfx::Flush(m_batch);
+    gfx::SetBlending(c.blending);
+    gfx::SetBlendFactors(c.source, c.destination);
+    Sprite(white, {0, 0, 1, 1}, 10, 10, 0x00FF0000u);
+    gfx::Flush(m_batch);
+    gfx::SetBlending(true);
+    gfx::SetBlendFactors(gfx::Blend::SourceAlpha, gfx::Blend::InverseSourceAlpha);
+    Finish();
+    EXPECT_EQ(At(10, 10).r != 0x40, c.changes) << c.name;
+    if (!c.changes) {
+      EXPECT_EQ(gfx::test::LastFrameDamage().draws, bare) << c.name << ": not drawn";
+    }
+    next();
+  }
+  // A run is left out only when all of it is clear: the shown sprite after a clear one is drawn.
+  gfx::Flush(m_batch);
+  gfx::Clear(0xFF404040u);
+  Sprite(white, {0, 0, 1, 1}, 10, 10, 0x00FF0000u);
+  Sprite(white, {0, 0, 1, 1}, 20, 10, 0xFFFF0000u);
+  Finish();
+  EXPECT_EQ(At(10, 10).r, 0x40);
+  EXPECT_EQ(At(20, 10).r, 255);
+}
+
 // A 2x1 black|white texture scaled 8x: point sampling keeps a hard edge, linear blends it.
 TEST_F(FrameTest, PointAndLinearSamplingDifferWhenScaled) {
   std::vector<uint8_t> px = {0, 0, 0, 255, 255, 255, 255, 255};
