@@ -243,11 +243,14 @@ class GrownStartTest : public FrameCacheTest {
     float moverX;
     uint32_t flash;
   };
-  std::vector<std::vector<uint8_t>> Play(const std::vector<Step>& steps, std::vector<int>* starts) {
+  // starts: the draws the start holds after each frame; fromStart: each frame drawn whole from it.
+  std::vector<std::vector<uint8_t>> Play(const std::vector<Step>& steps, std::vector<int>* starts,
+                                         std::vector<bool>* fromStart) {
     std::vector<std::vector<uint8_t>> shown;
     for (const Step& s : steps) {
       shown.push_back(Frame(s.overlayAlpha, s.moverX, s.flash));
       if (starts) starts->push_back(gfx::test::CachedFrameStart());
+      if (fromStart) fromStart->push_back(gfx::LastFrameDrawn().cachedStart);
     }
     return shown;
   }
@@ -263,17 +266,19 @@ TEST_F(GrownStartTest, ASteadyOverlayJoinsTheStartAndFramesStayExact) {
       {0x40, 112, 0x30FFFFFFu}, {0x40, 116, 0x40FFFFFFu},  // flashing: whole
       {0x40, 120, 0},           {0x40, 124, 0}};
   std::vector<int> starts;
+  std::vector<bool> fromStart;
   gfx::test::CheckFrameDamage(true);
-  std::vector<std::vector<uint8_t>> shown = Play(steps, &starts);
+  std::vector<std::vector<uint8_t>> shown = Play(steps, &starts, &fromStart);
   EXPECT_EQ(gfx::test::FrameDamageMismatches(), 0);
   gfx::test::CheckFrameDamage(false);
   EXPECT_EQ(starts[3], 2) << "the fading overlay is not in the start";
   EXPECT_EQ(starts[6], 3) << "the steady overlay joined it";
-  EXPECT_EQ(starts[8], 3) << "frames drawn whole took the grown start";
+  EXPECT_TRUE(fromStart[7] && fromStart[8]) << "frames drawn whole took the grown start";
+  EXPECT_EQ(starts[8], 3);
   Close();
   Open();
   gfx::test::FrameCaches(false);
-  std::vector<std::vector<uint8_t>> plain = Play(steps, nullptr);
+  std::vector<std::vector<uint8_t>> plain = Play(steps, nullptr, nullptr);
   gfx::test::FrameCaches(true);
   for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], plain[i]) << "frame " << i;
 }
