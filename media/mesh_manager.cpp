@@ -1,5 +1,7 @@
 #include "media/mesh_manager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -239,6 +241,9 @@ int CMeshManager::LoadMesh(Mesh& mesh) {
   if (int r = FillVertexBuffer(mesh, vertices, text.faces.size()); r != 0) return r;
   mesh.m_nVertexCount = static_cast<int>(vertices.size());
   mesh.m_nFaceCount = static_cast<int>(text.faces.size());
+  mesh.m_fRadius = 0.0f;
+  for (const MeshVertex& v : vertices)
+    mesh.m_fRadius = std::max(mesh.m_fRadius, std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
   return 0;
 }
 

@@ -59,6 +59,7 @@ class CMeshManager {
     std::u16string m_szArchive;     // the archive the mesh comes from (never cut)
     int m_nEntry = 0;
     int m_nFaceCount = 0;
+    float m_fRadius = 0.0f;  // the farthest vertex from the mesh's origin, once built
     bool m_bCreated = false;
   };
 

@@ -1,5 +1,8 @@
 #include "shell/transition.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "interface/interface_manager.h"
 #include "media/media_entries.h"
 #include "media/mesh_manager.h"
@@ -20,6 +23,9 @@ Vec3 g_vFlipPosition = {0, 0, 0};
 namespace {
 
 constexpr float kPi = 3.14159265f;
+// The flip's camera: its distance from the card, and its vertical field of view (not quite pi/4:
+// the card's scale of 85 is measured for it).
+constexpr float kCameraDistance = 2500.0f, kFieldOfView = 0.785375f;
 constexpr uint32_t kBlack = 0x000000u, kWhite = 0xFFFFFFu;
 
 // ---- timing -------------------------------------------------------------------------------------
@@ -109,14 +115,30 @@ void DrawCard(float fScale, float fYaw) {
   Leave3DMode();
 }
 
+// Black over the card's reach alone: the rest of the frame is the clear's black, which black at
+// any alpha leaves as it is.
+void DrawDarkening(const Rect& r, uint32_t argb) {
+  if (r.left <= 0 && r.top <= 0 && r.right >= 800 && r.bottom >= 600) return DrawQuad(0, argb);
+  const float x0 = float(r.left), y0 = float(r.top), x1 = float(r.right), y1 = float(r.bottom);
+  const QuadVertex quad[4] = {{x0, y0, 0, 1, argb, 0, 0},
+                              {x1, y0, 0, 1, argb, 0, 0},
+                              {x0, y1, 0, 1, argb, 0, 0},
+                              {x1, y1, 0, 1, argb, 0, 0}};
+  gfx::SetTransform(gfx::Matrix::World, g_mIdentity);
+  gfx::SetTexture(0, 0);
+  gfx::DrawScreen(gfx::Primitive::TriangleStrip, quad, 4);
+}
+
 void RenderFlip(const ScreenTransition& t) {
   switch (t.nPhase) {
     case 0: DrawQuad(g_pCaptureTexture, ArgbWithAlpha(kWhite, t.fProgress)); break;
     case 1: DrawCard(85.0f - 70.0f * t.fProgress, 0.0f); break;
-    case 2:
-      DrawCard(15.0f - 13.0f * t.fProgress, -2.0f * kPi * t.fProgress);
-      DrawQuad(0, ArgbWithAlpha(kBlack, t.fProgress));
+    case 2: {
+      const float fScale = 15.0f - 13.0f * t.fProgress;
+      DrawCard(fScale, -2.0f * kPi * t.fProgress);
+      DrawDarkening(FlipReach(fScale), ArgbWithAlpha(kBlack, t.fProgress));
       break;
+    }
     default: DrawQuad(0, ArgbWithAlpha(kBlack, t.fProgress)); break;
   }
 }
@@ -124,6 +146,25 @@ void RenderFlip(const ScreenTransition& t) {
 }  // namespace
 
 // ---- the full-screen quad and the flip's state --------------------------------------------------
+
+Rect FlipReach(float fScale) {
+  const Rect whole{0, 0, 800, 600};
+  if (!g_InterfaceManager.m_Windows.empty() || g_InterfaceManager.m_fTooltipAlpha > 0.0f)
+    return whole;
+  float fRadius = 0.0f;
+  for (int nMesh : {g_nFrameMesh, g_nScreenMesh})
+    if (const CMeshManager::Mesh* pMesh = g_MeshManager.GetMesh(nMesh))
+      fRadius = std::max(fRadius, pMesh->m_fRadius);
+  // The sphere round both meshes, centred where the card turns, seen from the camera: its
+  // outline's angle from the view's axis is asin(r / distance).
+  const float r = fRadius * std::fabs(fScale);
+  if (!(r < 0.9f * kCameraDistance)) return whole;
+  const float fPixelsPerTan = 300.0f / std::tan(kFieldOfView / 2.0f);
+  const float fReach = r / std::sqrt(kCameraDistance * kCameraDistance - r * r) * fPixelsPerTan;
+  const int n = int(std::ceil(fReach)) + 3;  // the pixel centres' half pixel, and rounding
+  return {std::max(0, 400 - n), std::max(0, 300 - n), std::min(800, 400 + n),
+          std::min(600, 300 + n)};
+}
 
 void InitFullScreenQuad() {
   // 400/512 and 300/512: the capture's corner of the texture.
@@ -223,10 +264,9 @@ int saveBackBuffer() {
 void Enter3DMode() {
   gfx::Flush(g_pSprite);
   gfx::SetShading(gfx::Shade::Smooth);
-  // Not quite pi/4: the card's scale of 85 is measured for this field of view.
   gfx::SetTransform(gfx::Matrix::Projection,
-                    PerspectiveFovLH(0.785375f, 4.0f / 3.0f, 1.0f, 10000.0f));
-  gfx::SetTransform(gfx::Matrix::View, LookAtLH({0, 0, -2500.0f}, {0, 0, 0}, {0, 1.0f, 0}));
+                    PerspectiveFovLH(kFieldOfView, 4.0f / 3.0f, 1.0f, 10000.0f));
+  gfx::SetTransform(gfx::Matrix::View, LookAtLH({0, 0, -kCameraDistance}, {0, 0, 0}, {0, 1.0f, 0}));
   gfx::SetCulling(gfx::Cull::CounterClockwise);
   gfx::SetLighting(true);
   gfx::SetDepthTest(true);

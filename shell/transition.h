@@ -64,6 +64,10 @@ extern float g_fFlipScale;
 extern Vec3 g_vFlipAngles;
 extern Vec3 g_vFlipPosition;
 void ResetFlipState();  // all 0, as at start-up
+// The box of the screen the card and its frame can reach at a scale, seen from the flip's camera:
+// the flip darkens only that while it turns. The whole screen while a window or a tooltip shows
+// (they lie outside the card) or for a card too large to bound.
+Rect FlipReach(float fScale);
 // No transition, no capture, no meshes, an unset quad and the flip at rest, as at start-up.
 void ResetTransitionState();
 

@@ -346,4 +346,36 @@ TEST_F(TransitionFrameTest, TheCardShowsTheCaptureLitAndUprightAndShrinks) {
   EXPECT_EQ(state.cull, gfx::Cull::None);
 }
 
+// While the card turns it darkens the frame only where the card and its frame can reach, well
+// inside the screen: past that the frame is the clear's black, which black at any alpha leaves
+// as it is, so the frame is the one darkened whole to the pixel. A window or a tooltip, which lie
+// outside the card, have the whole screen darkened.
+TEST_F(TransitionFrameTest, TheTurningCardIsDarkenedWhereItReachesAndNoFurther) {
+  LoadTransitionMeshes();
+  ASSERT_NE(g_MeshManager.GetMesh(g_nFrameMesh), nullptr);
+  ASSERT_LT(g_InterfaceManager.m_nTooltipShown, 0);
+  PaintedFrame(0xFFF0F0F0u);
+  ChangeScreen(SCREEN_PUBLISHERS, 0, 0, TRANSITION_FLIP);
+  ASSERT_EQ(g_Transition.nKind, TRANSITION_FLIP);
+  PaintedFrame(0xFFF0F0F0u);
+  for (float p : {0.0f, 0.1f, 0.3f, 0.6f, 0.9f}) {
+    Hold(2, p);
+    GameFrame();
+    const std::vector<uint8_t> cut = m_frame;
+    const Rect reach = FlipReach(15.0f - 13.0f * p);
+    EXPECT_LT((reach.right - reach.left) * (reach.bottom - reach.top), 800 * 600 / 8) << p;
+    EXPECT_GT(At(400, 300).r, 0) << "the card shows at " << p;
+    g_InterfaceManager.m_fTooltipAlpha = 0.5f;  // no tooltip is drawn: none is shown
+    EXPECT_EQ(FlipReach(15.0f).right - FlipReach(15.0f).left, 800) << "a tooltip fades";
+    GameFrame();
+    g_InterfaceManager.m_fTooltipAlpha = 0.0f;
+    EXPECT_TRUE(cut == m_frame) << "the frame darkened whole differs at " << p;
+  }
+  g_InterfaceManager.CreateWindow(g_WndPauseDesc.data(), int(g_WndPauseDesc.size()), true, true,
+                                  true, true, false, 0, false, false, 0, 0);
+  EXPECT_EQ(FlipReach(15.0f).bottom - FlipReach(15.0f).top, 600) << "a window shows";
+  g_InterfaceManager.CloseAllWindows(true);
+  g_Transition.bRunning = false;
+}
+
 }  // namespace
