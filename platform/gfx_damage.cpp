@@ -25,6 +25,11 @@ constexpr int kSquares = kSquaresX * kSquaresY;
 // Past this share of the frame changed, the whole pass: the scrolling layer copies the board
 // where the parts would shade it all.
 constexpr double kMostOfTheFrame = 0.85;
+// Past this share changed over a start that stays the same from frame to frame but is not cached
+// (a picture board played after its intro, whose whole frames all zoomed), the frame is drawn
+// whole: the cached start learns a picture from whole frames alone, and the parts blit it back
+// after.
+constexpr double kLearnTheStart = 0.5;
 // A pixel cleared costs the rasterizer a small part of one shaded.
 constexpr double kClearWeight = 0.1;
 constexpr Rect kWhole{0, 0, kFrameWidth, kFrameHeight};
@@ -434,13 +439,15 @@ double PartsCost() {
   return cost;
 }
 
-double WholeCost() {
+// stable: the area of the draws that begin this frame as they began the frame before.
+double WholeCost(double& stable) {
   tracker.curDraws.clear();
   for (size_t i = 0; i < tracker.count; ++i) tracker.curDraws.push_back(tracker.held[i].whole);
   size_t start = 0;
+  stable = 0;
   while (start < tracker.count && start < tracker.prevDraws.size() &&
          tracker.prevDraws[start] == tracker.curDraws[start])
-    ++start;
+    stable += tracker.held[start++].area;
   start = std::min(start, tracker.from);
   double cost = 0;
   for (size_t i = start; i < tracker.count; ++i) cost += tracker.held[i].area;
@@ -525,8 +532,11 @@ void Decide() {
   Rectangles();
   tracker.from = CachedStart();
   GrowStart();
-  double whole = WholeCost();
-  tracker.report.partial = changed <= kMostOfTheFrame * kSquares && PartsCost() <= whole;
+  double stable = 0;
+  double whole = WholeCost(stable);
+  const bool learn =
+      tracker.from == 0 && changed > kLearnTheStart * kSquares && stable >= 0.5 * Area(kWhole);
+  tracker.report.partial = !learn && changed <= kMostOfTheFrame * kSquares && PartsCost() <= whole;
   if (tracker.report.partial) {
     DrawParts();
   } else {

@@ -30,6 +30,7 @@ struct Scene {
   bool rewriteLeft = false;       // after the frame its texture is captured anew, opaque
   enum { None, Indexed, Plain, Picture } quad = None;  // a screen quad after the sprites
   uint32_t flash = 0;  // the tint of a sprite over the whole frame, 0: none
+  uint32_t wash = 0;   // the tint of a sprite over the frame's top two thirds, 0: none
   // A screen quad over the four squares 0..128 (the mover's among them), after the sprites.
   enum { NoBand, Opaque, Textured, Translucent, ClearTexels } band = NoBand;
 };
@@ -93,6 +94,7 @@ class DamageTest : public FrameCacheTest {
     if (s.band != Scene::NoBand) Band(s.band);
     if (s.quad != Scene::None) ScreenQuad(s.quad);
     if (s.flash) Scaled(m_dot, {0, 0, 8, 8}, 0, 0, 100, 75, s.flash);
+    if (s.wash) Scaled(m_dot, {0, 0, 8, 8}, 0, 0, 100, 50, s.wash);
     std::vector<uint8_t> frame = EndFrame();
     if (s.rewrite) {
       EXPECT_EQ(gfx::CopyFrameToTexture(m_picture, {0, 0, 64, 64}), 0);
@@ -207,7 +209,23 @@ TEST_F(DamageTest, AMoverUnderAnOpaqueScreenQuadRedrawsNothing) {
   }
 }
 
+// Most of the frame changing over a start that holds still but was never cached, as the frames
+// before it were drawn in parts (a picture board played after its intro): the frames are drawn
+// whole until the cached start has learnt the start, then in parts over it blitted back.
+TEST_F(DamageTest, AStartUnderAFrameMostlyChangingIsLearnt) {
+  for (int i = 0; i < 4; ++i) Frame({});
+  ASSERT_EQ(gfx::test::CachedFrameStart(), 0);
+  bool partial = false;
+  for (uint32_t i = 0; i < 6 && !partial; ++i) {
+    Frame({.wash = (0x20u + 0x10u * (i % 2)) << 24 | 0xFFFFFFu});
+    partial = gfx::test::LastFrameDamage().partial;
+  }
+  EXPECT_GT(gfx::test::CachedFrameStart(), 0);
+  EXPECT_TRUE(partial) << "drawn in parts once the start is cached";
+}
+
 Scene Mover(float x) { return {.moverX = x}; }
+Scene Washed(uint32_t alpha) { return {.wash = alpha << 24 | 0xFFFFFFu}; }
 Scene Banded(float x, decltype(Scene::band) band) { return {.moverX = x, .band = band}; }
 Scene Flash(uint32_t alpha, float moverX = 100) {
   return {.moverX = moverX, .flash = alpha << 24 | 0xFFFFFFu};
@@ -254,7 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A flash over everything has the frames drawn whole, and the cached start learnt,
         // until it holds still and the mover, in that start, moves.
         Case{"StartChangedAfterWholeFrames",
-             {Flash(0x20), Flash(0x30), Flash(0x40), Flash(0x40, 104), Flash(0x40, 106)}}),
+             {Flash(0x20), Flash(0x30), Flash(0x40), Flash(0x40, 104), Flash(0x40, 106)}},
+        Case{"StartLearntUnderAWashOverMostOfTheFrame",
+             {Washed(0x20), Washed(0x30), Washed(0x20), Washed(0x30), Washed(0x20), Mover(104)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
