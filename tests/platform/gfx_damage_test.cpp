@@ -6,7 +6,7 @@
 // touch, a frame read part way with a draw after the read, a frame that begins otherwise than the
 // cached start learnt while the frames were drawn whole, a slot that held an indexed draw
 // taking a plain one, and a mover under a screen quad that covers its squares opaquely, or only
-// nearly (a translucent corner, clear texels).
+// nearly (a translucent corner, clear texels, an edge inside the square, an additive blend).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +32,8 @@ struct Scene {
   uint32_t flash = 0;  // the tint of a sprite over the whole frame, 0: none
   uint32_t wash = 0;   // the tint of a sprite over the frame's top two thirds, 0: none
   // A screen quad over the four squares 0..128 (the mover's among them), after the sprites.
-  enum { NoBand, Opaque, Textured, Translucent, ClearTexels } band = NoBand;
+  // Short stops at x 120, inside the mover's square; Additive adds itself to what is under it.
+  enum { NoBand, Opaque, Textured, Translucent, ClearTexels, Short, Additive } band = NoBand;
 };
 
 // A texture whose left eight columns of texels are clear, the rest opaque.
@@ -126,12 +127,15 @@ class DamageTest : public FrameCacheTest {
   // inside the texture.
   void Band(int kind) {
     const uint32_t c = 0xFF406080u, corner = kind == Scene::Translucent ? 0xF0406080u : c;
+    const float e = kind == Scene::Short ? 120.0f : 128.0f;
     const gfx::ScreenVertex v[4] = {{-1, -1, 0, 1, c, 0.25f, 0.25f},
-                                    {128, -1, 0, 1, c, 0.75f, 0.25f},
+                                    {e, -1, 0, 1, c, 0.75f, 0.25f},
                                     {-1, 128, 0, 1, c, 0.25f, 0.75f},
-                                    {128, 128, 0, 1, corner, 0.75f, 0.75f}};
+                                    {e, 128, 0, 1, corner, 0.75f, 0.75f}};
+    if (kind == Scene::Additive) gfx::SetBlendFactors(gfx::Blend::SourceAlpha, gfx::Blend::One);
     gfx::SetTexture(0, kind == Scene::Textured ? m_back : kind == Scene::ClearTexels ? m_half : 0);
     EXPECT_EQ(gfx::DrawScreen(gfx::Primitive::TriangleStrip, v, 4), 0);
+    gfx::SetBlendFactors(gfx::Blend::SourceAlpha, gfx::Blend::InverseSourceAlpha);
     gfx::SetTexture(0, 0);
   }
   gfx::TextureId m_back = 0, m_dot = 0, m_half = 0, m_left = 0, m_picture = 0;
@@ -191,10 +195,8 @@ TEST_F(DamageTest, AMoverUnderAnOpaqueScreenQuadRedrawsNothing) {
   const struct {
     int band;
     bool hides;
-  } bands[] = {{Scene::Opaque, true},
-               {Scene::Textured, true},
-               {Scene::Translucent, false},
-               {Scene::ClearTexels, false}};
+  } bands[] = {{Scene::Opaque, true},       {Scene::Textured, true}, {Scene::Translucent, false},
+               {Scene::ClearTexels, false}, {Scene::Short, false},   {Scene::Additive, false}};
   for (const auto& b : bands) {
     for (int i = 0; i < 4; ++i) Frame({.band = decltype(Scene::band)(b.band)});
     for (float x : {102.0f, 104.0f}) {
