@@ -1,6 +1,10 @@
 #include "platform/frame_log.h"
 
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,7 +15,7 @@
 namespace app {
 
 const char* const kFrameLogHeader =
-    "# frame interval cpu awake asleep asked draw present swap screen window drawn (ms)\n";
+    "# frame interval cpu awake asleep asked draw present swap screen window drawn queued (ms)\n";
 
 std::string DescribeDrawn(const gfx::FrameDrawn& d) {
   if (!d.drawn) return "none";
@@ -26,7 +30,9 @@ std::string FormatFrameLine(const FrameLine& l) {
   char numbers[160];
   std::snprintf(numbers, sizeof numbers, "%ld %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f ", l.frame,
                 l.interval, l.cpu, l.awake, l.asleep, l.asked, l.draw, l.present, l.swap);
-  return numbers + l.state + " " + DescribeDrawn(l.drawn) + "\n";
+  char queued[32];
+  std::snprintf(queued, sizeof queued, " %.2f\n", l.queued);
+  return numbers + l.state + " " + DescribeDrawn(l.drawn) + queued;
 }
 
 namespace {
@@ -50,6 +56,18 @@ double Span(double from, double a, double b, double c) {
 double ThreadCpuSeconds() { return Clock(CLOCK_THREAD_CPUTIME_ID); }
 double WallSeconds() { return Clock(CLOCK_MONOTONIC); }
 
+// The second of schedstat's three counts: nanoseconds spent waiting on a run queue.
+double ThreadQueuedSeconds() {
+  const int fd = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char text[96] = {};
+  const ssize_t n = read(fd, text, sizeof text - 1);
+  close(fd);
+  unsigned long long running = 0, waiting = 0;
+  if (n <= 0 || std::sscanf(text, "%llu %llu", &running, &waiting) != 2) return 0;
+  return double(waiting) * 1e-9;
+}
+
 bool FrameLog::OpenFromEnvironment() {
   if (m_pFile) std::fclose(m_pFile);
   m_pFile = nullptr;
@@ -61,6 +79,10 @@ bool FrameLog::OpenFromEnvironment() {
                 std::strerror(errno) + "); no frame log\n");
     return false;
   }
+  // Lines go to the file in batches of about ten thousand frames: a write can wait tens of
+  // milliseconds on a busy disk, and one every few dozen frames cost the log's own frames their
+  // beat. A game killed outright loses the last batch.
+  std::setvbuf(m_pFile, nullptr, _IOFBF, kFrameLogBuffer);
   std::fputs(kFrameLogHeader, m_pFile);
   return true;
 }
@@ -74,6 +96,7 @@ void FrameLog::BeginFrame() {
   if (!On()) return;
   m_fStart = WallSeconds();
   m_fStartCpu = ThreadCpuSeconds();
+  m_fStartQueued = ThreadQueuedSeconds();
   m_fDraw = m_fPresent = m_fSwap = -1;
 }
 
@@ -89,12 +112,15 @@ void FrameLog::BeginSwap() {
 
 void FrameLog::EndFrame(const std::string& state) {
   if (!On()) return;
+  // The waiting is read inside the frame's wall span, so it never exceeds `awake`.
+  const double queuedEnd = ThreadQueuedSeconds();
   const double end = WallSeconds();
   FrameLine line;
   line.frame = m_nFrame++;
   line.interval = m_fLastEnd < 0 ? 0 : (end - m_fLastEnd) * 1000.0;
   line.cpu = (ThreadCpuSeconds() - m_fStartCpu) * 1000.0;
   line.awake = (end - m_fStart) * 1000.0;
+  line.queued = std::max(0.0, queuedEnd - m_fStartQueued) * 1000.0;
   line.asleep = m_fAsleep * 1000.0, line.asked = m_fAsked * 1000.0;
   line.draw = Span(m_fDraw, m_fPresent, m_fSwap, end);
   line.present = Span(m_fPresent, m_fSwap, end, end);

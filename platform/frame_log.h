@@ -18,7 +18,9 @@
 // then the screen and the window on top (`-` for none) as the game names them, and how the frame
 // was drawn: `whole`, `parts:N` (N squares drawn again), with `+start` where the cached start was
 // copied in (`+save` where it was saved), `+layer` where the scrolling layer copied the board;
-// `none` on the null backend.
+// `none` on the null backend; last `queued`: of `awake`, the time the thread was ready to run but
+// waited for a processor (the kernel's count; 0 where it keeps none). What awake leaves over cpu
+// and queued is time blocked: on the X server, on a disk.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -31,11 +33,13 @@ struct FrameLine {
   long frame = 0;
   double interval = 0, cpu = 0, awake = 0, asleep = 0, asked = 0;
   double draw = 0, present = 0, swap = 0;
+  double queued = 0;
   std::string state = "-";  // the game's screen and window on top, one word each
   gfx::FrameDrawn drawn;
 };
 
-extern const char* const kFrameLogHeader;  // the file's first line, naming the columns
+extern const char* const kFrameLogHeader;            // the file's first line, naming the columns
+constexpr size_t kFrameLogBuffer = size_t(1) << 20;  // the lines held before a write
 std::string FormatFrameLine(const FrameLine& line);
 std::string DescribeDrawn(const gfx::FrameDrawn& drawn);
 
@@ -44,9 +48,11 @@ std::string DescribeDrawn(const gfx::FrameDrawn& drawn);
 using FrameObserver = void (*)(const FrameLine& line, void* user);
 void ObserveFrames(FrameObserver observer, void* user);
 
-// The game thread's CPU time and the wall clock, in seconds.
+// The game thread's CPU time, the wall clock and the time the thread waited for a processor (0
+// where the kernel does not say), in seconds.
 double ThreadCpuSeconds();
 double WallSeconds();
+double ThreadQueuedSeconds();
 
 // The log's file and the clocks of the frame under way.
 class FrameLog {
@@ -71,7 +77,8 @@ class FrameLog {
   void* m_pUser = nullptr;
   long m_nFrame = 0;
   double m_fLastEnd = -1;
-  double m_fStart = 0, m_fStartCpu = 0, m_fDraw = 0, m_fPresent = 0, m_fSwap = 0;
+  double m_fStart = 0, m_fStartCpu = 0, m_fStartQueued = 0, m_fDraw = 0, m_fPresent = 0,
+         m_fSwap = 0;
   double m_fAsleep = 0, m_fAsked = 0;
 };
 

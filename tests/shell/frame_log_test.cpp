@@ -29,8 +29,9 @@ std::string Slurp(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Each frame's line names the frame, eight timings, the screen, the window on top and how it was
-// drawn; the first start shows the name window over the main menu once loading is done.
+// Each frame's line names the frame, eight timings, the screen, the window on top, how it was
+// drawn and the time it waited for a processor; the first start shows the name window over the
+// main menu once loading is done.
 TEST(FrameLog, WritesALineAFrameNamingTheScreenAndTheWindowOnTop) {
   TempFolder userData, logFolder;
   const std::string path = logFolder.native() + "frames.txt";
@@ -41,9 +42,11 @@ TEST(FrameLog, WritesALineAFrameNamingTheScreenAndTheWindowOnTop) {
   ASSERT_EQ(rows.size(), 1100u);
   bool nameOverMenu = false;
   for (size_t i = 0; i < rows.size(); ++i) {
-    ASSERT_EQ(rows[i].size(), 12u) << i;
+    ASSERT_EQ(rows[i].size(), 13u) << i;
     EXPECT_EQ(rows[i][0], std::to_string(i));
     EXPECT_GE(std::stod(rows[i][2]), 0.0);
+    EXPECT_GE(std::stod(rows[i][12]), 0.0);
+    EXPECT_LE(std::stod(rows[i][12]), std::stod(rows[i][3]) + 0.01);  // within the frame's awake
     EXPECT_EQ(rows[i][11], "none");  // the null backend draws nothing
     nameOverMenu |= rows[i][9] == "mainmenu" && rows[i][10] == "name";
   }
