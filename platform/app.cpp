@@ -75,12 +75,15 @@ void PresentFrame() {
   gfx::ResolveFrame();
   const bool shown = (!s.headless || s.headlessConfig.present) && s.window && s.context;
   if (shown) {
-    int w = 0, h = 0;
-    if (X11WindowSize(&w, &h)) {
-      s.presentWidth = w, s.presentHeight = h;
-    } else {
-      SDL_GL_GetDrawableSize(s.window, &w, &h);  // in pixels, which need not be window units
-      s.presentWidth = s.presentHeight = 0;
+    int w = s.presentWidth, h = s.presentHeight;
+    if (AskWindowSize(s.presentWidth > 0, JustSwitched(), ++s.presentsSinceAsked)) {
+      s.presentsSinceAsked = 0;
+      if (X11WindowSize(&w, &h)) {
+        s.presentWidth = w, s.presentHeight = h;
+      } else {
+        SDL_GL_GetDrawableSize(s.window, &w, &h);  // in pixels, which need not be window units
+        s.presentWidth = s.presentHeight = 0;
+      }
     }
     s.frameLog.BeginPresent();
     gfx::Present(w, h);

@@ -169,11 +169,13 @@ void OnWindow(const SDL_WindowEvent& e) {
     // the player's doing; a minimise always is.
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
+      S().presentWidth = S().presentHeight = 0;  // the next present asks the size afresh
       SetMinimised(false);
       if (!JustSwitched()) Send(MessageKind::SizeChanged);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       S().pointerSeen = false;
+      S().presentWidth = S().presentHeight = 0;
       if (!JustSwitched()) Send(MessageKind::SizeChanged);
       break;
     // The game may ask first (a level in play would be lost); every other way of ending, a

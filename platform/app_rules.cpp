@@ -113,6 +113,10 @@ double RefreshPeriod(int refreshRateHz) {
   return 1.0 / refreshRateHz;
 }
 
+bool AskWindowSize(bool sizeKnown, bool justSwitched, int framesSinceAsked) {
+  return !sizeKnown || justSwitched || framesSinceAsked >= kAskSizeEvery;
+}
+
 FullScreenVerdict JudgeFullScreen(int windowWidth, int windowHeight, int displayWidth,
                                   int displayHeight, bool graceOver) {
   // A display no larger than the window leaves nothing to fill: the window is as full as it gets.

@@ -150,6 +150,14 @@ double PaceAfterSwap(Pacer& pacer, double now, double period);
 // The refresh period of a display rate in Hz; 60 Hz where the rate is unknown (0) or absurd.
 double RefreshPeriod(int refreshRateHz);
 
+// Whether the frame's present asks the X server for the window's real size (a round trip, which
+// on a busy server can cost a frame its beat): when it is not known (the first present, a mode
+// switch, a window event about the size), during a mode switch's grace, when a window manager may
+// still resize the window, and every kAskSizeEvery frames besides, for a resize no event told of.
+// Otherwise the present keeps the size found last.
+constexpr int kAskSizeEvery = 30;
+bool AskWindowSize(bool sizeKnown, bool justSwitched, int framesSinceAsked);
+
 // Whether a switch to full screen took: the window fills its display (Confirmed), or the switch
 // is still within its grace and the window manager may yet resize it (Waiting), or the grace is
 // over and the window kept another size, as on an X server with no window manager (Refused).

@@ -41,6 +41,8 @@ struct State {
   uint32_t buttons = 0;                     // kButton* bits, kept from the button events
   float windowX = 0, windowY = 0;           // last pointer position in window units
   int presentWidth = 0, presentHeight = 0;  // X11: the window's real size at the last present
+  int presentsSinceAsked = 0;               // presents since that size was asked (AskWindowSize)
+  bool glxKnown = false, glx = false;       // whether the X display has GLX, once asked
   int shownWidth = 0, shownHeight = 0;      // the size handed to the last present
   bool pointerSeen =
       false;  // a motion or button event placed the pointer since the last mode switch

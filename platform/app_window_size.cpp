@@ -20,7 +20,10 @@ bool X11WindowSize(int* width, int* height) {
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
   Display* display = info.info.x11.display;
   // A context made through EGL has no GLX drawable: SDL's own size is all there is.
-  if (!display || !epoxy_has_glx(display)) return false;
+  // Whether the display has GLX is asked once: each asking is a trip to the X server.
+  if (!display) return false;
+  if (!S().glxKnown) S().glx = epoxy_has_glx(display), S().glxKnown = true;
+  if (!S().glx) return false;
   const GLXDrawable drawable = glXGetCurrentDrawable();
   if (!drawable) return false;
   unsigned w = 0, h = 0;

@@ -493,6 +493,25 @@ TEST(Pacer, RefreshPeriodOfARate) {
   EXPECT_DOUBLE_EQ(app::RefreshPeriod(100000), 1.0 / 60);
 }
 
+// The window's real size is a trip to the X server: asked when unknown and through a switch's
+// grace, then once every kAskSizeEvery presents, never every frame once it is known.
+TEST(AskWindowSize, OnlyWhenUnknownJustSwitchedOrDue) {
+  struct Case {
+    bool known, switched;
+    int since;
+    bool ask;
+  } cases[] = {
+      {false, false, 1, true},
+      {true, true, 1, true},
+      {true, false, 1, false},
+      {true, false, app::kAskSizeEvery - 1, false},
+      {true, false, app::kAskSizeEvery, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(app::AskWindowSize(c.known, c.switched, c.since), c.ask)
+        << c.known << " " << c.switched << " " << c.since;
+}
+
 // A switch to full screen took once the window fills its display; one that kept its size is
 // waited on through the switch's grace and refused after it; a display no larger than the window
 // has nothing more to fill.
