@@ -105,11 +105,11 @@ TEST(SurveyTour, MeetsTheWindowsAPlayerOpensByChoice) {
         "mainmenu highscores", "mainmenu quit", "mainmenu mode", "credits bar", "comics.intro -",
         "level.play pause", "level.play options", "level.play highscores", "level.play leave",
         "level.results -"}},
-      {"the first picture board with two players and the time-outs used",
+      {"the first picture boards with two players and the time-outs used",
        0,
        {"mainmenu delete", "town remode", "pictureboard.intro -", "pictureboard.play dialogue-73",
         "pictureboard.play pause", "pictureboard.play options", "pictureboard.play leave",
-        "pictureboard.won -"}},
+        "pictureboard.won -", "pictureboard.play tutorial-59"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -92,7 +92,8 @@ class CPlaythrough {
   bool Tour();  // the tour's own step: true when it acted or waits
   bool TourMenu();
   bool TourWindow(const CInterfaceWindow& w);  // presses a button of `w` the tour opens once
-  bool Held(uintptr_t what);  // true for the tour's frames after `what` was first seen
+  // True for the tour's frames (or `frames`) after `what` was first seen.
+  bool Held(uintptr_t what, int frames = 0);
   bool HandleWindow();
   void PlayMenu();
   void PlayComic();

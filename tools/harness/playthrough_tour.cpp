@@ -3,9 +3,13 @@
 // those the windows open: a name too short, the delete question, the options and high scores
 // over a level, the leave question), so the survey sees every state a player meets and not only
 // those the bot's way through the game passes on its own.
+#include <algorithm>
+
 #include "board/board_driver.h"
 #include "board/level.h"
 #include "interface/interface_manager.h"
+#include "interface/progress.h"
+#include "interface/tutorials.h"
 #include "interface/window_catalogue.h"
 #include "interface/records.h"
 #include "platform/app.h"
@@ -28,7 +32,21 @@ enum TourStop : uint32_t {
   kTourBoardPause = 1u << 6,
 };
 
-constexpr uintptr_t kResults = 1;  // what Held holds while a level's results show
+constexpr uintptr_t kResults = 1;      // what Held holds while a level's results show
+constexpr uintptr_t kColumnReady = 2;  // ... while a finished column waits for its tutorial
+
+constexpr double kColumnTutorialSeconds = 2.0;  // the glow's half second, the tutorial's second
+
+// A finished column whose tool the bot would pick up at once, before the tutorial that points at
+// it has shown (it comes a second and a half after, on the first board with columns). A board
+// that collects every piece has every column finished from its start: it waits for nothing (and
+// its wait would leave none for the board after it).
+bool ColumnTutorialDue() {
+  if (g_Progress[TUTORIAL_COLUMN_READY] != 0 || g_Back.m_nMode != PBM_COLUMNS) return false;
+  for (int c = 0; c < 4; ++c)
+    if (g_Back.m_nColumnMask[c] == COLUMN_COMPLETE && c != g_Back.m_nCarried) return true;
+  return false;
+}
 
 // A button of a window the tour presses once, before the bot's own answer: on `screen`, in the
 // window `window`.
@@ -66,9 +84,9 @@ int TypedLength(const CInterfaceWindow& w) {
 
 }  // namespace
 
-bool CPlaythrough::Held(uintptr_t what) {
+bool CPlaythrough::Held(uintptr_t what, int frames) {
   if (what != m_nHeld) m_nHeld = what, m_nHeldSince = m_nFrame;
-  return m_nFrame - m_nHeldSince < m_Options.tourFrames;
+  return m_nFrame - m_nHeldSince < (frames > 0 ? frames : m_Options.tourFrames);
 }
 
 bool CPlaythrough::TourWindow(const CInterfaceWindow& w) {
@@ -123,7 +141,10 @@ bool CPlaythrough::Tour() {
         Click(int(PICTURE_MENU_X), int(PICTURE_MENU_Y));  // the board's menu button
         return true;
       }
-      return false;
+      // For as long as the tutorial takes to come, however short the tour's stays.
+      return ColumnTutorialDue() &&
+             Held(kColumnReady,
+                  std::max(m_Options.tourFrames, int(kColumnTutorialSeconds / m_Options.dt)));
     default: return false;
   }
 }

@@ -19,7 +19,7 @@ std::vector<SurveyLeg> SurveyLegs(int firstFrames) {
   return {
       {"first", -1, false, true, 0, firstFrames},
       {"boards", 0, true, true, 2, 12000},
-      {"ending", MAX_BOARDS_DONE - 1, false, false, 0, 12000},
+      {"ending", MAX_BOARDS_DONE - 4, false, false, 0, 20000},
   };
 }
 

@@ -6,9 +6,10 @@
 //   boards  a player with every level won and the first two picture boards ahead, and a second
 //           player: the menu's windows again (a player can be deleted now), the town asks for
 //           the mode again (the time-outs are used up), then the first board (its host's
-//           dialogue, its tutorials, the pause, the win) and the first with columns;
-//   ending  the last picture board, whose win leads to the ending comic, the credits and the high
-//           scores.
+//           dialogue, its tutorials, the pause, the win) and the first with columns (its
+//           tutorial);
+//   ending  the last group's four picture boards (its host's dialogue), the last board's win
+//           leading to the ending comic, the credits and the high scores.
 // Each leg runs in a process of its own (the game's state is the process's), one after the other.
 #pragma once
 #include <functional>
