@@ -226,6 +226,17 @@ TEST_F(DamageTest, AStartUnderAFrameMostlyChangingIsLearnt) {
   EXPECT_TRUE(partial) << "drawn in parts once the start is cached";
 }
 
+// A sprite over the whole frame with clear corners changes no pixel: it is neither held nor drawn.
+TEST_F(DamageTest, AClearSpriteOverTheFrameIsNotDrawn) {
+  Frame({});
+  const int bare = gfx::test::LastFrameDamage().draws;
+  ASSERT_GT(bare, 0);
+  Frame({.flash = 0x00FFFFFFu});
+  EXPECT_EQ(gfx::test::LastFrameDamage().draws, bare);
+  Frame({.flash = 0x01FFFFFFu});
+  EXPECT_EQ(gfx::test::LastFrameDamage().draws, bare + 1);
+}
+
 Scene Mover(float x) { return {.moverX = x}; }
 Scene Washed(uint32_t alpha) { return {.wash = alpha << 24 | 0xFFFFFFu}; }
 Scene Banded(float x, decltype(Scene::band) band) { return {.moverX = x, .band = band}; }
