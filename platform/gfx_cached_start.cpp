@@ -271,6 +271,14 @@ bool BeginGrow() {
   return gl::DrawIntoCache();
 }
 
+bool BeginLearn() {
+  if (start.inFrame || !enabled || !gl::FrameCachesRun()) return false;
+  // Saving makes the cache target where there was none; the first draw replaces it all.
+  if (!gl::SaveFrame()) return false;
+  start.cached.clear();
+  return gl::DrawIntoCache();
+}
+
 void EndGrow(const uint64_t* keys, int count) {
   gl::BindFrame();
   for (int i = 0; i < count; ++i) {

@@ -60,6 +60,10 @@ void EndFrame();
 // would, then EndGrow with their draw keys binds the frame again and counts them as cached.
 bool BeginGrow();
 void EndGrow(const uint64_t* keys, int count);
+// BeginGrow over nothing: whatever was cached is dropped and the cache target bound (made when
+// there was none), for draws whose first covers all of it (not a clear, which clears the frame).
+// False, and the frame still bound, where it cannot be drawn into.
+bool BeginLearn();
 int CachedDraws();     // the draws the cache target holds, 0 for none
 uint64_t Saves();      // the pictures saved into the cache target so far: a new one on each
 void Enable(bool on);  // tests: off, nothing is cached or copied (the scrolling layer neither)

@@ -1,6 +1,7 @@
 #include "platform/gfx_damage.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -32,6 +33,10 @@ constexpr double kMostOfTheFrame = 0.85;
 constexpr double kLearnTheStart = 0.5;
 // A pixel cleared costs the rasterizer a small part of one shaded.
 constexpr double kClearWeight = 0.1;
+// A steady start the cached start does not hold is drawn into it once when it covers half a
+// screen (as the cached start asks) and a quarter of a screen of it is drawn again in the changed
+// parts.
+constexpr double kWorthLearning = 0.5;
 constexpr Rect kWhole{0, 0, kFrameWidth, kFrameHeight};
 // A run of more quads than any screen draws is not copied: the frame goes straight on.
 constexpr int kMostQuads = 1 << 16;
@@ -41,7 +46,10 @@ constexpr int kBlock = 8;  // texels a side of a texture's blocks, for where it 
 struct Texels {
   bool upright = false;
   float x0, y0, u0, v0, du, dv;
+  float x1, y1;  // the opposite corner
 };
+
+using Squares = std::bitset<kSquares>;
 
 // Where a texture has any texel with alpha above 0, and where all its texels are opaque, block by
 // block, as sums over the blocks above and to the left of each corner: whether a rectangle of
@@ -90,6 +98,9 @@ struct TrackedDraw : cache::HeldDraw {
   std::vector<Rect> quads;         // each sprite quad's box
   std::vector<uint64_t> quadKeys;  // and its hash, the run's with its corners
   std::vector<Texels> texels;      // and where its texels land, for a run that can be trimmed
+  // or can cover squares
+  bool covers = false;  // its opaque texels may cover squares whole (see Covers)
+  Squares touched;      // the squares whose pixels it may change
 };
 
 struct State {
@@ -112,6 +123,10 @@ struct State {
   uint64_t startSaves = 0;
   size_t from = 0;  // this frame's draws before it are the cached start's: they need no drawing
   std::vector<uint8_t> dirty = std::vector<uint8_t>(kSquares);
+  // Each square's last draw that covers it whole, from which on its key and its redraw start.
+  std::vector<size_t> coveredFrom = std::vector<size_t>(kSquares);
+  uint64_t learnt = 0;  // the last steady start drawn into the cached start from nothing
+  size_t hidden = 0;    // the frame's draws before it show nowhere: it covers every square
   std::vector<Rect> rects;
   // Rectangles' scratch, kept for its capacity: the rectangles still open at the row above, and
   // those open at this row.
@@ -191,6 +206,28 @@ bool Trims(const DeviceState& s) {
          (s.destination == Blend::InverseSourceAlpha || s.destination == Blend::One);
 }
 
+// Under these states a quad's opaque texels replace the pixels under them whatever they held: no
+// blend, or the usual blend of a quad whose vertex colours are all opaque (its texels' alpha 255
+// and the colours' 255 make the source's share exactly one). Alpha testing could drop texels.
+bool Covers(const DeviceState& s) {
+  if (s.alphaTest || s.lighting || s.texture[1]) return false;
+  return !s.blend || (s.source == Blend::SourceAlpha && s.destination == Blend::InverseSourceAlpha);
+}
+
+bool Opaque(const SpriteVertex* q) {
+  for (int k = 0; k < 4; ++k)
+    if (q[k].argb >> 24 != 0xFF) return false;
+  return true;
+}
+
+// A quad drawn blended whose vertex colours are all clear changes no pixel.
+bool Invisible(const DeviceState& s, const SpriteVertex* q) {
+  if (!Trims(s)) return false;
+  for (int k = 0; k < 4; ++k)
+    if (q[k].argb >> 24) return false;
+  return true;
+}
+
 // A quad upright on the frame, its texels upright on it and inside the texture, under a 2D
 // transform: its texel at each window point is known without rounding past a texel.
 Texels Upright(const Mat4& wvp, const SpriteVertex* q, Size tex) {
@@ -212,7 +249,7 @@ Texels Upright(const Mat4& wvp, const SpriteVertex* q, Size tex) {
   if (std::fabs(w) < 0.5f || std::fabs(h) < 0.5f || !inside(u0, u1, tex.width) ||
       !inside(v0, v1, tex.height))
     return t;
-  return {true, a.x, a.y, u0, v0, (u1 - u0) / w, (v1 - v0) / h};
+  return {true, a.x, a.y, u0, v0, (u1 - u0) / w, (v1 - v0) / h, b.x, c.y};
 }
 
 void StartFrame() {
@@ -276,41 +313,6 @@ void GoDirect() {
   tracker.prevKnown = false;
 }
 
-// Each square's key: the ordered hashes of the draws whose boxes touch it. A sprite run counts
-// quad by quad: one item of a run moving changes only the squares it leaves and enters.
-void Key(const Rect& box, uint64_t hash) {
-  if (Empty(box)) return;
-  for (int sy = box.top / kSquare; sy <= (box.bottom - 1) / kSquare; ++sy)
-    for (int sx = box.left / kSquare; sx <= (box.right - 1) / kSquare; ++sx) {
-      uint64_t& key = tracker.cur[size_t(sy * kSquaresX + sx)];
-      Hash k;
-      k.Word(key);
-      k.Word(hash);
-      key = k.h;
-    }
-}
-
-// An upright quad's key goes only to the squares where it samples a texel that is not clear:
-// elsewhere it leaves the pixels as they were, wherever it lies.
-void KeyWhereDrawn(const Rect& box, const Texels& t, const Content& c, uint64_t hash) {
-  if (Empty(box)) return;
-  // A pixel's centre samples up to a texel either side of its texel; a pixel more all round.
-  const float margin = 1.5f;
-  for (int sy = box.top / kSquare; sy <= (box.bottom - 1) / kSquare; ++sy) {
-    float y0 = float(std::max(sy * kSquare, box.top) - 1);
-    float y1 = float(std::min((sy + 1) * kSquare, box.bottom) + 1);
-    float va = t.v0 + (y0 - t.y0) * t.dv, vb = t.v0 + (y1 - t.y0) * t.dv;
-    float v0 = std::min(va, vb) - margin, v1 = std::max(va, vb) + margin;
-    for (int sx = box.left / kSquare; sx <= (box.right - 1) / kSquare; ++sx) {
-      float x0 = float(std::max(sx * kSquare, box.left) - 1);
-      float x1 = float(std::min((sx + 1) * kSquare, box.right) + 1);
-      float ua = t.u0 + (x0 - t.x0) * t.du, ub = t.u0 + (x1 - t.x0) * t.du;
-      if (!c.Any(std::min(ua, ub) - margin, v0, std::max(ua, ub) + margin, v1)) continue;
-      Key({sx * kSquare, sy * kSquare, sx * kSquare + 1, sy * kSquare + 1}, hash);
-    }
-  }
-}
-
 constexpr uint64_t kKeySeed = 0x5E1F5E1Full;
 
 // The pixels a screen draw sets whatever was under them, in window coordinates: an upright quad
@@ -351,36 +353,126 @@ Cover OpaqueCover(const TrackedDraw& h) {
           std::max(v[0].x, v[1].x) + 0.5f, std::max(v[0].y, v[2].y) + 0.5f};
 }
 
-// A square whose every pixel centre lies well inside the cover starts its key afresh: what was
-// drawn under it no longer shows.
-void Uncover(const Cover& c) {
-  const float inside = 0.25f;  // past any rounding of the corners to the rasterizer's grid
-  for (int sy = 0; sy < kSquaresY; ++sy) {
-    const int top = sy * kSquare, bottom = std::min(top + kSquare, kFrameHeight);
-    if (!(c.y0 <= top + inside && c.y1 >= bottom - inside)) continue;
-    for (int sx = 0; sx < kSquaresX; ++sx) {
-      const int left = sx * kSquare, right = std::min(left + kSquare, kFrameWidth);
-      if (c.x0 <= left + inside && c.x1 >= right - inside)
-        tracker.cur[size_t(sy * kSquaresX + sx)] = kKeySeed;
+// A quarter pixel to spare: no pixel centre lies on a cover's edge, where the rasterizer's tie rule
+// decides, nor past any rounding of its corners to the rasterizer's grid.
+constexpr float kInside = 0.25f;
+
+// The pixels of a square, inside the frame.
+Rect SquarePixels(int sx, int sy) {
+  return {sx * kSquare, sy * kSquare, std::min((sx + 1) * kSquare, kFrameWidth),
+          std::min((sy + 1) * kSquare, kFrameHeight)};
+}
+
+// Whether every pixel centre of the square lies well inside a cover.
+bool Inside(const Cover& c, const Rect& sq) {
+  return c.x0 <= sq.left + kInside && c.x1 >= sq.right - kInside && c.y0 <= sq.top + kInside &&
+         c.y1 >= sq.bottom - kInside;
+}
+
+// Each square's key: the ordered hashes of the draws that may change its pixels, from the last one
+// that covers it whole on (what was drawn under that shows nowhere). A sprite run counts quad by
+// quad: one item of a run moving changes only the squares it leaves and enters.
+void KeySquare(TrackedDraw& h, size_t index, int square, uint64_t hash, bool covers) {
+  uint64_t& key = tracker.cur[size_t(square)];
+  if (covers) {
+    key = kKeySeed;
+    tracker.coveredFrom[size_t(square)] = index;
+  }
+  Hash k;
+  k.Word(key);
+  k.Word(hash);
+  key = k.h;
+  h.touched.set(size_t(square));
+}
+
+void Key(TrackedDraw& h, size_t index, const Rect& box, uint64_t hash, const Cover& cover = {}) {
+  if (Empty(box)) return;
+  for (int sy = box.top / kSquare; sy <= (box.bottom - 1) / kSquare; ++sy)
+    for (int sx = box.left / kSquare; sx <= (box.right - 1) / kSquare; ++sx)
+      KeySquare(h, index, sy * kSquaresX + sx, hash, Inside(cover, SquarePixels(sx, sy)));
+}
+
+// Whether an upright quad, its vertex colours opaque under a covering state, lays opaque texels
+// on every pixel of the square: every pixel's centre well inside the quad, and every texel its
+// sampling can reach opaque.
+bool CoversSquare(const TrackedDraw& h, const Texels& t, const Content& c, const Rect& sq) {
+  if (!Inside(
+          {std::min(t.x0, t.x1), std::min(t.y0, t.y1), std::max(t.x0, t.x1), std::max(t.y0, t.y1)},
+          sq))
+    return false;
+  // The texels at the pixels' centres, half a pixel inside the square's edges: point sampling
+  // reads the texel each centre lies in, a linear filter the texels either side as well (a
+  // texel more to spare).
+  const bool point = h.texelForPixel || h.s.filter[0] == Filter::Point;
+  const float mu = point ? 0.5f * std::fabs(t.du) - 0.01f : -1.0f;
+  const float mv = point ? 0.5f * std::fabs(t.dv) - 0.01f : -1.0f;
+  float ua = t.u0 + (float(sq.left) - t.x0) * t.du, ub = t.u0 + (float(sq.right) - t.x0) * t.du;
+  float va = t.v0 + (float(sq.top) - t.y0) * t.dv, vb = t.v0 + (float(sq.bottom) - t.y0) * t.dv;
+  float u0 = std::min(ua, ub) + mu, u1 = std::max(ua, ub) - mu;
+  float v0 = std::min(va, vb) + mv, v1 = std::max(va, vb) - mv;
+  // Past the texture's edge a wrapped texture samples its other side; clamped and mirrored ones
+  // sample the edge texels, in the range already.
+  if (h.s.addressU[0] != Address::Wrap) u0 = std::max(u0, 0.0f), u1 = std::min(u1, float(c.width));
+  if (h.s.addressV[0] != Address::Wrap) v0 = std::max(v0, 0.0f), v1 = std::min(v1, float(c.height));
+  return c.AllOpaque(u0, v0, u1, v1);
+}
+
+// An upright quad's key goes only to the squares where it samples a texel that is not clear:
+// elsewhere it leaves the pixels as they were, wherever it lies. Where its opaque texels cover a
+// square whole under a covering state, the square's key starts from it.
+void KeyWhereDrawn(TrackedDraw& h, size_t index, size_t q, const Content& c) {
+  const Rect& box = h.quads[q];
+  const Texels& t = h.texels[q];
+  if (Empty(box)) return;
+  const bool trims = Trims(h.s);
+  const bool mayCover = h.covers && (!h.s.blend || Opaque(h.Quads() + q * 4));
+  // A pixel's centre samples up to a texel either side of its texel; a pixel more all round.
+  const float margin = 1.5f;
+  for (int sy = box.top / kSquare; sy <= (box.bottom - 1) / kSquare; ++sy) {
+    float y0 = float(std::max(sy * kSquare, box.top) - 1);
+    float y1 = float(std::min((sy + 1) * kSquare, box.bottom) + 1);
+    float va = t.v0 + (y0 - t.y0) * t.dv, vb = t.v0 + (y1 - t.y0) * t.dv;
+    float v0 = std::min(va, vb) - margin, v1 = std::max(va, vb) + margin;
+    for (int sx = box.left / kSquare; sx <= (box.right - 1) / kSquare; ++sx) {
+      float x0 = float(std::max(sx * kSquare, box.left) - 1);
+      float x1 = float(std::min((sx + 1) * kSquare, box.right) + 1);
+      float ua = t.u0 + (x0 - t.x0) * t.du, ub = t.u0 + (x1 - t.x0) * t.du;
+      float u0 = std::min(ua, ub) - margin, u1 = std::max(ua, ub) + margin;
+      if (trims && !c.Any(u0, v0, u1, v1)) continue;
+      bool covers = mayCover && CoversSquare(h, t, c, SquarePixels(sx, sy));
+      KeySquare(h, index, sy * kSquaresX + sx, h.quadKeys[q], covers);
     }
   }
 }
 
+void KeyDraw(size_t i) {
+  TrackedDraw& h = tracker.held[i];
+  h.touched.reset();
+  if (h.kind != TrackedDraw::Sprites) {
+    // A clear sets every pixel.
+    const Cover all{0, 0, float(kFrameWidth), float(kFrameHeight)};
+    Key(h, i, h.box, h.hash, h.kind == TrackedDraw::ClearColour ? all : OpaqueCover(h));
+    return;
+  }
+  auto content = h.texels.empty() ? tracker.content.end() : tracker.content.find(h.texture);
+  for (size_t q = 0; q < h.quads.size(); ++q)
+    if (Invisible(h.s, h.Quads() + q * 4))
+      continue;
+    else if (content != tracker.content.end() && h.texels[q].upright)
+      KeyWhereDrawn(h, i, q, content->second);
+    else
+      Key(h, i, h.quads[q], h.quadKeys[q]);
+}
+
 void Keys() {
   std::fill(tracker.cur.begin(), tracker.cur.end(), kKeySeed);
+  std::fill(tracker.coveredFrom.begin(), tracker.coveredFrom.end(), 0);
+  tracker.hidden = 0;
   for (size_t i = 0; i < tracker.count; ++i) {
-    const TrackedDraw& h = tracker.held[i];
-    if (h.kind != TrackedDraw::Sprites) {
-      Uncover(OpaqueCover(h));
-      Key(h.box, h.hash);
-      continue;
-    }
-    auto content = h.texels.empty() ? tracker.content.end() : tracker.content.find(h.texture);
-    for (size_t q = 0; q < h.quads.size(); ++q)
-      if (content != tracker.content.end() && h.texels[q].upright)
-        KeyWhereDrawn(h.quads[q], h.texels[q], content->second, h.quadKeys[q]);
-      else
-        Key(h.quads[q], h.quadKeys[q]);
+    KeyDraw(i);
+    if (std::all_of(tracker.coveredFrom.begin(), tracker.coveredFrom.end(),
+                    [&](size_t c) { return c == i; }))
+      tracker.hidden = i;
   }
 }
 
@@ -424,16 +516,37 @@ void Rectangles() {
 // and brings it back in one blit. Beyond what it holds the unchanged draws are shaded again: a
 // frame whose start matched the frame before's far past the cached picture (a caption over a
 // board at rest) drawn whole would shade nearly the whole frame, twice as the next one saves it.
-double PartsCost() {
+// Where draw i is drawn again inside the rectangle r: around the squares of r whose pixels it may
+// change, those not covered whole by a later draw. Elsewhere in r it would change no pixel, or
+// pixels a later draw replaces; empty for none.
+Rect Redrawn(size_t i, const Rect& r) {
+  const TrackedDraw& h = tracker.held[i];
+  if (!Overlap(h.box, r)) return {0, 0, 0, 0};
+  int x0 = kSquaresX, y0 = kSquaresY, x1 = 0, y1 = 0;
+  for (int sy = r.top / kSquare; sy < (r.bottom + kSquare - 1) / kSquare; ++sy)
+    for (int sx = r.left / kSquare; sx < (r.right + kSquare - 1) / kSquare; ++sx) {
+      const size_t square = size_t(sy * kSquaresX + sx);
+      if (!h.touched[square] || tracker.coveredFrom[square] > i) continue;
+      x0 = std::min(x0, sx), y0 = std::min(y0, sy);
+      x1 = std::max(x1, sx + 1), y1 = std::max(y1, sy + 1);
+    }
+  if (x0 >= x1) return {0, 0, 0, 0};
+  return {std::max(r.left, x0 * kSquare), std::max(r.top, y0 * kSquare),
+          std::min(r.right, x1 * kSquare), std::min(r.bottom, y1 * kSquare)};
+}
+
+// The pixels draws begin..end shade again in the changed rectangles, roughly.
+double PartsCost(size_t begin, size_t end) {
   double cost = 0;
-  for (size_t i = tracker.from; i < tracker.count; ++i) {
+  for (size_t i = begin; i < end; ++i) {
     const TrackedDraw& h = tracker.held[i];
     double weight = h.kind == TrackedDraw::ClearColour ? kClearWeight : 1;
     for (const Rect& r : tracker.rects) {
-      if (!Overlap(h.box, r)) continue;
-      if (h.kind != TrackedDraw::Sprites) cost += weight * Common(h.box, r);
+      const Rect in = Redrawn(i, r);
+      if (Empty(in)) continue;
+      if (h.kind != TrackedDraw::Sprites) cost += weight * Common(h.box, in);
       for (const Rect& q : h.quads)
-        if (h.kind == TrackedDraw::Sprites) cost += Common(q, r);
+        if (h.kind == TrackedDraw::Sprites) cost += Common(q, in);
     }
   }
   return cost;
@@ -468,15 +581,13 @@ size_t CachedStart() {
 void DrawParts() {
   if (tracker.from > 0 && !gl::RestoreFrameRects(tracker.rects.data(), int(tracker.rects.size())))
     tracker.from = 0;
-  for (size_t i = tracker.from; i < tracker.count; ++i) {
-    const TrackedDraw& h = tracker.held[i];
-    if (Empty(h.box)) continue;
-    for (const Rect& r : tracker.rects)
-      if (Overlap(h.box, r)) {
-        DrawIn(h, r);
-        ++tracker.report.replayed;
-      }
-  }
+  for (size_t i = tracker.from; i < tracker.count; ++i)
+    for (const Rect& r : tracker.rects) {
+      const Rect in = Redrawn(i, r);
+      if (Empty(in)) continue;
+      DrawIn(tracker.held[i], in);
+      ++tracker.report.replayed;
+    }
   gl::Scissor(nullptr);
   tracker.report.rectangles = int(tracker.rects.size());
   if (!tracker.checking) return;
@@ -517,6 +628,44 @@ void GrowStart() {
   tracker.from = n;
 }
 
+// The frames drawn whole alone teach the cached start, when two in a row begin the same: a screen
+// drawn in parts from its first frame on (reached straight, or under a window fading in) would
+// shade its steady backdrop again in every changed square of every frame. A frame that does so over
+// a quarter of a screen draws that start, from its clear, into the cached picture once; this frame
+// and the ones after it blit it instead. Once for each such start: one that comes and goes is not
+// drawn again and again.
+//
+// The picture is drawn from the start's last draw that covers the whole frame on (the menu's
+// picture over its clear): a clear would clear the frame, not the cached picture.
+void LearnStart() {
+  const size_t first = tracker.hidden;
+  if (tracker.from > 0 || tracker.count == 0 || tracker.held[0].kind != TrackedDraw::ClearColour ||
+      first == 0 || tracker.held[first].kind == TrackedDraw::ClearColour)
+    return;
+  size_t n = 0;
+  Hash key;
+  double area = 0;
+  while (n < tracker.count && n < tracker.prevDraws.size() &&
+         tracker.prevDraws[n] == tracker.held[n].whole) {
+    key.Word(tracker.held[n].whole);
+    area += tracker.held[n++].area;
+  }
+  if (n <= first || key.h == tracker.learnt || area < kWorthLearning * Area(kWhole) ||
+      PartsCost(0, n) < kWorthLearning * 0.5 * Area(kWhole))
+    return;
+  tracker.learnt = key.h;
+  // The cached picture is dropped even where the cache target cannot be drawn into.
+  tracker.start.clear();
+  if (!cached_start::BeginLearn()) return;
+  for (size_t i = 0; i < n; ++i) {
+    if (i >= first) DrawIn(tracker.held[i], kWhole);
+    tracker.start.push_back(tracker.held[i].whole);
+  }
+  gl::Scissor(nullptr);
+  cached_start::EndGrow(tracker.start.data(), int(tracker.start.size()));
+  tracker.from = n;
+}
+
 // The held draws into the frame: the changed parts alone, or the whole frame.
 void Decide() {
   Keys();
@@ -531,12 +680,14 @@ void Decide() {
   tracker.report.squares = changed;
   Rectangles();
   tracker.from = CachedStart();
+  if (changed <= kMostOfTheFrame * kSquares) LearnStart();
   GrowStart();
   double stable = 0;
   double whole = WholeCost(stable);
   const bool learn =
       tracker.from == 0 && changed > kLearnTheStart * kSquares && stable >= 0.5 * Area(kWhole);
-  tracker.report.partial = !learn && changed <= kMostOfTheFrame * kSquares && PartsCost() <= whole;
+  tracker.report.partial = !learn && changed <= kMostOfTheFrame * kSquares &&
+                           PartsCost(tracker.from, tracker.count) <= whole;
   if (tracker.report.partial) {
     DrawParts();
   } else {
@@ -560,14 +711,16 @@ void Hold(TrackedDraw& slot, const DeviceState& s, const Mat4& wvp, const Sprite
   h->whole = cache::RunKey(run, first, h->count, &h->quadKeys);
   h->quads.clear();
   h->texels.clear();
-  bool trims = Trims(s) && tracker.content.count(h->texture);
+  const bool known = tracker.content.count(h->texture) > 0;
+  const bool trims = Trims(s) && known;
+  h->covers = Covers(s) && known;
   h->box = {0, 0, 0, 0};
   h->area = 0;
   for (int q = 0; q < h->count; ++q) {
     h->quads.push_back(QuadBox(wvp, first + q * 4));
     h->box = Union(h->box, h->quads.back());
     h->area += Area(h->quads.back());
-    if (trims) h->texels.push_back(Upright(wvp, first + q * 4, h->size));
+    if (trims || h->covers) h->texels.push_back(Upright(wvp, first + q * 4, h->size));
   }
 }
 

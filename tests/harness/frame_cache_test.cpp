@@ -1,6 +1,7 @@
 // The frame caches on the game's real screens: every frame drawn with them holds exactly the
 // pixels of the same frame drawn with none, while the menu idles and then Play zooms into the
-// town (the caches' held draws going from one screen's draws to another's), the town and a
+// town (the caches' held draws going from one screen's draws to another's), the first start's
+// name window over the moving menu (its opaque panel covering what moves under it), the town and a
 // picture board animate, and the board bot selects, swaps, cascades and scrolls on a busy level. A
 // level deals its board from the clock, so there each frame drawn in parts is drawn whole as well
 // and the two compared in the same run.
@@ -41,6 +42,7 @@ struct Case {
   bool againstPlain;  // the same run without caches gives the same frames to compare with
   int play = -1;      // the menu's frame its Play is clicked on, for a player who saw the intro
   int next = -1;      // the screen it leads to, whose frames are compared too
+  bool firstStart = false;  // the game's own way from a fresh start: the name window over it
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -53,7 +55,7 @@ Frames Play(const Case& c, bool caches) {
   options.frames = c.frames;
   options.appDir = ORVANDEL_BIN_DIR;
   options.userData = folder.native();
-  options.startScreen = c.screen;
+  options.startScreen = c.firstStart ? -1 : c.screen;
   options.startLevel = c.level;
   options.startBoard = c.board;
   options.botFrame = c.bot;
@@ -116,6 +118,7 @@ TEST_P(CachedScreens, HoldTheSamePixelsAsFramesDrawnWithoutCaches) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, CachedScreens,
     ::testing::Values(Case{"menu", SCREEN_MAINMENU, 0, 0, -1, 1600, 0, true, 300, SCREEN_TOWN},
+                      Case{"first", SCREEN_MAINMENU, 0, 0, -1, 1000, 0.7, true, -1, -1, true},
                       Case{"town", SCREEN_TOWN, 0, 0, -1, 1000, 0.9, true},
                       Case{"board", SCREEN_PICTUREBOARD, 0, 3, -1, 1000, 0.5, true},
                       Case{"level", SCREEN_LEVEL, 45, 0, 0, 1500, 0.1, false}),

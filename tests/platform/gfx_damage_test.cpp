@@ -5,8 +5,10 @@
 // whose clear texels still write, a sprite whose filter reaches into a square its texels barely
 // touch, a frame read part way with a draw after the read, a frame that begins otherwise than the
 // cached start learnt while the frames were drawn whole, a slot that held an indexed draw
-// taking a plain one, and a mover under a screen quad that covers its squares opaquely, or only
-// nearly (a translucent corner, clear texels, an edge inside the square, an additive blend).
+// taking a plain one, a mover under a screen quad that covers its squares opaquely, or only
+// nearly (a translucent corner, clear texels, an edge inside the square, an additive blend), a
+// mover under an opaque sprite panel (with a clear texel, a translucent tint or an edge short of a
+// square's first column of pixel centres), and a steady start learnt from frames drawn in parts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,11 +31,19 @@ struct Scene {
   bool left = false;              // a decoded sprite with its left half clear, at the top left
   bool rewriteLeft = false;       // after the frame its texture is captured anew, opaque
   enum { None, Indexed, Plain, Picture } quad = None;  // a screen quad after the sprites
-  uint32_t flash = 0;  // the tint of a sprite over the whole frame, 0: none
-  uint32_t wash = 0;   // the tint of a sprite over the frame's top two thirds, 0: none
+  uint32_t flash = 0;               // the tint of a sprite over the whole frame, 0: none
+  uint32_t wash = 0;                // the tint of a sprite over the frame's top two thirds, 0: none
+  uint32_t backTint = 0xFFFFFFFFu;  // the backdrop's: translucent, it covers no square
   // A screen quad over the four squares 0..128 (the mover's among them), after the sprites.
   // Short stops at x 120, inside the mover's square; Additive adds itself to what is under it.
   enum { NoBand, Opaque, Textured, Translucent, ClearTexels, Short, Additive } band = NoBand;
+  // An opaque sprite panel over the mover, from x = panelX on to 232, 40 to 168 down: over the
+  // square 64..128 whole when panelX is at most 64, where its texture has no clear texel and its
+  // tint is opaque.
+  enum { NoPanel, OpaquePanel, HoledPanel } panel = NoPanel;
+  float panelX = 40;
+  uint32_t panelTint = 0xFFFFFFFFu;
+  uint32_t sweep = 0;  // the tint of a sprite 400 by 300 pixels drawn last, 0: none
 };
 
 // A texture whose left eight columns of texels are clear, the rest opaque.
@@ -57,6 +67,10 @@ class DamageTest : public FrameCacheTest {
               0);
     ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(16, 16, HalfClear()), &m_half, nullptr), 0);
     ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(16, 16, HalfClear()), &m_left, nullptr), 0);
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(64, 64, Gradient()), &m_panel, nullptr), 0);
+    std::vector<uint8_t> holed = Gradient();
+    holed[(size_t(15) * 64 + 15) * 4 + 3] = 0;  // the texel at 15, 15: the mover's place under it
+    ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(64, 64, holed), &m_holed, nullptr), 0);
     m_picture = Picture();
   }
   void Scaled(gfx::TextureId t, Rect r, float x, float y, float sx, float sy, uint32_t argb) {
@@ -68,7 +82,7 @@ class DamageTest : public FrameCacheTest {
     gfx::Clear(0xFF000000u);
     gfx::BeginScene();
     gfx::Begin(m_batch, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace);
-    Scaled(m_back, {0, 0, 64, 64}, 0, 0, 12.5f, 9.375f, 0xFFFFFFFFu);
+    Scaled(m_back, {0, 0, 64, 64}, 0, 0, 12.5f, 9.375f, s.backTint);
     Sprite(m_picture, {0, 0, 64, 64}, s.pictureX, 300);
     Sprite(m_dot, {0, 0, 8, 8}, s.moverX, 100);
     Scaled(m_dot, {0, 0, 8, 8}, 300, 100, 2, 20, s.column);
@@ -93,9 +107,16 @@ class DamageTest : public FrameCacheTest {
       gfx::Flush(m_batch);
     }
     if (s.band != Scene::NoBand) Band(s.band);
+    if (s.panel != Scene::NoPanel) {
+      const float w = 232 - s.panelX;
+      Scaled(s.panel == Scene::HoledPanel ? m_holed : m_panel, {0, 0, 64, 64}, s.panelX, 40, w / 64,
+             2, s.panelTint);
+      gfx::Flush(m_batch);
+    }
     if (s.quad != Scene::None) ScreenQuad(s.quad);
     if (s.flash) Scaled(m_dot, {0, 0, 8, 8}, 0, 0, 100, 75, s.flash);
     if (s.wash) Scaled(m_dot, {0, 0, 8, 8}, 0, 0, 100, 50, s.wash);
+    if (s.sweep) Scaled(m_dot, {0, 0, 8, 8}, 300, 250, 50, 37.5f, s.sweep);
     std::vector<uint8_t> frame = EndFrame();
     if (s.rewrite) {
       EXPECT_EQ(gfx::CopyFrameToTexture(m_picture, {0, 0, 64, 64}), 0);
@@ -138,7 +159,8 @@ class DamageTest : public FrameCacheTest {
     gfx::SetBlendFactors(gfx::Blend::SourceAlpha, gfx::Blend::InverseSourceAlpha);
     gfx::SetTexture(0, 0);
   }
-  gfx::TextureId m_back = 0, m_dot = 0, m_half = 0, m_left = 0, m_picture = 0;
+  gfx::TextureId m_back = 0, m_dot = 0, m_half = 0, m_left = 0, m_picture = 0, m_panel = 0,
+                 m_holed = 0;
 };
 
 // A steady screen, then frames that change a little of it.
@@ -213,13 +235,16 @@ TEST_F(DamageTest, AMoverUnderAnOpaqueScreenQuadRedrawsNothing) {
 
 // Most of the frame changing over a start that holds still but was never cached, as the frames
 // before it were drawn in parts (a picture board played after its intro): the frames are drawn
-// whole until the cached start has learnt the start, then in parts over it blitted back.
+// whole until the cached start has learnt the start, then in parts over it blitted back. The
+// backdrop is translucent: no draw of the start covers the frame, so the start cannot be drawn
+// into the cached picture without its clear.
 TEST_F(DamageTest, AStartUnderAFrameMostlyChangingIsLearnt) {
-  for (int i = 0; i < 4; ++i) Frame({});
+  const uint32_t back = 0xF0FFFFFFu;
+  for (int i = 0; i < 4; ++i) Frame({.backTint = back});
   ASSERT_EQ(gfx::test::CachedFrameStart(), 0);
   bool partial = false;
   for (uint32_t i = 0; i < 6 && !partial; ++i) {
-    Frame({.wash = (0x20u + 0x10u * (i % 2)) << 24 | 0xFFFFFFu});
+    Frame({.wash = (0x20u + 0x10u * (i % 2)) << 24 | 0xFFFFFFu, .backTint = back});
     partial = gfx::test::LastFrameDamage().partial;
   }
   EXPECT_GT(gfx::test::CachedFrameStart(), 0);
@@ -237,8 +262,38 @@ TEST_F(DamageTest, AClearSpriteOverTheFrameIsNotDrawn) {
   EXPECT_EQ(gfx::test::LastFrameDamage().draws, bare + 1);
 }
 
+// The mover under an opaque sprite panel: its square's pixels are the panel's, whatever moves
+// under it.
+TEST_F(DamageTest, AMoverUnderAnOpaquePanelRedrawsNothing) {
+  for (int i = 0; i < 4; ++i) Frame({.panel = Scene::OpaquePanel});
+  for (float x : {102.0f, 104.0f, 103.0f}) {
+    Frame({.moverX = x, .panel = Scene::OpaquePanel});
+    const gfx::test::FrameDamage damage = gfx::test::LastFrameDamage();
+    EXPECT_TRUE(damage.partial) << x;
+    EXPECT_EQ(damage.squares, 0) << x;
+  }
+}
+
+// A steady start the frames drawn in parts draw again over much of the frame is drawn into the
+// cached start once: the frames after it blit it, all of them drawn in parts.
+TEST_F(DamageTest, ASteadyStartRedrawnInPartsIsLearnt) {
+  for (int i = 0; i < 4; ++i) Frame({});
+  ASSERT_EQ(gfx::test::CachedFrameStart(), 0);
+  int partial = 0;
+  for (uint32_t tint : {0xFF00FFFFu, 0xFFFF00FFu, 0xFF00FFFFu, 0xFFFF00FFu}) {
+    Frame({.sweep = tint});
+    partial += gfx::test::LastFrameDamage().partial;
+  }
+  EXPECT_GT(gfx::test::CachedFrameStart(), 0);
+  EXPECT_EQ(partial, 4);
+}
+
 Scene Mover(float x) { return {.moverX = x}; }
 Scene Washed(uint32_t alpha) { return {.wash = alpha << 24 | 0xFFFFFFu}; }
+Scene Covered(float x, decltype(Scene::panel) panel, float panelX = 40,
+              uint32_t tint = 0xFFFFFFFFu) {
+  return {.moverX = x, .panel = panel, .panelX = panelX, .panelTint = tint};
+}
 Scene Banded(float x, decltype(Scene::band) band) { return {.moverX = x, .band = band}; }
 Scene Flash(uint32_t alpha, float moverX = 100) {
   return {.moverX = moverX, .flash = alpha << 24 | 0xFFFFFFu};
@@ -281,6 +336,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MoverUnderANearlyOpaqueBand",
              {Banded(102, Scene::Translucent), Banded(104, Scene::Translucent),
               Banded(103, Scene::ClearTexels), Banded(101, Scene::ClearTexels)}},
+        Case{"MoverUnderAnOpaquePanel",
+             {Covered(102, Scene::OpaquePanel), Covered(104, Scene::OpaquePanel),
+              Covered(100, Scene::OpaquePanel)}},
+        Case{"MoverUnderAClearTexel",
+             {Covered(102, Scene::HoledPanel), Covered(104, Scene::HoledPanel),
+              Covered(100, Scene::HoledPanel)}},
+        Case{"MoverUnderATranslucentPanel",
+             {Covered(102, Scene::OpaquePanel, 40, 0xF0FFFFFFu),
+              Covered(104, Scene::OpaquePanel, 40, 0xF0FFFFFFu),
+              Covered(100, Scene::OpaquePanel, 40, 0xF0FFFFFFu)}},
+        // The panel's edge a little past the square's first pixel centre, the mover coming into
+        // and leaving that column of pixels.
+        Case{"MoverAtAPanelsEdge",
+             {Covered(57, Scene::OpaquePanel, 64.6f), Covered(50, Scene::OpaquePanel, 64.6f),
+              Covered(57, Scene::OpaquePanel, 64.6f)}},
+        Case{"SteadyStartLearntInParts",
+             {{.sweep = 0xFF00FFFFu},
+              {.sweep = 0xFFFF00FFu},
+              {.sweep = 0xFF00FFFFu},
+              {.moverX = 104, .sweep = 0xFF00FFFFu},
+              {.moverX = 106, .sweep = 0xFFFF00FFu}}},
         Case{"UnknownTexelsMovedInsideTheirSquares", {{.pictureX = 502}, {.pictureX = 503}, {}}},
         // A flash over everything has the frames drawn whole, and the cached start learnt,
         // until it holds still and the mover, in that start, moves.
