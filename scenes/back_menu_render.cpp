@@ -78,7 +78,10 @@ void CBack::RenderMenu(float t) {
   DrawWhole(m_Bank, 0, 3, 0.0f, 0.0f);
   DrawWhole(m_Bank, 6, 0, 800.0f - 238.0f * m_fTimer / 5.0f, 444.0f + 92.0f * m_fTimer / 5.0f);
   DrawWhole(m_Bank, 6, 1, 0.0f, 0.0f);
-  DrawWhole(m_Bank, 0, 1, 4.0f + 4.0f * std::sin(t), 4.0f * std::cos(1.4f * t) - 4.0f);
+  // The clouds drift a few pixels at most, on whole pixels: drawn texel for pixel, the sky under
+  // a window changes only on the frames they step, not on every frame.
+  DrawWhole(m_Bank, 0, 1, std::round(4.0f + 4.0f * std::sin(t)),
+            std::round(4.0f * std::cos(1.4f * t) - 4.0f));
   DrawBankStepAt(m_Bank, 0, 2, 1.0f, -t / 2.0f, 620.0f, 326.0f, 0xFFFFFFFFu);
   DrawWhole(m_Bank, 4, 0, 610.0f, 150.0f);
   RenderMenuItems(t);
