@@ -50,8 +50,10 @@ double DisplayPeriod() {
   return RefreshPeriod(rate);
 }
 
-// The pacer's sleep, after the swap and the fence: the time waited on either counts as the
-// frame's own, so the sleep that follows is that much shorter and the beat holds.
+// The pacer's sleep, between the frame's present (which has the rasterizer draw it) and its swap:
+// the swap is what the player sees, so it is the swap that is held to the beat, and a frame's
+// uneven drawing or waits before it move no swap. The swap's own wait on the X server and the
+// fence count as the next frame's work.
 void Pace() {
   State& s = S();
   const double asked = PaceAfterSwap(s.pacer, Seconds(), DisplayPeriod());
@@ -88,12 +90,12 @@ void PresentFrame() {
     s.frameLog.BeginPresent();
     gfx::Present(w, h);
     s.shownWidth = w, s.shownHeight = h;
+    if (!s.headless) Pace();
     s.frameLog.BeginSwap();
     SDL_GL_SwapWindow(s.window);
   }
   gfx::FenceFrame();
   if (s.frameLog.On()) s.frameLog.EndFrame(FrameState());
-  if (shown && !s.headless) Pace();
 }
 
 double SwitchClock() {

@@ -119,11 +119,12 @@ void FrameLog::EndFrame(const std::string& state) {
   line.frame = m_nFrame++;
   line.interval = m_fLastEnd < 0 ? 0 : (end - m_fLastEnd) * 1000.0;
   line.cpu = (ThreadCpuSeconds() - m_fStartCpu) * 1000.0;
-  line.awake = (end - m_fStart) * 1000.0;
+  // The pacer's sleep falls between the present and the swap: it is neither.
+  line.awake = (end - m_fStart - m_fAsleep) * 1000.0;
   line.queued = std::max(0.0, queuedEnd - m_fStartQueued) * 1000.0;
   line.asleep = m_fAsleep * 1000.0, line.asked = m_fAsked * 1000.0;
   line.draw = Span(m_fDraw, m_fPresent, m_fSwap, end);
-  line.present = Span(m_fPresent, m_fSwap, end, end);
+  line.present = std::max(0.0, Span(m_fPresent, m_fSwap, end, end) - m_fAsleep * 1000.0);
   line.swap = Span(m_fSwap, end, end, end);
   line.state = state;
   line.drawn = gfx::LastFrameDrawn();

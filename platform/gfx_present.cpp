@@ -132,6 +132,9 @@ void Present(int drawableWidth, int drawableHeight) {
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   BindFrame();
+  // Handed to the rasterizer now: a software one draws it here, before the pacer's hold, so the
+  // swap after the hold only shows it.
+  glFlush();
 }
 
 }  // namespace gfx::gl
