@@ -69,7 +69,7 @@ class DamageTest : public FrameCacheTest {
     ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(16, 16, HalfClear()), &m_left, nullptr), 0);
     ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(64, 64, Gradient()), &m_panel, nullptr), 0);
     std::vector<uint8_t> holed = Gradient();
-    holed[(size_t(15) * 64 + 15) * 4 + 3] = 0;  // the texel at 15, 15: the mover's place under it
+    holed[(size_t(31) * 64 + 21) * 4 + 3] = 0;  // the texel at 21, 31: over the mover at 100
     ASSERT_EQ(gfx::CreateTextureFromImage(EncodePng(64, 64, holed), &m_holed, nullptr), 0);
     m_picture = Picture();
   }
@@ -336,9 +336,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MoverUnderANearlyOpaqueBand",
              {Banded(102, Scene::Translucent), Banded(104, Scene::Translucent),
               Banded(103, Scene::ClearTexels), Banded(101, Scene::ClearTexels)}},
+        // The panel tinted anew over the mover: its squares are drawn again, the panel in them.
         Case{"MoverUnderAnOpaquePanel",
              {Covered(102, Scene::OpaquePanel), Covered(104, Scene::OpaquePanel),
-              Covered(100, Scene::OpaquePanel)}},
+              Covered(100, Scene::OpaquePanel, 40, 0xFFFFD0D0u), Covered(100, Scene::OpaquePanel)}},
         Case{"MoverUnderAClearTexel",
              {Covered(102, Scene::HoledPanel), Covered(104, Scene::HoledPanel),
               Covered(100, Scene::HoledPanel)}},
