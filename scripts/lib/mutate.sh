@@ -13,6 +13,37 @@ apply() {
     open my $out, ">", $file or die "$file: $!\n"; print $out $t;' "$1"
 }
 
+# How many times FIND is in FILE (0 when there is no such file).
+occurrences() {
+  [ -f "$1" ] || { echo 0; return; }
+  FIND=$2 perl -e '
+    my $file = shift; local $/; open my $in, "<", $file or die "$file: $!\n"; my $t = <$in>;
+    my $n = () = $t =~ /\Q$ENV{FIND}\E/g; print "$n\n";' "$1"
+}
+
+# --check: every row's code text found exactly once in its file of the tree itself, and a row that
+# changes something; nothing is copied or built. Names each row that is not so; false when any.
+# The caller fills FILES, WHATS, FINDS and REPLACES (and AREAS, when it has them).
+check_rows() {
+  local i n bad=0 where
+  for i in "${!FILES[@]}"; do
+    where=${AREAS[$i]:+${AREAS[$i]}.rows: }
+    n=$(occurrences "$ROOT/${FILES[$i]}" "${FINDS[$i]}")
+    if [ ! -f "$ROOT/${FILES[$i]}" ]; then
+      echo "STALE   $where${FILES[$i]}: ${WHATS[$i]}: no such file"
+    elif [ "$n" != 1 ]; then
+      echo "STALE   $where${FILES[$i]}: ${WHATS[$i]}: its code text is there $n times, not once"
+    elif [ "${FINDS[$i]}" = "${REPLACES[$i]}" ]; then
+      echo "STALE   $where${FILES[$i]}: ${WHATS[$i]}: it breaks nothing (the text stays as it was)"
+    else
+      continue
+    fi
+    bad=$((bad + 1))
+  done
+  echo "${#FILES[@]} breakages checked: $bad no longer apply"
+  [ "$bad" = 0 ]
+}
+
 # The copy's file as in the tree, with a new time so that the next build compiles it again.
 restore() {
   cp "$ROOT/$1" "$SRC/$1"
