@@ -6,23 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// Their ids in the string table.
-enum NoticeTextId {
-  TEXT_SAVES_WRITTEN = 346,         // {folder}: what waited is written now
-  TEXT_SAVE_UNREADABLE = 347,       // {file} {why}: a fresh game that is not saved
-  TEXT_QUIT_SAVE_UNREADABLE = 348,  // the quit window, a save that cannot be read
-  TEXT_END_SAVE_UNREADABLE = 349,   // the error box at the end, the same
-  TEXT_FOLDER_READ_ONLY = 350,      // {folder} {why}: saves wait until it can be written
-  TEXT_FOLDER_FALLBACK = 351,       // {wanted} {why} {folder}
-  TEXT_FOLDER_NONE_NO_HOME = 352,   // {why} {folder} {fallbackWhy}
-  TEXT_FOLDER_NONE = 353,           // {wanted} {why} {folder} {fallbackWhy}
-  TEXT_SAVE_FAILED = 354,           // {folder} {why}
-  TEXT_QUIT_SAVE_FAILED = 355,      // {folder} {why}
-  TEXT_QUIT_NOTHING_SAVED = 356,
-  TEXT_END_SAVE_FAILED = 357,    // {folder} {why}: the error box at the end, not a notice
-  TEXT_END_NOTHING_SAVED = 358,  // {folder}
-  TEXT_GAMES_BESIDE = 359,       // {beside} {folder}: games kept earlier that are not shown
-};
+#include "media/string_ids.h"
 
 // One field of a notice: "{name}" in the text becomes the value. A folder is broken over lines of
 // `lineUnits` characters (see NoticeFolderText); 0 leaves the value on one line.

@@ -8,6 +8,7 @@
 #include "interface/interface_internal.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
+#include "media/string_ids.h"
 
 namespace {
 constexpr int NONE = -1;
@@ -163,7 +164,7 @@ const std::array<int, 35> g_WndMessageNoFullScreenDesc = std::to_array<int>({
     WND_MESSAGE, 190, 160,
     CT_DIM, 0, 0, 0, 800, 600, NONE,
     CT_PANEL, 0, 0, 0, 420, 200, 8,
-    CT_TEXT, 0, 40, 20, 340, 120, 360, 1, 10, 100,
+    CT_TEXT, 0, 40, 20, 340, 120, TEXT_NO_WINDOW_MANAGER, 1, 10, 100,
     CT_BUTTON, ID_CLOSE_MESSAGE, 110, 140, 200, -1, 20, NONE,
 });
 

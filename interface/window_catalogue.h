@@ -15,7 +15,7 @@
 //                       the more-games button (short)                    quiet bar set
 //   WND_DELETE_PLAYER   delete player (button 8)                         menu set
 //   WND_MESSAGE         a name too short (text 41) or taken (text 40),   fade set
-//                       full screen refused in the options (text 360)
+//                       full screen refused in the options (TEXT_NO_WINDOW_MANAGER)
 //   WND_LEAVE_LEVEL     pause button 16                                  menu set
 //                       the window closed in a level (second table)      menu set
 //   WND_MODE_CHOICE     main menu's play item with no mode chosen        menu set
@@ -104,7 +104,7 @@ extern const std::array<int, 46> g_WndDeletePlayerDesc;
 extern const std::array<int, 35> g_WndMessageShortDesc;         // text 41: the name is too short
 extern const std::array<int, 35> g_WndMessageTakenDesc;         // text 40: the name exists
 extern const std::array<int, 35> g_WndMessageFullDesc;          // text 30: the player list is full
-extern const std::array<int, 35> g_WndMessageNoFullScreenDesc;  // text 360: no window manager
+extern const std::array<int, 35> g_WndMessageNoFullScreenDesc;  // TEXT_NO_WINDOW_MANAGER
 extern const std::array<int, 53> g_WndLeaveLevelDesc;
 extern const std::array<int, 53>
     g_WndLeaveLevelClosedDesc;                         // the window closed: Quit ends the game

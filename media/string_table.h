@@ -16,14 +16,16 @@
 #include <string>
 #include <vector>
 
+#include "media/string_ids.h"
+
 namespace os {
 class File;
 }
 
 inline constexpr uint16_t GLYPH_SPACE = 0xFFFF;
 inline constexpr uint16_t GLYPH_NEWLINE = 0xFFFE;
-// Highest id SetString accepts: the game's table holds ids 0 to 364.
-inline constexpr int MAX_STRING_ID = 364;
+// Highest id SetString accepts: the game's table holds ids 0 to TEXT_COUNT - 1.
+inline constexpr int MAX_STRING_ID = TEXT_COUNT - 1;
 
 class CStringTable {
  public:

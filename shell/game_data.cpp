@@ -32,11 +32,11 @@ struct BoxText {
   int id;
   const char16_t* fallback;
 };
-constexpr BoxText kCannotStart = {361,
+constexpr BoxText kCannotStart = {TEXT_CANNOT_START,
                                   u"Orvandel cannot start: game data it needs is missing or "
                                   u"damaged."};
-constexpr BoxText kReinstall = {362, u"Installing the game again puts the files back."};
-constexpr BoxText kMoreFaults = {363, u"(and more, listed in error.log)"};
+constexpr BoxText kReinstall = {TEXT_REINSTALL, u"Installing the game again puts the files back."};
+constexpr BoxText kMoreFaults = {TEXT_MORE_FAULTS, u"(and more, listed in error.log)"};
 
 std::u16string Resource(std::u16string_view name) {
   return g_szAppPath + u"Resources/" + std::u16string(name);

@@ -27,7 +27,7 @@ namespace {
 
 int g_nScreenChanges = 0;
 
-constexpr int kUnreadableLevelText = 364;
+constexpr int kUnreadableLevelText = TEXT_LEVEL_UNREADABLE;
 
 bool Playing(int nId) { return g_pSoundManager && g_pSoundManager->IsPlaying(nId); }
 void Play(int nId, int nFlags) {

@@ -10,6 +10,7 @@
 #include "content_paths.h"
 #include "fonts.h"
 #include "pack_reader.h"
+#include "string_table_writer.h"
 
 namespace {
 
@@ -315,4 +316,33 @@ TEST(FontMeasure, WrapsLikeTheGameDoes) {
   EXPECT_EQ(WrappedLines(1, forced, 600), 2);
   f.glyphs = saved;
   f.space = savedSpace;
+}
+
+// Texts past the first table are written by name: the builder places each by the one list the
+// game reads, and refuses what would let two texts share an id.
+TEST(StringSource, NamedTextsTakeTheirIdsFromTheOneList) {
+  const int count = kFirstNamedText + 2;
+  std::string base;
+  for (int id = 0; id < kFirstNamedText; ++id) base += std::to_string(id) + ": t\n";
+  StringSource src;
+  std::string error;
+  ASSERT_TRUE(ParseStringSource(
+      base + std::string(kNamedTexts[1]) + ": second\n" + kNamedTexts[0] + ": first\n", count, &src,
+      &error))
+      << error;
+  EXPECT_EQ(src.texts[size_t(kFirstNamedText)], "first");
+  EXPECT_EQ(src.texts[size_t(kFirstNamedText) + 1], "second");
+  const struct {
+    const char* what;
+    std::string lines;
+  } refused[] = {
+      {"a named text by its number",
+       std::to_string(kFirstNamedText) + ": a\n" + kNamedTexts[1] + ": b\n"},
+      {"a name twice", std::string(kNamedTexts[0]) + ": a\n" + kNamedTexts[0] + ": b\n"},
+      {"a name the list lacks", std::string(kNamedTexts[0]) + ": a\nTEXT_NOT_LISTED: b\n"},
+  };
+  for (const auto& c : refused) {
+    EXPECT_FALSE(ParseStringSource(base + c.lines, count, &src, &error)) << c.what;
+    EXPECT_NE(error.find("bad or repeated id"), std::string::npos) << c.what << ": " << error;
+  }
 }

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <vector>
 
-constexpr int kStringCount = 365;
+#include "media/string_ids.h"
+
+constexpr int kStringCount = TEXT_COUNT;
 
 inline std::filesystem::path ContentSourceDir() { return ORVANDEL_CONTENT_SOURCE_DIR; }
 inline std::filesystem::path DejaVuFont(const char* file) {

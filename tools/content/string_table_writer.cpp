@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "byte_writer.h"
+#include "media/string_ids.h"
 
 const std::u16string& Alphabet() {
   static const std::u16string kAlphabet = [] {
@@ -42,6 +43,16 @@ std::string Unescape(const std::string& s) {
   return out;
 }
 
+// A line's id: its number, below the named texts, or its name from media/string_ids.h. A named
+// text written by number is refused, so every new text takes its id from that one list.
+int LineId(const std::string& key) {
+  if (key.empty()) return -1;
+  if (key.find_first_not_of("0123456789") != std::string::npos) return NamedTextId(key);
+  if (key.size() > 6) return -1;
+  const int id = std::stoi(key);
+  return id < kFirstNamedText ? id : -1;
+}
+
 }  // namespace
 
 bool ParseStringSource(const std::string& source, int count, StringSource* out,
@@ -54,9 +65,7 @@ bool ParseStringSource(const std::string& source, int count, StringSource* out,
     std::string t = Trim(line);
     if (t.empty() || t[0] == '#') continue;
     size_t colon = t.find(':');
-    int id = -1;
-    if (colon != std::string::npos && colon > 0 && t.find_first_not_of("0123456789") == colon)
-      id = std::stoi(t.substr(0, colon));
+    const int id = colon == std::string::npos ? -1 : LineId(t.substr(0, colon));
     if (id < 0 || id >= count || seen[static_cast<size_t>(id)]) {
       errors += "line " + std::to_string(n) + ": bad or repeated id: " + t + "\n";
       continue;

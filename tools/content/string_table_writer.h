@@ -20,8 +20,9 @@ struct StringSource {
   std::vector<std::string> texts;  // by id, UTF-8, "\n" already turned into line breaks
 };
 
-// Parses "id: text" lines ('#' starts a comment line; "\n" in a text is a line break). Every id
-// from 0 to count - 1 must appear exactly once. False with the reasons in *error.
+// Parses "id: text" lines ('#' starts a comment line; "\n" in a text is a line break); a text
+// named in media/string_ids.h is given by its name in place of its id, never by its number. Every
+// id from 0 to count - 1 must appear exactly once. False with the reasons in *error.
 bool ParseStringSource(const std::string& source, int count, StringSource* out, std::string* error);
 
 // Glyph codes of one UTF-8 text; false, naming the character, when one is outside the alphabet.
