@@ -1,6 +1,7 @@
-// The device's front end: the state the game sets, handle tables, validation, the recording
-// tap and the null backend. The GL half (gfx_gl.cpp) only ever sees resolved GL names.
-// Index: handle tables · device · textures · states · draws · buffers · frame · test hooks
+// The device's front end: the device, its textures and its frame, the null backend and the
+// sprite batch's door in; the state the game sets is in gfx_states.cpp, the direct draws and the
+// buffers in gfx_draws.cpp. The GL half (gfx_gl.cpp) only ever sees resolved GL names.
+// Index: device · textures · frame · sprite batch · test hooks
 #include "platform/gfx.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "platform/gfx_cached_start.h"
 #include "platform/gfx_damage.h"
+#include "platform/gfx_device.h"
 #include "platform/gfx_draw_key.h"
 #include "platform/gfx_gl.h"
 #include "platform/gfx_internal.h"
@@ -19,100 +21,14 @@
 #include "platform/record.h"
 
 namespace gfx {
-namespace {
-
-// ---- handle tables ------------------------------------------------------------------------------
-
-// Ids are (generation << 16) | (slot + 1): 0 is never an id, and a released slot's generation
-// moves on, so an old id names nothing even after the slot is reused.
-template <class T>
-class Table {
- public:
-  uint32_t Add(T value) {
-    uint32_t slot;
-    if (!m_free.empty()) {
-      slot = m_free.back();
-      m_free.pop_back();
-    } else {
-      if (m_slots.size() >= 0xFFFF) return 0;
-      slot = uint32_t(m_slots.size());
-      m_slots.push_back({});
-    }
-    Slot& s = m_slots[slot];
-    s.live = true;
-    s.value = std::move(value);
-    return (uint32_t(s.generation) << 16) | (slot + 1);
-  }
-  T* Get(uint32_t id) {
-    uint32_t slot = (id & 0xFFFF) - 1;
-    if (id == 0 || slot >= m_slots.size()) return nullptr;
-    Slot& s = m_slots[slot];
-    return s.live && s.generation == (id >> 16) ? &s.value : nullptr;
-  }
-  bool Remove(uint32_t id, T* out) {
-    T* v = Get(id);
-    if (!v) return false;
-    uint32_t slot = (id & 0xFFFF) - 1;
-    *out = std::move(*v);
-    m_slots[slot] = Slot{};
-    m_slots[slot].generation = uint16_t(((id >> 16) + 1) & 0xFFFF);
-    m_free.push_back(slot);
-    return true;
-  }
-  template <class F>
-  void ForEach(F f) {
-    for (Slot& s : m_slots)
-      if (s.live) f(s.value);
-  }
-
- private:
-  struct Slot {
-    uint16_t generation = 0;
-    bool live = false;
-    T value{};
-  };
-  std::vector<Slot> m_slots;
-  std::vector<uint32_t> m_free;
-};
-
-struct Texture {
-  unsigned gl = 0;
-  int width = 0, height = 0;
-};
-
-struct Buffer {
-  unsigned gl = 0;
-  std::vector<uint8_t> cpu;
-  bool locked = false;
-  bool stored = false;  // the GL buffer holds cpu's bytes (not while an upload failed)
-};
-
-struct Failures {
-  int textureCountdown = 0;
-  bool capture = false, spriteBatch = false, bufferLock = false;
-};
-
-struct Dev {
-  bool live = false;
-  Backend backend = Backend::Null;
-  DeviceState state{};
-  Table<Texture> textures;
-  Table<Buffer> vertexBuffers, indexBuffers;
-  int queuedSprites = 0;
-  bool textureSetSinceFlush = false;
-  std::vector<unsigned> runNames;  // kept between flushes: no allocation in steady state
-  std::vector<Size> runSizes;
-  Failures fail;
-  FrameDrawn lastDrawn;
-  uint64_t drawnSaves = 0, drawnCopied = 0;  // the caches' counters at the last fenced frame
-};
 
 // Never destroyed: game objects with static storage (the texture managers) release their
 // textures from their destructors at exit, in no fixed order relative to this file.
 Dev& device = *new Dev;
-bool rasterizerThreads = false;  // told before the device is made: kept through its resets
 
-bool UsesGl() { return device.live && device.backend == Backend::OpenGL; }
+namespace {
+
+bool rasterizerThreads = false;  // told before the device is made: kept through its resets
 
 DeviceState InitialState() {
   DeviceState s{};
@@ -128,7 +44,15 @@ DeviceState InitialState() {
   return s;
 }
 
-// Every logged call carries whether sprites were waiting, for the missing-flush lint.
+unsigned GlTexture(TextureId id) {
+  Texture* t = device.textures.Get(id);
+  return t ? t->gl : 0;
+}
+
+}  // namespace
+
+bool UsesGl() { return device.live && device.backend == Backend::OpenGL; }
+
 record::Call Make(record::Op op) {
   record::Call c;
   c.op = op;
@@ -136,17 +60,6 @@ record::Call Make(record::Op op) {
   return c;
 }
 
-void LogState(record::State which, int value, int value2 = 0, int stage = 0) {
-  if (!record::On()) return;
-  record::Call c = Make(record::Op::SetState);
-  c.state = which;
-  c.value = value;
-  c.value2 = value2;
-  c.stage = stage;
-  record::Log(std::move(c));
-}
-
-// Releasing 0 is an ordinary no-op; releasing a dead id is what the stale-id lint looks for.
 void LogRelease(record::Op op, uint32_t id, bool wasLive) {
   if (!record::On()) return;
   record::Call c = Make(op);
@@ -155,18 +68,9 @@ void LogRelease(record::Op op, uint32_t id, bool wasLive) {
   record::Log(std::move(c));
 }
 
-bool ValidStage(int stage) { return stage == 0 || stage == 1; }
-
-unsigned GlTexture(TextureId id) {
-  Texture* t = device.textures.Get(id);
-  return t ? t->gl : 0;
-}
-
 gl::Bound Resolve() {
   return {{GlTexture(device.state.texture[0]), GlTexture(device.state.texture[1])}};
 }
-
-}  // namespace
 
 // ---- device -------------------------------------------------------------------------------------
 
@@ -310,311 +214,6 @@ bool IsTexture(TextureId id) { return device.textures.Get(id) != nullptr; }
 Size TextureSize(TextureId id) {
   Texture* t = device.textures.Get(id);
   return t ? Size{t->width, t->height} : Size{0, 0};
-}
-
-// ---- states -------------------------------------------------------------------------------------
-
-const DeviceState& GetState() { return device.state; }
-
-void SetCulling(Cull v) {
-  device.state.cull = v;
-  LogState(record::State::Culling, int(v));
-}
-void SetLighting(bool on) {
-  device.state.lighting = on;
-  LogState(record::State::Lighting, on);
-}
-void SetShading(Shade v) {
-  device.state.shade = v;
-  LogState(record::State::Shading, int(v));
-}
-void SetDepthTest(bool on) {
-  device.state.depthTest = on;
-  LogState(record::State::DepthTest, on);
-}
-void SetDepthWrite(bool on) {
-  device.state.depthWrite = on;
-  LogState(record::State::DepthWrite, on);
-}
-void SetAlphaTest(bool on) {
-  device.state.alphaTest = on;
-  LogState(record::State::AlphaTest, on);
-}
-void SetBlending(bool on) {
-  device.state.blend = on;
-  LogState(record::State::Blending, on);
-}
-void SetAmbient(uint32_t argb) {
-  device.state.ambient = argb;
-  LogState(record::State::Ambient, int(argb));
-}
-
-void SetNormalizeNormals(bool on) {
-  device.state.normalizeNormals = on;
-  LogState(record::State::NormalizeNormals, on);
-}
-
-void SetBlendFactors(Blend source, Blend destination) {
-  device.state.source = source;
-  device.state.destination = destination;
-  LogState(record::State::BlendFactors, int(source), int(destination));
-}
-
-void SetFilter(int stage, Filter f) {
-  if (!ValidStage(stage)) return;
-  device.state.filter[stage] = f;
-  LogState(record::State::Filter, int(f), 0, stage);
-}
-
-void SetAddressing(int stage, Address u, Address v) {
-  if (!ValidStage(stage)) return;
-  device.state.addressU[stage] = u;
-  device.state.addressV[stage] = v;
-  LogState(record::State::Addressing, int(u), int(v), stage);
-}
-
-void SetStage1Modulate(bool on) {
-  device.state.stage1Modulate = on;
-  LogState(record::State::Stage1Modulate, on);
-}
-
-void SetTexture(int stage, TextureId id) {
-  if (!ValidStage(stage)) return;
-  device.state.texture[stage] = id;
-  if (stage == 0) device.textureSetSinceFlush = true;
-  if (!record::On()) return;
-  record::Call c = Make(record::Op::SetTexture);
-  c.stage = stage;
-  c.id = id;
-  record::Log(std::move(c));
-}
-
-void SetTransform(Matrix which, const Mat4& m) {
-  switch (which) {
-    case Matrix::World: device.state.world = m; break;
-    case Matrix::View: device.state.view = m; break;
-    case Matrix::Projection: device.state.projection = m; break;
-  }
-  if (!record::On()) return;
-  record::Call c = Make(record::Op::SetTransform);
-  c.which = which;
-  c.matrix = m;
-  record::Log(std::move(c));
-}
-
-Mat4 GetTransform(Matrix which) {
-  switch (which) {
-    case Matrix::World: return device.state.world;
-    case Matrix::View: return device.state.view;
-    case Matrix::Projection: return device.state.projection;
-  }
-  return Identity();
-}
-
-void SetMaterial(const Material& m) {
-  device.state.material = m;
-  if (record::On()) record::Log(Make(record::Op::SetMaterial));
-}
-
-void SetLight(const DirectionalLight& l) {
-  device.state.light = l;
-  if (record::On()) record::Log(Make(record::Op::SetLight));
-}
-
-void EnableLight(bool on) {
-  device.state.lightEnabled = on;
-  if (!record::On()) return;
-  record::Call c = Make(record::Op::EnableLight);
-  c.value = on;
-  record::Log(std::move(c));
-}
-
-// ---- draws --------------------------------------------------------------------------------------
-
-namespace {
-
-bool BoundTexturesStale() {
-  return (device.state.texture[0] && !IsTexture(device.state.texture[0])) ||
-         (device.state.stage1Modulate && device.state.texture[1] &&
-          !IsTexture(device.state.texture[1]));
-}
-
-// What every direct draw records: the textures and the whole state it drew with.
-record::Call DrawRecord(record::Op op, int count) {
-  record::Call c = Make(op);
-  c.count = count;
-  c.id = device.state.texture[0];
-  c.id2 = device.state.texture[1];
-  c.device = device.state;
-  c.textureSetSinceFlush = device.textureSetSinceFlush;
-  c.staleId = BoundTexturesStale();
-  return c;
-}
-
-void LogDraw(record::Op op, int primitive, int count, const void* v, size_t vBytes, const void* idx,
-             size_t iBytes) {
-  if (!record::On()) return;
-  record::Call c = DrawRecord(op, count);
-  c.value = primitive;
-  const uint8_t* vb = static_cast<const uint8_t*>(v);
-  const uint8_t* ib = static_cast<const uint8_t*>(idx);
-  c.data.assign(vb, vb + vBytes);
-  if (ib) c.data.insert(c.data.end(), ib, ib + iBytes);
-  record::Log(std::move(c));
-}
-
-bool VertexCountFits(Primitive p, int n) {
-  return p == Primitive::TriangleStrip ? n >= 3 : (n > 0 && n % 3 == 0);
-}
-
-bool IndicesBelow(const uint16_t* indices, int count, int vertexCount) {
-  for (int i = 0; i < count; ++i)
-    if (indices[i] >= vertexCount) return false;
-  return true;
-}
-
-}  // namespace
-
-int DrawScreen(Primitive p, const ScreenVertex* v, int n) {
-  if (!device.live) return kFail;
-  if (!v || !VertexCountFits(p, n)) return kInvalidArg;
-  LogDraw(record::Op::DrawScreen, int(p), n, v, size_t(n) * sizeof *v, nullptr, 0);
-  if (UsesGl() && !BoundTexturesStale())
-    damage::Screen(device.state, Resolve(), p, false, v, n, nullptr, 0);
-  return kOk;
-}
-
-int DrawScreenIndexed(const ScreenVertex* v, int n, const uint16_t* indices, int triangles) {
-  if (!device.live) return kFail;
-  if (!v || !indices || n <= 0 || triangles <= 0 || !IndicesBelow(indices, triangles * 3, n))
-    return kInvalidArg;
-  LogDraw(record::Op::DrawScreenIndexed, int(Primitive::TriangleList), n, v, size_t(n) * sizeof *v,
-          indices, size_t(triangles) * 6);
-  if (UsesGl() && !BoundTexturesStale())
-    damage::Screen(device.state, Resolve(), Primitive::TriangleList, false, v, n, indices,
-                   triangles * 3);
-  return kOk;
-}
-
-int DrawScreen2(const ScreenVertex2* v, int n) {
-  if (!device.live) return kFail;
-  if (!v || !VertexCountFits(Primitive::TriangleList, n)) return kInvalidArg;
-  LogDraw(record::Op::DrawScreen2, int(Primitive::TriangleList), n, v, size_t(n) * sizeof *v,
-          nullptr, 0);
-  if (UsesGl() && !BoundTexturesStale())
-    damage::Screen(device.state, Resolve(), Primitive::TriangleList, true, v, n, nullptr, 0);
-  return kOk;
-}
-
-// ---- buffers ------------------------------------------------------------------------------------
-
-namespace {
-
-int AddBuffer(Table<Buffer>& table, size_t bytes, uint32_t* id) {
-  *id = 0;
-  int result = !device.live ? kFail : bytes == 0 ? kInvalidArg : kOk;
-  if (result == kOk) {
-    Buffer b;
-    b.cpu.assign(bytes, 0);
-    if (UsesGl()) b.gl = gl::CreateBuffer();
-    *id = table.Add(std::move(b));
-    if (!*id) result = kOutOfMemory;
-  }
-  if (record::On()) {
-    record::Call c = Make(record::Op::CreateBuffer);
-    c.id = *id;
-    c.count = int(bytes);
-    c.result = result;
-    record::Log(std::move(c));
-  }
-  return result;
-}
-
-int LockBuffer(Table<Buffer>& table, uint32_t id, void** data) {
-  *data = nullptr;
-  Buffer* b = table.Get(id);
-  int result = !b ? kInvalidArg : device.fail.bufferLock ? kFail : kOk;
-  if (result == kOk) {
-    b->locked = true;
-    *data = b->cpu.data();
-  }
-  if (record::On()) {
-    record::Call c = Make(record::Op::LockBuffer);
-    c.id = id;
-    c.result = result;
-    record::Log(std::move(c));
-  }
-  return result;
-}
-
-int UnlockBuffer(Table<Buffer>& table, uint32_t id, bool indices) {
-  Buffer* b = table.Get(id);
-  if (!b || !b->locked) return kInvalidArg;
-  b->locked = false;
-  b->stored = !UsesGl() || gl::UploadBuffer(b->gl, indices, b->cpu.data(), b->cpu.size());
-  if (record::On()) {
-    record::Call c = Make(record::Op::UnlockBuffer);
-    c.id = id;
-    record::Log(std::move(c));
-  }
-  return b->stored ? kOk : kOutOfMemory;
-}
-
-void ReleaseBuffer(Table<Buffer>& table, uint32_t id) {
-  Buffer b;
-  bool live = table.Remove(id, &b);
-  if (live) gl::DeleteBuffer(b.gl);
-  LogRelease(record::Op::ReleaseBuffer, id, live);
-}
-
-}  // namespace
-
-int CreateVertexBuffer(size_t bytes, VertexBufferId* id) {
-  return AddBuffer(device.vertexBuffers, bytes, id);
-}
-int CreateIndexBuffer(size_t bytes, IndexBufferId* id) {
-  return AddBuffer(device.indexBuffers, bytes, id);
-}
-int LockVertexBuffer(VertexBufferId id, void** data) {
-  return LockBuffer(device.vertexBuffers, id, data);
-}
-int LockIndexBuffer(IndexBufferId id, void** data) {
-  return LockBuffer(device.indexBuffers, id, data);
-}
-int UnlockVertexBuffer(VertexBufferId id) { return UnlockBuffer(device.vertexBuffers, id, false); }
-int UnlockIndexBuffer(IndexBufferId id) { return UnlockBuffer(device.indexBuffers, id, true); }
-void ReleaseVertexBuffer(VertexBufferId id) { ReleaseBuffer(device.vertexBuffers, id); }
-void ReleaseIndexBuffer(IndexBufferId id) { ReleaseBuffer(device.indexBuffers, id); }
-
-// The mesh's indices come from a file: they are checked against both the stated vertex count
-// and the buffer's real size before anything reaches the GPU.
-int DrawMesh(VertexBufferId vbId, IndexBufferId ibId, int vertexCount, int triangleCount) {
-  if (!device.live) return kFail;
-  Buffer* vb = device.vertexBuffers.Get(vbId);
-  Buffer* ib = device.indexBuffers.Get(ibId);
-  bool stale = !vb || !ib;
-  int result = kOk;
-  if (stale) {
-    result = kInvalidArg;
-  } else {
-    size_t indexCount = size_t(triangleCount) * 3;
-    int available = int(std::min<size_t>(vb->cpu.size() / sizeof(MeshVertex), size_t(vertexCount)));
-    const uint16_t* indices = reinterpret_cast<const uint16_t*>(ib->cpu.data());
-    if (vertexCount <= 0 || triangleCount <= 0 || indexCount * 2 > ib->cpu.size() ||
-        !IndicesBelow(indices, int(indexCount), available))
-      result = kInvalidArg;
-  }
-  if (record::On()) {
-    record::Call c = DrawRecord(record::Op::DrawMesh, vertexCount);
-    c.value2 = triangleCount;
-    c.staleId = c.staleId || stale;
-    c.result = result;
-    record::Log(std::move(c));
-  }
-  // A buffer whose storage could not be had draws nothing rather than from memory not there.
-  if (result == kOk && UsesGl() && !BoundTexturesStale() && vb->stored && ib->stored)
-    damage::Mesh(device.state, Resolve(), vb->gl, ib->gl, triangleCount * 3);
-  return result;
 }
 
 // ---- frame --------------------------------------------------------------------------------------

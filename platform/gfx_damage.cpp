@@ -8,135 +8,22 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gfx_damage_tracker.h"
 #include "platform/gfx_draw_key.h"
 #include "platform/gfx_hash.h"
 #include "platform/gfx_held.h"
 #include "platform/gfx_cached_start.h"
 
 namespace gfx::damage {
-namespace {
-
-using cache::Hash;
-using internal::SpriteVertex;
-
-constexpr int kSquare = 64;
-constexpr int kSquaresX = (kFrameWidth + kSquare - 1) / kSquare;
-constexpr int kSquaresY = (kFrameHeight + kSquare - 1) / kSquare;
-constexpr int kSquares = kSquaresX * kSquaresY;
-// Past this share of the frame changed, the whole pass: the scrolling layer copies the board
-// where the parts would shade it all.
-constexpr double kMostOfTheFrame = 0.85;
-// Past this share changed over a start that stays the same from frame to frame but is not cached
-// (a picture board played after its intro, whose whole frames all zoomed), the frame is drawn
-// whole: the cached start learns a picture from whole frames alone, and the parts blit it back
-// after.
-constexpr double kLearnTheStart = 0.5;
-// A pixel cleared costs the rasterizer a small part of one shaded.
-constexpr double kClearWeight = 0.1;
-// A steady start the cached start does not hold is drawn into it once when it covers half a
-// screen (as the cached start asks) and a quarter of a screen of it is drawn again in the changed
-// parts.
-constexpr double kWorthLearning = 0.5;
-constexpr Rect kWhole{0, 0, kFrameWidth, kFrameHeight};
-// A run of more quads than any screen draws is not copied: the frame goes straight on.
-constexpr int kMostQuads = 1 << 16;
-constexpr int kBlock = 8;  // texels a side of a texture's blocks, for where it has content
-
-// An upright quad's texels along the frame: texel u0 + (x - x0) * du at window x, likewise v.
-struct Texels {
-  bool upright = false;
-  float x0, y0, u0, v0, du, dv;
-  float x1, y1;  // the opposite corner
-};
-
-using Squares = std::bitset<kSquares>;
-
-// Where a texture has any texel with alpha above 0, and where all its texels are opaque, block by
-// block, as sums over the blocks above and to the left of each corner: whether a rectangle of
-// blocks has any, or is all opaque, is four look-ups.
-struct Content {
-  int width = 0, height = 0, blocksX = 0, blocksY = 0;
-  std::vector<uint32_t> sums, opaque;  // (blocksX + 1) x (blocksY + 1)
-
-  static uint32_t At(const std::vector<uint32_t>& t, int stride, int bx, int by) {
-    return t[size_t(by) * stride + bx];
-  }
-  uint32_t At(int bx, int by) const { return At(sums, blocksX + 1, bx, by); }
-  uint32_t In(const std::vector<uint32_t>& t, int bx0, int by0, int bx1, int by1) const {
-    const int w = blocksX + 1;
-    return At(t, w, bx1, by1) - At(t, w, bx0, by1) - At(t, w, bx1, by0) + At(t, w, bx0, by0);
-  }
-  // Texels u0..u1, v0..v1 (real numbers, any order clamped to the texture).
-  bool Any(float u0, float v0, float u1, float v1) const {
-    int bx0 = std::clamp(int(std::floor(u0 / kBlock)), 0, blocksX);
-    int by0 = std::clamp(int(std::floor(v0 / kBlock)), 0, blocksY);
-    int bx1 = std::clamp(int(std::floor(u1 / kBlock)) + 1, 0, blocksX);
-    int by1 = std::clamp(int(std::floor(v1 / kBlock)) + 1, 0, blocksY);
-    if (bx0 >= bx1 || by0 >= by1) return false;
-    return In(sums, bx0, by0, bx1, by1) > 0;
-  }
-  // Whether every texel u0..u1, v0..v1 is opaque; a range reaching out of the texture is not.
-  bool AllOpaque(float u0, float v0, float u1, float v1) const {
-    if (!(u0 >= 0 && v0 >= 0 && u1 <= float(width) && v1 <= float(height) && u0 <= u1 && v0 <= v1))
-      return false;
-    int bx0 = int(u0) / kBlock, by0 = int(v0) / kBlock;
-    int bx1 = std::min(int(std::floor(u1 / kBlock)) + 1, blocksX);
-    int by1 = std::min(int(std::floor(v1 / kBlock)) + 1, blocksY);
-    return In(opaque, bx0, by0, bx1, by1) == uint32_t((bx1 - bx0) * (by1 - by0));
-  }
-};
-
-// A draw of the frame, held back until the frame is resolved, its state as the game set it.
-struct TrackedDraw : cache::HeldDraw {
-  uint64_t hash = 0;
-  uint64_t whole = 0;  // the hash of everything it draws, its quads included
-  Rect box{};          // the pixels it can touch, inside the frame; empty for none
-  double area = 0;     // the pixels it shades, roughly
-  float depth = 1;
-  bool texelForPixel = false;
-  Size size{};
-  std::vector<Rect> quads;         // each sprite quad's box
-  std::vector<uint64_t> quadKeys;  // and its hash, the run's with its corners
-  std::vector<Texels> texels;      // and where its texels land, for a run that can be trimmed
-  // or can cover squares
-  bool covers = false;  // its opaque texels may cover squares whole (see Covers)
-  Squares touched;      // the squares whose pixels it may change
-};
-
-struct State {
-  bool enabled = true;
-  bool checking = false;  // tests: every frame drawn in parts is drawn whole after, and compared
-  int mismatches = 0;
-  std::vector<uint8_t> parts, whole;
-  std::unordered_map<unsigned, Content> content;  // where known
-  std::vector<TrackedDraw> held;
-  size_t count = 0;
-  bool inFrame = false;
-  bool resolved = false;  // the frame was resolved: the draws held so far are drawn
-  bool direct = false;    // this frame's draws go straight to the cached start
-  std::vector<uint64_t> prev = std::vector<uint64_t>(kSquares),
-                        cur = std::vector<uint64_t>(kSquares);
-  bool prevKnown = false;                     // prev holds the frame before's squares' keys
-  std::vector<uint64_t> prevDraws, curDraws;  // the frames' draws, each whole
-  // The draws whose picture the cached start's target holds, and how many pictures it had.
-  std::vector<uint64_t> start;
-  uint64_t startSaves = 0;
-  size_t from = 0;  // this frame's draws before it are the cached start's: they need no drawing
-  std::vector<uint8_t> dirty = std::vector<uint8_t>(kSquares);
-  // Each square's last draw that covers it whole, from which on its key and its redraw start.
-  std::vector<size_t> coveredFrom = std::vector<size_t>(kSquares);
-  uint64_t learnt = 0;  // the last steady start drawn into the cached start from nothing
-  size_t hidden = 0;    // the frame's draws before it show nowhere: it covers every square
-  std::vector<Rect> rects;
-  // Rectangles' scratch, kept for its capacity: the rectangles still open at the row above, and
-  // those open at this row.
-  std::vector<size_t> open, next;
-  Report report;
-};
 
 // Never destroyed, like the device's own state (gfx.cpp): a texture released from a static
 // destructor at exit, while the device still lives, reaches it.
 State& tracker = *new State;
+
+namespace {
+
+using cache::Hash;
+using internal::SpriteVertex;
 
 // The pixels a shape of window coordinates x0..x1, y0..y1 can touch, a pixel wider all round
 // (pixel i covers window coordinates i to i + 1), inside the frame.
@@ -152,8 +39,6 @@ Rect Box(float x0, float y0, float x1, float y1) {
   if (r.left >= r.right || r.top >= r.bottom) return {0, 0, 0, 0};
   return r;
 }
-
-bool Empty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
 
 Rect Union(const Rect& a, const Rect& b) {
   if (Empty(a)) return b;
@@ -197,59 +82,6 @@ Rect ScreenBox(const uint8_t* v, int count, int stride) {
     y0 = i ? std::min(y0, xy[1]) : xy[1], y1 = i ? std::max(y1, xy[1]) : xy[1];
   }
   return count > 0 ? Box(x0 + 0.5f, y0 + 0.5f, x1 + 0.5f, y1 + 0.5f) : Rect{0, 0, 0, 0};
-}
-
-// Alpha 0 under these blends leaves a pixel exactly as it was: a quad changes nothing where every
-// texel it can sample is clear (the clouds' wide strip over the menu's sky, mostly sky).
-bool Trims(const DeviceState& s) {
-  return s.blend && s.source == Blend::SourceAlpha &&
-         (s.destination == Blend::InverseSourceAlpha || s.destination == Blend::One);
-}
-
-// Under these states a quad's opaque texels replace the pixels under them whatever they held: no
-// blend, or the usual blend of a quad whose vertex colours are all opaque (its texels' alpha 255
-// and the colours' 255 make the source's share exactly one). Alpha testing could drop texels.
-bool Covers(const DeviceState& s) {
-  if (s.alphaTest || s.lighting || s.texture[1]) return false;
-  return !s.blend || (s.source == Blend::SourceAlpha && s.destination == Blend::InverseSourceAlpha);
-}
-
-bool Opaque(const SpriteVertex* q) {
-  for (int k = 0; k < 4; ++k)
-    if (q[k].argb >> 24 != 0xFF) return false;
-  return true;
-}
-
-// A quad drawn blended whose vertex colours are all clear changes no pixel.
-bool Invisible(const DeviceState& s, const SpriteVertex* q) {
-  if (!Trims(s)) return false;
-  for (int k = 0; k < 4; ++k)
-    if (q[k].argb >> 24) return false;
-  return true;
-}
-
-// A quad upright on the frame, its texels upright on it and inside the texture, under a 2D
-// transform: its texel at each window point is known without rounding past a texel.
-Texels Upright(const Mat4& wvp, const SpriteVertex* q, Size tex) {
-  Texels t{};
-  if (wvp.m[0][3] != 0 || wvp.m[1][3] != 0 || wvp.m[2][3] != 0 || wvp.m[3][3] != 1) return t;
-  using internal::ToWindow;
-  internal::Window a = ToWindow(wvp, q[0]), b = ToWindow(wvp, q[1]), c = ToWindow(wvp, q[2]),
-                   e = ToWindow(wvp, q[3]);
-  using internal::SamePlace;
-  if (!SamePlace(a.y, b.y) || !SamePlace(a.x, c.x) || !SamePlace(c.y, e.y) || !SamePlace(b.x, e.x))
-    return t;
-  if (q[1].v != q[0].v || q[2].u != q[0].u || q[3].u != q[1].u || q[3].v != q[2].v) return t;
-  float w = b.x - a.x, h = c.y - a.y;
-  float u0 = q[0].u * tex.width, u1 = q[1].u * tex.width;
-  float v0 = q[0].v * tex.height, v1 = q[2].v * tex.height;
-  auto inside = [](float x, float y, int n) {
-    return std::min(x, y) >= -0.01f && std::max(x, y) <= n + 0.01f;
-  };
-  if (std::fabs(w) < 0.5f || std::fabs(h) < 0.5f || !inside(u0, u1, tex.width) ||
-      !inside(v0, v1, tex.height))
-    return t;
-  return {true, a.x, a.y, u0, v0, (u1 - u0) / w, (v1 - v0) / h, b.x, c.y};
 }
 
 void StartFrame() {
@@ -311,169 +143,6 @@ void GoDirect() {
   tracker.count = 0;
   tracker.direct = true;
   tracker.prevKnown = false;
-}
-
-constexpr uint64_t kKeySeed = 0x5E1F5E1Full;
-
-// The pixels a screen draw sets whatever was under them, in window coordinates: an upright quad
-// (a strip of four), opaque at every corner, replacing the pixel where its texel is opaque
-// (unblended, or blended by the texel's alpha), sampling only opaque texels. Empty for any other.
-struct Cover {
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-Cover OpaqueCover(const TrackedDraw& h) {
-  const DeviceState& s = h.s;
-  if (h.kind != TrackedDraw::Screen || h.twoStage || s.stage1Modulate || h.hasIndices ||
-      h.prim != Primitive::TriangleStrip || h.count != 4)
-    return {};
-  if (s.blend && !(s.source == Blend::SourceAlpha && s.destination == Blend::InverseSourceAlpha))
-    return {};
-  ScreenVertex v[4];
-  std::memcpy(v, h.bytes.data(), sizeof v);
-  for (const ScreenVertex& p : v)
-    if (p.argb >> 24 != 0xFF || !(p.rhw > 0) || !std::isfinite(p.x) || !std::isfinite(p.y))
-      return {};
-  if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[2].x || v[1].x != v[3].x) return {};
-  if (h.b.texture[0]) {
-    auto content = tracker.content.find(h.b.texture[0]);
-    if (content == tracker.content.end()) return {};
-    const Content& c = content->second;
-    float u0 = v[0].u, u1 = v[0].u, v0 = v[0].v, v1 = v[0].v;
-    for (const ScreenVertex& p : v) {
-      u0 = std::min(u0, p.u), u1 = std::max(u1, p.u);
-      v0 = std::min(v0, p.v), v1 = std::max(v1, p.v);
-    }
-    // A filtered texel reaches a texel either side.
-    const float margin = 1.5f;
-    if (!c.AllOpaque(u0 * c.width - margin, v0 * c.height - margin, u1 * c.width + margin,
-                     v1 * c.height + margin))
-      return {};
-  }
-  return {std::min(v[0].x, v[1].x) + 0.5f, std::min(v[0].y, v[2].y) + 0.5f,
-          std::max(v[0].x, v[1].x) + 0.5f, std::max(v[0].y, v[2].y) + 0.5f};
-}
-
-// A quarter pixel to spare: no pixel centre lies on a cover's edge, where the rasterizer's tie rule
-// decides, nor past any rounding of its corners to the rasterizer's grid.
-constexpr float kInside = 0.25f;
-
-// The pixels of a square, inside the frame.
-Rect SquarePixels(int sx, int sy) {
-  return {sx * kSquare, sy * kSquare, std::min((sx + 1) * kSquare, kFrameWidth),
-          std::min((sy + 1) * kSquare, kFrameHeight)};
-}
-
-// Whether every pixel centre of the square lies well inside a cover.
-bool Inside(const Cover& c, const Rect& sq) {
-  return c.x0 <= sq.left + kInside && c.x1 >= sq.right - kInside && c.y0 <= sq.top + kInside &&
-         c.y1 >= sq.bottom - kInside;
-}
-
-// Each square's key: the ordered hashes of the draws that may change its pixels, from the last one
-// that covers it whole on (what was drawn under that shows nowhere). A sprite run counts quad by
-// quad: one item of a run moving changes only the squares it leaves and enters.
-void KeySquare(TrackedDraw& h, size_t index, int square, uint64_t hash, bool covers) {
-  uint64_t& key = tracker.cur[size_t(square)];
-  if (covers) {
-    key = kKeySeed;
-    tracker.coveredFrom[size_t(square)] = index;
-  }
-  Hash k;
-  k.Word(key);
-  k.Word(hash);
-  key = k.h;
-  h.touched.set(size_t(square));
-}
-
-void Key(TrackedDraw& h, size_t index, const Rect& box, uint64_t hash, const Cover& cover = {}) {
-  if (Empty(box)) return;
-  for (int sy = box.top / kSquare; sy <= (box.bottom - 1) / kSquare; ++sy)
-    for (int sx = box.left / kSquare; sx <= (box.right - 1) / kSquare; ++sx)
-      KeySquare(h, index, sy * kSquaresX + sx, hash, Inside(cover, SquarePixels(sx, sy)));
-}
-
-// Whether an upright quad, its vertex colours opaque under a covering state, lays opaque texels
-// on every pixel of the square: every pixel's centre well inside the quad, and every texel its
-// sampling can reach opaque.
-bool CoversSquare(const TrackedDraw& h, const Texels& t, const Content& c, const Rect& sq) {
-  if (!Inside(
-          {std::min(t.x0, t.x1), std::min(t.y0, t.y1), std::max(t.x0, t.x1), std::max(t.y0, t.y1)},
-          sq))
-    return false;
-  // The texels at the pixels' centres, half a pixel inside the square's edges: point sampling
-  // reads the texel each centre lies in, a linear filter the texels either side as well (a
-  // texel more to spare).
-  const bool point = h.texelForPixel || h.s.filter[0] == Filter::Point;
-  const float mu = point ? 0.5f * std::fabs(t.du) - 0.01f : -1.0f;
-  const float mv = point ? 0.5f * std::fabs(t.dv) - 0.01f : -1.0f;
-  float ua = t.u0 + (float(sq.left) - t.x0) * t.du, ub = t.u0 + (float(sq.right) - t.x0) * t.du;
-  float va = t.v0 + (float(sq.top) - t.y0) * t.dv, vb = t.v0 + (float(sq.bottom) - t.y0) * t.dv;
-  float u0 = std::min(ua, ub) + mu, u1 = std::max(ua, ub) - mu;
-  float v0 = std::min(va, vb) + mv, v1 = std::max(va, vb) - mv;
-  // Past the texture's edge a wrapped texture samples its other side; clamped and mirrored ones
-  // sample the edge texels, in the range already.
-  if (h.s.addressU[0] != Address::Wrap) u0 = std::max(u0, 0.0f), u1 = std::min(u1, float(c.width));
-  if (h.s.addressV[0] != Address::Wrap) v0 = std::max(v0, 0.0f), v1 = std::min(v1, float(c.height));
-  return c.AllOpaque(u0, v0, u1, v1);
-}
-
-// An upright quad's key goes only to the squares where it samples a texel that is not clear:
-// elsewhere it leaves the pixels as they were, wherever it lies. Where its opaque texels cover a
-// square whole under a covering state, the square's key starts from it.
-void KeyWhereDrawn(TrackedDraw& h, size_t index, size_t q, const Content& c) {
-  const Rect& box = h.quads[q];
-  const Texels& t = h.texels[q];
-  if (Empty(box)) return;
-  const bool trims = Trims(h.s);
-  const bool mayCover = h.covers && (!h.s.blend || Opaque(h.Quads() + q * 4));
-  // A pixel's centre samples up to a texel either side of its texel; a pixel more all round.
-  const float margin = 1.5f;
-  for (int sy = box.top / kSquare; sy <= (box.bottom - 1) / kSquare; ++sy) {
-    float y0 = float(std::max(sy * kSquare, box.top) - 1);
-    float y1 = float(std::min((sy + 1) * kSquare, box.bottom) + 1);
-    float va = t.v0 + (y0 - t.y0) * t.dv, vb = t.v0 + (y1 - t.y0) * t.dv;
-    float v0 = std::min(va, vb) - margin, v1 = std::max(va, vb) + margin;
-    for (int sx = box.left / kSquare; sx <= (box.right - 1) / kSquare; ++sx) {
-      float x0 = float(std::max(sx * kSquare, box.left) - 1);
-      float x1 = float(std::min((sx + 1) * kSquare, box.right) + 1);
-      float ua = t.u0 + (x0 - t.x0) * t.du, ub = t.u0 + (x1 - t.x0) * t.du;
-      float u0 = std::min(ua, ub) - margin, u1 = std::max(ua, ub) + margin;
-      if (trims && !c.Any(u0, v0, u1, v1)) continue;
-      bool covers = mayCover && CoversSquare(h, t, c, SquarePixels(sx, sy));
-      KeySquare(h, index, sy * kSquaresX + sx, h.quadKeys[q], covers);
-    }
-  }
-}
-
-void KeyDraw(size_t i) {
-  TrackedDraw& h = tracker.held[i];
-  h.touched.reset();
-  if (h.kind != TrackedDraw::Sprites) {
-    // A clear sets every pixel.
-    const Cover all{0, 0, float(kFrameWidth), float(kFrameHeight)};
-    Key(h, i, h.box, h.hash, h.kind == TrackedDraw::ClearColour ? all : OpaqueCover(h));
-    return;
-  }
-  auto content = h.texels.empty() ? tracker.content.end() : tracker.content.find(h.texture);
-  for (size_t q = 0; q < h.quads.size(); ++q)
-    if (Invisible(h.s, h.Quads() + q * 4))
-      continue;
-    else if (content != tracker.content.end() && h.texels[q].upright)
-      KeyWhereDrawn(h, i, q, content->second);
-    else
-      Key(h, i, h.quads[q], h.quadKeys[q]);
-}
-
-void Keys() {
-  std::fill(tracker.cur.begin(), tracker.cur.end(), kKeySeed);
-  std::fill(tracker.coveredFrom.begin(), tracker.coveredFrom.end(), 0);
-  tracker.hidden = 0;
-  for (size_t i = 0; i < tracker.count; ++i) {
-    KeyDraw(i);
-    if (std::all_of(tracker.coveredFrom.begin(), tracker.coveredFrom.end(),
-                    [&](size_t c) { return c == i; }))
-      tracker.hidden = i;
-  }
 }
 
 // Changed squares as rectangles: runs along each row, a run continuing the same run of the row

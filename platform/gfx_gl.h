@@ -1,6 +1,6 @@
-// The OpenGL half of the device, used only by the gfx front end (gfx.cpp). No GL type appears
-// here: GL objects are passed as plain unsigned names, and the front end resolves handles
-// before calling (a texture name of 0 means the 1x1 opaque white texture).
+// The OpenGL half of the device, used only by the gfx front end (gfx.cpp, gfx_draws.cpp). No GL
+// type appears here: GL objects are passed as plain unsigned names, and the front end resolves
+// handles before calling (a texture name of 0 means the 1x1 opaque white texture).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-// What the GL half's files share (gfx_gl.cpp, which draws, and gfx_present.cpp, which shows the
-// frame in the window): the one set of GL objects a device has and the helpers both call. Only
-// those two files include it.
+// What the GL half's files share (gfx_gl.cpp, which draws, gfx_gl_frame.cpp, which binds, clears
+// and copies the frame, and gfx_present.cpp, which shows it in the window): the one set of GL
+// objects a device has and the helpers they call. Only those three files include it.
 #pragma once
 #include <memory>
 #include <vector>
@@ -59,7 +59,8 @@ struct GlState {
 
 extern GlState glState;
 
-// Binds the frame for the draws that follow, with its depth buffer or without (gfx_gl.cpp).
+inline void Enable(GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); }
+// Binds the frame for the draws that follow, with its depth buffer or without (gfx_gl_frame.cpp).
 void UseFrame(bool depth);
 // A picture over the whole viewport through the quad program, unblended; flipped: rows inverted.
 void DrawQuad(unsigned texture, bool flip, Filter filter);
