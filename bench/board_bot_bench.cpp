@@ -1,9 +1,9 @@
 // The bot plays all 100 generated levels headlessly: CPU time for the lot and moves per second.
 #include <benchmark/benchmark.h>
 
+#include "base/folders.h"
 #include "interface/records.h"
 #include "platform/crt.h"
-#include "shell/folders.h"
 #include "tools/harness/board_bot.h"
 
 static void BM_BotPlaysAllLevels(benchmark::State& state) {

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "base/folders.h"
 #include "platform/crt.h"
-#include "shell/folders.h"
 #include "shell/game_data.h"
 
 namespace {

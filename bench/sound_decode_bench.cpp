@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "media/pack_file.h"
 #include "platform/audio.h"
 #include "platform/crt.h"
-#include "shell/folders.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "board/board_driver.h"
 
+#include "base/frame_input.h"
 #include "media/media_entries.h"
 #include "media/particles.h"
-#include "shell/frame_move.h"
 
 int CBoardDriver::Load(int level) {
   m_fClock = 0;

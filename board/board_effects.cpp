@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/frame_input.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "interface/tutorials.h"
@@ -15,7 +16,6 @@
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "scenes/back.h"
-#include "shell/frame_move.h"
 
 float RandomU(float a, float b) {
   float r = static_cast<float>(crt::Random());

@@ -1,7 +1,7 @@
 // The shell's mouse buttons, tooltip and pause menu as the board's input sees them.
+#include "base/frame_input.h"
 #include "board/board_effects.h"
 #include "interface/interface_manager.h"
-#include "shell/frame_move.h"
 #include "shell/input.h"
 
 bool BoardLeftPressed() { return g_nLeftButton == BTN_PRESSED; }

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "board/board_render.h"
+#include "base/device_state.h"
 #include "board/hud_layout.h"
 #include "interface/interface_manager.h"
 #include "media/particles.h"
 #include "media/sprite_draw.h"
 #include "platform/sprite.h"
-#include "shell/device_hooks.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <iterator>
 #include <vector>
 
+#include "base/device_state.h"
 #include "board/board_render.h"
 #include "media/sprite_draw.h"
 #include "platform/sprite.h"
-#include "shell/device_hooks.h"
 
 BoardQuadVertex g_BoardQuadVertices[kBoardQuadVertexLimit + 6];
 int g_nBoardQuadVertices = 0;

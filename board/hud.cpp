@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/device_state.h"
 #include "board/board_effects.h"
 #include "board/board_render.h"
 #include "board/hud_layout.h"
@@ -13,7 +14,6 @@
 #include "interface/records.h"
 #include "media/bitmap_font.h"
 #include "media/sprite_draw.h"
-#include "shell/device_hooks.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The level end's calls into sound, the mouse, the fonts and the interface.
 #include "board/level_end.h"
 
+#include "base/frame_input.h"
 #include "interface/interface_manager.h"
 #include "media/bitmap_font.h"
 #include "media/sound.h"
-#include "shell/frame_move.h"
 
 void EndSoundStop(int id) {
   if (g_pSoundManager && g_pSoundManager->IsPlaying(id)) g_pSoundManager->Stop(id);

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/log.h"
 #include "board/board_effects.h"
 #include "board/level.h"
 #include "board/rules.h"
 #include "interface/records.h"
 #include "media/pack_file.h"
 #include "platform/crt.h"
-#include "shell/log.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/device_state.h"
 #include "board/board_render.h"
 #include "interface/interface_manager.h"
 #include "media/bitmap_font.h"
@@ -10,7 +11,6 @@
 #include "media/sprite_draw.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
-#include "shell/device_hooks.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/device_state.h"
+#include "base/frame_input.h"
 #include "board/board_render.h"
 #include "interface/interface_manager.h"
 #include "media/bitmap_font.h"
 #include "media/particles.h"
 #include "media/sprite_draw.h"
 #include "media/string_table.h"
-#include "shell/device_hooks.h"
-#include "shell/frame_move.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // animation on its target, all in screen space.
 #include <cmath>
 
+#include "base/device_state.h"
+#include "base/frame_input.h"
 #include "board/board_render.h"
 #include "interface/interface_manager.h"
 #include "media/particles.h"
 #include "media/sprite_draw.h"
-#include "shell/device_hooks.h"
-#include "shell/frame_move.h"
 
 void RenderToolCursor(CLevel& l, float clock) {
   const int tool = l.m_nSelectedTool;

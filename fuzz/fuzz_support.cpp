@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "base/folders.h"
 #include "platform/crt.h"
 #include "platform/gfx.h"
 #include "platform/sprite.h"
 #include "shell/device_hooks.h"
-#include "shell/folders.h"
 
 namespace fuzz {
 namespace {

@@ -20,7 +20,7 @@
 #include "png_writer.h"
 #include "string_table_writer.h"
 
-#include "shell/folders.h"
+#include "base/folders.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;

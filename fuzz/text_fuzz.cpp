@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "base/folders.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/crt.h"
 #include "platform/os.h"
-#include "shell/folders.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // press moves the dialogue on.
 #include <algorithm>
 
+#include "base/frame_input.h"
 #include "interface/interface_internal.h"
 #include "platform/remake.h"
-#include "shell/frame_move.h"
 
 DialogueLineList g_DialogueLines;
 

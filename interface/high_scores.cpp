@@ -6,6 +6,9 @@
 #include <limits>
 #include <vector>
 
+#include "base/folders.h"
+#include "base/frame_input.h"
+#include "base/log.h"
 #include "interface/record_files.h"
 #include "interface/records.h"
 #include "interface/records_internal.h"
@@ -14,9 +17,6 @@
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "platform/remake.h"
-#include "shell/folders.h"
-#include "shell/frame_move.h"
-#include "shell/log.h"
 
 HighScoreEntry g_HighScores[HIGH_SCORE_ROWS];
 HighScoreEntry g_HighScoreView[HIGH_SCORE_ROWS];

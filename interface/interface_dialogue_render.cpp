@@ -4,12 +4,12 @@
 // stack moves up so it stays in view.
 #include <algorithm>
 
+#include "base/frame_input.h"
 #include "interface/interface_internal.h"
 #include "interface/interface_render.h"
 #include "media/bank_draw.h"
 #include "media/bitmap_font.h"
 #include "media/sprite_draw.h"
-#include "shell/frame_move.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "base/frame_input.h"
 #include "interface/interface_internal.h"
 #include "media/bitmap_font.h"
 #include "media/hit_tests.h"
 #include "media/sound.h"
-#include "shell/frame_move.h"
 #include "shell/transition.h"
 
 GuiEventHandler g_pGuiEventHandler = &OnGUIEvent;

@@ -1,7 +1,7 @@
 #include "interface/interface_manager.h"
 
+#include "base/log.h"
 #include "platform/remake.h"
-#include "shell/log.h"
 
 CInterfaceManager g_InterfaceManager;
 

@@ -3,10 +3,10 @@
 // automatic OK button of a text box.
 #include <algorithm>
 
+#include "base/log.h"
 #include "interface/interface_internal.h"
 #include "media/bitmap_font.h"
 #include "media/string_table.h"
-#include "shell/log.h"
 
 namespace {
 

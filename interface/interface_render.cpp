@@ -7,11 +7,11 @@
 
 #include <cmath>
 
+#include "base/device_state.h"
 #include "interface/interface_internal.h"
 #include "media/bank_draw.h"
 #include "media/bitmap_font.h"
 #include "media/sprite_draw.h"
-#include "shell/device_hooks.h"
 
 const uint32_t g_DialogueSpeakerColours[SPEAKER_COUNT] = {
     0xFFFFD1ED, 0xFFC9EAFF, 0xFFFAFFC9, 0xFFFAFFC9, 0xFFFAFFC9, 0xFFFAFFC9, 0xFFFAFFC9};

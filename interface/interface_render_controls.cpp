@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/device_state.h"
 #include "interface/high_scores.h"
 #include "interface/interface_internal.h"
 #include "interface/interface_render.h"
@@ -12,7 +13,6 @@
 #include "media/bitmap_font.h"
 #include "media/hit_tests.h"
 #include "media/sprite_draw.h"
-#include "shell/device_hooks.h"
 
 namespace {
 

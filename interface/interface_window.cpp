@@ -2,9 +2,9 @@
 // of the update, focus and look-ups.
 #include <cmath>
 
+#include "base/log.h"
 #include "interface/interface_internal.h"
 #include "media/hit_tests.h"
-#include "shell/log.h"
 
 CInterfaceControl::~CInterfaceControl() {
   delete[] m_pChars;

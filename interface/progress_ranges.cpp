@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/log.h"
 #include "interface/record_files.h"
 #include "interface/records_internal.h"
-#include "shell/log.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "base/log.h"
 #include "interface/save_notice.h"
-#include "shell/log.h"
 
 namespace {
 

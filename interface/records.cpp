@@ -7,12 +7,12 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "interface/record_files.h"
 #include "interface/records_internal.h"
 #include "interface/save_notice.h"
 #include "platform/os.h"
-#include "shell/folders.h"
-#include "shell/log.h"
 
 int32_t g_Progress[PROGRESS_SIZE];
 

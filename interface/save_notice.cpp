@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "interface/interface_manager.h"
 #include "interface/record_files.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "platform/os.h"
-#include "shell/folders.h"
-#include "shell/log.h"
 
 namespace {
 

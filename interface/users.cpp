@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "interface/record_files.h"
 #include "interface/records.h"
 #include "interface/records_internal.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "platform/os.h"
-#include "shell/folders.h"
-#include "shell/log.h"
 
 std::vector<UserRecord> g_Users;
 int g_nCurrentUser = -1;

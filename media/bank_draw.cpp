@@ -1,9 +1,9 @@
 #include "media/bank_draw.h"
 
+#include "base/device_state.h"
 #include "media/sprite_anim.h"
 #include "media/sprite_draw.h"
 #include "platform/sprite.h"
-#include "shell/device_hooks.h"
 
 void FlushSprites() {
   if (g_pSprite) gfx::Flush(g_pSprite);

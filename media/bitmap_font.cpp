@@ -8,9 +8,9 @@
 #include "media/spr_reader.h"
 #include "media/sprite_draw.h"
 #include "platform/remake.h"
-#include "shell/device_hooks.h"
+#include "base/device_state.h"
 #include "media/string_table.h"
-#include "shell/log.h"
+#include "base/log.h"
 
 CBitmapFont g_Fonts[3];
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/frame_move.h"
+#include "base/frame_input.h"
 
 bool IsPointInRect(int x, int y, int left, int top, int width, int height) {
   // Widened so that a far edge near INT_MAX cannot overflow.

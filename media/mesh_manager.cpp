@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/log.h"
 #include "media/pack_file.h"
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "platform/remake.h"
-#include "shell/log.h"
 
 CMeshManager g_MeshManager;
 

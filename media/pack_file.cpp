@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "platform/os.h"
 #include "platform/remake.h"
-#include "shell/folders.h"
-#include "shell/log.h"
 
 CPackFile g_PackFile;
 

@@ -1,8 +1,8 @@
 // The manager's 30 ribbon-trail slots: handing them out, feeding and ageing them, and drawing
 // them as one additive triangle list per trail.
+#include "base/device_state.h"
 #include "media/particles.h"
 #include "platform/sprite.h"
-#include "shell/device_hooks.h"
 
 int CParticleManager::StartTrail(int nColumn, float fRate, float fFade) {
   for (int i = 0; i < TRAIL_SLOTS; ++i) {

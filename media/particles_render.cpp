@@ -1,10 +1,10 @@
 // Drawing the particles of a layer mask through the frame's sprite batch. An additive pass
 // flushes what was queued under normal blending before switching, and flushes its own sprites
 // before switching back, so the blend applies to exactly the particles of the pass.
+#include "base/device_state.h"
 #include "media/bitmap_font.h"
 #include "media/particles.h"
 #include "platform/sprite.h"
-#include "shell/device_hooks.h"
 
 namespace {
 

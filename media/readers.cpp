@@ -1,7 +1,7 @@
 #include "media/readers.h"
 
+#include "base/log.h"
 #include "platform/os.h"
-#include "shell/log.h"
 
 namespace {
 

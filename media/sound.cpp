@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "base/log.h"
 #include "media/pack_file.h"
 #include "platform/os.h"
-#include "shell/log.h"
 
 CSoundManager* g_pSoundManager = nullptr;
 bool g_bSoundEnabled = false;

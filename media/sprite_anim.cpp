@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "base/device_state.h"
 #include "media/sprite_draw.h"
 #include "platform/remake.h"
-#include "shell/device_hooks.h"
 
 CSpriteAnim g_ScratchAnim;
 

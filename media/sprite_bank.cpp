@@ -2,9 +2,9 @@
 // device hooks.
 #include "media/sprite_bank.h"
 
+#include "base/log.h"
 #include "media/pack_file.h"
 #include "media/spr_reader.h"
-#include "shell/log.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/device_state.h"
 #include "platform/sprite.h"
-#include "shell/device_hooks.h"
 
 void DrawSprite(gfx::TextureId texture, const ::Rect& source, float x, float y, uint32_t argb) {
   if (!g_pSprite) return;

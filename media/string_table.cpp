@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "platform/crt.h"
 #include "platform/os.h"
-#include "shell/folders.h"
-#include "shell/log.h"
 
 CStringTable* g_pStrings = nullptr;
 

@@ -3,9 +3,9 @@
 #include <new>
 #include <span>
 
+#include "base/log.h"
 #include "media/pack_file.h"
 #include "platform/remake.h"
-#include "shell/log.h"
 
 CTextureManager g_TextureManager;
 

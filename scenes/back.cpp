@@ -6,7 +6,7 @@
 #include "board/level.h"
 #include "media/pack_file.h"
 #include "media/sprite_draw.h"
-#include "shell/log.h"
+#include "base/log.h"
 
 CBack g_Back;
 

@@ -1,6 +1,9 @@
 // The comics: the set-up of the intro or the ending, the slide script on the slide clock, the
 // skip click, the end (the intro-seen flag is saved before the flip), and the old-film look over
 // the slides with the captions.
+#include "base/device_state.h"
+#include "base/frame_input.h"
+#include "base/log.h"
 #include "interface/progress.h"
 #include "interface/records.h"
 #include "media/bank_draw.h"
@@ -11,9 +14,6 @@
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "scenes/back.h"
-#include "shell/device_hooks.h"
-#include "shell/frame_move.h"
-#include "shell/log.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 

@@ -2,6 +2,7 @@
 // and the player banner. The windows it opens belong to the interface manager; this decides when.
 #include <cmath>
 
+#include "base/frame_input.h"
 #include "interface/high_scores.h"
 #include "interface/interface_manager.h"
 #include "interface/progress.h"
@@ -13,7 +14,6 @@
 #include "platform/crt.h"
 #include "scenes/back.h"
 #include "scenes/back_menu.h"
-#include "shell/frame_move.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 

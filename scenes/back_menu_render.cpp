@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/device_state.h"
 #include "interface/interface_manager.h"
 #include "media/bank_draw.h"
 #include "media/bitmap_font.h"
@@ -12,7 +13,6 @@
 #include "media/string_table.h"
 #include "scenes/back.h"
 #include "scenes/back_menu.h"
-#include "shell/device_hooks.h"
 #include "shell/transition.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "platform/crt.h"
 #include "scenes/back.h"
 #include "scenes/back_pictureboard.h"
-#include "shell/frame_move.h"
-#include "shell/log.h"
+#include "base/frame_input.h"
+#include "base/log.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 

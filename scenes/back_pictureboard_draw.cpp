@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/frame_input.h"
 #include "board/level.h"
 #include "interface/interface_manager.h"
 #include "media/bank_draw.h"
@@ -14,7 +15,6 @@
 #include "platform/crt.h"
 #include "scenes/back.h"
 #include "scenes/back_pictureboard.h"
-#include "shell/frame_move.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The publisher pictures: names from "Publishers/publishers.dat" beside the executable, each shown
 // 0.5 s fading in, 2 s held (a key or a button cuts the hold) and 0.5 s fading out, then the logo;
 // a picture that cannot be loaded ends them early.
+#include "base/folders.h"
+#include "base/frame_input.h"
+#include "base/log.h"
 #include "media/pack_file.h"
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "scenes/back.h"
-#include "shell/folders.h"
-#include "shell/frame_move.h"
-#include "shell/log.h"
 #include "shell/screens.h"
 
 namespace {

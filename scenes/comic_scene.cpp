@@ -1,8 +1,8 @@
 #include "scenes/comic_scene.h"
 
+#include "base/device_state.h"
 #include "media/bank_draw.h"
 #include "media/sprite_draw.h"
-#include "shell/device_hooks.h"
 
 namespace {
 

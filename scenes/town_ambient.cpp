@@ -2,12 +2,12 @@
 // hints about the next building to buy.
 #include <cmath>
 
+#include "base/frame_input.h"
 #include "interface/records.h"
 #include "media/particles.h"
 #include "platform/crt.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
-#include "shell/frame_move.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/frame_input.h"
 #include "interface/records.h"
 #include "media/hit_tests.h"
 #include "media/media_entries.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
-#include "shell/frame_move.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 

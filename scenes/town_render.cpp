@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/device_state.h"
+#include "base/frame_input.h"
 #include "interface/economy.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
@@ -15,8 +17,6 @@
 #include "platform/crt.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
-#include "shell/device_hooks.h"
-#include "shell/frame_move.h"
 
 namespace {
 

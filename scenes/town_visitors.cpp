@@ -2,6 +2,7 @@
 // visitor's repeatable looks, the stand-and-walk cycle and the drawing of one visitor.
 #include <cmath>
 
+#include "base/device_state.h"
 #include "media/hit_tests.h"
 #include "media/particles.h"
 #include "media/sprite_draw.h"
@@ -9,7 +10,6 @@
 #include "platform/remake.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
-#include "shell/device_hooks.h"
 
 CWalkZone g_WalkZones[WALK_ZONE_COUNT];
 

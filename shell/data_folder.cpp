@@ -1,11 +1,11 @@
 #include "shell/data_folder.h"
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "interface/record_files.h"
 #include "interface/save_notice.h"
 #include "platform/crt.h"
 #include "platform/os.h"
-#include "shell/folders.h"
-#include "shell/log.h"
 #include "shell/winmain.h"
 
 namespace {

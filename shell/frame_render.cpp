@@ -2,6 +2,7 @@
 // batch, the screen, the windows, the transition's overlay, the software cursor, the carried
 // item, end. So the cursor and the carried item lie above the overlay, and the windows above the
 // screen but below the overlay.
+#include "base/log.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "platform/gfx.h"
@@ -11,7 +12,6 @@
 #include "shell/device_hooks.h"
 #include "shell/frame_move.h"
 #include "shell/input.h"
-#include "shell/log.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 

@@ -4,6 +4,8 @@
 #include <set>
 #include <span>
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "board/level_file.h"
 #include "media/bitmap_font.h"
 #include "media/media_entries.h"
@@ -14,8 +16,6 @@
 #include "platform/crt.h"
 #include "platform/image.h"
 #include "platform/os.h"
-#include "shell/folders.h"
-#include "shell/log.h"
 
 namespace {
 

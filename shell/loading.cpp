@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/folders.h"
 #include "board/level.h"
 #include "interface/high_scores.h"
 #include "interface/interface_manager.h"
@@ -14,7 +15,6 @@
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "scenes/back.h"
-#include "shell/folders.h"
 #include "shell/input.h"
 #include "shell/screens.h"
 #include "shell/transition.h"

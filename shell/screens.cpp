@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "board/level.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
@@ -14,10 +16,8 @@
 #include "scenes/back.h"
 #include "scenes/town.h"
 #include "shell/credits.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "shell/loading.h"
-#include "shell/log.h"
 #include "shell/transition.h"
 
 int g_nScreen = SCREEN_PUBLISHERS;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/log.h"
 #include "interface/interface_manager.h"
 #include "media/media_entries.h"
 #include "media/mesh_manager.h"
 #include "media/texture_manager.h"
 #include "platform/sprite.h"
 #include "shell/device_hooks.h"
-#include "shell/log.h"
 #include "shell/screens.h"
 
 ScreenTransition g_Transition;

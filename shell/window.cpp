@@ -1,12 +1,12 @@
 #include "shell/window.h"
 
+#include "base/log.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "interface/window_catalogue.h"
 #include "platform/app.h"
 #include "platform/gfx.h"
 #include "platform/os.h"
-#include "shell/log.h"
 
 int g_nWorkAreaWidth = 0, g_nWorkAreaHeight = 0;
 

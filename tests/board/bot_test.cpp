@@ -3,7 +3,7 @@
 #include "tools/harness/board_bot.h"
 #include "interface/records.h"
 #include "platform/crt.h"
-#include "shell/folders.h"
+#include "base/folders.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "board/board_effects.h"
 #include "board/level.h"
 #include "interface/interface_manager.h"
@@ -16,7 +17,6 @@
 #include "platform/record.h"
 #include "platform/sprite.h"
 #include "shell/device_hooks.h"
-#include "shell/folders.h"
 
 namespace {
 

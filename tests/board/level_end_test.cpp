@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "board/board_effects.h"
 #include "interface/high_scores.h"
 #include "interface/records.h"
@@ -16,7 +17,6 @@
 #include "media/particles.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "shell/screens.h"
 #include "shell/transition.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "board/board_driver.h"
 #include "interface/records.h"
 #include "level_fixtures.h"
 #include "platform/crt.h"
-#include "shell/log.h"
 
 namespace {
 

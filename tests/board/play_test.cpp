@@ -5,7 +5,7 @@
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "platform/crt.h"
-#include "shell/folders.h"
+#include "base/folders.h"
 #include "shell/frame_move.h"
 #include "level_fixtures.h"
 

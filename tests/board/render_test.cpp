@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "board/board_render.h"
 #include "board/hud_layout.h"
 #include "level_fixtures.h"
@@ -18,7 +19,6 @@
 #include "platform/record.h"
 #include "platform/sprite.h"
 #include "shell/device_hooks.h"
-#include "shell/folders.h"
 #include "tests/support/game_device.h"
 #include "tools/content/level_gen.h"
 

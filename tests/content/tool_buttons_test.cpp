@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "board/level.h"
 #include "drawn_hud.h"
 #include "interface/interface_manager.h"
@@ -17,7 +18,6 @@
 #include "platform/record.h"
 #include "platform/sprite.h"
 #include "shell/device_hooks.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "tests/board/level_fixtures.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "interface/record_files.h"
 #include "platform/crt.h"
 #include "platform/os.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "shell/screens.h"
 #include "tests/platform/temp_folder.h"

@@ -12,7 +12,7 @@
 #include "interface/progress.h"
 #include "interface/records.h"
 #include "platform/crt.h"
-#include "shell/folders.h"
+#include "base/folders.h"
 #include "platform/app.h"
 #include "shell/screens.h"
 #include "tests/platform/temp_folder.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "interface/interface_manager.h"
 #include "interface/tutorials.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
-#include "shell/folders.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/log.h"
 #include "interface/records.h"
 #include "media/bitmap_font.h"
 #include "media/string_table.h"
@@ -19,7 +20,6 @@
 #include "platform/record.h"
 #include "shell/device_hooks.h"
 #include "shell/frame_move.h"
-#include "shell/log.h"
 #include "tests/support/game_folders.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../support/game_folders.h"
+#include "base/log.h"
 #include "interface/interface_manager.h"
-#include "shell/log.h"
 
 TEST(InterfaceBanks, AMissingArchiveIsNegativeAndLogged) {
   TempGameFolder folder;  // Resources/ holds no media.sfp

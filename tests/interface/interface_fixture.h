@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "interface/interface_internal.h"
 #include "interface/interface_manager.h"
 #include "media/bitmap_font.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "platform/gfx.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
-#include "shell/log.h"
 #include "shell/transition.h"
 
 struct GuiEvent {

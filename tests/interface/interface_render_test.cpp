@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "interface/interface_internal.h"
 #include "interface/interface_manager.h"
 #include "interface/interface_render.h"
@@ -18,7 +19,6 @@
 #include "platform/crt.h"
 #include "platform/sprite.h"
 #include "shell/device_hooks.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "tests/support/game_device.h"
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "interface/high_scores.h"
 #include "interface/records.h"
 #include "platform/crt.h"
 #include "platform/os.h"
-#include "shell/log.h"
 #include "shell/winmain.h"
 #include "tests/support/game_folders.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "interface/records.h"
 #include "interface/save_notice.h"
-#include "shell/log.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/game_folders.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
-#include "shell/log.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/game_folders.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/folders.h"
 #include "media/bitmap_font.h"
 #include "media/string_table.h"
 #include "platform/app.h"
@@ -10,7 +11,6 @@
 #include "platform/image.h"
 #include "platform/sprite.h"
 #include "shell/device_hooks.h"
-#include "shell/folders.h"
 #include "tests/media/media_fixture.h"
 
 namespace {

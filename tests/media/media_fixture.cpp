@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "media/sprite_bank.h"
 #include "platform/crt.h"
 #include "platform/sprite.h"
 #include "shell/device_hooks.h"
-#include "shell/folders.h"
-#include "shell/log.h"
 
 void InstallMediaArchive(const std::vector<MediaEntry>& entries) {
   const std::filesystem::path root =

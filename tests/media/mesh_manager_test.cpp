@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "media/mesh_manager.h"
 #include "platform/crt.h"
 #include "platform/os.h"
-#include "shell/folders.h"
-#include "shell/log.h"
 #include "tests/support/game_folders.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "platform/os.h"
-#include "shell/folders.h"
 #include "tests/support/game_folders.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/folders.h"
 #include "media/particles.h"
 #include "platform/app.h"
 #include "platform/crt.h"
 #include "platform/record.h"
 #include "platform/sprite.h"
 #include "shell/device_hooks.h"
-#include "shell/folders.h"
 #include "tests/media/media_fixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "media/spr_reader.h"
 #include "platform/os.h"
-#include "shell/log.h"
 #include "tests/support/failing_read.h"
 #include "tests/support/game_folders.h"
 

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "archive_writer.h"
+#include "base/folders.h"
+#include "base/log.h"
 #include "media/sound.h"
 #include "ogg_writer.h"
 #include "platform/crt.h"
-#include "shell/folders.h"
-#include "shell/log.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "media/sprite_bank.h"
 #include "media/spr_reader.h"
 #include "platform/crt.h"
-#include "shell/folders.h"
+#include "base/folders.h"
 #include "tests/media/media_fixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "platform/os.h"
-#include "shell/folders.h"
-#include "shell/log.h"
 #include "tests/support/game_folders.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "base/log.h"
 #include "media/texture_manager.h"
 #include "platform/image.h"
-#include "shell/log.h"
 #include "tests/support/game_folders.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "interface/records.h"
 #include "platform/crt.h"
 #include "scenes/back.h"
-#include "shell/folders.h"
+#include "base/folders.h"
 #include "shell/frame_move.h"
 #include "shell/screens.h"
 #include "shell/transition.h"

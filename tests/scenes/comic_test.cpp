@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/folders.h"
 #include "interface/interface_manager.h"
 #include "interface/progress.h"
 #include "interface/records.h"
 #include "interface/window_catalogue.h"
 #include "platform/crt.h"
 #include "scenes/back.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "shell/screens.h"
 #include "shell/transition.h"

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
+#include "base/folders.h"
 #include "interface/interface_manager.h"
 #include "interface/progress.h"
 #include "interface/records.h"
 #include "interface/window_catalogue.h"
 #include "platform/crt.h"
 #include "scenes/back.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "shell/screens.h"
 #include "tests/scenes/scene_run.h"

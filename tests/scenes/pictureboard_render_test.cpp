@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "board/level.h"
 #include "interface/interface_manager.h"
 #include "platform/crt.h"
@@ -15,7 +16,6 @@
 #include "platform/sprite.h"
 #include "scenes/back.h"
 #include "shell/device_hooks.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "tests/support/game_device.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "board/level.h"
 #include "interface/high_scores.h"
 #include "interface/interface_manager.h"
@@ -18,7 +19,6 @@
 #include "platform/crt.h"
 #include "scenes/back.h"
 #include "scenes/back_pictureboard.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "shell/screens.h"
 #include "shell/transition.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "interface/records.h"
 #include "platform/crt.h"
 #include "platform/sprite.h"
 #include "scenes/town.h"
 #include "shell/device_hooks.h"
-#include "shell/folders.h"
 #include "tests/support/game_device.h"
 
 namespace {

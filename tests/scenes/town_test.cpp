@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "board/board_driver.h"
 #include "interface/records.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "scenes/town.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "shell/screens.h"
 #include "shell/transition.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "platform/crt.h"
@@ -12,7 +13,6 @@
 #include "scenes/back.h"
 #include "shell/cursor.h"
 #include "shell/device_hooks.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "shell/input.h"
 #include "shell/screens.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "interface/interface_manager.h"
 #include "interface/progress.h"
 #include "interface/record_files.h"
@@ -24,7 +25,6 @@
 #include "platform/app.h"
 #include "platform/crt.h"
 #include "platform/os.h"
-#include "shell/folders.h"
 #include "shell/screens.h"
 #include "tests/shell/run_game.h"
 #include "tests/support/file_size_limit.h"

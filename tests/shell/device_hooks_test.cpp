@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/log.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "media/texture_manager.h"
@@ -10,7 +11,6 @@
 #include "scenes/back.h"
 #include "shell/device_hooks.h"
 #include "shell/input.h"
-#include "shell/log.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "interface/high_scores.h"
 #include "interface/records.h"
 #include "media/bitmap_font.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "scenes/back.h"
-#include "shell/folders.h"
 #include "shell/loading.h"
 #include "shell/screens.h"
 #include "shell/transition.h"

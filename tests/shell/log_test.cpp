@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "platform/os.h"
-#include "shell/folders.h"
-#include "shell/log.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/shell/run_game.h"
 #include "tests/support/file_size_limit.h"

@@ -7,7 +7,7 @@
 #include "interface/records.h"
 #include "scenes/back.h"
 #include "platform/crt.h"
-#include "shell/folders.h"
+#include "base/folders.h"
 #include "shell/frame_move.h"
 #include "shell/screens.h"
 #include "shell/transition.h"

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
+#include "base/log.h"
 #include "interface/interface_manager.h"
 #include "media/mesh_manager.h"
 #include "platform/app.h"
@@ -16,9 +18,7 @@
 #include "platform/gfx.h"
 #include "platform/sprite.h"
 #include "shell/device_hooks.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
-#include "shell/log.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 #include "tests/shell/run_game.h"

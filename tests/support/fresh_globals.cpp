@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "base/folders.h"
 #include "board/board_render.h"
 #include "board/level.h"
 #include "interface/high_scores.h"
@@ -42,7 +43,6 @@
 #include "shell/credits.h"
 #include "shell/cursor.h"
 #include "shell/device_hooks.h"
-#include "shell/folders.h"
 #include "shell/frame_move.h"
 #include "shell/input.h"
 #include "shell/loading.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "platform/crt.h"
-#include "shell/folders.h"
 
 class TempGameFolder {
  public:

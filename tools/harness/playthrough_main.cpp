@@ -43,9 +43,9 @@
 #include <string>
 #include <vector>
 
+#include "base/folders.h"
 #include "platform/crt.h"
 #include "platform/os.h"
-#include "shell/folders.h"
 #include "shell/screens.h"
 #include "shell/window.h"
 #include "tools/harness/harness.h"

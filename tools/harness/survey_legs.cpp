@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "base/folders.h"
 #include "interface/progress.h"
 #include "interface/records.h"
 #include "platform/crt.h"
-#include "shell/folders.h"
 
 namespace harness {
 

@@ -1,4 +1,4 @@
-#include "shell/folders.h"
+#include "base/folders.h"
 
 // Filled by WinMain from the os service before anything reads or writes a file.
 std::u16string g_szAppPath;

@@ -1,7 +1,7 @@
-#include "shell/log.h"
+#include "base/log.h"
 
+#include "base/folders.h"
 #include "platform/os.h"
-#include "shell/folders.h"
 
 namespace {
 
