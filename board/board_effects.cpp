@@ -15,7 +15,6 @@
 #include "media/sound.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
-#include "scenes/back.h"
 
 float RandomU(float a, float b) {
   float r = static_cast<float>(crt::Random());
@@ -165,14 +164,4 @@ int BoardGaugeHeight() {
   CSpriteAnim gauge;
   gauge.Set(2, 0, 0);
   return gauge.GetHitBox(g_InterfaceManager.m_IngameSprites).h;
-}
-
-// ---- backdrop ----
-
-void BoardSetBackdropZoom(float zoom, float panX, float panY) { g_Back.SetZoom(zoom, panX, panY); }
-
-// The board moves the level backdrop against its shake by writing the pan directly.
-void BoardSetBackdropPan(float panX, float panY) {
-  g_Back.m_fPanX = panX;
-  g_Back.m_fPanY = panY;
 }

@@ -81,5 +81,7 @@ void BoardOpenPauseMenu();
 int BoardGaugeHeight();
 
 // ---- backdrop ----
+// Defined with the backdrop (scenes/back_backdrop.cpp): the board's calls up to the screen under
+// it.
 void BoardSetBackdropZoom(float zoom, float panX, float panY);
 void BoardSetBackdropPan(float panX, float panY);

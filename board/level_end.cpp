@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/screen_calls.h"
 #include "board/board_effects.h"
 #include "board/level.h"
 #include "board/level_end.h"
 #include "interface/records.h"
 #include "interface/saturating.h"
 #include "platform/crt.h"
-#include "shell/screens.h"
-#include "shell/transition.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/screen_calls.h"
 #include "board/board_effects.h"
 #include "board/level.h"
 #include "board/level_end.h"
@@ -13,8 +14,6 @@
 #include "interface/records.h"
 #include "interface/saturating.h"
 #include "platform/crt.h"
-#include "shell/screens.h"
-#include "shell/transition.h"
 
 namespace {
 

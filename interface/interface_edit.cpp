@@ -11,9 +11,9 @@
 #include <locale>
 #include <vector>
 
+#include "base/screen_calls.h"
 #include "interface/interface_internal.h"
 #include "media/string_table.h"
-#include "shell/transition.h"
 
 namespace {
 

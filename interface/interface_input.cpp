@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "base/frame_input.h"
+#include "base/screen_calls.h"
 #include "interface/interface_internal.h"
 #include "media/bitmap_font.h"
 #include "media/hit_tests.h"
 #include "media/sound.h"
-#include "shell/transition.h"
 
 GuiEventHandler g_pGuiEventHandler = &OnGUIEvent;
 bool g_bDragging = false;

@@ -5,12 +5,9 @@
 
 #include <array>
 
-#include "board/board_types.h"
-#include "board/level.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "media/sound.h"
-#include "scenes/back.h"
 
 int g_nQueuedTutorial = -1;
 float g_fQueuedTutorialDelay = 0.0f;
@@ -73,30 +70,6 @@ constexpr auto kDescs = [] {
 
 bool Seen(int nId) { return g_Progress[nId] != 0; }
 
-void Aim(CInterfaceControl& arrow, int x, int y, int nEndX, int nEndY) {
-  arrow.m_nX = x;
-  arrow.m_nY = y;
-  arrow.m_nW = nEndX;
-  arrow.m_nH = nEndY;
-}
-
-// The arrow of 52 bobs 40 to 60 pixels below the top of the charged tool's button, at its centre
-// line; that of 59 over the complete column's slot.
-void AimOpenedTutorial(const CInterfaceWindow& window, int nId) {
-  CInterfaceControl* pArrow = nullptr;
-  for (CInterfaceControl* pControl : window.m_Controls)
-    if (!pArrow && pControl->m_nId == TUTORIAL_ARROW_ID) pArrow = pControl;
-  if (!pArrow) return;
-  if (nId == TUTORIAL_TOOL_READY) {
-    const Offset& tool =
-        g_ToolIconPositions[FirstChargedTool(g_Level.m_fChargeAcc, g_ToolChargeThresholds)];
-    Aim(*pArrow, tool.dx + 20, tool.dy + 40, tool.dx + 20, tool.dy + 60);
-  } else if (nId == TUTORIAL_COLUMN_READY) {
-    const int x = 44 + 86 * FirstCompleteColumn(g_Back.m_nColumnMask);
-    Aim(*pArrow, x, pArrow->m_nY, x, pArrow->m_nH);
-  }
-}
-
 }  // namespace
 
 const std::array<std::array<int, TUTORIAL_DESC_SIZE>, TUTORIAL_COUNT> g_TutorialDescs = kDescs;
@@ -129,13 +102,12 @@ CInterfaceWindow* ShowTutorial(int nId, bool bForce, bool bModal) {
   // nothing seen.
   if (nId - kFirst >= TUTORIAL_COUNT) return nullptr;
   g_InterfaceManager.HideTooltip();
-  g_Level.ClearSelection(true);  // a half-made swap is dropped
   g_Progress[nId] = 1;
   CInterfaceWindow* pWindow = g_InterfaceManager.CreateWindow(
       g_TutorialDescs[nId - kFirst].data(), TUTORIAL_DESC_SIZE, bModal, true, true, true, false,
       5.0f, false, false, 0.0f, -300.0f);
   if (g_pSoundManager) g_pSoundManager->Play(TUTORIAL_SOUND, 0);
-  if (pWindow) AimOpenedTutorial(*pWindow, nId);
+  TutorialOpened(pWindow, nId);
   return pWindow;
 }
 

@@ -32,3 +32,9 @@ void ResetTutorialQueue();  // cleared, and both flags false as at start-up
 // column 0 to 3. Each is the first that is ready, or 0 when none is.
 int FirstChargedTool(const float charge[4], const float thresholds[4]);
 int FirstCompleteColumn(const uint32_t masks[4]);
+
+// A tutorial's call up to the screen under it as it opens, defined with the screens
+// (scenes/tutorial_arrows.cpp): the board's half-made swap is dropped, and a window that opened
+// has the arrow of 52 aimed at the first charged tool, that of 59 at the first complete column.
+class CInterfaceWindow;
+void TutorialOpened(CInterfaceWindow* pWindow, int nId);

@@ -65,3 +65,12 @@ void CBack::RenderLevelBackdrop(float t) {
   g_ParticleManager.Render(2, false);
   g_ParticleManager.Render(4, true);
 }
+
+// The board's two calls up to the backdrop under it (board/board_effects.h): the zoom at the
+// level's end, and the pan it moves against its shake, written directly.
+void BoardSetBackdropZoom(float zoom, float panX, float panY) { g_Back.SetZoom(zoom, panX, panY); }
+
+void BoardSetBackdropPan(float panX, float panY) {
+  g_Back.m_fPanX = panX;
+  g_Back.m_fPanY = panY;
+}

@@ -4,6 +4,7 @@
 #include "base/device_state.h"
 #include "base/frame_input.h"
 #include "base/log.h"
+#include "base/screen_calls.h"
 #include "interface/progress.h"
 #include "interface/records.h"
 #include "media/bank_draw.h"
@@ -14,8 +15,6 @@
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "scenes/back.h"
-#include "shell/screens.h"
-#include "shell/transition.h"
 
 namespace {
 

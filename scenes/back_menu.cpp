@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/frame_input.h"
+#include "base/screen_calls.h"
 #include "interface/high_scores.h"
 #include "interface/interface_manager.h"
 #include "interface/progress.h"
@@ -14,8 +15,6 @@
 #include "platform/crt.h"
 #include "scenes/back.h"
 #include "scenes/back_menu.h"
-#include "shell/screens.h"
-#include "shell/transition.h"
 
 namespace {
 

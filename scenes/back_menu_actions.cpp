@@ -1,6 +1,7 @@
 // The main menu's five actions and the player list, run when a press of an item has sunk it.
 // The windows are the catalogue's; each stays open over a frozen menu until the menu handler
 // closes it and releases the item.
+#include "base/screen_calls.h"
 #include "interface/high_scores.h"
 #include "interface/interface_manager.h"
 #include "interface/progress.h"
@@ -9,8 +10,6 @@
 #include "interface/window_catalogue.h"
 #include "scenes/back.h"
 #include "scenes/back_menu.h"
-#include "shell/screens.h"
-#include "shell/transition.h"
 
 void OpenPlayerList() { OpenChoosePlayerWindow(); }
 

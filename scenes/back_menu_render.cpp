@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/device_state.h"
+#include "base/screen_calls.h"
 #include "interface/interface_manager.h"
 #include "media/bank_draw.h"
 #include "media/bitmap_font.h"
@@ -13,7 +14,6 @@
 #include "media/string_table.h"
 #include "scenes/back.h"
 #include "scenes/back_menu.h"
-#include "shell/transition.h"
 
 namespace {
 

@@ -24,8 +24,7 @@
 #include "scenes/back_pictureboard.h"
 #include "base/frame_input.h"
 #include "base/log.h"
-#include "shell/screens.h"
-#include "shell/transition.h"
+#include "base/screen_calls.h"
 
 namespace {
 

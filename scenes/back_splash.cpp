@@ -4,11 +4,11 @@
 #include "base/folders.h"
 #include "base/frame_input.h"
 #include "base/log.h"
+#include "base/screen_calls.h"
 #include "media/pack_file.h"
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "scenes/back.h"
-#include "shell/screens.h"
 
 namespace {
 

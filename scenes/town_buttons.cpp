@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "base/frame_input.h"
+#include "base/screen_calls.h"
 #include "interface/records.h"
 #include "media/hit_tests.h"
 #include "media/media_entries.h"
 #include "scenes/town.h"
 #include "scenes/town_calls.h"
-#include "shell/screens.h"
-#include "shell/transition.h"
 
 namespace {
 

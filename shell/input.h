@@ -1,6 +1,7 @@
 // The window's input callbacks: the mouse, the keys, the window messages, the pause menu and the
 // system pointer's state.
 #pragma once
+#include "base/screen_calls.h"  // OpenPauseMenu
 #include "platform/app.h"
 
 extern bool g_bMouseOutside;  // the pointer left the window and has not come back
@@ -14,10 +15,6 @@ void MsgProc(const app::Message& msg);
 // first. In a level or on a picture board it asks the question of the pause menu's Quit, whose
 // Quit here ends the game; a second close while that question is up ends it (the player insists).
 bool OnWindowClose();
-
-// Opens the pause menu where the game allows it (a level in play, a picture board with nothing
-// moving, no modal window, not open yet); always lets the tooltip fade out.
-void OpenPauseMenu();
 
 // The system pointer shows unless the game draws its own cursor and the pointer is inside. Applied
 // on every mouse, enter and leave message and whenever g_bCustomCursor changes.

@@ -16,32 +16,9 @@
 #pragma once
 #include <cstdint>
 
+#include "base/screen_calls.h"  // TransitionKind, g_Transition, ChangeScreen
 #include "platform/gfx.h"
 #include "platform/math.h"
-
-enum TransitionKind {
-  TRANSITION_FLIP = 0,
-  TRANSITION_ZOOM = 1,
-  TRANSITION_FADE = 2,
-};
-
-struct ScreenTransition {
-  bool bRunning = false;
-  int nKind = TRANSITION_FADE;
-  int nPhase = 0;          // 0 to 3
-  float fProgress = 0.0f;  // 0 to 1 within the phase
-  int nTargetScreen = 0;
-  int nArgA = 0, nArgB = 0;
-  // Whether SetScreen has run for this transition: a transition never ends on the old screen,
-  // whatever phase a caller set.
-  bool bSwitched = false;
-  // ChangeScreen's capture is the last frame drawn, the game's cursor in it. The frame after it
-  // takes the capture again before its own cursor is drawn, so the frozen picture of a zoom or a
-  // flip never shows a second, still cursor beside the live one.
-  bool bRecapture = false;
-};
-
-extern ScreenTransition g_Transition;
 
 // The capture: a 512x512 texture whose top-left 400x300 holds the last frame. Made at every
 // device reset and released at every loss by the device hooks; 0 between the two.
@@ -71,8 +48,6 @@ Rect FlipReach(float fScale);
 // No transition, no capture, no meshes, an unset quad and the flip at rest, as at start-up.
 void ResetTransitionState();
 
-// Starts a transition from its beginning, even over one that runs.
-void ChangeScreen(int nScreen, int a, int b, int nKind);
 void UpdateScreenTransition(float dt);  // after the screen's update, every frame move
 // Inside the frame's batch, after the screen and the windows and before the cursor; takes the
 // pending capture again first.

@@ -1,9 +1,9 @@
 // OnGUIEvent, the one handler of every interface event, and the menu actions it carries out:
 // choosing, creating and deleting players, the options, the pause menu with its high scores and
 // way out, the play-mode choice, quitting and the credits' bar. The menus are the game's own
-// windows, so this file reaches up into the shell (screen changes, the full-screen toggle, the
-// quit request), the main menu's item state and the board's selection; everything else it does
-// goes through the records and the manager.
+// windows and act on every screen (screen changes, the full-screen toggle, the quit request, the
+// main menu's item state, the board's selection), so the handler lives with the shell, and the
+// window manager below reaches it only through the OnGUIEvent it declares.
 #include <algorithm>
 #include <string>
 
