@@ -1,8 +1,8 @@
 // The screen the game is on and the change of screen under way, which every screen reads, and
 // the calls up that the game's design makes from a screen, the board or a window: a change of
 // screen and the pause menu. The shell defines them (shell/screens.cpp, shell/transition.cpp,
-// shell/input.cpp); the lower folders reach the shell through nothing else
-// (scripts/check-includes).
+// shell/input.cpp). Beside these only the windows' events (OnGUIEvent) reach the shell from below;
+// scripts/check-includes lists every call up.
 #pragma once
 
 enum Screen {
