@@ -121,6 +121,29 @@ Caps GetCaps() {
 
 namespace {
 
+// A texture made, released or written in place by a capture. Every frame cache keeps something
+// of each texture (the draw keys its version, the cached start and the scrolling layer pictures
+// drawn from it, the layer and the damage where its texels are clear or opaque), so every change
+// is told to all of them here and nowhere else: a cache that hears of textures hears it here.
+struct TextureChange {
+  unsigned name = 0;  // its GL name; a made texture's may be one a released texture had
+  bool made = false;  // made from rgba (null: zeros); else its texels are unknown or gone
+  int width = 0, height = 0;
+  const uint8_t* rgba = nullptr;
+};
+
+void TellCaches(const TextureChange& c) {
+  cache::TextureWritten(c.name);
+  cached_start::TexturesChanged();
+  if (c.made) {
+    layer::TextureMade(c.name, c.width, c.height, c.rgba);
+    damage::TextureMade(c.name, c.width, c.height, c.rgba);
+  } else {
+    layer::TextureGone(c.name);
+    damage::TextureChanged(c.name);
+  }
+}
+
 int AddTexture(int width, int height, const uint8_t* rgba, TextureId* id, int imageW, int imageH) {
   *id = 0;
   int result = kOk;
@@ -135,10 +158,7 @@ int AddTexture(int width, int height, const uint8_t* rgba, TextureId* id, int im
   if (result == kOk && UsesGl()) {
     t.gl = gl::CreateTexture(width, height, rgba);
     if (!t.gl) result = kOutOfMemory;
-    cached_start::TexturesChanged();  // the name may be one a released texture had
-    layer::TextureMade(t.gl, width, height, rgba);
-    cache::TextureWritten(t.gl);
-    damage::TextureMade(t.gl, width, height, rgba);
+    TellCaches({t.gl, true, width, height, rgba});
   }
   if (result == kOk) {
     *id = device.textures.Add(t);
@@ -200,11 +220,8 @@ void ReleaseTexture(TextureId id) {
   bool live = device.textures.Remove(id, &t);
   if (live && UsesGl()) {
     damage::Resolve();  // held-back draws may still sample it
-    cached_start::TexturesChanged();
+    TellCaches({t.gl});
   }
-  if (live && UsesGl()) layer::TextureGone(t.gl);
-  if (live && UsesGl()) cache::TextureWritten(t.gl);
-  if (live && UsesGl()) damage::TextureChanged(t.gl);
   if (live) gl::DeleteTexture(t.gl);
   LogRelease(record::Op::ReleaseTexture, id, live);
 }
@@ -321,10 +338,7 @@ int CopyFrameToTexture(TextureId id, Rect r) {
   if (result == kOk && UsesGl()) {
     damage::Resolve();
     gl::CopyFrame(t->gl, r);
-    cached_start::TexturesChanged();
-    layer::TextureGone(t->gl);
-    cache::TextureWritten(t->gl);
-    damage::TextureChanged(t->gl);
+    TellCaches({t->gl});
   }
   return result;
 }
