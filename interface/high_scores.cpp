@@ -12,6 +12,7 @@
 #include "interface/record_files.h"
 #include "interface/records.h"
 #include "interface/records_internal.h"
+#include "interface/save_notice.h"
 #include "media/bitmap_font.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
@@ -208,6 +209,13 @@ bool LoadHighScores() {
         u"High scores %s are damaged (%s): the table keeps its good rows, and the file is "
         u"left as it is until a new score enters\n",
         path, damage.Text());
+    NoteDamagedRecord(
+        path, bytes,
+        [held = bytes.size(), cut = whole < HIGH_SCORE_ROWS] {
+          return cut ? SizeDamage(held, HIGH_SCORE_FILE_BYTES)
+                     : NoticeText(TEXT_DAMAGE_UNUSABLE, {}, false);
+        },
+        [] { return NoticeText(TEXT_FRESH_HIGH_SCORES, {}, false); });
   }
   // Insertion relies on the table being best first.
   std::stable_sort(

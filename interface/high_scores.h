@@ -14,7 +14,8 @@
 // units no name holds (control characters, half of a surrogate pair) are left out and a row left
 // with no name is dropped. A file cut short keeps its whole rows. Each row dropped or missing takes
 // the default table's row of the same index, and the rows are then put best first. The file a
-// table was mended from is not written over until a new score enters. A total that is negative (a
+// table was mended from is not written over until a new score enters, and is told on screen and
+// kept beside itself before that write. A total that is negative (a
 // damaged save) counts as 0, which never enters. The save replaces the file atomically and logs
 // one line when it fails; a file that is there but could not be read is never written over (the
 // game then plays with the default table in memory).

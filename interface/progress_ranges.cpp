@@ -52,7 +52,7 @@ int32_t InRange(const EntryRange& range, int32_t v) {
 
 }  // namespace
 
-void ClampLoadedProgress(const std::u16string& path) {
+bool ClampLoadedProgress(const std::u16string& path) {
   DamageNotes changes;
   for (const EntryRange& range : kRanges)
     for (int i = range.first; i <= range.last; ++i) {
@@ -61,7 +61,8 @@ void ClampLoadedProgress(const std::u16string& path) {
       if (g_Progress[i] != was)
         changes.Add(crt::Format(u"%s (entry %d) %d became %d", range.what, i, was, g_Progress[i]));
     }
-  if (changes.Empty()) return;
+  if (changes.Empty()) return false;
   LogErrorW(u"Save %s holds values no game reaches, brought into range: %s\n", path,
             changes.Text());
+  return true;
 }

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kNotesShown = 6;
+// The most of a damaged file its copy keeps: more than any record holds.
+constexpr size_t kDamagedCopyBytes = 1 << 20;
 
 // A record write that has not reached its file yet, with the bytes it is to hold; or what a load
 // uses in place of a file it found missing or unreadable.
@@ -18,14 +20,22 @@ struct FileBytes {
 };
 using WaitingWrite = FileBytes;
 
+// A record file found damaged whose copy is not written yet: what it held, and where it goes.
+struct DamagedFile {
+  std::u16string path;
+  std::vector<uint8_t> bytes;
+  std::u16string copy;
+};
+
 // Whole paths throughout, so a file of another user-data folder (a test's, another run's) never
 // matches.
 struct RecordFiles {
   std::vector<std::u16string> unreadable;
   std::vector<FileBytes> inPlace;
   std::vector<WaitingWrite> waiting;  // oldest first
-  std::function<bool()> hold;         // set while the start-up's hold has not lifted
-  bool failing = false;               // held, or a write failed, and not all is written since
+  std::vector<DamagedFile> damaged;
+  std::function<bool()> hold;  // set while the start-up's hold has not lifted
+  bool failing = false;        // held, or a write failed, and not all is written since
   bool failureLogged = false;
 };
 RecordFiles s_recordFiles;
@@ -64,6 +74,42 @@ void Wait(const std::u16string& path, std::span<const uint8_t> bytes) {
   w->bytes.assign(bytes.begin(), bytes.end());
 }
 
+// The copy of a damaged file is free to take `name`: nothing is there, or these very bytes.
+bool FreeForCopy(const std::u16string& name, std::span<const uint8_t> bytes, bool& kept) {
+  std::vector<uint8_t> now;
+  std::string why;
+  const os::ReadStatus status = os::ReadWholeFileStatus(name, now, bytes.size() + 1, why);
+  kept = status == os::ReadStatus::Read && std::ranges::equal(now, bytes);
+  return kept || status == os::ReadStatus::Missing;
+}
+
+// "<path>.damaged-<n>" with the first n free for the copy; `kept` when it holds it already.
+std::u16string CopyName(const std::u16string& path, std::span<const uint8_t> bytes, bool& kept) {
+  for (int n = 1;; ++n) {
+    std::u16string name = path + crt::Format(u".damaged-%d", n);
+    if (FreeForCopy(name, bytes, kept)) return name;
+  }
+}
+
+void DropDamaged(const std::u16string& path) {
+  std::erase_if(s_recordFiles.damaged, [&](const DamagedFile& d) { return d.path == path; });
+}
+
+// Before other bytes go into the place of a file found damaged, its copy: false when it cannot
+// be written (errno says why), and the file must not be written either.
+bool KeepCopyBefore(const std::u16string& path, std::span<const uint8_t> bytes) {
+  DamagedFile* damaged = FindPath(s_recordFiles.damaged, path);
+  if (!damaged || std::ranges::equal(damaged->bytes, bytes)) return true;
+  bool kept = false;
+  // Something may have taken the name told since.
+  if (!FreeForCopy(damaged->copy, damaged->bytes, kept))
+    damaged->copy = CopyName(path, damaged->bytes, kept);
+  if (!kept && !os::WriteFileAtomic(damaged->copy, damaged->bytes)) return false;
+  LogErrorW(u"The damaged file %s is kept as %s before it is saved over\n", path, damaged->copy);
+  DropDamaged(path);
+  return true;
+}
+
 // True while the start-up's hold keeps every write untried; asks it to lift first.
 bool Held() {
   if (!s_recordFiles.hold) return false;
@@ -74,7 +120,7 @@ bool Held() {
 
 // True when written; a failure keeps it waiting, and the first of a run is logged and told.
 bool TryWrite(const std::u16string& path, std::span<const uint8_t> bytes) {
-  if (os::WriteFileAtomic(path, bytes)) {
+  if (KeepCopyBefore(path, bytes) && os::WriteFileAtomic(path, bytes)) {
     DropInPlace(path);
     return true;
   }
@@ -169,8 +215,20 @@ void UseInPlaceOfRecordFile(const std::u16string& path, std::span<const uint8_t>
   inPlace->bytes.assign(bytes.begin(), bytes.end());
 }
 
+std::u16string KeepDamagedRecordFile(const std::u16string& path, std::span<const uint8_t> loaded) {
+  if (const DamagedFile* damaged = FindPath(s_recordFiles.damaged, path)) return damaged->copy;
+  DamagedFile& damaged = s_recordFiles.damaged.emplace_back(DamagedFile{path, {}, {}});
+  std::string why;
+  if (os::ReadWholeFileStatus(path, damaged.bytes, kDamagedCopyBytes, why) != os::ReadStatus::Read)
+    damaged.bytes.assign(loaded.begin(), loaded.end());
+  bool kept = false;
+  damaged.copy = CopyName(path, damaged.bytes, kept);
+  return damaged.copy;
+}
+
 void ForgetRecordFile(const std::u16string& path) {
   std::erase(s_recordFiles.unreadable, path);
+  DropDamaged(path);
   DropInPlace(path);
   DropWaiting(path);
 }
@@ -232,4 +290,5 @@ void ResetRecordFiles() {
   ResetRecordWrites();
   s_recordFiles.unreadable.clear();
   s_recordFiles.inPlace.clear();
+  s_recordFiles.damaged.clear();
 }

@@ -38,6 +38,13 @@ void UseInPlaceOfRecordFile(const std::u16string& path, std::span<const uint8_t>
 // of it still waiting is dropped, whether or not there was a file to delete.
 void ForgetRecordFile(const std::u16string& path);
 
+// The load of `path` found it damaged (too short, too long, values it mends): the bytes the file
+// holds (`loaded` if it cannot be read again) are kept beside it, as "<file>.damaged-<n>", before
+// anything else is written in its place. The copy takes the first free n, never an earlier
+// copy's, unless one holds these very bytes already (a start that ended before it saved). The
+// copy's path.
+std::u16string KeepDamagedRecordFile(const std::u16string& path, std::span<const uint8_t> loaded);
+
 // What a load found wrong with a file and did about it, for the file's one log line: the first
 // few notes joined by commas, then how many more (a file of random bytes is wrong everywhere).
 class DamageNotes {

@@ -89,7 +89,49 @@ void ResetProgress(bool clearTutorials) {
   Fill(PROG_DIALOGUE_FIRST, PROG_UNUSED_LAST, 0);
 }
 
+std::u16string SizeDamage(size_t held, size_t size) {
+  const std::u16string whole = crt::Format(u"%d", int(size));
+  if (held < size)
+    return NoticeText(TEXT_DAMAGE_BYTES_HELD,
+                      {{u"read", crt::Format(u"%d", int(held))}, {u"size", whole}}, false);
+  if (held > size) return NoticeText(TEXT_DAMAGE_TOO_LONG, {{u"size", whole}}, false);
+  return NoticeText(TEXT_DAMAGE_OUT_OF_RANGE, {}, false);
+}
+
 namespace {
+
+// The last entry of each part of a game as the player knows it (TEXT_PART_SCORE on), in the
+// save's order.
+constexpr int kGamePartEnds[] = {PROG_TOTAL_SCORE,  PROG_LEVELS_WON,      PROG_PLAY_MODE,
+                                 PROG_VISITORS,     PROG_LEVELS_TO_BOARD, PROG_DIALOGUE_LAST,
+                                 PROG_BUILDING_LAST};
+static_assert(std::size(kGamePartEnds) == TEXT_PART_BUILDINGS - TEXT_PART_SCORE + 1);
+
+// What a save cut to `entries` whole entries loses, for its notice.
+std::u16string FreshAfterCut(size_t entries) {
+  if (entries == 0) return NoticeText(TEXT_FRESH_WHOLE_GAME, {}, false);
+  std::vector<std::u16string> parts;
+  for (size_t i = 0; i < std::size(kGamePartEnds); ++i)
+    if (size_t(kGamePartEnds[i]) >= entries)
+      parts.push_back(NoticeText(TEXT_PART_SCORE + int(i), {}, false));
+  if (parts.empty()) return NoticeText(TEXT_FRESH_NONE, {}, false);
+  std::u16string joined = parts[0];
+  for (size_t i = 1; i < parts.size(); ++i)
+    joined += (i + 1 == parts.size() ? NoticeText(TEXT_PART_AND, {}, false) : u", ") + parts[i];
+  return NoticeText(TEXT_FRESH_PARTS, {{u"parts", joined}}, false);
+}
+
+// The save at `path` loaded from `bytes` was damaged (cut, too long, or `clamped`): kept, and told.
+void TellDamagedSave(const std::u16string& path, const std::vector<uint8_t>& bytes, bool clamped) {
+  const size_t held = bytes.size();
+  NoteDamagedRecord(
+      path, bytes, [held] { return SizeDamage(held, kSaveBytes); },
+      [held, clamped] {
+        const std::u16string inRange = NoticeText(TEXT_FRESH_IN_RANGE, {}, false);
+        if (held < kSaveBytes) return FreshAfterCut(held / 4) + (clamped ? u" " + inRange : u"");
+        return held > kSaveBytes && !clamped ? NoticeText(TEXT_FRESH_NONE, {}, false) : inRange;
+      });
+}
 
 // g_Progress as its save holds it.
 std::vector<uint8_t> ProgressBytes() {
@@ -134,7 +176,8 @@ void LoadProgress() {
   }
   const size_t count = std::min(bytes.size(), kSaveBytes) / 4;
   for (size_t i = 0; i < count; ++i) g_Progress[i] = int32_t(LittleEndian32(bytes.data() + 4 * i));
-  ClampLoadedProgress(path);
+  const bool clamped = ClampLoadedProgress(path);
+  if (clamped || bytes.size() != kSaveBytes) TellDamagedSave(path, bytes, clamped);
 }
 
 void SaveProgress() {
@@ -194,9 +237,12 @@ void LoadSettings() {
   g_fMusicVolume = VolumeOrDefault(bytes, 4, kDefaultMusicVolume, u"music volume", damage);
   g_bCustomCursorSetting = FlagOrDefault(bytes, 8, 1, u"custom cursor", damage);
   g_bFullScreen = FlagOrDefault(bytes, 9, 1, u"full screen", damage);
-  if (!damage.Empty())
-    LogErrorW(u"Settings %s are damaged (%s): each field without a good value takes its default\n",
-              SettingsPath(), damage.Text());
+  if (damage.Empty()) return;
+  LogErrorW(u"Settings %s are damaged (%s): each field without a good value takes its default\n",
+            SettingsPath(), damage.Text());
+  NoteDamagedRecord(
+      SettingsPath(), bytes, [held = bytes.size()] { return SizeDamage(held, kSettingsBytes); },
+      [] { return NoticeText(TEXT_FRESH_SETTINGS, {}, false); });
 }
 
 void SaveSettings() { WriteRecordFile(SettingsPath(), SettingsBytes()); }

@@ -14,6 +14,8 @@
 // file name (names become file names, so "../x" never leaves the user-data folder), the list is
 // cut at MAX_USERS, the current index is taken only when in range (else -1), a short save reads
 // over a zeroed record, and a volume that is NaN or outside 0..1 becomes its default.
+// A file that needed any of that is damaged: the player is told on screen, and its bytes are kept
+// beside it before it is saved over (NoteDamagedRecord).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -21,6 +21,7 @@ constexpr size_t kQuitLine = 26;
 struct QueuedNotice {
   int textId;
   NoticeFields fields;
+  NoticeWords damage = {}, fresh = {};  // the fields of a damaged record's notice
 };
 
 struct NoticeState {
@@ -31,6 +32,7 @@ struct NoticeState {
   std::string failWhy;
   bool toldAtQuit = false;
   std::vector<std::u16string> unreadableTold;  // saves whose notice has been queued
+  std::vector<std::u16string> damagedTold;     // record files the same
 };
 NoticeState s_notices;
 
@@ -76,11 +78,25 @@ void NoteUnreadableSave(const std::u16string& path, const std::string& why) {
       {TEXT_SAVE_UNREADABLE, {{u"file", path, kNoticeFolderLine}, {u"why", crt::FromUtf8(why)}}});
 }
 
+void NoteDamagedRecord(const std::u16string& path, std::span<const uint8_t> loaded,
+                       NoticeWords damage, NoticeWords fresh) {
+  const std::u16string copy = KeepDamagedRecordFile(path, loaded);
+  if (std::ranges::find(s_notices.damagedTold, path) != s_notices.damagedTold.end()) return;
+  s_notices.damagedTold.push_back(path);
+  s_notices.queued.push_back(
+      {TEXT_RECORD_DAMAGED,
+       {{u"file", path, kNoticeFolderLine}, {u"copy", copy, kNoticeFolderLine}},
+       std::move(damage),
+       std::move(fresh)});
+}
+
 bool ShowQueuedFileNotice() {
   if (s_notices.queued.empty() || !g_pStrings) return false;
   if (g_InterfaceManager.GetWindow(WND_FILE_NOTICE) || g_InterfaceManager.GetWindow(WND_MESSAGE))
     return false;
-  const QueuedNotice& notice = s_notices.queued.front();
+  QueuedNotice& notice = s_notices.queued.front();
+  if (notice.damage) notice.fields.push_back({u"damage", notice.damage()});
+  if (notice.fresh) notice.fields.push_back({u"fresh", notice.fresh()});
   g_pStrings->SetString(kNoticeSlot, NoticeText(notice.textId, notice.fields, true).c_str());
   s_notices.queued.erase(s_notices.queued.begin());
   return OpenWindow(g_WndFileNoticeDesc, ANIM_FADE) != nullptr;

@@ -6,6 +6,9 @@
 // town), over whatever window is there, so a save failing during a screen change is not closed
 // with the old screen's windows. Its text goes into string slot 238, the quit window's into 239.
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "interface/notice_text.h"
@@ -28,6 +31,13 @@ void NoteSavesWritten(const std::u16string& path);
 // The player's save at `path` cannot be read (`why`): he is told once that he plays a fresh game
 // that is not saved.
 void NoteUnreadableSave(const std::u16string& path, const std::string& why);
+// Part of a notice's sentence, worded when the notice opens: the records load before the texts.
+using NoticeWords = std::function<std::u16string()>;
+// The load of the record file at `path` found it damaged: what it holds (`loaded`, if the file
+// cannot be read again) is kept beside it before anything else is written there, and the player
+// is told once what is wrong (`damage`), what becomes of it (`fresh`) and where the copy is.
+void NoteDamagedRecord(const std::u16string& path, std::span<const uint8_t> loaded,
+                       NoticeWords damage, NoticeWords fresh);
 // Opens the waiting notice unless one (or a message) is open already; true when it opened.
 bool ShowQueuedFileNotice();
 // The main menu's quit window. With a save still waiting (after one more try) that holds

@@ -9,6 +9,7 @@
 #include "interface/record_files.h"
 #include "interface/records.h"
 #include "interface/records_internal.h"
+#include "interface/save_notice.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "platform/os.h"
@@ -68,8 +69,9 @@ std::u16string Shown(std::u16string_view name) {
 // Keeps every name that fits its record and may become a file name, once each (as the name entry
 // compares them, whatever the case) and at most MAX_USERS of them, with a log line for each one
 // dropped; the file's current index follows its player onto the kept list (-1 when it was
-// dropped).
-void KeepSafeUsers(const std::vector<std::u16string>& names, int fileIndex) {
+// dropped). True when every name is kept.
+bool KeepSafeUsers(const std::vector<std::u16string>& names, int fileIndex) {
+  bool all = true;
   const std::u16string path = UsersPath();
   for (size_t i = 0; i < names.size(); ++i) {
     const std::u16string& name = names[i];
@@ -78,7 +80,7 @@ void KeepSafeUsers(const std::vector<std::u16string>& names, int fileIndex) {
           u"Player list %s names more players than the list shows: the %d past the first %d are "
           u"dropped\n",
           path, int(names.size() - i), MAX_USERS);
-      return;
+      return false;
     }
     if (name.size() > size_t(MAX_RECORD_NAME_LENGTH))
       LogErrorW(u"Player list %s: the name %s... is longer than %d characters and is dropped\n",
@@ -92,24 +94,30 @@ void KeepSafeUsers(const std::vector<std::u16string>& names, int fileIndex) {
     else {
       if (int(i) == fileIndex) g_nCurrentUser = int(g_Users.size());
       g_Users.push_back(UserRecord{name, 0});
+      continue;
     }
+    all = false;
   }
+  return all;
 }
 
+// What a list read wrong: the notice's text of it, none when nothing was.
+enum class ListDamage { None, Empty, NotAList, Unusable };
+
 // The list's text into g_Users and g_nCurrentUser, with a log line for each thing it lacks.
-void ReadList(std::u16string text) {
+ListDamage ReadList(std::u16string text) {
   const std::u16string path = UsersPath();
   crt::TokenReader reader(std::move(text));
   int count = 0;
   if (reader.AtEnd()) {
     LogErrorW(u"Player list %s is empty: no player is listed\n", path);
-    return;
+    return ListDamage::Empty;
   }
   if (!reader.ReadInt(count) || count < 0) {
     LogErrorW(u"Player list %s is not a list of players: no player is listed\n", path);
-    return;
+    return ListDamage::NotAList;
   }
-  if (count == 0) return;
+  if (count == 0) return ListDamage::None;
   std::vector<std::u16string> tokens = ReadListTokens(reader, count);
   // The index follows the names. A file with fewer tokens than its count promises ends in its
   // index only when the last token is a number: a list that lost its index line keeps every
@@ -125,13 +133,27 @@ void ReadList(std::u16string text) {
     LogErrorW(u"Player list %s promises %d players and names %d: those are kept\n", path, count,
               int(names));
   tokens.resize(names);
-  KeepSafeUsers(tokens, index);
+  const bool whole = KeepSafeUsers(tokens, index) && names == size_t(count);
   if (!hasIndex)
     LogErrorW(u"Player list %s has no current player's index: none is current\n", path);
   else if (index < -1 || index >= int(names))
     LogErrorW(u"Player list %s names no player %d: none is current\n", path, index);
   else if (index >= 0 && g_nCurrentUser < 0)
     LogErrorW(u"Player list %s: the current player's name is not kept: none is current\n", path);
+  else
+    return whole ? ListDamage::None : ListDamage::Unusable;
+  return ListDamage::Unusable;
+}
+
+// The damaged list `bytes` is kept beside itself, and the player told what is left of it.
+void TellDamagedList(const std::vector<uint8_t>& bytes, ListDamage damage) {
+  const int damageText = damage == ListDamage::Empty      ? TEXT_DAMAGE_EMPTY
+                         : damage == ListDamage::NotAList ? TEXT_DAMAGE_NOT_A_LIST
+                                                          : TEXT_DAMAGE_UNUSABLE;
+  const int freshText = g_Users.empty() ? TEXT_FRESH_NO_PLAYERS : TEXT_FRESH_PLAYERS_KEPT;
+  NoteDamagedRecord(
+      UsersPath(), bytes, [damageText] { return NoticeText(damageText, {}, false); },
+      [freshText] { return NoticeText(freshText, {}, false); });
 }
 
 // The text starts with a count, as a list does: what tells the encoding of a list without a mark.
@@ -202,7 +224,8 @@ void LoadUsers() {
   std::vector<uint8_t> bytes;
   if (ReadRecordFile(u"Player list", UsersPath(), bytes, kUsersFileBytes,
                      u"no player is listed and the file is left as it is") == os::ReadStatus::Read)
-    ReadList(ListText(bytes));
+    if (const ListDamage damage = ReadList(ListText(bytes)); damage != ListDamage::None)
+      TellDamagedList(bytes, damage);
   RefreshUserScores();
 }
 

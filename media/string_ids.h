@@ -35,7 +35,34 @@
   X(TEXT_CANNOT_START)                                                                        \
   X(TEXT_REINSTALL)                                                                           \
   X(TEXT_MORE_FAULTS)                                                                         \
-  X(TEXT_LEVEL_UNREADABLE)
+  X(TEXT_LEVEL_UNREADABLE)                                                                    \
+  /* a record file found damaged: {file} {damage} {fresh} {copy}, filled from the texts after \
+     it; what is wrong with it, then what becomes of it */                                    \
+  X(TEXT_RECORD_DAMAGED)                                                                      \
+  X(TEXT_DAMAGE_BYTES_HELD) /* {read} {size} */                                               \
+  X(TEXT_DAMAGE_TOO_LONG)   /* {size} */                                                      \
+  X(TEXT_DAMAGE_OUT_OF_RANGE)                                                                 \
+  X(TEXT_DAMAGE_EMPTY)                                                                        \
+  X(TEXT_DAMAGE_NOT_A_LIST)                                                                   \
+  X(TEXT_DAMAGE_UNUSABLE)                                                                     \
+  X(TEXT_FRESH_WHOLE_GAME)                                                                    \
+  X(TEXT_FRESH_PARTS) /* {parts}: the parts below, joined */                                  \
+  X(TEXT_FRESH_NONE)                                                                          \
+  X(TEXT_FRESH_IN_RANGE)                                                                      \
+  X(TEXT_FRESH_SETTINGS)                                                                      \
+  X(TEXT_FRESH_HIGH_SCORES)                                                                   \
+  X(TEXT_FRESH_PLAYERS_KEPT)                                                                  \
+  X(TEXT_FRESH_NO_PLAYERS)                                                                    \
+  /* the parts of a game a save cut short loses, in the save's order, and the word before the \
+     last of them */                                                                          \
+  X(TEXT_PART_SCORE)                                                                          \
+  X(TEXT_PART_LEVELS_WON)                                                                     \
+  X(TEXT_PART_PLAY_MODE)                                                                      \
+  X(TEXT_PART_RESOURCES)                                                                      \
+  X(TEXT_PART_BOARDS)                                                                         \
+  X(TEXT_PART_SEEN)                                                                           \
+  X(TEXT_PART_BUILDINGS)                                                                      \
+  X(TEXT_PART_AND)
 
 inline constexpr int kFirstNamedText = 346;
 

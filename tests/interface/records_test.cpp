@@ -272,8 +272,8 @@ TEST_F(RecordsTest, SaveRoundTripsAndALoadBringsNamedEntriesIntoRange) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("Ann.sav holds values no game reaches"), std::string::npos) << log[0];
   EXPECT_NE(log[0].find("total score (entry 0) -50 became 0"), std::string::npos) << log[0];
-  log.clear();
   SaveProgress();
+  log.clear();
   LoadProgress();
   EXPECT_TRUE(log.empty()) << "a save the game wrote after a load needs nothing brought into range";
 }

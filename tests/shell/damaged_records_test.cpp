@@ -248,6 +248,145 @@ std::string TableRow(const std::string& name, uint32_t score) {
   return b;
 }
 
+// What a run to the town saw: the file notices as they opened, and the game in play there.
+struct TownSeen {
+  std::vector<std::string> notices;
+  int32_t score = -1, levelsWon = -1;
+};
+
+// Starts in the town (whose entering saves) and watches it; `then` runs at the town's 100th frame.
+harness::Options TownRun(const TempFolder& user, TownSeen& seen, std::function<void()> then = {}) {
+  harness::Options options = GameOptions(user, 900);
+  options.startScreen = SCREEN_TOWN;
+  options.onFrame = [&seen, then, open = false, townFrames = 0](int) mutable {
+    const bool now = g_InterfaceManager.GetWindow(WND_FILE_NOTICE) != nullptr;
+    if (now && !open) seen.notices.push_back(Flat(g_pStrings->GetText(238)));
+    open = now;
+    if (g_nScreen != SCREEN_TOWN) return;
+    if (++townFrames == 1) {
+      seen.score = g_Progress[PROG_TOTAL_SCORE];
+      seen.levelsWon = g_Progress[PROG_LEVELS_WON];
+    }
+    if (townFrames == 100 && then) then();
+  };
+  return options;
+}
+
+// Bot's save cut short or grown long from outside: the town plays what it holds, the player is
+// told on screen what was read, what starts fresh and where the file's bytes are kept, and once
+// the town has saved over it they are there beside it, under a name that takes no earlier copy's.
+TEST(DamagedRecords, ADamagedSaveIsToldAndItsBytesAreKeptBesideIt) {
+  const std::string whole = SaveFile(123456, 7);
+  const std::string cut = whole.substr(0, 400);
+  const std::string buildingsFresh =
+      "it holds 400 of 800 bytes. Of your game, the buildings start fresh; the rest is kept.";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string earlierCopy;  // in "Bot.sav.damaged-1" before the start, when not empty
+    std::string told;         // after "is damaged: "
+    int32_t score, levelsWon;
+    const char* copy;
+  };
+  const Case cases[] = {
+      {"0 bytes", "", "", "it holds 0 of 800 bytes. Your whole game starts fresh.", 0, 0,
+       "Bot.sav.damaged-1"},
+      {"4 bytes", whole.substr(0, 4), "",
+       "it holds 4 of 800 bytes. Of your game, the levels won, the play mode, the resources and "
+       "visitors, the picture boards, the tutorials and dialogues seen and the buildings start "
+       "fresh; the rest is kept.",
+       123456, 0, "Bot.sav.damaged-1"},
+      {"400 bytes", cut, "", buildingsFresh, 123456, 7, "Bot.sav.damaged-1"},
+      {"799 bytes", whole.substr(0, 799), "", "it holds 799 of 800 bytes. Your whole game is kept.",
+       123456, 7, "Bot.sav.damaged-1"},
+      {"900 bytes", whole + std::string(100, 'x'), "",
+       "it holds more than 800 bytes. Your whole game is kept.", 123456, 7, "Bot.sav.damaged-1"},
+      {"values no game reaches", SaveFile(123456, -5), "",
+       "it holds values out of range. Values no game reaches are brought into range.", 123456, 0,
+       "Bot.sav.damaged-1"},
+      {"an earlier copy of other bytes there", cut, "older", buildingsFresh, 123456, 7,
+       "Bot.sav.damaged-2"},
+      {"these bytes kept by a start that ended before it saved", cut, cut, buildingsFresh, 123456,
+       7, "Bot.sav.damaged-1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder user;
+    WriteSettings(user);
+    WriteBytes(user.native() + "users.dat", UsersFile("1\nBot\n0\n"));
+    const std::string save = user.native() + "Bot.sav", earlier = save + ".damaged-1";
+    WriteBytes(save, c.bytes);
+    if (!c.earlierCopy.empty()) WriteBytes(earlier, c.earlierCopy);
+    TownSeen seen;
+    EXPECT_EQ(harness::Run(TownRun(user, seen)), 0);
+    EXPECT_EQ(seen.score, c.score);
+    EXPECT_EQ(seen.levelsWon, c.levelsWon);
+    const std::string copy = user.native() + c.copy;
+    ASSERT_EQ(seen.notices.size(), 1u);
+    EXPECT_EQ(seen.notices[0],
+              "The file" + save + "is damaged: " + c.told +
+                  " Before the game saves over it, it keeps the file as it was in" + copy);
+    EXPECT_EQ(ReadNative(save).size(), 800u) << "the town saved the game in play";
+    EXPECT_TRUE(ReadNative(copy) == c.bytes) << "the damaged file's bytes are not kept";
+    if (!c.earlierCopy.empty()) {
+      EXPECT_TRUE(ReadNative(earlier) == c.earlierCopy);
+    }
+    EXPECT_FALSE(fs::exists(save + ".damaged-3"));
+    if (c.earlierCopy == c.bytes) {
+      EXPECT_FALSE(fs::exists(save + ".damaged-2"));
+    }
+    EXPECT_EQ(LogLinesWith(user, "is kept as " + copy).size(), 1u);
+  }
+}
+
+// The player list, the settings and the high scores found damaged are told the same, and their
+// bytes kept beside them once the game saves over them: the table only when a new score enters,
+// as until then its file is left as it is.
+TEST(DamagedRecords, ADamagedListSettingsOrTableIsToldAndKeptBeforeItIsSavedOver) {
+  struct Case {
+    const char* file;
+    std::string bytes;
+    std::string told;  // after "is damaged: "
+  };
+  const Case cases[] = {
+      {"users.dat", UsersFile("2\nBot\n../Bob\n0\n"),
+       "some of what it holds cannot be used. Every player in it that can be read is kept."},
+      {"settings.dat", std::string("\0\0\x80\x3F\0", 5),
+       "it holds 5 of 10 bytes. Each setting without a good value takes its default."},
+      {"hs.dat", TableRow("Zed", 4000000) + TableRow("Yan", 3000000),
+       "it holds 56 of 280 bytes. The table keeps its good rows and the file stays as it is until "
+       "a new high score."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempFolder user;
+    WriteSettings(user);
+    WriteBytes(user.native() + "users.dat", UsersFile("1\nBot\n0\n"));
+    WriteBytes(user.native() + "Bot.sav", SaveFile(123456, 7));
+    const std::string file = user.native() + c.file, copy = file + ".damaged-1";
+    WriteBytes(file, c.bytes);
+    bool tableLeft = false;
+    TownSeen seen;
+    harness::Options options = TownRun(user, seen, [&] {
+      tableLeft = ReadNative(file) == c.bytes && !fs::exists(copy);
+      SaveUsers();
+      SaveSettings();
+      AddHighScore(5000000);
+    });
+    EXPECT_EQ(harness::Run(options), 0);
+    EXPECT_EQ(seen.score, 123456);
+    ASSERT_EQ(seen.notices.size(), 1u);
+    EXPECT_EQ(seen.notices[0],
+              "The file" + file + "is damaged: " + c.told +
+                  " Before the game saves over it, it keeps the file as it was in" + copy);
+    if (std::string(c.file) == "hs.dat") {
+      EXPECT_TRUE(tableLeft) << "the table was written over";
+    }
+    EXPECT_TRUE(ReadNative(copy) == c.bytes) << "the damaged file's bytes are not kept";
+    EXPECT_FALSE(ReadNative(file) == c.bytes) << "the file was not saved over";
+  }
+}
+
 // A damaged table loads mended at start-up: the rows that were whole stay in it, the loading
 // screen does not replace it with the defaults, and the file stays as it was, with one line.
 TEST(DamagedRecords, ADamagedHighScoreTableKeepsItsWholeRowsAndIsNotWrittenOver) {
@@ -306,23 +445,25 @@ std::string TypeName(const std::string& name) {
 }
 
 // "users.dat" lost in any way opens the first start's name entry; Ann types her name again and
-// plays on with her own save, which is not reset or written over.
+// plays on with her own save, which is not reset or written over. A list there but damaged is
+// told on screen (she closes the notice first) and kept beside the new one.
 TEST(DamagedRecords, ALostPlayerListGivesAPlayerWhoTypesHisNameAgainHisOwnSave) {
   struct Case {
     const char* what;
     std::function<void(const std::string& path)> lose;
     bool refusedRead = false;
     bool unreadable = false;  // the list is then left as it is too
+    bool damaged = false;
   };
   std::string random;
   for (uint32_t x = 99, i = 0; i < 300; ++i)
     random += char((x = x * 1103515245 + 12345) >> 24 | 0x80);
   const Case cases[] = {
       {"missing", [](const std::string&) {}},
-      {"empty", [](const std::string& p) { WriteBytes(p, ""); }},
-      {"random bytes", [&](const std::string& p) { WriteBytes(p, random); }},
+      {"empty", [](const std::string& p) { WriteBytes(p, ""); }, false, false, true},
+      {"random bytes", [&](const std::string& p) { WriteBytes(p, random); }, false, false, true},
       {"another program's file",
-       [](const std::string& p) { WriteBytes(p, "[players]\nname=Ann\n"); }},
+       [](const std::string& p) { WriteBytes(p, "[players]\nname=Ann\n"); }, false, false, true},
       {"a dangling link",
        [](const std::string& p) { ASSERT_EQ(symlink("gone.dat", p.c_str()), 0); }, false, true},
       {"a link to a device",
@@ -355,8 +496,13 @@ TEST(DamagedRecords, ALostPlayerListGivesAPlayerWhoTypesHisNameAgainHisOwnSave) 
     std::vector<std::u16string> names;
     int current = -2;
     int32_t score = -1, levelsWon = -1;
+    std::string notice;
     options.onFrame = [&](int frame) {
       if (frame == kNameEntryFrame - 1) asked = g_nScreen == SCREEN_MAINMENU && g_nCurrentUser < 0;
+      if (frame == kNameEntryFrame - 1 && g_InterfaceManager.GetWindow(WND_FILE_NOTICE)) {
+        notice = Flat(g_pStrings->GetText(238));
+        g_InterfaceManager.CloseWindow(WND_FILE_NOTICE, false);
+      }
       if (frame != options.frames - 1) return;
       for (const UserRecord& u : g_Users) names.push_back(u.name);
       current = g_nCurrentUser;
@@ -372,7 +518,14 @@ TEST(DamagedRecords, ALostPlayerListGivesAPlayerWhoTypesHisNameAgainHisOwnSave) 
     EXPECT_TRUE(ReadNative(save) == saved) << "the save was reset";
     EXPECT_EQ(LogLinesWith(user, "Ann.sav is already there and is taken up").size(), 1u);
     // Only a list that is simply not there goes without a word.
-    EXPECT_EQ(LogLinesWith(user, "users.dat").size(), std::string(c.what) == "missing" ? 0u : 1u);
+    EXPECT_EQ(LogLinesWith(user, "users.dat").size() - LogLinesWith(user, "is kept as").size(),
+              std::string(c.what) == "missing" ? 0u : 1u);
+    EXPECT_EQ(notice.empty(), !c.damaged) << notice;
+    if (c.damaged) {
+      EXPECT_THAT(notice, HasSubstr("No player is listed: a player who types his name again takes "
+                                    "up his saved game."));
+      EXPECT_TRUE(ReadNative(list + ".damaged-1") == listBefore) << "the list's bytes are lost";
+    }
     if (c.unreadable) {
       EXPECT_TRUE(Contents(list) == listBefore)
           << "the list that could not be read was written over";
@@ -504,11 +657,11 @@ TEST(DamagedRecords, DamagedSavesAndSettingsAreMendedWithALineEach) {
   EXPECT_EQ(music, 0.75f);
   // Entering the town saved the mended game.
   EXPECT_EQ(ReadNative(user.native() + "Ann.sav").substr(0, 8), std::string(8, '\0'));
-  const std::vector<std::string> saveLines = LogLinesWith(user, "Ann.sav");
+  const std::vector<std::string> saveLines = LogLinesWith(user, "Ann.sav holds");
   ASSERT_EQ(saveLines.size(), 1u);
   EXPECT_NE(saveLines[0].find("levels won (entry 1) -1963939952 became 0"), std::string::npos)
       << saveLines[0];
-  const std::vector<std::string> settingsLines = LogLinesWith(user, "settings.dat");
+  const std::vector<std::string> settingsLines = LogLinesWith(user, "settings.dat are damaged");
   ASSERT_EQ(settingsLines.size(), 1u);
   EXPECT_NE(settingsLines[0].find("music volume"), std::string::npos) << settingsLines[0];
 }
