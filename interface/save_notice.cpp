@@ -30,7 +30,8 @@ struct NoticeState {
   bool failed = false;        // a save of this run has failed
   std::u16string failFolder;  // the folder of the last failure, and why it failed
   std::string failWhy;
-  bool toldAtQuit = false;
+  bool quitWindowSaid = false;  // the quit window up says what quitting loses
+  bool toldAtQuit = false;      // the player read it there and quit
   std::vector<std::u16string> unreadableTold;  // saves whose notice has been queued
   std::vector<std::u16string> damagedTold;     // record files the same
 };
@@ -104,26 +105,31 @@ bool ShowQueuedFileNotice() {
 
 CInterfaceWindow* OpenQuitWindow() {
   RetryRecordWrites();
-  if (!RecordWritesPending() || !g_pStrings) return OpenWindow(g_WndQuitDesc, ANIM_MENU);
+  s_notices.quitWindowSaid = RecordWritesPending() && g_pStrings;
+  if (!s_notices.quitWindowSaid) return OpenWindow(g_WndQuitDesc, ANIM_MENU);
   const std::u16string text =
       s_notices.failed        ? NoticeText(TEXT_QUIT_SAVE_FAILED, FailureFields(kQuitLine), true)
       : RecordWritesRefused() ? NoticeText(TEXT_QUIT_SAVE_UNREADABLE, {}, true)
                               : NoticeText(TEXT_QUIT_NOTHING_SAVED, {}, true);
   g_pStrings->SetString(kQuitSlot, text.c_str());
-  s_notices.toldAtQuit = true;
   return OpenWindow(g_WndQuitUnsavedDesc, ANIM_MENU);
 }
 
+void NoteQuitWindowAnswered() { s_notices.toldAtQuit = s_notices.quitWindowSaid; }
+
 void WarnUnsavedAtExit() {
   RetryRecordWrites();
-  if (!RecordWritesPending() || s_notices.toldAtQuit) return;
+  if (!RecordWritesPending()) return;
+  LogErrorW(u"The game ends with progress that could not be saved\n");
+  // Quit in the quit window that had just said what is lost. A signal or a window close with it
+  // up is an end of another kind, said as every other end is.
+  if (s_notices.toldAtQuit) return;
   // The system draws the box: the folder stays whole, as it is.
   const std::u16string text =
       s_notices.failed ? NoticeText(TEXT_END_SAVE_FAILED, FailureFields(0), false)
       : RecordWritesRefused()
           ? NoticeText(TEXT_END_SAVE_UNREADABLE, {}, false)
           : NoticeText(TEXT_END_NOTHING_SAVED, {{u"folder", g_szUserDataPath}}, false);
-  LogErrorW(u"The game ends with progress that could not be saved\n");
   os::ShowError(u"Orvandel", text);
 }
 

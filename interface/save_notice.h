@@ -41,10 +41,12 @@ void NoteDamagedRecord(const std::u16string& path, std::span<const uint8_t> load
 // Opens the waiting notice unless one (or a message) is open already; true when it opened.
 bool ShowQueuedFileNotice();
 // The main menu's quit window. With a save still waiting (after one more try) that holds
-// something not saved, it says that quitting loses it, and the player is then counted as told.
+// something not saved, it says that quitting loses it.
 CInterfaceWindow* OpenQuitWindow();
-// The game ends: the waiting saves are tried a last time, and what is still unsaved is said in
-// an error box, unless the quit window has just said it.
+// The player pressed the quit window's Quit: if it said what quitting loses, he is told.
+void NoteQuitWindowAnswered();
+// The game ends: the waiting saves are tried a last time, and what is still unsaved is logged
+// and said in an error box, unless the player quit from the quit window that had just said it.
 void WarnUnsavedAtExit();
 // A new run: nothing queued, failed or told.
 void ResetFileNotices();

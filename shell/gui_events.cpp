@@ -11,6 +11,7 @@
 #include "interface/high_scores.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
+#include "interface/save_notice.h"
 #include "media/sound.h"
 #include "platform/app.h"
 #include "scenes/back.h"
@@ -174,7 +175,10 @@ void OnClick(int nControlId, int nWindowId) {
     case ID_OK: CloseByWindow(nWindowId); break;
     case ID_PAUSE_HIGH_SCORES: ShowHighScoresInGame(); break;
     case ID_PAUSE_OPTIONS: OpenOptionsWindow(); break;
-    case ID_QUIT: QuitGame(); break;
+    case ID_QUIT:
+      if (nWindowId == WND_QUIT) NoteQuitWindowAnswered();
+      QuitGame();
+      break;
     case ID_TIMED: ChooseMode(PLAY_MODE_TIMED); break;
     case ID_UNTIMED: ChooseMode(PLAY_MODE_UNTIMED); break;
     case ID_RECHOOSE_TIMED: RechooseMode(PLAY_MODE_TIMED); break;

@@ -339,8 +339,9 @@ TEST(DataFolder, WithNoFolderAtAllTheGamePlaysUnsavedAndSaysSo) {
 // A full disk (a file-size limit) from the first save on: one notice names the folder and the
 // reason however many saves fail after it, and the saves wait. Then, as the table says, there is
 // room again (the next save point writes everything that waited, and a notice says so), or the
-// player opens the quit window (it says what quitting loses; with room again it says nothing of
-// the kind, as what waited is written), or the game ends still full (an error box says so).
+// player quits from the quit window (it says what quitting loses, so no box follows; with room
+// again it says nothing of the kind, as what waited is written), or the game ends still full (an
+// error box says so).
 TEST(DataFolder, AFullDiskIsToldOnceAndWhatWaitedIsSavedOnceThereIsRoom) {
   enum class Then { Room, QuitWindow, QuitWindowWithRoom, EndFull };
   for (const Then then : {Then::Room, Then::QuitWindow, Then::QuitWindowWithRoom, Then::EndFull}) {
@@ -369,6 +370,8 @@ TEST(DataFolder, AFullDiskIsToldOnceAndWhatWaitedIsSavedOnceThereIsRoom) {
         g_pStrings->SetString(239, u"");
         OpenQuitWindow();
         quitText = Flat(g_pStrings->GetText(239));
+      } else if (townFrames == 60 && then != Then::Room && then != Then::EndFull) {
+        OnGUIEvent(UIE_CLICK, ID_QUIT, WND_QUIT, 0);  // its Quit: he has read what is lost
       } else if (townFrames == 60) {
         app::RequestQuit(0);
       }

@@ -14,6 +14,7 @@
 
 #include "interface/record_files.h"
 #include "interface/records.h"
+#include "interface/save_notice.h"
 #include "platform/app.h"
 #include "platform/os.h"
 #include "shell/screens.h"
@@ -73,11 +74,24 @@ TEST(FileSizeLimit, AStartAndItsSavesPastTheLimitFailWithoutKillingTheGame) {
 
 // The game ends from outside while nothing can be saved (a read-only folder holds every write):
 // the end box that would say so is not shown, as nobody may be there to close it and whatever
-// asked for the end waits for the game. Its words go to stderr and the error log.
+// asked for the end waits for the game. Its words go to stderr and the error log. The quit window
+// up and saying what is lost changes nothing: only its own Quit counts as the player told, so a
+// signal or a window close then is said as any other end (the close with its box).
 TEST(EndFromOutside, ASignalOrAQuitEndsTheGameWithNoBoxAndItsWordsLogged) {
-  enum class End { Sigterm, Sigint, QuitEvent };
-  for (const End end : {End::Sigterm, End::Sigint, End::QuitEvent}) {
-    SCOPED_TRACE(int(end));
+  enum class End { Sigterm, Sigint, QuitEvent, Close };
+  const struct Case {
+    const char* what;
+    End end;
+    bool quitWindow;
+  } cases[] = {
+      {"SIGTERM", End::Sigterm, false},
+      {"SIGINT", End::Sigint, false},
+      {"a quit from outside", End::QuitEvent, false},
+      {"SIGTERM with the quit window up", End::Sigterm, true},
+      {"a window close with the quit window up", End::Close, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     os::ResetSignals();
     TempFolder userData;
     ScheduledRun run(userData);
@@ -86,14 +100,17 @@ TEST(EndFromOutside, ASignalOrAQuitEndsTheGameWithNoBoxAndItsWordsLogged) {
       if (g_nScreen != SCREEN_TOWN || ++townFrames != 10) return;
       HoldRecordWrites([] { return false; });  // as in a folder that cannot be written
       SaveProgress();
+      if (c.quitWindow) {
+        ASSERT_NE(OpenQuitWindow(), nullptr);
+      }
       endedAt = frame;
-      if (end != End::QuitEvent) {
-        std::raise(end == End::Sigterm ? SIGTERM : SIGINT);
+      if (c.end == End::Sigterm || c.end == End::Sigint) {
+        std::raise(c.end == End::Sigterm ? SIGTERM : SIGINT);
         return;
       }
       app::ScriptEvent quit;
       quit.frame = frame + 1;
-      quit.kind = app::ScriptEvent::Quit;
+      quit.kind = c.end == End::Close ? app::ScriptEvent::Close : app::ScriptEvent::Quit;
       app::QueueScriptEvent(quit);
     };
     StderrCapture err;
@@ -101,10 +118,14 @@ TEST(EndFromOutside, ASignalOrAQuitEndsTheGameWithNoBoxAndItsWordsLogged) {
     const std::string said = err.Stop();
     ASSERT_GE(endedAt, 0);
     EXPECT_LE(run.Frame(), endedAt + 1) << "the game ran on after the end was asked";
-    EXPECT_TRUE(os::TestRecord().boxes.empty());
-    EXPECT_THAT(said, HasSubstr("Orvandel has ended. Nothing of this game could be saved in"));
+    EXPECT_EQ(os::TestRecord().boxes.size(), c.end == End::Close ? 1u : 0u);
+    const std::string words = "Orvandel has ended. Nothing of this game could be saved in";
+    EXPECT_THAT(said, HasSubstr(words));
     const std::string log = ReadNative(userData.native() + "error.log");
-    EXPECT_THAT(log, HasSubstr("Orvandel has ended. Nothing of this game could be saved in"));
+    EXPECT_THAT(log, HasSubstr("The game ends with progress that could not be saved"));
+    if (c.end != End::Close) {
+      EXPECT_THAT(log, HasSubstr(words));
+    }
   }
 }
 
