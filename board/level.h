@@ -233,7 +233,7 @@ class CLevel {
 
  private:
   void ResetLevelDefaults();
-  int RejectLevel();
+  int RejectLevel(int level, const char* why);
   bool BuildGrid(const LevelFileData& file);
   void PlaceSupports();
   void RedealReadyRuns();

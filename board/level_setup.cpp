@@ -39,7 +39,7 @@ int CLevel::LoadLevel(int level) {
   ResetLevelDefaults();
   int size = 0;
   uint8_t* data = g_PackFile.ReadEntry(u"levels.sfp", level, size);
-  if (!data) return RejectLevel();
+  if (!data) return RejectLevel(level, "its entry is missing or cannot be read");
   int result = LoadLevelFromBytes(level, data, static_cast<size_t>(size));
   delete[] data;
   return result;
@@ -65,6 +65,7 @@ int CLevel::LoadLevelFromBytes(int level, const uint8_t* data, size_t size) {
   ResetLevelDefaults();
   LevelFileData file;
   bool ok = ParseLevelFile(data, size, file) == LevelFileError::None && BuildGrid(file);
+  const char* why = "it is damaged";
   if (ok) {
     PlaceSupports();
     RedealReadyRuns();
@@ -87,8 +88,9 @@ int CLevel::LoadLevelFromBytes(int level, const uint8_t* data, size_t size) {
     NumberPath(m_nStartX, m_nStartY, 0);
     // An exit the path does not reach would keep the level in its intro for ever.
     ok = g.Cell(m_nExitX, m_nExitY)->m_nPathIndex >= 0;
+    why = "its path does not reach its exit";
   }
-  if (!ok) return RejectLevel();
+  if (!ok) return RejectLevel(level, why);
   ClearSelection(false);
   StartPlayFields(level);
   return 0;
@@ -96,8 +98,8 @@ int CLevel::LoadLevelFromBytes(int level, const uint8_t* data, size_t size) {
 
 // A missing or refused entry leaves no grid and nothing of an earlier level: its score, resources
 // and results state would otherwise be booked again by a click on the results.
-int CLevel::RejectLevel() {
-  LogError("Failed to load level. \n");
+int CLevel::RejectLevel(int level, const char* why) {
+  LogError("Resources/levels.sfp: level %d (entry %d) cannot be read: %s\n", level + 1, level, why);
   FreeLevel();
   m_fScore = m_fShownScore = 0;
   for (float& r : m_fResources) r = 0;

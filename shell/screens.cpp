@@ -114,10 +114,9 @@ void EnterMainMenu(int a, int nChanges) {
 }
 
 // The screen frame sends a player whose level cannot be read back to the town, where he would
-// choose the same level again and meet the same empty board: the town tells him why.
+// choose the same level again and meet the same empty board: the town tells him why (the loader
+// has logged it).
 void TellUnreadableLevel(int nLevel) {
-  LogErrorW(u"%sResources/levels.sfp: level %d (entry %d) cannot be read: back to the town\n",
-            g_szAppPath, nLevel + 1, nLevel);
   QueueFileNotice(kUnreadableLevelText, {{u"level", crt::Format(u"%d", nLevel + 1)}}, false);
 }
 

@@ -87,12 +87,15 @@ TEST_F(LevelSetup, RejectedEntriesLogAndLeaveNoGridNorStaleScore) {
     const char* name;
     size_t offset;
     int value;  // -1: cut the entry at offset
+    const char* why;
   };
+  const char* const damaged = "it is damaged";
   const Case cases[] = {
-      {"short", 40, -1},
-      {"zero factor", 3, 0},
-      {"start outside", 7, 9},
-      {"exit not on the path's end", 41, 0},  // (2,3) off the path: the exit is cut off
+      {"short", 40, -1, damaged},
+      {"zero factor", 3, 0, damaged},
+      {"start outside", 7, 9, damaged},
+      // (2,3) off the path: the exit is cut off
+      {"exit not on the path's end", 41, 0, "its path does not reach its exit"},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(m_Driver.LoadBytes(SmallLevel()), 0);
@@ -104,8 +107,12 @@ TEST_F(LevelSetup, RejectedEntriesLogAndLeaveNoGridNorStaleScore) {
     else
       b[c.offset] = static_cast<uint8_t>(c.value);
     m_Log.clear();
-    EXPECT_EQ(m_Driver.LoadBytes(b), 1) << c.name;
-    EXPECT_EQ(m_Log, std::vector<std::string>{"Failed to load level. \n"}) << c.name;
+    EXPECT_EQ(m_Driver.LoadBytes(b, 6), 1) << c.name;
+    EXPECT_EQ(
+        m_Log,
+        std::vector<std::string>{
+            std::string("Resources/levels.sfp: level 7 (entry 6) cannot be read: ") + c.why + "\n"})
+        << c.name;
     EXPECT_EQ(g_Level.m_ppCells, nullptr) << c.name;
     EXPECT_FLOAT_EQ(g_Level.m_fScore, 0) << c.name;
     EXPECT_FLOAT_EQ(g_Level.m_fResources[1], 0) << c.name;
@@ -124,7 +131,8 @@ TEST_F(LevelSetup, MissingArchiveEntryLeavesNothingOfTheLastLevelToBook) {
   g_Level.m_fResources[2] = 7;
   m_Log.clear();
   EXPECT_EQ(g_Level.LoadLevel(5000), 1);
-  EXPECT_EQ(m_Log, std::vector<std::string>{"Failed to load level. \n"});
+  EXPECT_EQ(m_Log, std::vector<std::string>{"Resources/levels.sfp: level 5001 (entry 5000) cannot "
+                                            "be read: its entry is missing or cannot be read\n"});
   EXPECT_EQ(g_Level.m_ppCells, nullptr);
   EXPECT_FLOAT_EQ(g_Level.m_fTimeLimit, 180);
   EXPECT_EQ(g_Level.m_nState, Intro);
@@ -169,7 +177,8 @@ TEST_F(LevelSetup, PathNumbersFollowTheSearchOrderNotTheDistance) {
 TEST_F(LevelSetup, ExitThePathDoesNotReachIsRefused) {
   m_Log.clear();
   EXPECT_EQ(m_Driver.LoadBytes(TextLevel({"Spp.", "....", ".pE."})), 1);
-  EXPECT_EQ(m_Log, std::vector<std::string>{"Failed to load level. \n"});
+  EXPECT_EQ(m_Log, std::vector<std::string>{"Resources/levels.sfp: level 1 (entry 0) cannot be "
+                                            "read: its path does not reach its exit\n"});
   EXPECT_EQ(g_Level.m_ppCells, nullptr);
 }
 
