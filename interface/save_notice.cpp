@@ -30,8 +30,8 @@ struct NoticeState {
   bool failed = false;        // a save of this run has failed
   std::u16string failFolder;  // the folder of the last failure, and why it failed
   std::string failWhy;
-  bool quitWindowSaid = false;  // the quit window up says what quitting loses
-  bool toldAtQuit = false;      // the player read it there and quit
+  bool quitWindowSaid = false;                 // the quit window up says what quitting loses
+  bool toldAtQuit = false;                     // the player read it there and quit
   std::vector<std::u16string> unreadableTold;  // saves whose notice has been queued
   std::vector<std::u16string> damagedTold;     // record files the same
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "media/media_entries.h"
 #include "media/pack_file.h"
 #include "media/spr_reader.h"
 #include "media/sprite_draw.h"
@@ -61,19 +62,25 @@ bool ReadGlyphOffsets(CSprReader& r, uint16_t wFlags, GlyphBank& bank) {
   return true;
 }
 
-// 0, or 1 after logging why the bank was refused.
-int ReadGlyphBank(int nEntry, GlyphBank& bank) {
+// 0, or 1 after saying why the bank was refused: in the log, or in *pWhy for a caller that
+// names the fault itself.
+int ReadGlyphBank(int nEntry, GlyphBank& bank, std::string* pWhy) {
+  const auto refuse = [&](const char* szWhy) {
+    if (pWhy)
+      *pWhy = szWhy;
+    else
+      LogError("CBitmapFont::Load -> media.sfp %s %s\n", MediaEntryLabel(nEntry).c_str(), szWhy);
+    return 1;
+  };
   const int nSize = g_PackFile.OpenEntry(kMediaArchive, nEntry);
   if (nSize <= 0) {
     g_PackFile.Close();
-    LogError("CBitmapFont::Load -> could not open media.sfp entry %d\n", nEntry);
-    return 1;
+    return refuse("cannot be opened");
   }
   CSprReader r(g_PackFile.m_pFile, nSize);
   if (r.Byte() != '0') {
     g_PackFile.Close();
-    LogError("CBitmapFont::Wrong font .spr file version!\n");
-    return 1;
+    return refuse("is no glyph bank: wrong font .spr file version");
   }
   const uint16_t wFlags = static_cast<uint16_t>(r.Word());
   r.m_wMaskA = static_cast<uint16_t>(r.Word());
@@ -81,10 +88,7 @@ int ReadGlyphBank(int nEntry, GlyphBank& bank) {
   r.Byte();  // the name count: a font names no textures
   const bool bOk = ReadGlyphRects(r, bank) && ReadGlyphOffsets(r, wFlags, bank) && !r.Short();
   g_PackFile.Close();
-  if (!bOk) {
-    LogError("CBitmapFont::Load -> media.sfp entry %d is truncated or corrupt\n", nEntry);
-    return 1;
-  }
+  if (!bOk) return refuse("is truncated or corrupt");
   return 0;
 }
 
@@ -103,9 +107,9 @@ int CBitmapFont::SetDevice(gfx::Device* pDevice) {
   return 0;
 }
 
-int CBitmapFont::Load(int nSprEntry, int nTextureEntry, gfx::TextureId texture) {
+int CBitmapFont::Load(int nSprEntry, int nTextureEntry, gfx::TextureId texture, std::string* pWhy) {
   GlyphBank bank;
-  if (ReadGlyphBank(nSprEntry, bank) != 0) {
+  if (ReadGlyphBank(nSprEntry, bank, pWhy) != 0) {
     // A texture handed over is ours even when the bank is refused; keeping the old glyphs
     // must not leak it.
     if (texture != m_Texture) gfx::ReleaseTexture(texture);
@@ -121,7 +125,8 @@ int CBitmapFont::Load(int nSprEntry, int nTextureEntry, gfx::TextureId texture) 
     if (!pImage ||
         gfx::CreateTextureFromImage({pImage, static_cast<size_t>(nSize)}, &m_Texture, &info) < 0) {
       m_Texture = 0;
-      LogError("CBitmapFont::Load -> no glyph texture from media.sfp entry %d\n", nTextureEntry);
+      LogError("CBitmapFont::Load -> no glyph texture from media.sfp %s\n",
+               MediaEntryLabel(nTextureEntry).c_str());
     }
     delete[] pImage;
   }

@@ -17,6 +17,7 @@
 // a scale of 0 draws nothing.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -40,8 +41,9 @@ class CBitmapFont {
   int SetDevice(gfx::Device* pDevice);
   // Loads the glyph bank nSprEntry and, unless a texture is given (it is then taken over),
   // the image entry nTextureEntry, both of "media.sfp". 0, or 1 when the bank cannot be read
-  // (logged); the font is then left as it was.
-  int Load(int nSprEntry, int nTextureEntry, gfx::TextureId texture = 0);
+  // (logged, or given pWhy said there instead); the font is then left as it was.
+  int Load(int nSprEntry, int nTextureEntry, gfx::TextureId texture = 0,
+           std::string* pWhy = nullptr);
   // Releases the texture, forgets the device and frees every glyph. 0.
   int Release();
 

@@ -7,6 +7,8 @@
 // take every second entry, the picture-board groups five in a row).
 #pragma once
 
+#include <string>
+
 enum class MediaKind {
   Picture,  // a PNG or JPEG read whole
   Bank,     // a sprite bank, with the pictures its texture names find
@@ -86,6 +88,21 @@ static_assert(MediaRowsInOrder(), "kMediaEntries lists its rows in MediaId order
 constexpr int MediaEntry(MediaId id, int i = 0) {
   const MediaEntries& row = kMediaEntries[id];
   return i >= 0 && i < row.count ? row.first + i * row.step : -1;
+}
+
+// What the entry holds, for the log and the start-up box: its row's words, or null for an entry no
+// row names (a picture a bank names, found by its name).
+constexpr const char* MediaEntryName(int entry) {
+  for (const MediaEntries& row : kMediaEntries)
+    for (int i = 0; i < row.count; ++i)
+      if (row.first + i * row.step == entry) return row.what;
+  return nullptr;
+}
+
+// "entry 55 (the board's bank)", or "entry 102" for one no row names.
+inline std::string MediaEntryLabel(int entry) {
+  const char* what = MediaEntryName(entry);
+  return "entry " + std::to_string(entry) + (what ? std::string(" (") + what + ")" : "");
 }
 
 // The place within the row of `entry`, or -1 when the row has no such entry.

@@ -165,6 +165,19 @@ bool CPackFile::Survey(std::u16string_view archive, ArchiveSurvey& out) {
   return true;
 }
 
+std::string CPackFile::EntryName(std::u16string_view archive, int nIndex) {
+  Close();
+  uint8_t version = 0;
+  uint32_t count = 0;
+  std::unique_ptr<os::File> file = OpenArchive(archive, version, count);
+  if (!file || nIndex < 0 || uint32_t(nIndex) >= count) return {};
+  std::string name;
+  uint32_t size = 0;
+  for (int i = 0; i <= nIndex; ++i)
+    if (!ReadRecord(*file, &name, size)) return {};
+  return name;
+}
+
 int CPackFile::FindEntry(std::u16string_view archive, std::string_view szName) {
   Close();
   uint8_t version = 0;

@@ -16,6 +16,7 @@
 // callers log and carry on.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace os {
@@ -52,6 +53,9 @@ class CPackFile {
   // Reads the directory only: false when the archive cannot be opened or its header or directory
   // cannot be read. An archive cut short has whole < count.
   bool Survey(std::u16string_view archive, ArchiveSurvey& out);
+  // The stored name of entry nIndex, so a log can say which entry it means; empty when the
+  // directory does not reach it.
+  std::string EntryName(std::u16string_view archive, int nIndex);
   // Closes the open archive, if any. Returns 0.
   int Close();
 

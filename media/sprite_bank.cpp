@@ -3,6 +3,7 @@
 #include "media/sprite_bank.h"
 
 #include "base/log.h"
+#include "media/media_entries.h"
 #include "media/pack_file.h"
 #include "media/spr_reader.h"
 
@@ -168,30 +169,36 @@ CSpriteBank::CSpriteBank()
 
 CSpriteBank::~CSpriteBank() { Unload(); }
 
-int CSpriteBank::Load(int nEntry) {
+int CSpriteBank::Load(int nEntry, std::string* pWhy) {
   if (m_bLoaded) Unload();
   m_nEntry = nEntry;
+  // Said once: to the caller that names the fault itself, or in the log.
+  const auto refuse = [&](const char* szWhy, int nResult) {
+    if (pWhy)
+      *pWhy = szWhy;
+    else
+      LogError("CSpriteBank::Load -> media.sfp %s rejected: %s\n", MediaEntryLabel(nEntry).c_str(),
+               szWhy);
+    return nResult;
+  };
 
   const int nSize = g_PackFile.OpenEntry(kMediaArchive, nEntry);
   if (nSize <= 0) {
+    g_PackFile.Close();
     // A missing archive or entry is -1, as every loader reports it, so owners that log
     // negative results (the interface manager's banks) see it.
-    LogError("CSpriteBank::Load -> could not open media.sfp entry %d\n", nEntry);
-    g_PackFile.Close();
-    return -1;
+    return refuse("it cannot be opened", -1);
   }
   CSprReader reader(g_PackFile.m_pFile, nSize);
   if (reader.Byte() != '0') {
-    LogError("CSpriteBank::Load -> media.sfp entry %d rejected: it is not a sprite bank\n", nEntry);
     g_PackFile.Close();
-    return 1;
+    return refuse("it is not a sprite bank", 1);
   }
   const char* szFault = ReadBank(reader, *this);
   g_PackFile.Close();
   if (szFault) {
-    LogError("CSpriteBank::Load -> media.sfp entry %d rejected: %s\n", nEntry, szFault);
     ClearRecords();
-    return 1;
+    return refuse(szFault, 1);
   }
   // Names are resolved only now: FindEntry reuses the one archive handle.
   ResolveTextures();
@@ -203,8 +210,8 @@ void CSpriteBank::ResolveTextures() {
   for (const std::string& name : m_TextureNames) {
     const int nIndex = g_PackFile.FindEntry(kMediaArchive, name);
     if (nIndex < 0)
-      LogError("CSpriteBank::Load -> media.sfp entry %d: no picture \"%s\" in the archive\n",
-               m_nEntry, name.c_str());
+      LogError("CSpriteBank::Load -> media.sfp %s: no picture \"%s\" in the archive\n",
+               MediaEntryLabel(m_nEntry).c_str(), name.c_str());
     int nId = -1;
     m_Textures.AddTexture(kMediaArchive, nIndex, FORMAT_A8R8G8B8, nId);
   }

@@ -81,8 +81,9 @@ class CSpriteBank {
 
   // 0 when loaded; -1 when the archive or entry cannot be opened; 1 when its version byte is not
   // '0', or it is truncated or refers to a record that does not exist. Every failure is logged,
-  // and so is a picture name that no entry of the archive has.
-  int Load(int nEntry);
+  // or, given pWhy, said there in place of the log (for a caller that names the fault itself);
+  // a picture name that no entry of the archive has is logged.
+  int Load(int nEntry, std::string* pWhy = nullptr);
   // Frees every name and record and releases the textures; 0. Nothing to do when not loaded.
   int Unload();
 

@@ -80,10 +80,14 @@ class MediaCheck {
       Damaged(nEntry, what, u"is a damaged picture");
   }
 
-  // The bank reads whole (its loader logs why not), and every picture it names is there.
+  // The bank reads whole, and every picture it names is there. The loader's reason goes into
+  // the one line that names the fault.
   void Bank(int nEntry, const char* what) {
     auto bank = std::make_unique<CSpriteBank>();
-    if (bank->Load(nEntry) != 0) return Damaged(nEntry, what, u"is a damaged sprite bank");
+    std::string why;
+    if (bank->Load(nEntry, &why) != 0)
+      return Damaged(nEntry, what,
+                     crt::Format(u"is a damaged sprite bank (%s)", crt::FromUtf8(why)).c_str());
     const std::vector<std::string> names = bank->m_TextureNames;
     bank->Unload();
     const std::string picture = std::string("a picture of ") + what;
@@ -100,7 +104,10 @@ class MediaCheck {
 
   void Glyphs(int nEntry, const char* what) {
     CBitmapFont font;  // no device: the glyphs only, the picture is a row of its own
-    if (font.Load(nEntry, -1) != 0) Damaged(nEntry, what, u"is a damaged glyph bank");
+    std::string why;
+    if (font.Load(nEntry, -1, 0, &why) != 0)
+      Damaged(nEntry, what,
+              crt::Format(u"is a damaged glyph bank (it %s)", crt::FromUtf8(why)).c_str());
   }
 
   void Mesh(int nEntry, const char* what) {
@@ -121,6 +128,15 @@ class MediaCheck {
   std::set<int> m_Pictures;
 };
 
+// "105 (105-walker-0.png)": an entry's number with what it holds, as the entry table says or else
+// as the archive names it.
+std::u16string EntryLabel(std::u16string_view archive, int nEntry) {
+  const char* what = archive == kMedia ? MediaEntryName(nEntry) : nullptr;
+  const std::string name = what ? what : g_PackFile.EntryName(archive, nEntry);
+  return name.empty() ? crt::Format(u"%d", nEntry)
+                      : crt::Format(u"%d (%s)", nEntry, crt::FromUtf8(name));
+}
+
 // The archive's directory against its file: an archive cut short loses every entry past the cut,
 // and the game needs nearly all of them, so the cut is the one fault worth naming.
 bool ArchiveWhole(std::vector<std::u16string>& faults, std::u16string_view archive) {
@@ -130,10 +146,14 @@ bool ArchiveWhole(std::vector<std::u16string>& faults, std::u16string_view archi
     return false;
   }
   if (survey.whole == survey.count) return true;
+  const int first = int(survey.whole), last = int(survey.count - 1);
+  const std::u16string lost =
+      first == last ? crt::Format(u"entry %s is missing", EntryLabel(archive, first))
+                    : crt::Format(u"entries %s to %s are missing", EntryLabel(archive, first),
+                                  EntryLabel(archive, last));
   Fault(faults, archive,
-        crt::Format(u"cut short at %d of %d bytes: entries %d to %d are missing",
-                    int64_t(survey.fileSize), int64_t(survey.promisedSize), int(survey.whole),
-                    int(survey.count - 1)));
+        crt::Format(u"cut short at %d of %d bytes: %s", int64_t(survey.fileSize),
+                    int64_t(survey.promisedSize), lost));
   return false;
 }
 

@@ -169,7 +169,7 @@ TEST(BitmapFont, BadBanksLeaveTheFontAsItWas) {
 
   CollectLog().clear();
   EXPECT_EQ(font.Load(1, 99), 1);
-  EXPECT_TRUE(LogContains("CBitmapFont::Wrong font .spr file version!"));
+  EXPECT_TRUE(LogContains("wrong font .spr file version"));
   EXPECT_EQ(font.Load(2, 99), 1);
   EXPECT_TRUE(LogContains("entry 2"));
   CollectLog().clear();

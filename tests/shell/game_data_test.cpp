@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "media/media_entries.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "platform/os.h"
@@ -145,19 +146,35 @@ Ran RunWith(const Damage& damage, int frames) {
   return ran;
 }
 
+int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 // The line the box and the log give for one entry of media.sfp.
 std::string EntryLine(uint32_t entry) {
   return "Resources/media.sfp: entry " + std::to_string(entry) + " (";
 }
 
-// media.sfp cut at `size`: the line names the first entry lost and the last.
+// An entry as the lines name it: its number and what the entry table says it holds, or else
+// its name in the archive.
+std::string Labelled(const std::vector<Span>& spans, size_t entry) {
+  const char* what = MediaEntryName(int(entry));
+  return std::to_string(entry) + " (" + (what ? what : spans[entry].name) + ")";
+}
+
+// media.sfp cut at `size`: the line names the first entry lost and the last, or the one.
 std::string CutLine(const std::string& media, size_t size) {
   const std::vector<Span> spans = Directory(media);
   size_t first = 0;
   while (spans[first].offset + spans[first].size <= size) ++first;
+  const size_t last = spans.size() - 1;
   return "Resources/media.sfp: cut short at " + std::to_string(size) + " of " +
-         std::to_string(media.size()) + " bytes: entries " + std::to_string(first) + " to " +
-         std::to_string(spans.size() - 1) + " are missing";
+         std::to_string(media.size()) + " bytes: " +
+         (first == last ? "entry " + Labelled(spans, first) + " is missing"
+                        : "entries " + Labelled(spans, first) + " to " + Labelled(spans, last) +
+                              " are missing");
 }
 
 TEST(GameData, DamagedDataEndsTheStartWithABoxNamingTheFileAndTheEntry) {
@@ -182,33 +199,56 @@ TEST(GameData, DamagedDataEndsTheStartWithABoxNamingTheFileAndTheEntry) {
       {{"media.sfp cut at 97%", "media.sfp", CutTo(media, cuts[0])}, CutLine(media, cuts[0])},
       {{"media.sfp cut at 90%", "media.sfp", CutTo(media, cuts[1])}, CutLine(media, cuts[1])},
       {{"media.sfp cut at 50%", "media.sfp", CutTo(media, cuts[2])}, CutLine(media, cuts[2])},
+      {{"media.sfp cut inside its last entry", "media.sfp", CutTo(media, media.size() - 10)},
+       CutLine(media, media.size() - 10)},
       // What each screen loads, damaged: the loading screen's picture, fonts and banks ...
-      {{"the loading picture", "media.sfp", Damaged(media, 45, true)}, EntryLine(45)},
-      {{"a font's glyphs", "media.sfp", Damaged(media, 47)}, EntryLine(47)},
-      {{"a font's picture", "media.sfp", Damaged(media, 49, true)}, EntryLine(49)},
-      {{"the windows' bank", "media.sfp", Damaged(media, 42)}, EntryLine(42)},
-      {{"the effects' bank", "media.sfp", Damaged(media, 44)}, EntryLine(44)},
+      {{"the loading picture", "media.sfp", Damaged(media, MediaEntry(MEDIA_LOADING), true)},
+       EntryLine(MediaEntry(MEDIA_LOADING))},
+      {{"a font's glyphs", "media.sfp", Damaged(media, MediaEntry(MEDIA_FONT0_GLYPHS))},
+       EntryLine(MediaEntry(MEDIA_FONT0_GLYPHS))},
+      {{"a font's picture", "media.sfp", Damaged(media, MediaEntry(MEDIA_FONT1_PICTURE), true)},
+       EntryLine(MediaEntry(MEDIA_FONT1_PICTURE))},
+      {{"the windows' bank", "media.sfp", Damaged(media, MediaEntry(MEDIA_INTERFACE))},
+       EntryLine(MediaEntry(MEDIA_INTERFACE))},
+      {{"the effects' bank", "media.sfp", Damaged(media, MediaEntry(MEDIA_EFFECTS))},
+       EntryLine(MediaEntry(MEDIA_EFFECTS))},
       // ... the logo, the main menu, the town ...
-      {{"the logo", "media.sfp", Damaged(media, 38, true)}, EntryLine(38)},
-      {{"the menu's bank", "media.sfp", Damaged(media, 28, true)}, EntryLine(28)},
-      {{"the town's buttons", "media.sfp", Damaged(media, 31)}, EntryLine(31)},
-      {{"the town map's bank", "media.sfp", Damaged(media, 34, true)}, EntryLine(34)},
+      {{"the logo", "media.sfp", Damaged(media, MediaEntry(MEDIA_LOGO), true)},
+       EntryLine(MediaEntry(MEDIA_LOGO))},
+      {{"the menu's bank", "media.sfp", Damaged(media, MediaEntry(MEDIA_MENU), true)},
+       EntryLine(MediaEntry(MEDIA_MENU))},
+      {{"the town's buttons", "media.sfp", Damaged(media, MediaEntry(MEDIA_TOWN_UI))},
+       EntryLine(MediaEntry(MEDIA_TOWN_UI))},
+      {{"the town map's bank", "media.sfp", Damaged(media, MediaEntry(MEDIA_TOWN_MAP), true)},
+       EntryLine(MediaEntry(MEDIA_TOWN_MAP))},
       {{"the town map's picture", "media.sfp", Damaged(media, townPicture, true)},
        EntryLine(townPicture)},
       // ... a level: its backdrop, the board, its picture, the walker and the HUD ...
-      {{"a level backdrop's bank", "media.sfp", Damaged(media, 20)}, EntryLine(20)},
-      {{"the board's bank", "media.sfp", Damaged(media, 55)}, EntryLine(55)},
+      {{"a level backdrop's bank", "media.sfp", Damaged(media, MediaEntry(MEDIA_GROUP_BANKS, 0))},
+       EntryLine(MediaEntry(MEDIA_GROUP_BANKS, 0))},
+      {{"the board's bank", "media.sfp", Damaged(media, MediaEntry(MEDIA_BOARD))},
+       EntryLine(MediaEntry(MEDIA_BOARD))},
       {{"the board's picture", "media.sfp", Damaged(media, boardPicture, true)},
        EntryLine(boardPicture)},
-      {{"the walker's bank", "media.sfp", Damaged(media, 57)}, EntryLine(57)},
-      {{"the HUD's bank", "media.sfp", Damaged(media, 37)}, EntryLine(37)},
+      {{"the walker's bank", "media.sfp", Damaged(media, MediaEntry(MEDIA_WALKER))},
+       EntryLine(MediaEntry(MEDIA_WALKER))},
+      {{"the HUD's bank", "media.sfp", Damaged(media, MediaEntry(MEDIA_HUD))},
+       EntryLine(MediaEntry(MEDIA_HUD))},
       // ... a picture board, the comics and the card flip between screens.
-      {{"the last group's bank", "media.sfp", Damaged(media, 24)}, EntryLine(24)},
-      {{"the comics' mask", "media.sfp", Damaged(media, 1, true)}, EntryLine(1)},
-      {{"an intro slide set", "media.sfp", Damaged(media, 5)}, EntryLine(5)},
-      {{"the last ending slide set", "media.sfp", Damaged(media, 13)}, EntryLine(13)},
-      {{"the card flip's frame picture", "media.sfp", Damaged(media, 0, true)}, EntryLine(0)},
-      {{"the card flip's card mesh", "media.sfp", Damaged(media, 59)}, EntryLine(59)},
+      {{"the last group's bank", "media.sfp", Damaged(media, MediaEntry(MEDIA_GROUP_BANKS, 4))},
+       EntryLine(MediaEntry(MEDIA_GROUP_BANKS, 4))},
+      {{"the comics' mask", "media.sfp", Damaged(media, MediaEntry(MEDIA_COMIC_MASK), true)},
+       EntryLine(MediaEntry(MEDIA_COMIC_MASK))},
+      {{"an intro slide set", "media.sfp", Damaged(media, MediaEntry(MEDIA_INTRO_COMIC, 1))},
+       EntryLine(MediaEntry(MEDIA_INTRO_COMIC, 1))},
+      {{"the last ending slide set", "media.sfp",
+        Damaged(media, MediaEntry(MEDIA_ENDING_COMIC, 1))},
+       EntryLine(MediaEntry(MEDIA_ENDING_COMIC, 1))},
+      {{"the card flip's frame picture", "media.sfp",
+        Damaged(media, MediaEntry(MEDIA_FLIP_FRAME), true)},
+       EntryLine(MediaEntry(MEDIA_FLIP_FRAME))},
+      {{"the card flip's card mesh", "media.sfp", Damaged(media, MediaEntry(MEDIA_SCREEN_MESH))},
+       EntryLine(MediaEntry(MEDIA_SCREEN_MESH))},
       // The string table, cut anywhere: every text past the cut would be missing.
       {{"strings.sbs empty", "strings.sbs", CutTo(strings, 0)},
        "Resources/strings.sbs: the file ends inside its alphabet"},
@@ -230,6 +270,12 @@ TEST(GameData, DamagedDataEndsTheStartWithABoxNamingTheFileAndTheEntry) {
     EXPECT_NE(ran.box.find(c.named), std::string::npos) << ran.box;
     EXPECT_NE(ran.log.find("Game data: "), std::string::npos) << ran.log;
     EXPECT_NE(ran.log.find(c.named), std::string::npos) << ran.log;
+    // Named once in the log, its loader's reason in that one line.
+    const size_t entry = c.named.find("entry ");
+    if (entry != std::string::npos) {
+      const std::string label = c.named.substr(entry, c.named.find(' ', entry + 6) - entry + 1);
+      EXPECT_EQ(Occurrences(ran.log, label), 1) << label << " in\n" << ran.log;
+    }
   }
 }
 
@@ -274,7 +320,7 @@ TEST(GameData, TheBoxTakesItsSentencesFromTheStringTableWhenItIsWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder app, user;
-    Damage damage{"the board's bank", "media.sfp", Damaged(media, 55)};
+    Damage damage{"the board's bank", "media.sfp", Damaged(media, MediaEntry(MEDIA_BOARD))};
     MakeGameFolder(app, damage);
     fs::remove(app.native() + "Resources/strings.sbs");
     WriteBytes(app.native() + "Resources/strings.sbs", c.strings);
@@ -287,7 +333,7 @@ TEST(GameData, TheBoxTakesItsSentencesFromTheStringTableWhenItIsWhole) {
     ASSERT_EQ(os::TestRecord().boxes.size(), 1u);
     const std::string box = crt::ToUtf8(os::TestRecord().boxes[0].text);
     EXPECT_EQ(box.rfind(c.first, 0), 0u) << box;
-    EXPECT_NE(box.find(EntryLine(55)), std::string::npos) << box;
+    EXPECT_NE(box.find(EntryLine(MediaEntry(MEDIA_BOARD))), std::string::npos) << box;
     EXPECT_EQ(box.find("strings.sbs") != std::string::npos, !c.named.empty()) << box;
     EXPECT_NE(box.find(c.named), std::string::npos) << box;
   }
