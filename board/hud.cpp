@@ -44,7 +44,7 @@ uint32_t ToolColour(const CLevel& l, int i) {
 int Charges(const CLevel& l, int i) { return std::min<int>(l.m_nCharges[i], 3); }
 
 void RenderTimeGauge(const CLevel& l, float e) {
-  const float x = std::trunc(770 + 90 * e), y = std::trunc(193 - 180 * e);
+  const float x = std::trunc(kHudTimeFill.x + 90 * e), y = std::trunc(kHudTimeFill.y - 180 * e);
   CSpriteAnim fill;
   fill.Init(2, 0, 0);
   fill.m_nStep = 1;
@@ -53,7 +53,7 @@ void RenderTimeGauge(const CLevel& l, float e) {
       l.m_fTimeLimit > 0 ? std::fmax(1 - l.m_fTimeUsed / l.m_fTimeLimit, 0.0f) : 0.0f;
   const float shown = h * left, top = y + (h - shown);
   DrawLowerPart(2, 1, x, top, TruncToInt(h - shown), TruncToInt(shown), kWhite);
-  DrawBankStep(Hud(), 2, 2, 772 + 90 * e, top, kWhite);
+  DrawBankStep(Hud(), 2, 2, kHudTimeSurfaceX + 90 * e, top, kWhite);
   for (int i = 0; i < 5; ++i) {
     const GaugeBubble& b = l.m_Bubbles[i];
     if (b.vy < 0) DrawBankStep(Hud(), 2, 3 + i % 3, 90 * e + b.x, b.y - 180 * e, 0x88FFFFFFu);
@@ -102,16 +102,18 @@ void DrawHudString(int font, float x, float y, int id) {
 // The score's caption and the score with the game's total, the level's caption, the dug
 // percentage and the three resources held with this level's gains.
 void RenderTexts(float e) {
-  SetSpriteTransform(Affine2D(0.9f, 0.9f, 0, 250, 23 - 180 * e));
+  const HudPoint caption = kHudScoreCaption, dug = kHudDugPercent;
+  const float captionScale = kHudScoreCaptionScale, dugScale = kHudDugPercentScale;
+  SetSpriteTransform(Affine2D(captionScale, captionScale, 0, caption.x, caption.y - 180 * e));
   DrawHudString(1, 0, 0, 75);
   SetSpriteTransform(g_mIdentity);
-  DrawHudString(1, 250, std::trunc(45 - 180 * e), 50);
-  DrawHudString(2, 382, std::trunc(23 - 180 * e), 96);
-  SetSpriteTransform(Affine2D(0.8f, 0.8f, 0, 13, 20 - 180 * e));
+  DrawHudString(1, kHudScore.x, std::trunc(kHudScore.y - 180 * e), 50);
+  DrawHudString(2, kHudLevelName.x, std::trunc(kHudLevelName.y - 180 * e), 96);
+  SetSpriteTransform(Affine2D(dugScale, dugScale, 0, dug.x, dug.y - 180 * e));
   DrawHudString(2, 0, std::trunc(-180 * e), 97);
   SetSpriteTransform(g_mIdentity);
-  static const float kResourceX[3] = {488, 561, 633};
-  for (int i = 0; i < 3; ++i) DrawHudString(2, kResourceX[i], std::trunc(34 - 180 * e), 45 + 2 * i);
+  for (int i = 0; i < 3; ++i)
+    DrawHudString(2, kHudCounterX[i], std::trunc(kHudCounterY - 180 * e), 45 + 2 * i);
 }
 
 // The charge gauge fills from the bottom of its 47-pixel picture as matched items come in; a

@@ -3,8 +3,9 @@
 // part of the board in a window and full screen; only the time gauge comes and goes, with timed
 // play.
 //
-// The game reads these shapes for its presses and tooltips; the content builder reads them too,
-// to keep the levels' cells to play and the picture boards' pieces out from under them. Plain
+// The one copy of the HUD's places: the game draws its pieces, texts and counters here and takes
+// its presses and tooltips on these shapes; the content builder paints the HUD's art to them and
+// keeps the levels' cells to play and the picture boards' pieces out from under them. Plain
 // numbers and no code of the game's, so the builder can include this header alone.
 #pragma once
 
@@ -55,6 +56,55 @@ inline constexpr HudCircle kHudStreakRim{kHudStreakDial.x, kHudStreakDial.y, 56}
 // than the strip where they hang below it.
 inline constexpr HudBox kHudScorePlaque{198, 2, 108, 46};
 inline constexpr HudBox kHudResourcePlaque{444, 4, 226, 36};
+// The level's name has a plaque of its own between them, above the strip's foot.
+inline constexpr HudBox kHudLevelPlaque{326, 4, 112, 27};
+// The dug percentage sits on a badge on the dug dial's shoulder.
+inline constexpr HudCircle kHudDugBadge{14, 14, 12.5f};
+
+// ---- the HUD's texts
+
+// Where a text of the HUD is drawn: centred on x, the foot of its line on y.
+struct HudPoint {
+  float x, y;
+};
+// The score's caption, shrunk to fit its plaque, and under it the score with the game's total.
+inline constexpr HudPoint kHudScoreCaption{250, 23};
+inline constexpr float kHudScoreCaptionScale = 0.9f;
+inline constexpr HudPoint kHudScore{250, 45};
+inline constexpr HudPoint kHudLevelName{kHudLevelPlaque.x + kHudLevelPlaque.w / 2, 23};
+// The dug percentage is shrunk onto its badge.
+inline constexpr HudPoint kHudDugPercent{13, 20};
+inline constexpr float kHudDugPercentScale = 0.8f;
+// The time bonus is thrown over the score when a timed level is won.
+inline constexpr HudPoint kHudTimeBonus{253, 32};
+
+// The resource plaque's three icons (A, B, C), each with its counter on its right. A counter is
+// centred 22 pixels right of its icon: four digits (36 pixels in the small font, as much as a
+// price asks for) then stand clear of their icon and of the next one, and a short count still
+// sits nearer its own icon than the next. The level's end pays each total out over its counter,
+// a little higher.
+inline constexpr HudBox kHudResourceIcons[3] = {
+    {452, 12, 20, 20}, {525, 12, 20, 20}, {598, 12, 20, 20}};
+inline constexpr float kHudCounterFromIcon = 22;
+constexpr float HudCounterX(int k) {
+  return kHudResourceIcons[k].x + kHudResourceIcons[k].w + kHudCounterFromIcon;
+}
+inline constexpr float kHudCounterX[3] = {HudCounterX(0), HudCounterX(1), HudCounterX(2)};
+inline constexpr float kHudCounterY = 34, kHudPayOutY = 25;
+
+// ---- the time gauge's fill
+
+// The fill stands in the tube with its foot on the gauge's, and sinks as the time runs out; its
+// surface rides on it, a little narrower. Bubbles rise from the foot anywhere over the middle
+// 20 pixels of the fill. Once a minute is left the foot pulses; a won level's tally throws its
+// "+10"s from the fill line, over the gauge's middle.
+inline constexpr HudBox kHudTimeFill{770, 193, 26, 237};
+inline constexpr float kHudTimeFoot = kHudTimeFill.y + kHudTimeFill.h;
+inline constexpr float kHudTimeSurfaceX = kHudTimeFill.x + 2;
+inline constexpr float kHudBubbleX = kHudTimeFill.x + 3, kHudBubbleSpan = 20;
+inline constexpr float kHudTimeMiddleX = kHudTimeGauge.x + kHudTimeGauge.w / 2;
+inline constexpr HudPoint kHudTimePulse{kHudTimeMiddleX, kHudTimeFoot + 5};
+inline constexpr float kHudTallyTop = 200, kHudTallyDrop = 230;
 
 // Everything the HUD hides of the board in either kind of play: the shapes a press is refused on,
 // the streak dial, the score's plaque below the strip, the tool buttons where they stand out of

@@ -8,6 +8,7 @@
 
 #include "base/screen_calls.h"
 #include "board/board_effects.h"
+#include "board/hud_layout.h"
 #include "board/level.h"
 #include "board/level_end.h"
 #include "interface/records.h"
@@ -147,12 +148,11 @@ void CLevel::StartTally() {
 
 // Each total is paid out over its counter in the HUD's top strip.
 void CLevel::PayOutResources() {
-  static const float kCounterX[3] = {488, 555, 626};
   for (int i = 0; i < 3; ++i) {
     const int64_t points = 10 * static_cast<int64_t>(g_Progress[PROG_RESOURCE_A + i]);
     AddScore(static_cast<float>(points));
-    ThrowPoints(points, 0, kCounterX[i], 25, -10, 2, 0.6f, -0.05f, 0.2f, kBonusColour);
-    FxFlash(kCounterX[i], 25, 2, kWhite, 64);
+    ThrowPoints(points, 0, kHudCounterX[i], kHudPayOutY, -10, 2, 0.6f, -0.05f, 0.2f, kBonusColour);
+    FxFlash(kHudCounterX[i], kHudPayOutY, 2, kWhite, 64);
   }
 }
 
@@ -163,16 +163,17 @@ void CLevel::TallyTime(float dt) {
   m_fTimeUsed += 300 * dt;
   BoardSoundUnlessPlaying(24);
   if (EndTick100ms() && m_fTimeLimit > 0)
-    FxText(u"+10", 1, 785, 200 + 230 * m_fTimeUsed / m_fTimeLimit, 0, -40, 0.7f, 1, -0.2f, 0.2f,
-           0xFF73CEFFu, 1);
+    FxText(u"+10", 1, kHudTimeMiddleX, kHudTallyTop + kHudTallyDrop * m_fTimeUsed / m_fTimeLimit, 0,
+           -40, 0.7f, 1, -0.2f, 0.2f, 0xFF73CEFFu, 1);
   if (m_fStateTimer > 0) return;
   m_nSubState = CompletePause;
   m_fStateTimer = 1;
   if (m_fTimeBonus <= 10) return;
   const float points = 0.25f * m_fTimeBonus;
   AddScore(points);
-  FxFlash(253, 32, 2, kWhite, 64);
-  ThrowPoints(static_cast<int64_t>(points), 0, 253, 32, 0, 2, 1, -0.2f, 0.2f, kBonusColour);
+  FxFlash(kHudTimeBonus.x, kHudTimeBonus.y, 2, kWhite, 64);
+  ThrowPoints(static_cast<int64_t>(points), 0, kHudTimeBonus.x, kHudTimeBonus.y, 0, 2, 1, -0.2f,
+              0.2f, kBonusColour);
 }
 
 void CLevel::UpdateTimeOut(float dt) {

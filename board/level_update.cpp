@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "board/board_effects.h"
+#include "board/hud_layout.h"
 #include "board/level.h"
 #include "interface/records.h"
 #include "interface/saturating.h"
@@ -94,19 +95,19 @@ void CLevel::UpdateBubbles(float dt) {
   if (FxTick250ms() && crt::Random() % 1000 < 300) {
     for (GaugeBubble& b : m_Bubbles)
       if (b.vy >= 0) {
-        b.x = 773 + RandomU(0, 20);
-        b.y = 430;
+        b.x = kHudBubbleX + RandomU(0, kHudBubbleSpan);
+        b.y = kHudTimeFoot;
         b.vy = RandomU(-30, -20);
         break;
       }
   }
   float left = m_fTimeLimit > 0 ? std::fmax(0.0f, 1 - m_fTimeUsed / m_fTimeLimit) : 0.0f;
-  float line = 430 - static_cast<float>(BoardGaugeHeight()) * left;
+  float line = kHudTimeFoot - static_cast<float>(BoardGaugeHeight()) * left;
   for (GaugeBubble& b : m_Bubbles) {
     if (b.vy >= 0) continue;
     b.vy -= 30 * dt;
     b.y += b.vy * dt;
-    if (b.y < line) b.y = 430, b.vy = 0;
+    if (b.y < line) b.y = kHudTimeFoot, b.vy = 0;
   }
 }
 
@@ -170,7 +171,7 @@ void CLevel::UpdatePlay(float dt) {
     if (FxTick1s() && left <= 60) {
       BoardParticle pulse;
       pulse.animation = 31;
-      pulse.x = 785, pulse.y = 435;
+      pulse.x = kHudTimePulse.x, pulse.y = kHudTimePulse.y;
       pulse.lifetime = 1.4f, pulse.scaleRate = 0.6f, pulse.fadeOut = 0.2f, pulse.fadeIn = 0.1f;
       pulse.colour = 0xAAFFFFFF, pulse.layer = 64;
       FxParticle(pulse);

@@ -8,7 +8,9 @@
 
 #include "base/folders.h"
 #include "board/board_effects.h"
+#include "board/hud_layout.h"
 #include "board/level.h"
+#include "hud_fixture.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "media/bitmap_font.h"
@@ -20,39 +22,11 @@
 
 namespace {
 
-class HudFrame : public ::testing::Test {
+class HudFrame : public HudOnNullDevice {
  protected:
   void SetUp() override {
-    g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
-    ASSERT_TRUE(LoadStringTable());
-    ASSERT_EQ(gfx::CreateDevice(gfx::Backend::Null), 0);
-    ASSERT_EQ(g_InterfaceManager.OnResetDevice(), 0);
-    ASSERT_EQ(g_InterfaceManager.LoadIngameSprites(37), 0);
-    g_Fonts[1].SetDevice(gfx::GetDevice());
-    ASSERT_EQ(g_Fonts[1].Load(48, 49), 0);
-    ASSERT_EQ(gfx::CreateSpriteBatch(&g_pSprite), 0);
-    ASSERT_EQ(gfx::Begin(g_pSprite, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace), 0);
-    g_Level.m_nState = Play;
+    HudOnNullDevice::SetUp();
     g_Level.m_fTimeLimit = 100;
-  }
-  void TearDown() override {
-    record::Stop();
-    gfx::End(g_pSprite);
-    gfx::ReleaseSpriteBatch(g_pSprite);
-    g_pSprite = nullptr;
-    g_Fonts[1].Release();
-    g_InterfaceManager.OnDestroyDevice();
-    gfx::DestroyDevice();
-  }
-  // One HUD frame, recorded; the frame leaves the batch and blending as it found them.
-  std::vector<record::Call> Draws() {
-    record::Start();
-    g_Level.RenderHud(0);
-    gfx::Flush(g_pSprite);
-    record::Stop();
-    EXPECT_TRUE(record::MissingFlushes().empty());
-    EXPECT_TRUE(record::FrameEndProblems(g_pSprite).empty());
-    return record::Of(record::Op::SpriteDraw);
   }
 };
 
@@ -81,7 +55,7 @@ std::vector<record::Call> DrawsOf(const std::vector<record::Call>& draws, const 
   return found;
 }
 
-// The fill is the lower part of its picture, standing on the gauge's foot (y 430 in place); the
+// The fill is the lower part of its picture, standing on the gauge's foot (in place); the
 // surface rides on it. Used up, nothing of the fill shows and the surface sits at the foot. At
 // e = 1 the gauge is 180 pixels up and 90 to the right; untimed play shows no gauge at all.
 TEST_F(HudFrame, TimeGaugeFillStandsOnTheFootOfTheGauge) {
@@ -114,7 +88,7 @@ TEST_F(HudFrame, TimeGaugeFillStandsOnTheFootOfTheGauge) {
       EXPECT_TRUE(DrawsOf(draws, glass).empty());
       continue;
     }
-    const float foot = 430 - 180 * c.e;
+    const float foot = kHudTimeFoot - 180 * c.e;
     ASSERT_EQ(tops.size(), 1u);
     EXPECT_NEAR(tops[0].position.y - static_cast<float>(surface.offsetY),
                 foot - static_cast<float>(c.shown), 1);
@@ -126,11 +100,11 @@ TEST_F(HudFrame, TimeGaugeFillStandsOnTheFootOfTheGauge) {
     const record::Call& d = fills[0];
     EXPECT_NEAR(d.rect.bottom - d.rect.top, c.shown, 1);
     EXPECT_NEAR(d.position.y + static_cast<float>(d.rect.bottom - d.rect.top), foot, 1);
-    EXPECT_EQ(d.position.x, 770 + 90 * c.e);
+    EXPECT_EQ(d.position.x, kHudTimeFill.x + 90 * c.e);
   }
 }
 
-// The score with the game's total is centred at x 250 with its line's foot on y 45, sliding 180
+// The score with the game's total is centred on its place with its line's foot there, sliding 180
 // pixels up with the exit factor.
 TEST_F(HudFrame, ScoreStandsCentredInTheTopStrip) {
   g_pStrings->SetString(50, u"12345");
@@ -145,9 +119,10 @@ TEST_F(HudFrame, ScoreStandsCentredInTheTopStrip) {
     for (const record::Call& d : glyphs) {
       left = std::min(left, d.position.x);
       right = std::max(right, d.position.x + static_cast<float>(d.rect.right - d.rect.left));
-      EXPECT_NEAR(d.position.y + static_cast<float>(d.rect.bottom - d.rect.top), 45 - 180 * e, 1);
+      EXPECT_NEAR(d.position.y + static_cast<float>(d.rect.bottom - d.rect.top),
+                  kHudScore.y - 180 * e, 1);
     }
-    EXPECT_NEAR((left + right) / 2, 250, 3);
+    EXPECT_NEAR((left + right) / 2, kHudScore.x, 3);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/folders.h"
 #include "board/board_effects.h"
+#include "board/hud_layout.h"
 #include "interface/high_scores.h"
 #include "interface/records.h"
 #include "level_fixtures.h"
@@ -144,6 +145,30 @@ TEST_F(LevelEnd, CompletionBonusesForTimeLeftAndTheFinalLevel) {
         [&] { return l.m_nSubState != CompletePause || (++pause, false); }, 600));
     EXPECT_NEAR(pause, 150, 1);
     EXPECT_EQ(l.m_nSubState, CompleteFadeWave);
+  }
+}
+
+// The final level's pay-out rises from each counter of the HUD, ten points a resource: the
+// counters do not jump when the level ends.
+TEST_F(LevelEnd, FinalPayOutRisesFromEachResourceCounter) {
+  CLevel& l = g_Level;
+  g_Progress[PROG_LEVELS_WON] = 99, g_Progress[PROG_BOARDS_DONE] = 20;
+  g_Progress[PROG_RESOURCE_A] = 3, g_Progress[PROG_RESOURCE_B] = 4, g_Progress[PROG_RESOURCE_C] = 5;
+  l.EnterComplete();
+  g_ParticleManager.m_Texts.clear();
+  m_Driver.Frame();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("resource " + std::to_string(i));
+    const std::vector<uint16_t> glyphs =
+        g_pStrings->TextToGlyphs(crt::Format(u"+%d", 10 * (3 + i)).c_str());
+    const auto thrown = std::find_if(g_ParticleManager.m_Texts.begin(),
+                                     g_ParticleManager.m_Texts.end(), [&](const CTextParticle& t) {
+                                       return std::equal(glyphs.begin(), glyphs.end(), t.m_Glyphs,
+                                                         t.m_Glyphs + t.m_nGlyphCount);
+                                     });
+    ASSERT_NE(thrown, g_ParticleManager.m_Texts.end());
+    EXPECT_EQ(thrown->m_fX, kHudCounterX[i]);
+    EXPECT_NEAR(thrown->m_fY, kHudPayOutY, 1);
   }
 }
 

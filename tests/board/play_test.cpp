@@ -2,6 +2,7 @@
 
 #include "board/board_driver.h"
 #include "board/board_effects.h"
+#include "board/hud_layout.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "platform/crt.h"
@@ -304,7 +305,7 @@ TEST(Walker, PoseEndingAsTheLastStepBeginsDoesNotCompleteMidStep) {
   g_Level.FreeLevel();
 }
 
-// The gauge's fill line sinks from its full height to its foot (y 430) as the time runs out; a
+// The gauge's fill line sinks from its full height to its foot as the time runs out; a
 // bubble that rises past it starts again at the foot.
 TEST(TimeGauge, BubblesReturnToTheFootAboveTheFillLine) {
   g_szAppPath = crt::FromUtf8(ORVANDEL_BIN_DIR "/");
@@ -317,16 +318,16 @@ TEST(TimeGauge, BubblesReturnToTheFootAboveTheFillLine) {
   CLevel& l = g_Level;
   for (float used : {0.0f, 1.0f}) {
     l.m_fTimeUsed = used * l.m_fTimeLimit;
-    for (GaugeBubble& b : l.m_Bubbles) b = {780, 430, 0};
+    for (GaugeBubble& b : l.m_Bubbles) b = {780, kHudTimeFoot, 0};
     l.m_Bubbles[4].vy = -25;
     g_fTickAcc250ms = 0;  // no new bubble in this frame
     driver.Frame();
     const GaugeBubble& b = l.m_Bubbles[4];
     if (used == 0) {
-      EXPECT_LT(b.y, 430);
+      EXPECT_LT(b.y, kHudTimeFoot);
       EXPECT_LT(b.vy, -25);
     } else {
-      EXPECT_EQ(b.y, 430);
+      EXPECT_EQ(b.y, kHudTimeFoot);
       EXPECT_EQ(b.vy, 0);
     }
   }

@@ -320,8 +320,8 @@ TEST(BuiltMedia, AnimationsHaveTheStepsAndLoopFlagsTheGameUses) {
 TEST(BuiltMedia, InterfaceAndHudSizesComeOutRight) {
   Bank hud = BankAt(37), ui = BankAt(42);
   // the board reads the time gauge's height from steps 0 and 1
-  EXPECT_EQ(hud.FrameOf(2, 0).hh, 237);
-  EXPECT_EQ(hud.FrameOf(2, 1).hh, 237);
+  EXPECT_EQ(hud.FrameOf(2, 0).hh, int(kHudTimeFill.h));
+  EXPECT_EQ(hud.FrameOf(2, 1).hh, int(kHudTimeFill.h));
   EXPECT_EQ(hud.FrameOf(3, 1).hh, 47);  // tool charge gauge
   // slider: 265 minus thumb and arrows leaves a positive travel
   EXPECT_GT(265 - ui.FrameOf(1, 4).hw - ui.FrameOf(1, 0).hw - ui.FrameOf(1, 7).hw, 0);

@@ -19,6 +19,7 @@
 #include "platform/sprite.h"
 #include "shell/device_hooks.h"
 #include "shell/frame_move.h"
+#include "tests/board/hud_fixture.h"
 #include "tests/board/level_fixtures.h"
 
 namespace {
@@ -54,7 +55,7 @@ class ToolButtonPress : public ::testing::Test {
 TEST_F(ToolButtonPress, APressOnTheDrawnButtonArmsItsToolAndBesideItNothing) {
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE("tool " + std::to_string(k));
-    const DrawnButton b = DrawnToolButton(k);
+    const DrawnBox b = DrawnToolButton(k);
     ASSERT_TRUE(b.found);
     const int cx = static_cast<int>(b.cx), cy = static_cast<int>(b.cy);
     const int rx = (b.x1 - b.x0) / 2, ry = (b.y1 - b.y0) / 2;
@@ -73,27 +74,7 @@ TEST_F(ToolButtonPress, APressOnTheDrawnButtonArmsItsToolAndBesideItNothing) {
   }
 }
 
-class ToolButtonOverlays : public ::testing::Test {
- protected:
-  void SetUp() override {
-    g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
-    ASSERT_TRUE(LoadStringTable());
-    ASSERT_EQ(gfx::CreateDevice(gfx::Backend::Null), 0);
-    ASSERT_EQ(g_InterfaceManager.OnResetDevice(), 0);
-    ASSERT_EQ(g_InterfaceManager.LoadIngameSprites(37), 0);
-    ASSERT_EQ(gfx::CreateSpriteBatch(&g_pSprite), 0);
-    ASSERT_EQ(gfx::Begin(g_pSprite, gfx::kSpriteAlphaBlend | gfx::kSpriteObjectSpace), 0);
-    g_Level.m_nState = Play;
-  }
-  void TearDown() override {
-    record::Stop();
-    gfx::End(g_pSprite);
-    gfx::ReleaseSpriteBatch(g_pSprite);
-    g_pSprite = nullptr;
-    g_InterfaceManager.OnDestroyDevice();
-    gfx::DestroyDevice();
-  }
-};
+class ToolButtonOverlays : public HudOnNullDevice {};
 
 // The middle of where the board draws a frame of the tool's animation: its picture's box, found
 // by the picture's texture and source rectangle among the frame's draws.
@@ -120,14 +101,10 @@ TEST_F(ToolButtonOverlays, ChargeIconsGaugeAndPadlockSitOnTheDrawnButton) {
   for (int charges = 1; charges <= 3; ++charges) {
     for (int k = 0; k < 4; ++k) g_Level.m_nCharges[k] = charges;
     for (int k = 0; k < 4; ++k) g_Progress[PROG_BUILDING_FIRST + 1 + k] = 0;
-    record::Start();
-    g_Level.RenderHud(0);
-    gfx::Flush(g_pSprite);
-    record::Stop();
-    const std::vector<record::Call> draws = record::Of(record::Op::SpriteDraw);
+    const std::vector<record::Call> draws = Draws();
     for (int k = 0; k < 4; ++k) {
       SCOPED_TRACE("tool " + std::to_string(k) + ", charges " + std::to_string(charges));
-      const DrawnButton b = DrawnToolButton(k);
+      const DrawnBox b = DrawnToolButton(k);
       ASSERT_TRUE(b.found);
       std::vector<int> steps = {charges + 2, 6};
       if (charges == 3) steps.push_back(1);

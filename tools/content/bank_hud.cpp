@@ -176,25 +176,27 @@ void MenuButton(cairo_t* cr, double cx, double cy) {
 void HudFrame(cairo_t* cr, int, int) {
   TopBar(cr);
   Plaque(cr, kHudScorePlaque.x, kHudScorePlaque.y, kHudScorePlaque.w, kHudScorePlaque.h);
-  Plaque(cr, 326, 4, 112, 27);  // level
+  Plaque(cr, kHudLevelPlaque.x, kHudLevelPlaque.y, kHudLevelPlaque.w, kHudLevelPlaque.h);
   Plaque(cr, kHudResourcePlaque.x, kHudResourcePlaque.y, kHudResourcePlaque.w,
          kHudResourcePlaque.h);
   for (int k = 0; k < 3; ++k) {
+    const HudBox& icon = kHudResourceIcons[k];
     cairo_save(cr);
-    cairo_translate(cr, 452 + 73 * k, 12);
-    DrawResourceIcon(cr, k, 20);
+    cairo_translate(cr, icon.x, icon.y);
+    DrawResourceIcon(cr, k, icon.w);
     cairo_restore(cr);
   }
   for (double x : kDialX) DialRim(cr, x, kDialY);
   // the badge behind the dug percentage, on the dial's shoulder
+  const HudCircle badge = kHudDugBadge;
   Volume(cr,
-         [](cairo_t* c) {
+         [badge](cairo_t* c) {
            cairo_new_sub_path(c);
-           cairo_arc(c, 14, 14, 12.5, 0, 2 * M_PI);
+           cairo_arc(c, badge.x, badge.y, badge.r, 0, 2 * M_PI);
          },
          kPlaque, {1.6, 0.35, 0.3, 0.3, 0});
   cairo_new_path(cr);
-  cairo_arc(cr, 14, 14, 12.5, 0, 2 * M_PI);
+  cairo_arc(cr, badge.x, badge.y, badge.r, 0, 2 * M_PI);
   cairo_set_line_width(cr, 1.6);
   SetColour(cr, kBrass);
   cairo_stroke(cr);
@@ -312,9 +314,12 @@ void TimeGauge(BankBuilder& b) {  // 2
     StrokeLine(cr, 15, 12, 19, 13.5, 1.6, 0xFF2E3440);
     (void)w;
   });
-  int s0 = b.Step(
-      b.Frame({b.Part(tube, int(kHudTimeGauge.x), int(kHudTimeGauge.y))}, {770, 193, 30, 237}));
-  int s1 = b.Single(26, 237, 0, 0, [](cairo_t* cr, int w, int h) {
+  // The tube's hit box is the fill's height over the tube's width: the board reads the fill's
+  // height from it.
+  const HudBox& fill = kHudTimeFill;
+  int s0 = b.Step(b.Frame({b.Part(tube, int(kHudTimeGauge.x), int(kHudTimeGauge.y))},
+                          {int(fill.x), int(fill.y), int(kHudTimeGauge.w), int(fill.h)}));
+  int s1 = b.Single(int(fill.w), int(fill.h), 0, 0, [](cairo_t* cr, int w, int h) {
     cairo_pattern_t* p = cairo_pattern_create_linear(2, 0, w, 0);
     ColourStop(p, 0, 0xFF2A78C0);
     ColourStop(p, 0.3, 0xFF6CC4F4);
