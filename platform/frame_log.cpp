@@ -19,7 +19,9 @@ const char* const kFrameLogHeader =
 
 std::string DescribeDrawn(const gfx::FrameDrawn& d) {
   if (!d.drawn) return "none";
-  std::string text = d.partial ? "parts:" + std::to_string(d.squares) : "whole";
+  std::string text = !d.partial ? "whole"
+                     : d.under  ? "under:" + std::to_string(d.squares)
+                                : "parts:" + std::to_string(d.squares);
   if (d.savedStart) text += "+save";
   if (d.cachedStart) text += "+start";
   if (d.layer) text += "+layer";

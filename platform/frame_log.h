@@ -16,8 +16,9 @@
 //   present   the frame into the window (a blit, or the processor's scaling);
 //   swap      the buffer swap, which on X11 includes handing the picture to the X server;
 // then the screen and the window on top (`-` for none) as the game names them, and how the frame
-// was drawn: `whole`, `parts:N` (N squares drawn again), with `+start` where the cached start was
-// copied in (`+save` where it was saved), `+layer` where the scrolling layer copied the board;
+// was drawn: `whole`, `parts:N` (N squares drawn again), `under:N` (N squares drawn again under an
+// overlay that changed them all, the overlay whole over them), with `+start` where the cached start
+// was copied in (`+save` where it was saved), `+layer` where the scrolling layer copied the board;
 // `none` on the null backend; last `queued`: of `awake`, the time the thread was ready to run but
 // waited for a processor (the kernel's count; 0 where it keeps none). What awake leaves over cpu
 // and queued is time blocked: on the X server, on a disk.

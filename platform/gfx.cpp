@@ -286,6 +286,7 @@ void NoteFrameDrawn() {
   f.drawn = true;
   f.partial = r.partial;
   f.squares = r.squares;
+  f.under = r.under;
   f.savedStart = !r.partial && saves != device.drawnSaves;
   f.cachedStart = !r.partial && !f.savedStart && cached_start::CachedDraws() > 0;
   f.layer = copied != device.drawnCopied;
@@ -403,7 +404,7 @@ void CheckFrameDamage(bool on) { damage::Check(on); }
 int FrameDamageMismatches() { return damage::Mismatches(); }
 FrameDamage LastFrameDamage() {
   damage::Report r = damage::LastFrame();
-  return {r.partial, r.draws, r.squares, r.rectangles, r.replayed};
+  return {r.partial, r.draws, r.squares, r.rectangles, r.replayed, r.under};
 }
 void ResetAll() {
   DestroyDevice();

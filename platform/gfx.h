@@ -224,6 +224,7 @@ struct FrameDrawn {
   bool drawn = false;        // through GL (the null backend draws nothing)
   bool partial = false;      // only its changed squares; else whole
   int squares = 0;           // squares drawn again
+  bool under = false;        // only the changed squares under its overlay, the overlay whole
   bool cachedStart = false;  // drawn whole with its steady start copied from the cached start
   bool savedStart = false;   // its steady start saved into the cache this frame
   bool layer = false;        // the scrolling layer copied part of the board
@@ -246,6 +247,7 @@ void FrameCaches(bool on);        // off: no frame cache at all, every draw draw
 struct FrameDamage {
   bool partial;                              // only the changed parts; else the whole frame
   int draws, squares, rectangles, replayed;  // held draws, 64-pixel squares redrawn, ...
+  bool under;  // the parts under the frame's overlay alone, the overlay over them whole
 };
 FrameDamage LastFrameDamage();
 // Every frame drawn in parts is drawn whole over it too, and compared: the frames that differed.

@@ -143,6 +143,9 @@ void GoDirect() {
   tracker.count = 0;
   tracker.direct = true;
   tracker.prevKnown = false;
+  // Drawn as it comes, whatever an earlier frame's report said.
+  tracker.report = {};
+  tracker.report.squares = kSquares;
 }
 
 // Changed squares as rectangles: runs along each row, a run continuing the same run of the row
@@ -245,6 +248,16 @@ size_t CachedStart() {
   return tracker.start.size();
 }
 
+// Tests: the frame just drawn against all of its draws drawn whole over it.
+void CompareWithWhole() {
+  if (!tracker.checking) return;
+  gl::ReadFrame(tracker.parts);
+  for (size_t i = 0; i < tracker.count; ++i) DrawIn(tracker.held[i], kWhole);
+  gl::Scissor(nullptr);
+  gl::ReadFrame(tracker.whole);
+  tracker.mismatches += tracker.parts != tracker.whole;
+}
+
 // The changed rectangles begin from the cached start's picture where there is one to blit: the
 // backdrop under them is not shaded again.
 void DrawParts() {
@@ -259,12 +272,90 @@ void DrawParts() {
     }
   gl::Scissor(nullptr);
   tracker.report.rectangles = int(tracker.rects.size());
-  if (!tracker.checking) return;
-  gl::ReadFrame(tracker.parts);
-  for (size_t i = 0; i < tracker.count; ++i) DrawIn(tracker.held[i], kWhole);
+  CompareWithWhole();
+}
+
+// A frame's overlay: its first draw after the clear over the whole frame that the frame before
+// did not have in its place (a fade's black, a window's dimming as it fades in, the zoom's
+// picture). It changes every square, frame after frame, while the draws under it may change few.
+// 0 for none.
+size_t Overlay() {
+  for (size_t i = 1; i < tracker.count; ++i) {
+    const TrackedDraw& h = tracker.held[i];
+    if (h.kind == TrackedDraw::ClearColour) return 0;
+    const Rect& b = h.box;
+    if (b.left > 0 || b.top > 0 || b.right < kFrameWidth || b.bottom < kFrameHeight) continue;
+    if (i >= tracker.prevDraws.size() || tracker.prevDraws[i] != h.whole) return i;
+  }
+  return 0;
+}
+
+// A blit's cost against a pixel shaded.
+constexpr double kBlitWeight = 0.3;
+
+// The draws under the overlay in the changed rectangles, over the cached start where it holds
+// their first draws, into the under target (each square's covers those under the overlay).
+void DrawUnderParts(size_t from) {
+  tracker.coveredFrom.swap(tracker.coveredUnder);
+  if (from > 0 && !gl::RestoreFrameRects(tracker.rects.data(), int(tracker.rects.size()))) from = 0;
+  for (size_t i = from; i < tracker.overlay; ++i)
+    for (const Rect& r : tracker.rects) {
+      const Rect in = Redrawn(i, r);
+      if (Empty(in)) continue;
+      DrawIn(tracker.held[i], in);
+      ++tracker.report.replayed;
+    }
+  tracker.coveredFrom.swap(tracker.coveredUnder);
   gl::Scissor(nullptr);
-  gl::ReadFrame(tracker.whole);
-  tracker.mismatches += tracker.parts != tracker.whole;
+}
+
+// A frame whose overlay changes every square: the draws under it are drawn in their changed parts
+// into the under target, which holds them from frame to frame, and copied into the frame in one
+// blit; the overlay and the draws after it are drawn over that whole. False, with nothing drawn,
+// where the under target holds no frame before's or this would cost more than the whole pass.
+bool DrawOverUnder(double whole) {
+  const size_t split = tracker.overlay;
+  if (split == 0 || !tracker.underKnown) return false;
+  int changed = 0;
+  for (int i = 0; i < kSquares; ++i) {
+    tracker.dirty[size_t(i)] = tracker.curUnder[size_t(i)] != tracker.prevUnder[size_t(i)];
+    changed += tracker.dirty[size_t(i)];
+  }
+  if (changed > kMostOfTheFrame * kSquares) return false;
+  Rectangles();
+  const size_t from = tracker.from <= split ? tracker.from : 0;
+  tracker.coveredFrom.swap(tracker.coveredUnder);
+  // Its blit stands for the cached start's in the whole pass, where there is one.
+  double cost = PartsCost(from, split) + (tracker.from > 0 ? 0 : kBlitWeight * Area(kWhole));
+  tracker.coveredFrom.swap(tracker.coveredUnder);
+  for (size_t i = split; i < tracker.count; ++i) cost += tracker.held[i].area;
+  if (cost > whole || !gl::DrawIntoUnder(true)) return false;
+  DrawUnderParts(from);
+  gl::DrawIntoUnder(false);
+  gl::UnderIntoFrame();
+  for (size_t i = split; i < tracker.count; ++i) DrawIn(tracker.held[i], kWhole);
+  gl::Scissor(nullptr);
+  tracker.prevUnder.swap(tracker.curUnder);
+  tracker.report.partial = tracker.report.under = true;
+  tracker.report.squares = changed;
+  tracker.report.rectangles = int(tracker.rects.size());
+  CompareWithWhole();
+  return true;
+}
+
+// The frame whole; with an overlay, what lies under it is copied into the under target on the way,
+// for the frames after it to draw in parts. The under target is written nowhere else: what it
+// holds is known by its keys, whatever the frames between drew.
+void DrawWholeFrame() {
+  tracker.report.squares = kSquares;
+  for (size_t i = 0; i < tracker.count; ++i) {
+    if (i == tracker.overlay && i > 0) {
+      cached_start::Resolve();
+      tracker.underKnown = gl::SaveUnder();
+      tracker.prevUnder.swap(tracker.curUnder);
+    }
+    DrawWhole(tracker.held[i]);
+  }
 }
 
 // A frame this quiet pays for drawing the cached start's next draws whole once.
@@ -337,7 +428,10 @@ void LearnStart() {
 
 // The held draws into the frame: the changed parts alone, or the whole frame.
 void Decide() {
+  tracker.overlay = Overlay();
   Keys();
+  // An overlay under which nothing shows is no overlay.
+  if (tracker.overlay <= tracker.hidden) tracker.overlay = 0;
   int changed = 0;
   for (int i = 0; i < kSquares; ++i) {
     tracker.dirty[size_t(i)] =
@@ -359,9 +453,8 @@ void Decide() {
                            PartsCost(tracker.from, tracker.count) <= whole;
   if (tracker.report.partial) {
     DrawParts();
-  } else {
-    tracker.report.squares = kSquares;
-    for (size_t i = 0; i < tracker.count; ++i) DrawWhole(tracker.held[i]);
+  } else if (learn || !DrawOverUnder(whole)) {
+    DrawWholeFrame();
   }
   tracker.prev.swap(tracker.cur);
   tracker.prevKnown = true;
@@ -444,7 +537,7 @@ void TextureMade(unsigned name, int width, int height, const uint8_t* rgba) {
 
 void Enable(bool on) {
   tracker.enabled = on;
-  tracker.prevKnown = false;
+  tracker.prevKnown = tracker.underKnown = false;
   tracker.report = {};
 }
 

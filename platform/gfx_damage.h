@@ -61,6 +61,7 @@ void EndFrame();  // the frame is over
 // What the last resolved frame did, for tests and benchmarks.
 struct Report {
   bool partial = false;  // drawn in parts; else whole
+  bool under = false;    // and those under the frame's overlay alone, then the overlay whole
   int draws = 0;         // draws held back
   int squares = 0;       // squares drawn again (all of them when whole)
   int rectangles = 0;    // scissored rectangles drawn

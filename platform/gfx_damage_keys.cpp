@@ -232,6 +232,10 @@ void Keys() {
   std::fill(tracker.coveredFrom.begin(), tracker.coveredFrom.end(), 0);
   tracker.hidden = 0;
   for (size_t i = 0; i < tracker.count; ++i) {
+    if (i == tracker.overlay && i > 0) {
+      tracker.curUnder = tracker.cur;
+      tracker.coveredUnder = tracker.coveredFrom;
+    }
     KeyDraw(i);
     if (std::all_of(tracker.coveredFrom.begin(), tracker.coveredFrom.end(),
                     [&](size_t c) { return c == i; }))

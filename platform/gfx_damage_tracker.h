@@ -123,6 +123,14 @@ struct State {
   std::vector<size_t> coveredFrom = std::vector<size_t>(kSquares);
   uint64_t learnt = 0;  // the last steady start drawn into the cached start from nothing
   size_t hidden = 0;    // the frame's draws before it show nowhere: it covers every square
+  // The frame's overlay (see Overlay in gfx_damage.cpp): its first draw, 0 for none; each
+  // square's key and last cover over the draws before it, and the keys the under target holds
+  // when underKnown.
+  size_t overlay = 0;
+  std::vector<uint64_t> curUnder = std::vector<uint64_t>(kSquares),
+                        prevUnder = std::vector<uint64_t>(kSquares);
+  std::vector<size_t> coveredUnder = std::vector<size_t>(kSquares);
+  bool underKnown = false;
   std::vector<Rect> rects;
   // Rectangles' scratch, kept for its capacity: the rectangles still open at the row above, and
   // those open at this row.

@@ -534,6 +534,8 @@ void Shutdown() {
   DeleteTexture(glState.cacheTexture);
   if (glState.layerFbo) glDeleteFramebuffers(1, &glState.layerFbo);
   DeleteTexture(glState.layerTexture);
+  if (glState.underFbo) glDeleteFramebuffers(1, &glState.underFbo);
+  DeleteTexture(glState.underTexture);
   if (glState.windowFbo) glDeleteFramebuffers(1, &glState.windowFbo);
   DeleteTexture(glState.windowTexture);
   if (glState.scratchFbo) glDeleteFramebuffers(1, &glState.scratchFbo);

@@ -66,6 +66,14 @@ bool FrameCachesRun();
 // the tile fast path off as the app sets it (their tests and the game run it so).
 bool SoftwareRenderer(const char* renderer);
 bool FrameCachesProven(const char* renderer);
+// The frame under its overlay (gfx_damage.h): DrawIntoUnder(true) sends the draws, clears and
+// rectangles restored from the cache target into the under target in place of the frame until
+// DrawIntoUnder(false); false, and the frame still bound, where the target cannot be had or a blit
+// would wait (see RestoreFrameRects). SaveUnder copies the frame into it whole (false where it
+// cannot be had), UnderIntoFrame copies it back whole.
+bool DrawIntoUnder(bool on);
+bool SaveUnder();
+void UnderIntoFrame();
 bool SaveLayer();  // false, as SaveFrame
 void RestoreLayer(const Rect* rects, int count, int dx, int dy);
 void BindFrame();

@@ -8,6 +8,11 @@
 namespace gfx::gl {
 
 void BindFrame() {
+  if (glState.intoUnder) {
+    glBindFramebuffer(GL_FRAMEBUFFER, glState.underFbo);
+    glViewport(0, 0, kFrameWidth, kFrameHeight);
+    return;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, glState.depthBound ? glState.frameDepthFbo : glState.frameFbo);
   glViewport(0, 0, kFrameWidth, kFrameHeight);
 }
@@ -149,7 +154,7 @@ namespace {
 void BlitRects(GLuint from, const Rect* rects, int count, int dx, int dy) {
   UseFrame(false);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, glState.frameFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, glState.intoUnder ? glState.underFbo : glState.frameFbo);
   glDisable(GL_SCISSOR_TEST);
   for (int i = 0; i < count; ++i) {
     const Rect& r = rects[i];
@@ -169,6 +174,25 @@ bool RestoreFrameRects(const Rect* rects, int count) {
   if (!glState.cacheFbo || !glState.restoreByBlit) return false;
   BlitRects(glState.cacheFbo, rects, count, 0, 0);
   return true;
+}
+
+bool DrawIntoUnder(bool on) {
+  if (on && (!glState.restoreByBlit || !Target(glState.underTexture, glState.underFbo)))
+    return false;
+  UseFrame(false);
+  glState.intoUnder = on;
+  BindFrame();
+  return true;
+}
+
+bool SaveUnder() {
+  return glState.restoreByBlit && CopyInto(glState.underTexture, glState.underFbo);
+}
+
+void UnderIntoFrame() {
+  if (!glState.underFbo) return;
+  UseFrame(false);
+  CopyWhole(glState.underFbo, glState.frameFbo);
 }
 
 bool DrawIntoCache() {

@@ -41,6 +41,10 @@ struct GlState {
          cacheFbo = 0;         // the frame's stable start (gfx_cached_start.h), made on first use
   bool restoreByBlit = false;  // see RestoreFrame
   GLuint layerTexture = 0, layerFbo = 0;
+  // The frame under its overlay (gfx_damage.h), made on first use, and whether the draws go into
+  // it now in place of the frame (see DrawIntoUnder).
+  GLuint underTexture = 0, underFbo = 0;
+  bool intoUnder = false;
   bool layerRuns = false;  // see LayerRuns
   bool cachesRun = false;  // see FrameCachesRun
   bool scissored = false;  // see Scissor

@@ -207,7 +207,7 @@ TEST_F(CachedStartTest, ReleasingATextureDrawsWhatWasHeldFirst) {
 // learnt without it), then holds still while only the mover moves (frames drawn in parts). The
 // steady overlay is drawn into the cached picture on a quiet frame; the frames after it, in parts
 // or whole, hold the pixels of a fresh device without caches, and a frame drawn whole takes the
-// grown start as its own.
+// grown start as its own (a flash over it, which the next frame draws over the picture under it).
 class GrownStartTest : public FrameCacheTest {
  protected:
   void Open() override {
@@ -263,7 +263,7 @@ TEST_F(GrownStartTest, ASteadyOverlayJoinsTheStartAndFramesStayExact) {
       {0x30, 100, 0},           {0x40, 100, 0},  // fading: whole
       {0x40, 104, 0},           {0x40, 108, 0},
       {0x40, 112, 0},                                      // steady: in parts
-      {0x40, 112, 0x30FFFFFFu}, {0x40, 116, 0x40FFFFFFu},  // flashing: whole
+      {0x40, 112, 0x30FFFFFFu}, {0x40, 116, 0x40FFFFFFu},  // flashing: whole, then under it
       {0x40, 120, 0},           {0x40, 124, 0}};
   std::vector<int> starts;
   std::vector<bool> fromStart;
@@ -273,7 +273,7 @@ TEST_F(GrownStartTest, ASteadyOverlayJoinsTheStartAndFramesStayExact) {
   gfx::test::CheckFrameDamage(false);
   EXPECT_EQ(starts[3], 2) << "the fading overlay is not in the start";
   EXPECT_EQ(starts[6], 3) << "the steady overlay joined it";
-  EXPECT_TRUE(fromStart[7] && fromStart[8]) << "frames drawn whole took the grown start";
+  EXPECT_TRUE(fromStart[7]) << "the frame drawn whole took the grown start";
   EXPECT_EQ(starts[8], 3);
   Close();
   Open();

@@ -8,7 +8,10 @@
 // taking a plain one, a mover under a screen quad that covers its squares opaquely, or only
 // nearly (a translucent corner, clear texels, an edge inside the square, an additive blend), a
 // mover under an opaque sprite panel (with a clear texel, a translucent tint or an edge short of a
-// square's first column of pixel centres), and a steady start learnt from frames drawn in parts.
+// square's first column of pixel centres), a steady start learnt from frames drawn in parts, and
+// a fade over everything whose frames draw only what changed under it: a mover under it, the fade
+// coming and going, a texture written under it, a draw over it that changes and one that covers
+// the mover's square.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +46,8 @@ struct Scene {
   enum { NoPanel, OpaquePanel, HoledPanel } panel = NoPanel;
   float panelX = 40;
   uint32_t panelTint = 0xFFFFFFFFu;
-  uint32_t sweep = 0;  // the tint of a sprite 400 by 300 pixels drawn last, 0: none
+  uint32_t sweep = 0;      // the tint of a sprite 400 by 300 pixels drawn last, 0: none
+  bool bandOnTop = false;  // the opaque band again after everything, over the mover's square
 };
 
 // A texture whose left eight columns of texels are clear, the rest opaque.
@@ -117,6 +121,10 @@ class DamageTest : public FrameCacheTest {
     if (s.flash) Scaled(m_dot, {0, 0, 8, 8}, 0, 0, 100, 75, s.flash);
     if (s.wash) Scaled(m_dot, {0, 0, 8, 8}, 0, 0, 100, 50, s.wash);
     if (s.sweep) Scaled(m_dot, {0, 0, 8, 8}, 300, 250, 50, 37.5f, s.sweep);
+    if (s.bandOnTop) {
+      gfx::Flush(m_batch);
+      Band(Scene::Opaque);
+    }
     std::vector<uint8_t> frame = EndFrame();
     if (s.rewrite) {
       EXPECT_EQ(gfx::CopyFrameToTexture(m_picture, {0, 0, 64, 64}), 0);
@@ -299,6 +307,26 @@ Scene Flash(uint32_t alpha, float moverX = 100) {
   return {.moverX = moverX, .flash = alpha << 24 | 0xFFFFFFu};
 }
 
+// A fade over a screen changes every square, frame after frame: what lies under it is drawn in its
+// changed parts into a picture of its own, copied into the frame, and the fade laid over that.
+// The fade's first frames are drawn whole, until the cached start holds the screen's start (the
+// frames before it were drawn in parts). A mover moves under it all along.
+TEST_F(DamageTest, AFadeDrawsOnlyWhatChangesUnderIt) {
+  for (int i = 0; i < 4; ++i) Frame({});
+  bool under = false;
+  for (uint32_t alpha = 0x10; alpha < 0x80 && !under; alpha += 0x10) {
+    Frame(Flash(alpha, 100.0f + float(alpha / 0x10)));
+    under = gfx::test::LastFrameDamage().under;
+  }
+  ASSERT_TRUE(under);
+  for (uint32_t alpha : {0xA0u, 0xB0u, 0xC0u}) {
+    Frame(Flash(alpha, 100.0f + float(alpha / 0x10)));
+    const gfx::test::FrameDamage damage = gfx::test::LastFrameDamage();
+    EXPECT_TRUE(damage.partial && damage.under) << alpha;
+    EXPECT_LE(damage.squares, 2) << alpha;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, DamageCaseTest,
     ::testing::Values(
@@ -363,6 +391,35 @@ INSTANTIATE_TEST_SUITE_P(
         // until it holds still and the mover, in that start, moves.
         Case{"StartChangedAfterWholeFrames",
              {Flash(0x20), Flash(0x30), Flash(0x40), Flash(0x40, 104), Flash(0x40, 106)}},
+        Case{"MoverUnderAFade",
+             {Flash(0x20, 102), Flash(0x30, 104), Flash(0x40, 103), Flash(0x50, 105),
+              Flash(0x60, 103), Flash(0x70, 105), Flash(0x80, 101), Flash(0x90, 102),
+              Flash(0xA0, 104), Flash(0xB0, 103), Mover(104)}},
+        // The band over the fade hides the mover's square while it moves; then it goes.
+        Case{"MoverUnderAFadeAndACover",
+             {{.moverX = 102, .flash = 0x20FFFFFFu, .bandOnTop = true},
+              {.moverX = 104, .flash = 0x30FFFFFFu, .bandOnTop = true},
+              {.moverX = 103, .flash = 0x40FFFFFFu, .bandOnTop = true},
+              {.moverX = 105, .flash = 0x50FFFFFFu, .bandOnTop = true},
+              {.moverX = 106, .flash = 0x60FFFFFFu, .bandOnTop = true},
+              Flash(0x70, 106),
+              Flash(0x80, 106)}},
+        Case{"FadeComingAndGoing",
+             {Flash(0x20, 102), Flash(0x30, 102), Mover(104), Flash(0x40, 103), Flash(0x50, 105),
+              Flash(0x50, 106), Flash(0x60, 106)}},
+        Case{"TextureWrittenUnderAFade",
+             {{.rewrite = true, .flash = 0x20FFFFFFu},
+              {.flash = 0x30FFFFFFu},
+              {.flash = 0x40FFFFFFu},
+              {.flash = 0x50FFFFFFu},
+              {.rewrite = true, .flash = 0x60FFFFFFu},
+              {.flash = 0x70FFFFFFu},
+              {.flash = 0x80FFFFFFu}}},
+        Case{"ChangingDrawOverAFade",
+             {{.moverX = 102, .flash = 0x20FFFFFFu, .sweep = 0xFF00FFFFu},
+              {.moverX = 104, .flash = 0x30FFFFFFu, .sweep = 0xFFFF00FFu},
+              {.moverX = 104, .flash = 0x40FFFFFFu, .sweep = 0xFF00FFFFu},
+              {.moverX = 103, .flash = 0x50FFFFFFu, .sweep = 0xFF00FFFFu}}},
         Case{"StartLearntUnderAWashOverMostOfTheFrame",
              {Washed(0x20), Washed(0x30), Washed(0x20), Washed(0x30), Washed(0x20), Mover(104)}}),
     [](const auto& info) { return std::string(info.param.name); });
