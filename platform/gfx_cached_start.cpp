@@ -176,18 +176,6 @@ void Clear(uint32_t argb, float depth) {
   }
 }
 
-// A run without its place: its state but the world's translation (the board scrolls), its
-// texture. The scrolling layer tells its quads apart by their corners.
-uint64_t Unplaced(DeviceState s, unsigned texture) {
-  s.world.m[3][0] = s.world.m[3][1] = 0;
-  Hash h;
-  h.Value(0x1A7E);
-  HashState(h, s);
-  h.Value(texture);
-  h.Value(start.epoch);
-  return h.h;
-}
-
 // Each run of the batch is a draw of its own: the ground's run stays the same while the items'
 // runs after it move.
 void Sprites(const DeviceState& state, const internal::SpriteVertex* vertices,
@@ -210,8 +198,9 @@ void Sprites(const DeviceState& state, const internal::SpriteVertex* vertices,
     if (texelForPixel) s.filter[0] = Filter::Point;
     HeldDraw* held = Op(key, area, true, false);
     if (!held) {
+      const Hash unplaced = cache::UnplacedRunKey(s, runTextures[r], runSizes[r], texelForPixel);
       if (!enabled || !layer::Sprites(s, first, runs[r].quadCount, runTextures[r], runSizes[r],
-                                      texelForPixel, Unplaced(s, runTextures[r]), area)) {
+                                      texelForPixel, unplaced, area)) {
         internal::SpriteRun run{0, 0, runs[r].quadCount};
         gl::DrawSprites(s, first, runs[r].quadCount, &runTextures[r], &run, 1);
       }

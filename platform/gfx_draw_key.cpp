@@ -66,6 +66,11 @@ Hash SpriteRunKey(const DeviceState& s, unsigned texture, Size size, bool texelF
   return h;
 }
 
+Hash UnplacedRunKey(DeviceState s, unsigned texture, Size size, bool texelForPixel) {
+  s.world.m[3][0] = s.world.m[3][1] = 0;
+  return SpriteRunKey(s, texture, size, texelForPixel);
+}
+
 uint64_t QuadKey(const Hash& run, const internal::SpriteVertex* quad) {
   Hash h = run;
   h.Bytes(quad, 4 * sizeof *quad);

@@ -7,7 +7,8 @@
 // Call order: the device front end (gfx.cpp) calls TextureWritten for every texture made, written
 // (a capture) or released, before the next draw is keyed; the caches then key each draw as it
 // comes: a clear by ClearKey, a sprite run by SpriteRunKey and then RunKey over its quads, a
-// pre-transformed draw by ScreenKey. The device's reset calls ResetTextureVersions.
+// pre-transformed draw by ScreenKey. The scrolling layer (gfx_layer.h) pairs a run's quads by
+// UnplacedRunKey and QuadKey. The device's reset calls ResetTextureVersions.
 //
 // Of the device state (DeviceState in gfx.h) the key leaves out what no held draw reads:
 //   - the alpha test: recorded, but the GL half tests no alpha;
@@ -42,6 +43,9 @@ uint64_t ClearKey(uint32_t argb);
 // A sprite run without its quads: its state as the game set it, its texture (the GL name, its
 // version and size) and whether every quad lands texel for pixel, which has it drawn point-sampled.
 Hash SpriteRunKey(const DeviceState& s, unsigned texture, Size size, bool texelForPixel);
+// The same without the run's place, the world's translation: the scrolling layer pairs the quads
+// of a board that scrolled with their twins in the picture it saved, by their corners.
+Hash UnplacedRunKey(DeviceState s, unsigned texture, Size size, bool texelForPixel);
 // A quad of the run: the run's key and its corners.
 uint64_t QuadKey(const Hash& run, const internal::SpriteVertex* quad);
 // The whole run: the run's key and each quad's in order, each also put into quadKeys when given.

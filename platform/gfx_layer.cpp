@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gfx_draw_key.h"
 #include "platform/gfx_gl.h"
 
 namespace gfx::layer {
@@ -169,13 +170,6 @@ void MergeSpans(std::vector<Rect>& rects) {
   rects.resize(kept);
 }
 
-uint64_t QuadKey(uint64_t drawKey, const SpriteVertex* q) {
-  uint64_t h = drawKey ^ 0x9E3779B97F4A7C15ull;
-  const unsigned char* b = reinterpret_cast<const unsigned char*>(q);
-  for (size_t i = 0; i < 4 * sizeof(SpriteVertex); ++i) h = (h ^ b[i]) * 1099511628211ull;
-  return h;
-}
-
 // This frame's quads of the sequence, in order, as the restore sees them.
 struct Now {
   uint64_t key;
@@ -317,7 +311,7 @@ void Save() {
 }
 
 void See(const DeviceState& s, const Mat4& wvp, const SpriteVertex* v, int quads, unsigned texture,
-         Size size, uint64_t key) {
+         Size size, const cache::Hash& run) {
   if (scrolling.count == scrolling.seen.size()) scrolling.seen.emplace_back();
   SequenceDraw& h = scrolling.seen[scrolling.count++];
   h.s = s;
@@ -326,7 +320,7 @@ void See(const DeviceState& s, const Mat4& wvp, const SpriteVertex* v, int quads
   h.vertices.assign(v, v + size_t(quads) * 4);
   h.quads.clear();
   for (int q = 0; q < quads; ++q)
-    h.quads.push_back({QuadKey(key, v + q * 4), Pixels(wvp, v + q * 4)});
+    h.quads.push_back({cache::QuadKey(run, v + q * 4), Pixels(wvp, v + q * 4)});
 }
 
 }  // namespace
@@ -354,7 +348,7 @@ void TexturesChanged() {
 }
 
 bool Sprites(const DeviceState& s, const SpriteVertex* vertices, int quadCount, unsigned texture,
-             Size textureSize, bool exact, uint64_t key, double area) {
+             Size textureSize, bool exact, const cache::Hash& run, double area) {
   int x = 0, y = 0;
   const Mat4 wvp = s.world * s.view * s.projection;
   // Only point-sampled runs, as the cached start draws a run whose every quad lands texel for
@@ -374,7 +368,7 @@ bool Sprites(const DeviceState& s, const SpriteVertex* vertices, int quadCount, 
     scrolling.tx = x, scrolling.ty = y;
     scrolling.holding = scrolling.saved;
   }
-  See(s, wvp, vertices, quadCount, texture, textureSize, key);
+  See(s, wvp, vertices, quadCount, texture, textureSize, run);
   scrolling.area += area;
   if (!scrolling.holding) DrawRun(s, vertices, quadCount, texture);
   return true;

@@ -31,6 +31,7 @@
 #include <cstdint>
 
 #include "platform/gfx.h"
+#include "platform/gfx_hash.h"
 #include "platform/gfx_internal.h"
 
 namespace gfx::layer {
@@ -40,12 +41,12 @@ void TextureMade(unsigned name, int width, int height, const uint8_t* rgba);  //
 void TextureGone(unsigned name);  // released, or written by the frame: opacity unknown
 void TexturesChanged();           // anything saved may show an old texture
 
-// A sprite run the cached start lets through, every quad texel for pixel when `exact`; `key`
-// names the draw without its place (its state but the translation, its texture). True when the
+// A sprite run the cached start lets through, every quad texel for pixel when `exact`; `run`
+// names the draw without its place (cache::UnplacedRunKey, gfx_draw_key.h). True when the
 // layer took it (held it back or drew it); false: the caller draws it, after the layer has made
 // what it held.
 bool Sprites(const DeviceState& s, const internal::SpriteVertex* vertices, int quadCount,
-             unsigned texture, Size textureSize, bool exact, uint64_t key, double area);
+             unsigned texture, Size textureSize, bool exact, const cache::Hash& run, double area);
 void Flush();     // the frame target is about to be copied: what is held is made now
 void Break();     // any other draw comes, or the frame is read: the sequence ends here
 void EndFrame();  // learns what the next frame may save
