@@ -47,6 +47,13 @@ NoticeFields FailureFields(size_t lineUnits) {
   return {{u"folder", s_notices.failFolder, lineUnits}, {u"why", crt::FromUtf8(s_notices.failWhy)}};
 }
 
+// What cannot be read: the save, or the whole folder (then a new player never had a save).
+int UnreadableText(int saveText) {
+  if (os::CanReadFolder(g_szUserDataPath)) return saveText;
+  return saveText == TEXT_QUIT_SAVE_UNREADABLE ? TEXT_QUIT_FOLDER_UNREADABLE
+                                               : TEXT_END_FOLDER_UNREADABLE;
+}
+
 }  // namespace
 
 void QueueFileNotice(int textId, NoticeFields fields, bool savesOff) {
@@ -73,6 +80,9 @@ void NoteSavesWritten(const std::u16string& path) {
 }
 
 void NoteUnreadableSave(const std::u16string& path, const std::string& why) {
+  // In a folder that cannot be read, a player may never have had a save: the folder's own notice
+  // is what is true for him.
+  if (!os::CanReadFolder(FolderOf(path))) return;
   if (std::ranges::find(s_notices.unreadableTold, path) != s_notices.unreadableTold.end()) return;
   s_notices.unreadableTold.push_back(path);
   s_notices.queued.push_back(
@@ -109,7 +119,7 @@ CInterfaceWindow* OpenQuitWindow() {
   if (!s_notices.quitWindowSaid) return OpenWindow(g_WndQuitDesc, ANIM_MENU);
   const std::u16string text =
       s_notices.failed        ? NoticeText(TEXT_QUIT_SAVE_FAILED, FailureFields(kQuitLine), true)
-      : RecordWritesRefused() ? NoticeText(TEXT_QUIT_SAVE_UNREADABLE, {}, true)
+      : RecordWritesRefused() ? NoticeText(UnreadableText(TEXT_QUIT_SAVE_UNREADABLE), {}, true)
                               : NoticeText(TEXT_QUIT_NOTHING_SAVED, {}, true);
   g_pStrings->SetString(kQuitSlot, text.c_str());
   return OpenWindow(g_WndQuitUnsavedDesc, ANIM_MENU);
@@ -128,7 +138,7 @@ void WarnUnsavedAtExit() {
   const std::u16string text =
       s_notices.failed ? NoticeText(TEXT_END_SAVE_FAILED, FailureFields(0), false)
       : RecordWritesRefused()
-          ? NoticeText(TEXT_END_SAVE_UNREADABLE, {}, false)
+          ? NoticeText(UnreadableText(TEXT_END_SAVE_UNREADABLE), {}, false)
           : NoticeText(TEXT_END_NOTHING_SAVED, {{u"folder", g_szUserDataPath}}, false);
   os::ShowError(u"Orvandel", text);
 }

@@ -62,7 +62,11 @@
   X(TEXT_PART_BOARDS)                                                                         \
   X(TEXT_PART_SEEN)                                                                           \
   X(TEXT_PART_BUILDINGS)                                                                      \
-  X(TEXT_PART_AND)
+  X(TEXT_PART_AND)                                                                            \
+  /* a folder the game can neither read nor write: the notice, the quit window, the end */    \
+  X(TEXT_FOLDER_UNREADABLE) /* {folder} */                                                    \
+  X(TEXT_QUIT_FOLDER_UNREADABLE)                                                              \
+  X(TEXT_END_FOLDER_UNREADABLE)
 
 inline constexpr int kFirstNamedText = 346;
 

@@ -99,6 +99,9 @@ bool CreateFolders(std::u16string_view path);
 bool DeleteFile(std::u16string_view path);
 // True when the path names an existing regular file or folder.
 bool Exists(std::u16string_view path);
+// True when the folder's list can be read and its files reached (read and search permission):
+// in one that cannot, whether a file is there at all cannot be told.
+bool CanReadFolder(std::u16string_view folder);
 
 // ---- files --------------------------------------------------------------------------------------
 enum class FileMode { Read, Write, Append };  // Write creates or truncates

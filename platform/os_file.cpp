@@ -189,6 +189,11 @@ bool Exists(std::u16string_view path) {
   return ToNative(path, native) && stat(native.c_str(), &info) == 0;
 }
 
+bool CanReadFolder(std::u16string_view folder) {
+  std::string native;
+  return ToNative(folder, native) && access(native.c_str(), R_OK | X_OK) == 0;
+}
+
 // ---- File ---------------------------------------------------------------------------------------
 File::~File() { Close(); }
 

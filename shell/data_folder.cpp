@@ -21,6 +21,9 @@ NoticeField Folder(const char16_t* name, const std::u16string& folder) {
 void QueueStateNotice(const os::FolderChoice& choice) {
   switch (choice.state) {
     case os::FolderState::ReadOnly:
+      // Not even read: whether the player has games there at all cannot be told.
+      if (!os::CanReadFolder(choice.folder))
+        return QueueFileNotice(TEXT_FOLDER_UNREADABLE, {Folder(u"folder", choice.folder)}, true);
       return QueueFileNotice(TEXT_FOLDER_READ_ONLY,
                              {Folder(u"folder", choice.folder), {u"why", Why(choice)}}, true);
     case os::FolderState::Fallback:

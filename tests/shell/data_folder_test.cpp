@@ -70,6 +70,13 @@ std::string Flat(std::u16string text) {
   return crt::ToUtf8(text);
 }
 
+// The quit window's text as it opens now, on one line.
+std::string QuitWindowText() {
+  g_pStrings->SetString(239, u"");
+  OpenQuitWindow();
+  return Flat(g_pStrings->GetText(239));
+}
+
 // What a run showed: each notice about the player's files as it opened, the last player's levels.
 struct Seen {
   std::vector<std::string> notices;
@@ -134,6 +141,49 @@ TEST(DataFolder, AFolderThatCannotBeWrittenIsPlayedFromAndSaidOnScreen) {
     EXPECT_FALSE(fs::exists(temp.native() + "exe"));
     EXPECT_EQ(Contents(data), before);
   }
+}
+
+// A new player whose folder is another user's (mode 0500, or his own with no permission at all):
+// he never had a save there, so nothing tells him that his saved game cannot be read. The notice,
+// the quit window and the end's box say what is true: the folder cannot be read or written.
+TEST(DataFolder, ANewPlayerInAFolderHeCannotReadIsToldOfTheFolderNotOfASave) {
+  TempFolder temp;
+  const std::string data = temp.native() + "data/Orvandel/";
+  fs::create_directories(data);
+  GiveToUnprivileged(temp.native());
+  ASSERT_EQ(lchown(data.c_str(), geteuid(), getegid()), 0);  // not his, as root
+  ASSERT_EQ(chmod(data.c_str(), geteuid() == 0 ? 0500 : 0), 0);
+  EXPECT_TRUE(RunUnprivileged([&] {
+    Seen seen;
+    harness::Options options =
+        FromEnvironment(1000, seen, temp.native() + "data", temp.native() + "exe/");
+    options.startScreen = SCREEN_TOWN;  // a new player, in the town, which saves
+    std::string quitText;
+    options.onFrame = [&, watch = options.onFrame, townFrames = 0](int frame) mutable {
+      watch(frame);
+      if (g_nScreen == SCREEN_TOWN && ++townFrames == 60) {
+        quitText = QuitWindowText();
+        app::RequestQuit(0);
+      }
+    };
+    StderrCapture err;
+    EXPECT_EQ(harness::Run(options), 0);
+    err.Stop();
+    ASSERT_EQ(seen.notices.size(), 1u);
+    EXPECT_EQ(seen.notices[0], "The folder for your games" + data +
+                                   "cannot be read or written: there is no permission to use it. "
+                                   "You can play, but nothing is saved until the game can use "
+                                   "that folder.");
+    EXPECT_EQ(quitText,
+              "Quit now? The folder for your games cannot be read, so this game is not saved: it "
+              "is lost when you quit.");
+    const auto& boxes = os::TestRecord().boxes;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(crt::ToUtf8(boxes[0].text),
+              "Orvandel has ended. The folder for your games could not be read, so this game was "
+              "not saved.");
+  }));
+  chmod(data.c_str(), 0700);
 }
 
 // The folder cannot be written at the start (mode 0500, with or without its lock file there) and
@@ -367,9 +417,7 @@ TEST(DataFolder, AFullDiskIsToldOnceAndWhatWaitedIsSavedOnceThereIsRoom) {
         SaveProgress();
       } else if (townFrames == 40 && then != Then::Room && then != Then::EndFull) {
         if (then == Then::QuitWindowWithRoom) fullDisk.reset();
-        g_pStrings->SetString(239, u"");
-        OpenQuitWindow();
-        quitText = Flat(g_pStrings->GetText(239));
+        quitText = QuitWindowText();
       } else if (townFrames == 60 && then != Then::Room && then != Then::EndFull) {
         OnGUIEvent(UIE_CLICK, ID_QUIT, WND_QUIT, 0);  // its Quit: he has read what is lost
       } else if (townFrames == 60) {
