@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "board/board_driver.h"
 #include "board/board_effects.h"
 #include "board/hud_layout.h"
 #include "interface/interface_manager.h"
+#include "interface/progress.h"
 #include "interface/records.h"
 #include "platform/crt.h"
 #include "base/folders.h"
@@ -23,6 +26,11 @@ class Play : public ::testing::Test {
   void FinishSwap() {
     ASSERT_TRUE(m_Driver.AdvanceUntil([] { return g_Level.FindObject(Swap) == nullptr; }, 120));
   }
+  // The move every board below is built around: (3,1) with (3,2), played through.
+  void SwapTheMiddle() {
+    ASSERT_TRUE(m_Driver.Swap(3, 1, 3, 2));
+    FinishSwap();
+  }
   CItem* Item(int x, int y) { return g_Level.Grid().Item(x, y); }
   CBoardDriver m_Driver;
 };
@@ -37,18 +45,19 @@ TEST_F(Play, LegalSwapsScoreByRunLengthAndLongRunsMakeBombs) {
     std::vector<std::string> rows;
     float points;
     int flagX, flagY;  // the cell whose item carries the bomb flag
-    uint8_t bombFlag;
+    int bomb;          // the bomb's size, -1 for none
   };
   const Case cases[] = {
-      {"three", {"aabggc", "gcagef", "efdfee", "egefdc", "fgcedd"}, 27, 3, 1, 0},
-      {"four", {"aabagc", "gcagef", "efdfee", "egefdc", "fgcedd"}, 48, 3, 1, 0},
-      {"five", {"aabaac", "gcagef", "efdfee", "egefdc", "fgcedd"}, 75, 3, 1, IF_BOMB0},
+      {"three", {"aabggc", "gcagef", "efdfee", "egefdc", "fgcedd"}, 27, 3, 1, -1},
+      {"four", {"aabagc", "gcagef", "efdfee", "egefdc", "fgcedd"}, 48, 3, 1, -1},
+      {"five", {"aabaac", "gcagef", "efdfee", "egefdc", "fgcedd"}, 75, 3, 1, 0},
+      {"six", {"aabaaa", "gcagef", "efdfee", "egefdc", "fgcedd"}, 108, 3, 1, 1},
       {"cross of three and three at B",
        {"cfaggc", "gabaef", "efafee", "egafdc", "fgcedd"},
        75,
        3,
        2,
-       IF_BOMB0},
+       0},
   };
   for (const Case& c : cases) {
     crt::SeedRandom(2);
@@ -60,8 +69,11 @@ TEST_F(Play, LegalSwapsScoreByRunLengthAndLongRunsMakeBombs) {
     // The frame that resolved the swap also ran the item pass: run items vanish, a flagged one
     // has turned into a bomb.
     CItem* flagged = Item(c.flagX, c.flagY);
-    EXPECT_EQ(flagged->m_nType == ItemBomb, c.bombFlag != 0) << c.name;
-    EXPECT_EQ(flagged->m_nState, c.bombFlag ? Idle : Vanishing) << c.name;
+    EXPECT_EQ(flagged->m_nType == ItemBomb, c.bomb >= 0) << c.name;
+    EXPECT_EQ(flagged->m_nState, c.bomb >= 0 ? Idle : Vanishing) << c.name;
+    if (c.bomb >= 0) {
+      EXPECT_EQ(flagged->m_nVariant, c.bomb) << c.name;
+    }
   }
 }
 
@@ -74,6 +86,16 @@ TEST_F(Play, RunOfTypeOneGivesResourceAAndTheBombAppearsWhenRemoved) {
   EXPECT_EQ(Item(3, 1)->m_nType, ItemBomb);
   EXPECT_EQ(Item(3, 1)->m_nState, Idle);
   EXPECT_EQ(Item(3, 1)->m_nVariant, 0);
+}
+
+// A bomb swapped with any item goes off, with no run to make.
+TEST_F(Play, ABombSwappedWithoutARunGoesOff) {
+  PaintTypes(kStuck);
+  Item(3, 1)->m_nType = ItemBomb;
+  SwapTheMiddle();
+  EXPECT_EQ(Item(3, 2)->m_nType, ItemBomb);
+  EXPECT_EQ(Item(3, 2)->m_nState, Hit);
+  EXPECT_GT(g_Level.m_fScore, 0);
 }
 
 TEST_F(Play, IllegalSwapPlaysBackAndFlagsBothItems) {
@@ -131,9 +153,35 @@ TEST_F(Play, SixthDiggingSwapHoldsTheBoardUntilTheStrikesLand) {
   EXPECT_EQ(g_Level.m_nBusy, busy + 1);
   ASSERT_TRUE(
       m_Driver.AdvanceUntil([] { return g_Level.FindObject(StrikeFlight) != nullptr; }, 600));
+  int strikes = 0;
+  for (const CLevelObject* o : g_Level.m_Objects) strikes += o->m_nType == StrikeFlight;
+  EXPECT_EQ(strikes, 6);
   EXPECT_EQ(g_Level.m_nStreak, 0);
   EXPECT_TRUE(m_Driver.AdvanceUntilReady());
   EXPECT_EQ(g_Level.m_nBusy, 0);
+}
+
+// The strikes of a full streak seek raised ground first. They fall on the two rows under the
+// board's top, short of its right edge: seven of those ten cells raised, each of the six strikes
+// lands on one of them.
+TEST_F(Play, TheStreaksStrikesSeekRaisedGround) {
+  PaintTypes(kStuck);
+  for (int x = 1; x <= 5; ++x)
+    for (int y = 2; y <= 3; ++y) g_Level.m_ppCells[x][y].m_nLayers = 2;
+  for (auto [x, y] : {std::pair{1, 2}, std::pair{5, 2}, std::pair{3, 3}})
+    g_Level.m_ppCells[x][y].m_nLayers = 1;
+  g_Level.m_nStreak = 6;
+  g_Level.m_nBusy += 1;  // as the sixth digging move holds the board
+  g_Level.m_bSettled = 0;
+  g_Level.SettleBoard(false);
+  int strikes = 0;
+  for (const CLevelObject* o : g_Level.m_Objects) {
+    if (o->m_nType != StrikeFlight) continue;
+    ++strikes;
+    EXPECT_EQ(g_Level.m_ppCells[o->m_nArgA][o->m_nArgB].m_nLayers, 2)
+        << "a strike at " << o->m_nArgA << ", " << o->m_nArgB;
+  }
+  EXPECT_EQ(strikes, 6);
 }
 
 TEST(Cascades, ComboScoresGrowAndSettlingRunsOnlyOnceAtRest) {
@@ -168,6 +216,25 @@ TEST(Cascades, ComboScoresGrowAndSettlingRunsOnlyOnceAtRest) {
   l.SettleBoard(false);
   EXPECT_EQ(l.m_nBestCombo, 2);
   EXPECT_EQ(l.m_nCombo, 0);
+  // A smaller combo later leaves the best one standing.
+  landRun(5);
+  l.m_bSettled = 0;
+  l.SettleBoard(false);
+  PaintTypes(kStuck);
+  l.m_bSettled = 0;
+  l.SettleBoard(false);
+  EXPECT_EQ(l.m_nBestCombo, 2);
+  // A landed run whose first item a blast has hit already is that blast's: no cascade points.
+  PaintTypes(kStuck);
+  before = l.m_fScore;
+  for (int x = 1; x <= 4; ++x) {
+    CItem& item = *l.m_ppCells[x][5].m_pItem;
+    item.m_nType = 0, item.m_nState = x == 1 ? Hit : Idle;
+    item.m_nFlags |= IF_LANDED;
+  }
+  l.m_bSettled = 0;
+  l.SettleBoard(false);
+  EXPECT_FLOAT_EQ(l.m_fScore, before);
   g_Level.FreeLevel();
 }
 
@@ -251,6 +318,111 @@ TEST_F(Play, DigToolDoesNotHitATargetThatVanishedMeanwhile) {
   EXPECT_FLOAT_EQ(g_Level.m_fScore, score);
 }
 
+// A chain takes one hit a link: a double chain is still held after the first run through it and
+// free after the second.
+TEST_F(Play, ADoubleChainLosesOneLinkARun) {
+  Item(1, 1)->m_nChains = 2;
+  for (int left : {1, 0}) {
+    SCOPED_TRACE(left);
+    PaintTypes(kThree);
+    ASSERT_TRUE(m_Driver.Swap(3, 1, 3, 2));
+    ASSERT_TRUE(m_Driver.AdvanceUntilReady());
+    EXPECT_EQ(Item(1, 1)->m_nChains, left);
+    EXPECT_EQ(Item(1, 1)->m_nType, 0) << "a chained item stays where it was hit";
+  }
+}
+
+// A run through a locked or chained item frees it, for five points, and leaves it in place.
+TEST_F(Play, ARunThroughALockOrAChainFreesTheItemForFivePoints) {
+  for (bool lock : {true, false}) {
+    SCOPED_TRACE(lock ? "lock" : "chain");
+    crt::SeedRandom(2);
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+    PaintTypes(kThree);
+    (lock ? Item(1, 1)->m_bLocked : Item(1, 1)->m_nChains) = 1;
+    SwapTheMiddle();
+    EXPECT_FLOAT_EQ(g_Level.m_fScore, 27 + 5);
+    EXPECT_EQ(Item(1, 1)->m_nState, Idle);
+    EXPECT_EQ(Item(1, 1)->m_bLocked + Item(1, 1)->m_nChains, 0);
+  }
+}
+
+// A run hits the blockers beside it.
+TEST_F(Play, ARunBreaksTheBlockerBesideIt) {
+  PaintTypes(kThree);
+  Item(1, 2)->m_nType = ItemBlocker;
+  SwapTheMiddle();
+  EXPECT_NE(Item(1, 2)->m_nState, Idle);
+}
+
+// A bomb of each size blasts its area (the square, the diamond, the five by five but its corners)
+// and digs a layer of the raised cell it stands on.
+TEST_F(Play, ABombBlastsTheAreaOfItsSizeAndDigsItsCell) {
+  for (int size = 0; size < 3; ++size) {
+    SCOPED_TRACE(size);
+    crt::SeedRandom(2);
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+    PaintTypes(kStuck);
+    CItem* bomb = Item(3, 3);
+    bomb->m_nType = ItemBomb, bomb->m_nVariant = size;
+    bomb->m_nState = Hit, bomb->m_fTimer = 0.01f;
+    g_Level.m_ppCells[3][3].m_nLayers = 2;
+    g_Level.UpdateCells(CBoardDriver::kFrameTime);
+    int hit = 0;
+    for (int x = 1; x <= 6; ++x)
+      for (int y = 1; y <= 5; ++y) hit += Item(x, y) != bomb && Item(x, y)->m_nState != Idle;
+    EXPECT_EQ(hit, BlastCellCount(size + 2) - 1);
+    EXPECT_EQ(g_Level.m_ppCells[3][3].m_nLayers, 1);
+  }
+}
+
+// A blaster fires along every arrow it carries.
+TEST_F(Play, ABlasterFiresAlongEachOfItsArrows) {
+  CItem* blaster = Item(3, 3);
+  blaster->m_nType = ItemBlaster;
+  blaster->m_nVariant = 0xF | 2 << 8;  // four arrows, a range of two
+  blaster->m_nState = Hit;
+  g_Level.UpdateCells(CBoardDriver::kFrameTime);
+  int directions = 0;
+  for (const CLevelObject* o : g_Level.m_Objects)
+    if (o->m_nType == Projectile) directions |= 1 << o->m_nCount;
+  EXPECT_EQ(directions, 0xF);
+}
+
+// The dig tool knocks out its target, which digs one layer; with two charges or more it digs the
+// cell down to the ground, through a lock. With one charge a lock only breaks.
+TEST_F(Play, DigToolDigsOneLayerOrWithTwoChargesDownToTheGround) {
+  struct Case {
+    int charges;
+    bool locked;
+    int layersAfter;
+    bool knockedOut;
+  };
+  const Case cases[] = {
+      {1, false, 3, true}, {2, false, 1, true}, {3, false, 1, true},
+      {1, true, 4, false}, {2, true, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.charges << (c.locked ? " locked" : ""));
+    crt::SeedRandom(2);
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+    PaintTypes(kStuck);
+    g_Level.m_ppCells[3][2].m_nLayers = 4;
+    g_Level.m_nLayersLeft += 3;
+    const int layersLeft = g_Level.m_nLayersLeft;
+    CItem* target = Item(3, 2);
+    target->m_bLocked = c.locked;
+    g_Level.m_nCharges[ToolDig] = c.charges;
+    ASSERT_TRUE(g_Level.UseTool(ToolDig, 3, 2));
+    g_Level.UpdateTool(0.5f);
+    g_Level.UpdateCells(CBoardDriver::kFrameTime);
+    EXPECT_EQ(g_Level.m_ppCells[3][2].m_nLayers, c.layersAfter);
+    EXPECT_EQ(g_Level.m_nLayersLeft, layersLeft - (4 - c.layersAfter)) << "the dug share";
+    EXPECT_EQ(target->m_nState, c.knockedOut ? Vanishing : Idle);
+    EXPECT_FALSE(target->m_bLocked);
+  }
+}
+
 TEST(DugFraction, LevelWithoutRaisedCellsCountsAsFullyDug) {
   crt::SeedRandom(4);
   CBoardDriver driver;
@@ -303,6 +475,40 @@ TEST(Walker, PoseEndingAsTheLastStepBeginsDoesNotCompleteMidStep) {
   ASSERT_TRUE(driver.AdvanceUntil([&] { return l.m_nState == Complete; }, 120));
   EXPECT_FLOAT_EQ(l.m_fWalkerX, 240);
   g_Level.FreeLevel();
+}
+
+// A plain level in timed play, ready for the first move.
+class TimedPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    crt::SeedRandom(8);
+    g_Progress[PROG_PLAY_MODE] = PLAY_MODE_TIMED;
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+  }
+  void TearDown() override { g_Level.FreeLevel(); }
+  CBoardDriver m_Driver;
+};
+
+// Timed play's clock runs with the frames' time: a second of play uses a second of the limit, so
+// the gauge drains over the level's whole time.
+TEST_F(TimedPlay, ASecondOfPlayUsesASecondOfTheLimit) {
+  ASSERT_GT(g_Level.m_fTimeLimit, 10);
+  const float before = g_Level.m_fTimeUsed;
+  for (int i = 0; i < 120; ++i) m_Driver.Frame();
+  EXPECT_NEAR(g_Level.m_fTimeUsed - before, 120 * CBoardDriver::kFrameTime, 1e-3);
+}
+
+// Time that runs out while the board still moves waits for it to come to rest: the cascade a move
+// set going is played out first.
+TEST_F(TimedPlay, TimeRunsOutOnlyOnceTheBoardRests) {
+  CLevel& l = g_Level;
+  PaintTypes(kThree);
+  ASSERT_TRUE(m_Driver.Swap(3, 1, 3, 2));
+  ASSERT_TRUE(m_Driver.AdvanceUntil([] { return g_Level.FindObject(Swap) == nullptr; }, 120));
+  l.m_fTimeUsed = l.m_fTimeLimit;
+  m_Driver.Frame();
+  EXPECT_EQ(l.m_nState, LevelState::Play) << "timed out with the run still vanishing";
+  EXPECT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nState == TimeOut; }, 600));
 }
 
 // The gauge's fill line sinks from its full height to its foot as the time runs out; a

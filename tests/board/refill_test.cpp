@@ -93,6 +93,18 @@ TEST(Refill, ItemFallsFromWhereItWasDropsTheSelectionAndLosesItsTargetMark) {
   EXPECT_FLOAT_EQ(g.Item(1, 1)->m_fY, 0);
 }
 
+// A lock splits its column: the new items above it queue from the border again, not stacked on
+// top of those that fill in below it.
+TEST(Refill, NewItemsAboveALockQueueAnew) {
+  crt::SeedRandom(3);
+  TextGrid g(Column({".", "a", "."}), {}, Column({" ", "L", " "}));
+  RefillColumnCells(g.Grid(), kDealer, 1);
+  ASSERT_NE(g.Item(1, 3), nullptr);
+  ASSERT_NE(g.Item(1, 1), nullptr);
+  EXPECT_FLOAT_EQ(g.Item(1, 3)->m_fY, 80);  // from under the lock
+  EXPECT_FLOAT_EQ(g.Item(1, 1)->m_fY, 0);   // from the border
+}
+
 TEST(Refill, DealtTypeNeverRepeatsTheItemBelow) {
   crt::SeedRandom(11);
   TextGrid g(Column({".", "b"}));  // type 1 below = palette entry 0
@@ -127,6 +139,19 @@ TEST(Falling, LandsOnItsHomeAndBouncesWithAFifthOfItsSpeed) {
     touches += AdvanceBounce(item, 0.01f);
   EXPECT_GE(touches, 1);
   EXPECT_EQ(item.m_fBounceSpeed, 0);
+}
+
+// However far it falls, an item reaches 2500 pixels a second at most, and lands at that.
+TEST(Falling, ALongFallLandsAtTheTopSpeed) {
+  CItem item;
+  item.m_nState = Falling;
+  item.m_fY = 0;
+  item.m_fHomeY = 4000;
+  for (int frames = 0; !AdvanceFall(item, 0.02f); ++frames) {
+    ASSERT_LE(item.m_fFallSpeed, 2500);
+    ASSERT_LT(frames, 200);
+  }
+  EXPECT_FLOAT_EQ(item.m_fBounceSpeed, -2500.0f / 5);
 }
 
 }  // namespace
