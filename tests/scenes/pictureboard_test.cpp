@@ -160,7 +160,11 @@ TEST_F(PictureBoard, CollectAllCountsItsPiecesAtSetUpAndIsWonWithThem) {
   w[1] = Attr(0, 0, 0, 0);
   Words(w);
   ASSERT_EQ(g_Back.m_nPieceCount, g_Back.m_nItems - 2);
-  for (int i = 2; i < g_Back.m_nItems; ++i) ClickItem(i);
+  for (int i = 2; i < g_Back.m_nItems - 1; ++i) ClickItem(i);
+  Run(2.1f);
+  EXPECT_FALSE(g_Back.m_nColumnMask[0] & COLUMN_USED) << "done a piece short";
+  EXPECT_EQ(g_Back.m_nFinish, 0);
+  ClickItem(g_Back.m_nItems - 1);
   Run(1.1f);
   EXPECT_EQ(g_Back.m_nCollected, g_Back.m_nPieceCount);
   EXPECT_TRUE(g_Back.m_nColumnMask[0] & COLUMN_USED);
@@ -231,6 +235,32 @@ TEST_F(PictureBoard, CarryAndUseAColumnsTool) {
   Run(1.1f);
   EXPECT_EQ(g_Back.m_nItemState[t0[0]], PIS_DONE);
   EXPECT_FLOAT_EQ(g_Back.m_fGroupTimer[g], 1.0f);
+}
+
+// A hand that carries a tool picks up no piece: the click on one is the tool's, and misses.
+TEST_F(PictureBoard, APieceStaysWhileAToolIsCarried) {
+  Enter(1);
+  for (int i : Items(0, 0)) ClickItem(i);
+  Run(1.2f);
+  ASSERT_EQ(g_Back.m_nColumnMask[0], COLUMN_COMPLETE);
+  Click(PictureSlotX(0), PICTURE_SLOT_Y);
+  ASSERT_EQ(g_Back.m_nCarried, 0);
+  const int piece = Items(0, 1).front();
+  ClickItem(piece);
+  EXPECT_EQ(g_Back.m_nItemState[piece], PIS_IDLE);
+  EXPECT_EQ(g_Back.m_nCarried, 0);
+}
+
+// A column board wants every one of its four tools used: three, whichever three, win nothing.
+TEST_F(PictureBoard, AColumnBoardIsNotWonWithAToolLeftUnused) {
+  Enter(1);
+  ASSERT_EQ(g_Back.m_nMode, PBM_COLUMNS);
+  for (int unused = 0; unused < 4; ++unused) {
+    for (int c = 0; c < 4; ++c)
+      g_Back.m_nColumnMask[c] = COLUMN_COMPLETE | (c == unused ? 0 : COLUMN_USED);
+    Run(2.0f);
+    EXPECT_EQ(g_Back.m_nFinish, 0) << "won with column " << unused << "'s tool unused";
+  }
 }
 
 // Every column used, the win comes on a 1-s tick with its caption and jingle; the leave on the
