@@ -420,7 +420,85 @@ TEST_F(Play, DigToolDigsOneLayerOrWithTwoChargesDownToTheGround) {
     EXPECT_EQ(g_Level.m_nLayersLeft, layersLeft - (4 - c.layersAfter)) << "the dug share";
     EXPECT_EQ(target->m_nState, c.knockedOut ? Vanishing : Idle);
     EXPECT_FALSE(target->m_bLocked);
+    // With three charges it knocks out the four items around too.
+    for (auto [x, y] : {std::pair{3, 1}, std::pair{4, 2}, std::pair{3, 3}, std::pair{2, 2}})
+      EXPECT_EQ(Item(x, y)->m_nState != Idle, c.charges == 3) << x << ", " << y;
   }
+}
+
+// The blast tool blows up a patch one ring wider with every charge, and counts as a tool used.
+TEST_F(Play, TheBlastToolWidensWithItsCharges) {
+  for (int charges = 1; charges <= 3; ++charges) {
+    SCOPED_TRACE(charges);
+    crt::SeedRandom(2);
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+    PaintTypes(kStuck);
+    g_Level.m_nCharges[ToolBlast] = charges;
+    ASSERT_TRUE(g_Level.UseTool(ToolBlast, 3, 3));
+    EXPECT_EQ(g_Level.m_nToolsUsed, 1);
+    g_Level.UpdateTool(0.7f);
+    int hit = 0;
+    for (int x = 1; x <= 6; ++x)
+      for (int y = 1; y <= 5; ++y) hit += Item(x, y)->m_nState != Idle;
+    EXPECT_EQ(hit, BlastCellCount(charges + 1));
+  }
+}
+
+// The scatter sends ten sparks and the same-kind tool ten strikes, five more with every further
+// charge.
+TEST_F(Play, ScatterAndSameKindSendFiveMoreWithEveryCharge) {
+  struct Case {
+    int tool, charges, flights;
+  };
+  const Case cases[] = {{ToolScatter, 1, 10},
+                        {ToolScatter, 2, 15},
+                        {ToolSameKind, 1, 10},
+                        {ToolSameKind, 2, 15},
+                        {ToolSameKind, 3, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tool " << c.tool << ", " << c.charges << " charges");
+    crt::SeedRandom(2);
+    ASSERT_TRUE(ReadyPlainLevel(m_Driver, 6, 5));
+    PaintTypes(std::vector<std::string>(5, "aaaaaa"));  // every item of the clicked one's kind
+    g_Level.m_nCharges[c.tool] = c.charges;
+    ASSERT_TRUE(g_Level.UseTool(c.tool, 3, 3));
+    g_Level.UpdateTool(0.7f);  // the scatter's wind-up, the same kind's search
+    g_Level.UpdateTool(0.1f);  // the scatter's sparks
+    const int type = c.tool == ToolScatter ? ZapFlight : DelayedStrike;
+    int flights = 0;
+    for (const CLevelObject* o : g_Level.m_Objects) flights += o->m_nType == type;
+    EXPECT_EQ(flights, c.flights);
+  }
+}
+
+// The same-kind tool strikes the clicked item last, once the others' strikes have landed; it
+// takes no chained or locked item, which the dig tool does.
+TEST_F(Play, TheSameKindToolTakesAFreeItemAndStrikesItLast) {
+  PaintTypes(kStuck);
+  Item(2, 2)->m_nChains = 1;
+  Item(4, 2)->m_bLocked = 1;
+  g_Level.m_nCharges[ToolSameKind] = 1;
+  EXPECT_FALSE(g_Level.UseTool(ToolSameKind, 2, 2));
+  EXPECT_FALSE(g_Level.UseTool(ToolSameKind, 4, 2));
+  ASSERT_TRUE(g_Level.UseTool(ToolSameKind, 3, 3));
+  CItem* target = Item(3, 3);
+  g_Level.UpdateTool(0.7f);
+  g_Level.UpdateObjects(5.0f);
+  EXPECT_EQ(target->m_nState, Idle);
+  g_Level.UpdateTool(CBoardDriver::kFrameTime);
+  EXPECT_EQ(target->m_nState, Hit);
+  EXPECT_EQ(g_Level.m_nToolKind, -1);
+  g_Level.m_nCharges[ToolDig] = 1;
+  EXPECT_TRUE(g_Level.UseTool(ToolDig, 4, 2));
+}
+
+// The hint waits five quiet seconds before it shows the move.
+TEST_F(Play, TheHintShowsAfterFiveQuietSeconds) {
+  g_Level.HideHint();
+  for (int i = 0; i < 270; ++i) m_Driver.Frame();
+  EXPECT_EQ(g_Level.m_nHintShown, 0) << "shown within 4.5 s";
+  for (int i = 0; i < 60; ++i) m_Driver.Frame();
+  EXPECT_EQ(g_Level.m_nHintShown, 1);
 }
 
 TEST(DugFraction, LevelWithoutRaisedCellsCountsAsFullyDug) {
@@ -509,6 +587,20 @@ TEST_F(TimedPlay, TimeRunsOutOnlyOnceTheBoardRests) {
   m_Driver.Frame();
   EXPECT_EQ(l.m_nState, LevelState::Play) << "timed out with the run still vanishing";
   EXPECT_TRUE(m_Driver.AdvanceUntil([&] { return l.m_nState == TimeOut; }, 600));
+}
+
+// The last minute is announced as it begins, not before.
+TEST_F(TimedPlay, TheLastMinuteIsAnnouncedAsItBegins) {
+  auto announced = [] {
+    for (const CLevelObject* o : g_Level.m_Objects)
+      if (o->m_nType == SpinText && o->m_nSlot == 70) return true;
+    return false;
+  };
+  g_Level.m_fTimeUsed = g_Level.m_fTimeLimit - 60.25f;
+  for (int i = 0; i < 12; ++i) m_Driver.Frame();
+  EXPECT_FALSE(announced()) << "a quarter of a second early";
+  for (int i = 0; i < 6; ++i) m_Driver.Frame();
+  EXPECT_TRUE(announced());
 }
 
 // The gauge's fill line sinks from its full height to its foot as the time runs out; a
