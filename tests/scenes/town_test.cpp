@@ -10,10 +10,12 @@
 
 #include "base/folders.h"
 #include "board/board_driver.h"
+#include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "scenes/town.h"
+#include "scenes/town_calls.h"
 #include "shell/frame_move.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
@@ -333,6 +335,45 @@ TEST_F(Town, PlayStartsWhatTheCaptionNames) {
 }
 
 // The save's visitor count is bounded by what the bought buildings grant.
+// Each counter shows its own resource.
+TEST_F(Town, TheCountersShowEachResourceInItsPlace) {
+  g_Progress[PROG_RESOURCE_A] = 11, g_Progress[PROG_RESOURCE_B] = 22;
+  g_Progress[PROG_RESOURCE_C] = 33;
+  ASSERT_EQ(g_Town.Enter(31), 0);
+  EXPECT_EQ(Slot(45), "11");
+  EXPECT_EQ(Slot(47), "22");
+  EXPECT_EQ(Slot(49), "33");
+}
+
+// Once its zoom is over the town guides the player: the last time-out used up, it asks again how
+// to play; the second building's guide comes once the second building is affordable.
+TEST_F(Town, GuidesComeWhenTheyApply) {
+  struct Case {
+    const char* name;
+    int timeOutsLeft, resourceA;
+    bool firstBought;
+    bool guided;
+  };
+  const Case cases[] = {
+      {"a time-out left and nothing to build", 1, 0, false, false},
+      {"the last time-out used up", 0, 0, false, true},
+      {"the second building not yet affordable", 1, 60, true, false},
+      {"the second building affordable", 1, 100, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_Progress[PROG_TIMEOUTS_LEFT] = c.timeOutsLeft;
+    g_Progress[PROG_RESOURCE_A] = c.resourceA;
+    g_Progress[PROG_BUILDING_FIRST] = c.firstBought;
+    g_Progress[65] = 0;  // the second building's guide, not yet seen
+    ASSERT_EQ(g_Town.Enter(31), 0);
+    Frames(60);
+    EXPECT_EQ(TownWindowCount() > 0, c.guided);
+    g_InterfaceManager.CloseAllWindows(true);
+    g_InterfaceManager.Update(0, 0);
+  }
+}
+
 TEST_F(Town, VisitorsFromTheSaveAreBoundedByTheBuildings) {
   Buy({1, 9});
   g_Progress[PROG_VISITORS] = 1000000;
