@@ -195,6 +195,14 @@ TEST_F(Input, ASliderThumbFollowsTheMousePastItsCentreAndABarWithoutTravelNeverM
   Mouse(s.m_nX + 1, cy, BTN_PRESSED);
   Frames(1);
   EXPECT_TRUE(g_TestEvents.empty());
+  // The right arrow's press moves it a twentieth of its travel.
+  Mouse(s.m_nX + s.m_nW - 1, cy, BTN_UP);
+  Frames(2);
+  Mouse(s.m_nX + s.m_nW - 1, cy, BTN_PRESSED);
+  Frames(1);
+  EXPECT_EQ(s.m_nValue, s.m_nMax / 20);
+  s.m_nValue = 0;
+  g_TestEvents.clear();
 
   // Too narrow for its thumb and arrows, and a bar whose linked control is gone: arrows, drags
   // and their followers stay put.
