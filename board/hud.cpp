@@ -10,6 +10,7 @@
 #include "board/board_effects.h"
 #include "board/board_render.h"
 #include "board/hud_layout.h"
+#include "interface/economy.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "media/bitmap_font.h"
@@ -82,7 +83,7 @@ void RenderDials(const CLevel& l, float e) {
   DrawBankStep(Hud(), 1, 1, 0, top, White(std::fmin(l.m_fStreakGlow, 1.0f)));
 }
 
-// Tool i is enabled by building i + 1; the armed tool shows its charges in grey.
+// A tool not enabled yet shows the padlock; the armed tool shows its charges in grey.
 void RenderToolButtons(const CLevel& l, float e) {
   for (int i = 0; i < 4; ++i) {
     const float x = static_cast<float>(g_ToolIconPositions[i].dx);
@@ -90,7 +91,7 @@ void RenderToolButtons(const CLevel& l, float e) {
     DrawBankStep(Hud(), 3 + i, 0, 0, std::trunc(-180 * e), ToolColour(l, i));
     if (Charges(l, i) > 0)
       DrawBankStep(Hud(), 3 + i, Charges(l, i) + 2, x, y, l.m_nSelectedTool == i ? kGrey : kWhite);
-    if (g_Progress[PROG_BUILDING_FIRST + 1 + i] == 0) DrawBankStep(Hud(), 3 + i, 6, x, y, kWhite);
+    if (!IsToolEnabled(i)) DrawBankStep(Hud(), 3 + i, 6, x, y, kWhite);
   }
 }
 

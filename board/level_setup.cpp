@@ -7,20 +7,12 @@
 #include "board/board_effects.h"
 #include "board/level.h"
 #include "board/rules.h"
+#include "interface/economy.h"
 #include "interface/records.h"
 #include "media/pack_file.h"
 #include "platform/crt.h"
 
 namespace {
-
-// Palette entries 0..2 are upgraded by buildings; a later building overrides an earlier one.
-struct PaletteUpgrade {
-  int entry, progressIndex, type;
-};
-const PaletteUpgrade kUpgrades[] = {
-    {0, 102, 2},  {0, 110, 3}, {0, 116, 4}, {1, 104, 11}, {1, 108, 12},
-    {1, 115, 13}, {2, 107, 6}, {2, 112, 7}, {2, 119, 8},
-};
 
 enum CellCode {
   CodeBlocker = 1,
@@ -51,8 +43,10 @@ void CLevel::ResetLevelDefaults() {
   m_nPaletteSize = 5;
   const int32_t base[5] = {1, 0, 9, 10, 5};
   for (int i = 0; i < 14; ++i) m_Palette[i] = i < 5 ? base[i] : i;
-  for (const PaletteUpgrade& u : kUpgrades)
-    if (g_Progress[u.progressIndex]) m_Palette[u.entry] = u.type;
+  // Palette entries 0 to 2 deal the items the buildings have upgraded.
+  const Ledger ledger = ReadLedger(g_Progress);
+  for (int entry = 0; entry < 3; ++entry)
+    m_Palette[entry] = UpgradedKind(ledger, entry, m_Palette[entry]);
   m_fIntroStep = 0.1f;
   m_fCameraVX = m_fCameraVY = 0;
   m_nMouseCellX = m_nMouseCellY = -1;

@@ -3,6 +3,7 @@
 #include "board/board_effects.h"
 #include "board/level.h"
 #include "board/rules.h"
+#include "interface/economy.h"
 #include "interface/records.h"
 #include "interface/tutorials.h"
 
@@ -11,8 +12,8 @@ int CLevel::CheckMatch(int x, int y, bool& raised, bool scanOnly) {
   return MarkRuns(Grid(), x, y, [&](CItem& item, CCell& cell, bool fromRow) {
     if (scanOnly) return;
     if (cell.m_nLayers > 1) raised = true;
-    int k = item.m_nVariant;  // tool k charges once building 1 + k stands
-    if (k < 0 || k >= 4 || !g_Progress[PROG_BUILDING_FIRST + 1 + k]) return;
+    const int k = item.m_nVariant;  // the tool its kind charges, once the tool is enabled
+    if (!IsToolEnabled(k)) return;
     m_fChargeAcc[k] += 1;
     if (m_fChargeAcc[k] >= g_ToolChargeThresholds[k] && m_nCharges[k] < 3) {
       m_nCharges[k] += 1;

@@ -1,6 +1,6 @@
 // The economy's rules on a ledger: what a run and a won level earn, the price table and the
-// openers, a purchase, the top-up before the last regular level, a won picture board and the rule
-// that names what comes next.
+// openers, what a building does, a purchase, the top-up before the last regular level, a won
+// picture board and the rule that names what comes next.
 #include "interface/economy.h"
 
 #include <algorithm>
@@ -55,6 +55,42 @@ bool MayBuild(const Ledger& l, int nBuilding) {
 
 bool IsBuildingBought(int nBuilding) {
   return BuildingBought(g_Progress + PROG_BUILDING_FIRST, nBuilding);
+}
+
+int ToolBuilding(int nTool) { return nTool + 1; }
+
+bool IsToolEnabled(int nTool) {
+  return nTool >= 0 && nTool < TOOL_COUNT && IsBuildingBought(ToolBuilding(nTool));
+}
+
+const ItemUpgrade g_ItemUpgrades[9] = {
+    {0, 0, 2},  {0, 8, 3},  {0, 14, 4},   // the items that bring A
+    {1, 2, 11}, {1, 6, 12}, {1, 13, 13},  // B
+    {2, 5, 6},  {2, 10, 7}, {2, 17, 8},   // C
+};
+
+int UpgradedKind(const Ledger& l, int entry, int base) {
+  int kind = base;
+  for (const ItemUpgrade& u : g_ItemUpgrades)
+    if (u.entry == entry && l.Bought(u.building)) kind = u.kind;
+  return kind;
+}
+
+int VisitorsGranted(int nBuilding) {
+  switch (nBuilding) {
+    case 1:
+    case 3:
+    case 4:
+    case 7:
+    case 11:
+    case 12:
+    case 15:
+    case 16: return 1;
+    case 9:
+    case 18:
+    case 19: return 2;
+    default: return 0;
+  }
 }
 
 // The town sells only what the player can afford, so paying the price leaves every resource at 0

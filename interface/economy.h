@@ -1,9 +1,10 @@
 // The game's economy as pure rules on a Ledger: what a run and a won level earn, what a building
-// costs and when it may be bought, what a purchase, the top-up before the last regular level and
-// a won picture board book, and what comes next. Each rule takes the ledger and returns the next
-// one (or its answer), reading nothing else, so the board and the town, the pacing report and the
-// bots all book by the same rules: the pace the report gives is the game's. The game reads its
-// ledger out of g_Progress and writes it back; the pacing report does the same with its run.
+// costs, when it may be bought and what it does, what a purchase, the top-up before the last
+// regular level and a won picture board book, and what comes next. Each rule takes the ledger and
+// returns the next one (or its answer), reading nothing else, so the board and the town, the pacing
+// report and the bots all book by the same rules: the pace the report gives is the game's. The game
+// reads its ledger out of g_Progress and writes it back; the pacing report does the same with its
+// run.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -82,6 +83,31 @@ bool IsUnlocker(int nBuilding);  // opens a picture-board group: 1, 5, 11, 15, 1
 bool MayBuild(const Ledger& l, int nBuilding);
 // Bought in the current player's progress (g_Progress), by the ledger's rule; false outside 0..19.
 bool IsBuildingBought(int nBuilding);
+
+// ---- what a building does -----------------------------------------------------------------------
+// Besides opening the picture-board groups (IsUnlocker above): enabling the power tools, upgrading
+// the items levels deal and bringing visitors into the town's streets.
+
+// The power tools (0 dig, 1 blast, 2 scatter, 3 same kind) each wait for a building of their own;
+// until it stands, the tool's items charge nothing and its button shows the padlock.
+inline constexpr int TOOL_COUNT = 4;
+int ToolBuilding(int nTool);  // 1 to 4 for tools 0 to 3
+// Whether tool nTool is enabled in the current player's progress; false outside 0..3.
+bool IsToolEnabled(int nTool);
+
+// The item kinds a level deals in its palette entries 0, 1 and 2 (the items that bring A, B and C)
+// rise in three tiers, each with a building of its own; a later tier bought overrides an earlier
+// one, whether the earlier one is bought or not.
+struct ItemUpgrade {
+  int entry, building, kind;
+};
+extern const ItemUpgrade g_ItemUpgrades[9];
+// The kind palette entry `entry` deals with the ledger's buildings: the last tier bought, else
+// `base`.
+int UpgradedKind(const Ledger& l, int entry, int base);
+
+// The visitors a building brings into the streets when it is bought: 0, 1 or 2.
+int VisitorsGranted(int nBuilding);
 
 // ---- the town's bookings ------------------------------------------------------------------------
 

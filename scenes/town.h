@@ -35,9 +35,8 @@ enum TownButton {
   TB_TOOLTIP_AREA = 10,  // hot value of either tooltip area: no button
 };
 
-int VisitorsGranted(int nBuilding);  // visitors a purchase adds: 0, 1 or 2
-int VisitorsAllowed();               // visitors the bought buildings grant together
-int FirstUnboughtBuilding();         // -1 when all are bought
+int VisitorsAllowed();        // visitors the bought buildings grant together
+int FirstUnboughtBuilding();  // -1 when all are bought
 bool CanAfford(int nBuilding);
 // Whether a step of map animation 1 shows now, by its flag word. A building number above 19
 // names no building: such a step never shows unless it is scenery.

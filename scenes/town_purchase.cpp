@@ -49,23 +49,6 @@ void BuildSmoke(const SpriteHitBox& box) {
 
 }  // namespace
 
-int VisitorsGranted(int nBuilding) {
-  switch (nBuilding) {
-    case 1:
-    case 3:
-    case 4:
-    case 7:
-    case 11:
-    case 12:
-    case 15:
-    case 16: return 1;
-    case 9:
-    case 18:
-    case 19: return 2;
-    default: return 0;
-  }
-}
-
 int VisitorsAllowed() {
   int n = 0;
   for (int b = 0; b < BUILDING_COUNT; ++b) n += IsBuildingBought(b) ? VisitorsGranted(b) : 0;

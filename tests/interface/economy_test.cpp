@@ -5,9 +5,11 @@
 
 #include <climits>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "interface/economy.h"
+#include "interface/records.h"
 
 namespace {
 
@@ -46,6 +48,85 @@ TEST(BookPurchase, PaysEveryResourceAndOpensTheBoardsOnce) {
     EXPECT_TRUE(l.Bought(c.building)) << c.name;
     EXPECT_EQ(l.buildings[0], 5) << c.name;
   }
+}
+
+// The town's price list, A, B and C for buildings 0 to 19, written out here on its own: a price
+// mistyped in the game's table shows here, not only after a whole playthrough. Each building is
+// bought for exactly its price (what is held beyond it stays), and one unit short of any resource
+// it asks for is refused.
+TEST(BuildingPrice, EachBuildingCostsItsListedPriceAndAPurchaseSpendsExactlyThat) {
+  const ResourceCounts kListed[BUILDING_COUNT] = {
+      {50, 0, 0},       {100, 0, 0},      {150, 0, 0},      {200, 100, 0},      {300, 150, 0},
+      {400, 250, 0},    {450, 250, 50},   {450, 350, 200},  {500, 400, 250},    {650, 450, 300},
+      {700, 475, 350},  {750, 500, 500},  {775, 525, 550},  {800, 550, 575},    {850, 700, 600},
+      {1000, 725, 500}, {1050, 750, 500}, {1100, 800, 550}, {1150, 1100, 1000}, {2500, 1500, 1300},
+  };
+  ResourceCounts total = {};
+  for (int b = 0; b < BUILDING_COUNT; ++b) {
+    SCOPED_TRACE("building " + std::to_string(b));
+    const ResourceCounts price = kListed[b];
+    EXPECT_EQ(BuildingPrice(b), price);
+    for (size_t r = 0; r < 3; ++r) total[r] += BuildingPrice(b)[r];
+    const ResourceCounts spare = {7, 8, 9};
+    ResourceCounts held = price;
+    for (size_t r = 0; r < 3; ++r) held[r] += spare[r];
+    const Ledger l =
+        BookPurchase(WithBuildings(b == 18 ? std::vector{15} : std::vector<int>{}, held), b);
+    EXPECT_EQ(l.held, spare);
+    EXPECT_TRUE(l.Bought(b));
+    for (size_t r = 0; r < 3; ++r) {
+      if (price[r] == 0) continue;
+      ResourceCounts shortOne = price;
+      shortOne[r] -= 1;
+      EXPECT_FALSE(Affords(shortOne, b)) << "resource " << r << " one short";
+    }
+    EXPECT_TRUE(Affords(price, b));
+  }
+  EXPECT_EQ(total, (ResourceCounts{13925, 9575, 7225}));
+}
+
+// What each building does besides being bought: the tool it enables, the item kind it upgrades,
+// the visitors it brings and whether it opens a picture-board group, one row a building. No
+// number outside the four tools names one, whichever building stands.
+TEST(BuildingRoles, EachBuildingEnablesUpgradesBringsAndOpensWhatItsRowSays) {
+  struct Role {
+    int tool;         // -1: none
+    int entry, kind;  // the palette entry it upgrades and to which kind; entry -1: none
+    int visitors;
+    bool opens;
+  };
+  const Role kRoles[BUILDING_COUNT] = {
+      {-1, 0, 2, 0, false},  {0, -1, 0, 1, true},   {1, 1, 11, 0, false},  {2, -1, 0, 1, false},
+      {3, -1, 0, 1, false},  {-1, 2, 6, 0, true},   {-1, 1, 12, 0, false}, {-1, -1, 0, 1, false},
+      {-1, 0, 3, 0, false},  {-1, -1, 0, 2, false}, {-1, 2, 7, 0, false},  {-1, -1, 0, 1, true},
+      {-1, -1, 0, 1, false}, {-1, 1, 13, 0, false}, {-1, 0, 4, 0, false},  {-1, -1, 0, 1, true},
+      {-1, -1, 0, 1, false}, {-1, 2, 8, 0, false},  {-1, -1, 0, 2, true},  {-1, -1, 0, 2, false},
+  };
+  const int base[3] = {1, 0, 9};
+  for (int b = 0; b < BUILDING_COUNT; ++b) {
+    SCOPED_TRACE("building " + std::to_string(b));
+    const Role& role = kRoles[b];
+    for (int i = PROG_BUILDING_FIRST; i <= PROG_BUILDING_LAST; ++i) g_Progress[i] = 0;
+    g_Progress[PROG_BUILDING_FIRST + b] = 1;
+    for (int k = -1; k <= TOOL_COUNT; ++k)
+      EXPECT_EQ(IsToolEnabled(k), k >= 0 && k == role.tool) << "tool " << k;
+    const Ledger l = ReadLedger(g_Progress);
+    for (int e = 0; e < 3; ++e)
+      EXPECT_EQ(UpgradedKind(l, e, base[e]), e == role.entry ? role.kind : base[e])
+          << "entry " << e;
+    EXPECT_EQ(VisitorsGranted(b), role.visitors);
+    EXPECT_EQ(IsUnlocker(b), role.opens);
+  }
+}
+
+// A later tier of an item kind overrides an earlier one, bought or not.
+TEST(BuildingRoles, TheHighestTierBoughtDecidesTheKind) {
+  struct Case {
+    std::vector<int> bought;
+    int kind;
+  };
+  const Case cases[] = {{{}, 1}, {{0}, 2}, {{0, 8}, 3}, {{14}, 4}, {{0, 14}, 4}};
+  for (const Case& c : cases) EXPECT_EQ(UpgradedKind(WithBuildings(c.bought), 0, 1), c.kind);
 }
 
 TEST(BookPurchase, OneShortResourceOrAMissingFifteenStopsIt) {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "board/level.h"
+#include "interface/economy.h"
 #include "interface/records.h"
 #include "platform/crt.h"
 #include "platform/gfx.h"
@@ -92,9 +93,8 @@ void ChargeTools(RunState& run) {
       g_Level.m_nState != Play)
     return;
   run.charged = true;
-  for (int k = 0; k < 4; ++k)
-    if (g_Progress[PROG_BUILDING_FIRST + 1 + k] != 0)
-      g_Level.m_nCharges[k] = run.options->toolCharges;
+  for (int k = 0; k < TOOL_COUNT; ++k)
+    if (IsToolEnabled(k)) g_Level.m_nCharges[k] = run.options->toolCharges;
 }
 
 // The events a frame may count from: the first frame each screen is shown, the first frame a
