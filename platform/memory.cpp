@@ -10,10 +10,20 @@
 
 namespace memory {
 
-void LimitHeapArenas() {
-  const char* chosen = std::getenv("MALLOC_ARENA_MAX");
-  if (chosen && *chosen) return;
-  mallopt(M_ARENA_MAX, 2);
+namespace {
+
+constexpr int kOwnMappingBytes = 1 << 20;
+
+bool Chosen(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+}  // namespace
+
+void SetUpHeap() {
+  if (!Chosen("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 1);
+  if (!Chosen("MALLOC_MMAP_THRESHOLD_")) mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 }
 
 size_t AddressSpaceLimit() {

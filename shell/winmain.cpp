@@ -128,7 +128,7 @@ void ReleaseGlobals() {
 }
 
 int WinMain(int argc, char** argv) {
-  memory::LimitHeapArenas();    // before the first thread
+  memory::SetUpHeap();          // before the first thread
   os::InstallSignalHandlers();  // before the first write, which a file-size limit may stop
   crt::SeedRandom(os::TickCount());
   g_bCustomCursor = 0;
