@@ -6,6 +6,7 @@
 
 #include "media/media_entries.h"
 #include "media/pack_file.h"
+#include "media/short_of_memory.h"
 #include "media/spr_reader.h"
 #include "media/sprite_draw.h"
 #include "platform/remake.h"
@@ -122,11 +123,15 @@ int CBitmapFont::Load(int nSprEntry, int nTextureEntry, gfx::TextureId texture, 
     int nSize = 0;
     uint8_t* pImage = g_PackFile.ReadEntry(kMediaArchive, nTextureEntry, nSize);
     gfx::ImageInfo info{};
-    if (!pImage ||
-        gfx::CreateTextureFromImage({pImage, static_cast<size_t>(nSize)}, &m_Texture, &info) < 0) {
+    const int hr = pImage ? gfx::CreateTextureFromImage({pImage, static_cast<size_t>(nSize)},
+                                                        &m_Texture, &info)
+                          : gfx::kNotFound;
+    if (hr < 0) {
       m_Texture = 0;
-      LogError("CBitmapFont::Load -> no glyph texture from media.sfp %s\n",
-               MediaEntryLabel(nTextureEntry).c_str());
+      if (hr == gfx::kOutOfMemory) NoteShortOfMemory();
+      LogError("CBitmapFont::Load -> no glyph texture from media.sfp %s%s\n",
+               MediaEntryLabel(nTextureEntry).c_str(),
+               hr == gfx::kOutOfMemory ? ": no memory was left for it" : "");
     }
     delete[] pImage;
   }

@@ -14,6 +14,7 @@
 
 #include "base/log.h"
 #include "media/pack_file.h"
+#include "media/short_of_memory.h"
 #include "platform/os.h"
 
 CSoundManager* g_pSoundManager = nullptr;
@@ -37,6 +38,9 @@ bool ValidId(int nId) { return static_cast<unsigned>(nId) < SOUND_COUNT; }
 float VolumeOf(float fVolume) { return fVolume == 0.0f ? -10000.0f : (1.0f - fVolume) * -3500.0f; }
 
 unsigned Hr(int nResult) { return static_cast<unsigned>(nResult); }
+
+// DecodeOgg's answer for a sound it found no memory for.
+constexpr int kDecoderNoRoom = 2;
 
 // The whole-Hz rate handed to the device, saturating rather than overflowing; the device plays
 // what it can of it (the layer limits the pitch it mixes), the sound keeps what it was given.
@@ -139,14 +143,14 @@ int CSoundManager::AddDecodedSound(audio::Pcm& pcm) {
   int hr = audio::CreateBuffer(m_pDS, format, pcm.bytes.size(), &buffer);
   if (hr != audio::kOk) {
     LogError("AddSound->Failed creating SoundBuffer!\nHR=%x\n", Hr(hr));
-    return -1;
+    return hr == audio::kOutOfMemory ? hr : -1;
   }
   void* data = nullptr;
   size_t nBytes = 0;
-  if (audio::Lock(m_pDS, buffer, &data, &nBytes) != audio::kOk) {
+  if (hr = audio::Lock(m_pDS, buffer, &data, &nBytes); hr != audio::kOk) {
     LogError("AddSound->Failed LOCK on buffer!\n");
     audio::ReleaseBuffer(m_pDS, buffer);
-    return -1;
+    return hr == audio::kOutOfMemory ? hr : -1;
   }
   std::memcpy(data, pcm.bytes.data(), std::min(nBytes, pcm.bytes.size()));
   pcm = audio::Pcm{};
@@ -154,10 +158,10 @@ int CSoundManager::AddDecodedSound(audio::Pcm& pcm) {
 
   sound.m_pDevice = m_pDS;
   for (audio::VoiceId& voice : sound.m_Voices) {
-    if (audio::CreateVoice(m_pDS, buffer, &voice) != audio::kOk) {
+    if (hr = audio::CreateVoice(m_pDS, buffer, &voice); hr != audio::kOk) {
       LogError("addSound->failed duplicateSoundBuffer\n");
       audio::ReleaseBuffer(m_pDS, buffer);
-      return -1;
+      return hr == audio::kOutOfMemory ? hr : -1;
     }
   }
   audio::ReleaseBuffer(m_pDS, buffer);
@@ -227,17 +231,18 @@ void CSoundManager::Update(float dt) {
 // until none is left or loading is cancelled.
 //
 // Short of memory nothing here ends the game: an entry that cannot be held or decoded stays empty
-// (that sound fails to load and sound goes off with its log line), and a worker that cannot be
-// started (no room for its stack) leaves its share to the others or, with none started, to the
-// calling thread, one entry per frame.
+// and is marked (that sound fails to load, sound goes off with its log line and the player is
+// told), and a worker that cannot be started (no room for its stack) leaves its share to the
+// others or, with none started, to the calling thread, one entry per frame.
 struct CSoundLoading {
   std::vector<std::vector<uint8_t>> files;
   std::vector<audio::Pcm> pcm;
+  std::vector<char> noRoom;  // by entry: it could not be held or decoded for want of memory
   std::atomic<int> next{0}, done{0};
   std::atomic<bool> cancel{false};
   std::vector<std::thread> workers;
 
-  CSoundLoading() : files(SOUND_COUNT), pcm(SOUND_COUNT) {
+  CSoundLoading() : files(SOUND_COUNT), pcm(SOUND_COUNT), noRoom(SOUND_COUNT, 0) {
     for (int nEntry = 0; nEntry < SOUND_COUNT; ++nEntry) {
       try {
         int nSize = 0;
@@ -245,6 +250,7 @@ struct CSoundLoading {
         if (data && nSize > 0) files[nEntry].assign(data.get(), data.get() + nSize);
       } catch (const std::bad_alloc&) {
         files[nEntry] = {};
+        noRoom[nEntry] = 1;
       }
     }
     StartWorkers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
@@ -270,7 +276,10 @@ struct CSoundLoading {
     const int i = cancel ? SOUND_COUNT : next++;
     if (i >= SOUND_COUNT) return false;
     try {
-      if (!files[i].empty()) audio::DecodeOgg(files[i], &pcm[i]);
+      if (!files[i].empty() && audio::DecodeOgg(files[i], &pcm[i]) == kDecoderNoRoom) noRoom[i] = 1;
+    } catch (const std::bad_alloc&) {
+      pcm[i] = {};
+      noRoom[i] = 1;
     } catch (const std::exception&) {
       pcm[i] = {};
     }
@@ -302,8 +311,12 @@ bool CSoundManager::FinishLoading(bool bWait) {
   if (loading->workers.empty()) loading->Work();
   for (std::thread& t : loading->workers) t.join();
   loading->workers.clear();
-  for (audio::Pcm& pcm : loading->pcm)
-    if (AddDecodedSound(pcm) != 0) return true;
+  for (int i = 0; i < SOUND_COUNT; ++i) {
+    const int hr = AddDecodedSound(loading->pcm[size_t(i)]);
+    if (hr == 0) continue;
+    if (hr == audio::kOutOfMemory || loading->noRoom[size_t(i)]) NoteShortOfMemory();
+    return true;
+  }
   g_bSoundEnabled = true;
   return true;
 }

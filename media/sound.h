@@ -61,7 +61,8 @@ class CSoundManager {
 
   // Opens the sound device (the format is the device's own: 2 channels, 44100 Hz, 16 bits).
   bool Init(int nChannels, int nSamplesPerSec, int nBitsPerSample);
-  // Puts a decoded entry of "sounds.sfp" into the next slot: 0, or -1 after a log line (an
+  // Puts a decoded entry of "sounds.sfp" into the next slot: 0, or after a log line
+  // audio::kOutOfMemory when the device had no memory for it and -1 for any other refusal (an
   // empty one, which could not be read or decoded, is refused).
   int AddDecodedSound(audio::Pcm& pcm);
   // Starts decoding every entry on worker threads; FinishLoading takes them in, in entry order,

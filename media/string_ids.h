@@ -66,7 +66,10 @@
   /* a folder the game can neither read nor write: the notice, the quit window, the end */    \
   X(TEXT_FOLDER_UNREADABLE) /* {folder} */                                                    \
   X(TEXT_QUIT_FOLDER_UNREADABLE)                                                              \
-  X(TEXT_END_FOLDER_UNREADABLE)
+  X(TEXT_END_FOLDER_UNREADABLE)                                                               \
+  /* short of memory: told once during a run, and the box of a start without its pictures */  \
+  X(TEXT_SHORT_OF_MEMORY)                                                                     \
+  X(TEXT_CANNOT_START_SHORT_OF_MEMORY)
 
 inline constexpr int kFirstNamedText = 346;
 

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "media/pack_file.h"
+#include "media/short_of_memory.h"
 #include "platform/remake.h"
 
 CTextureManager g_TextureManager;
@@ -57,9 +58,12 @@ int CTextureManager::CreateTexture(std::u16string_view szArchive, int nId) {
     delete[] pData;
   }
   if (hr == 0) return 0;
+  if (hr == gfx::kOutOfMemory) NoteShortOfMemory();
   // The archive and entry, so the line says which file to put back.
   LogErrorW(u"CTextureManager::CreateTexture: %s entry %d: %s\n", szArchive, e.m_nEntryIndex,
-            read ? u"the picture could not be made into a texture" : u"the entry cannot be read");
+            !read                     ? u"the entry cannot be read"
+            : hr == gfx::kOutOfMemory ? u"no memory was left for its texture"
+                                      : u"the picture could not be made into a texture");
   return hr;
 }
 

@@ -5,6 +5,7 @@
 #include "media/media_entries.h"
 #include "board/level.h"
 #include "media/pack_file.h"
+#include "media/short_of_memory.h"
 #include "media/sprite_draw.h"
 #include "base/log.h"
 
@@ -66,6 +67,7 @@ int CBack::LoadPackTexture(int nEntry) {
   int hr =
       pBytes ? gfx::CreateTextureFromImage({pBytes, size_t(nSize)}, &m_pTexture, nullptr) : E_FAIL;
   delete[] pBytes;
+  if (hr == gfx::kOutOfMemory) NoteShortOfMemory();
   if (hr < 0 || !m_pTexture) {
     m_pTexture = 0;
     return hr < 0 ? hr : E_FAIL;

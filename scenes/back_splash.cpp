@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/screen_calls.h"
 #include "media/pack_file.h"
+#include "media/short_of_memory.h"
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "scenes/back.h"
@@ -75,7 +76,9 @@ bool CBack::LoadSplash(int nIndex) {
   if (m_pTexture) gfx::ReleaseTexture(m_pTexture);
   m_pTexture = 0;
   std::u16string path = g_szAppPath + u"Publishers/" + m_SplashNames[size_t(nIndex)];
-  if (gfx::CreateTextureFromFile(path, &m_pTexture, nullptr) >= 0 && m_pTexture) return true;
+  const int hr = gfx::CreateTextureFromFile(path, &m_pTexture, nullptr);
+  if (hr >= 0 && m_pTexture) return true;
+  if (hr == gfx::kOutOfMemory) NoteShortOfMemory();
   m_pTexture = 0;
   LogError(nIndex == 0 ? "failed loading first splash texture\n"
                        : "failed loading splash texture\n");

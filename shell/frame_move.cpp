@@ -4,6 +4,7 @@
 #include "interface/save_notice.h"
 #include "media/sound.h"
 #include "platform/app.h"
+#include "shell/memory_notice.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 
@@ -31,6 +32,7 @@ void OnFrameMove(double fTime, float fElapsedTime) {
   if (!g_Transition.bRunning) {
     g_InterfaceManager.Update(dt, float(fTime));
     FireQueuedTutorial(dt);
+    TellShortOfMemory();
     // A notice about the player's files waits for a screen where nothing is in play.
     if (g_nScreen == SCREEN_MAINMENU || g_nScreen == SCREEN_TOWN) ShowQueuedFileNotice();
   }

@@ -10,12 +10,14 @@
 #include "media/bitmap_font.h"
 #include "media/media_entries.h"
 #include "media/particles.h"
+#include "media/short_of_memory.h"
 #include "media/sprite_draw.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "platform/os.h"
 #include "scenes/back.h"
 #include "shell/input.h"
+#include "shell/memory_notice.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 
@@ -60,6 +62,7 @@ bool ReadTarget(crt::LineReader& reader, std::u16string& target) {
 
 void LoadFirstPoint() {
   LoadStringTable();
+  const int nShortBefore = ShortOfMemoryCount();
   g_Fonts[2].Load(MediaEntry(MEDIA_FONT2_GLYPHS), MediaEntry(MEDIA_FONT2_PICTURE));
   g_Fonts[1].Load(MediaEntry(MEDIA_FONT1_GLYPHS), MediaEntry(MEDIA_FONT1_PICTURE));
   g_Fonts[0].Load(MediaEntry(MEDIA_FONT0_GLYPHS), MediaEntry(MEDIA_FONT0_PICTURE));
@@ -67,6 +70,7 @@ void LoadFirstPoint() {
   g_InterfaceManager.LoadSprites(MediaEntry(MEDIA_INTERFACE));
   g_InterfaceManager.LoadIngameSprites(MediaEntry(MEDIA_HUD));
   g_Level.LoadSprites(MediaEntry(MEDIA_BOARD), MediaEntry(MEDIA_WALKER));
+  if (RefuseStartShortOfMemory(nShortBefore)) return;
   // A damaged table loads mended; only a missing one (or one that cannot be read, which the save
   // then leaves alone) starts from the defaults.
   if (!LoadHighScores()) {

@@ -5,6 +5,7 @@
 #include "interface/interface_manager.h"
 #include "interface/records.h"
 #include "interface/save_notice.h"
+#include "media/short_of_memory.h"
 #include "media/sound.h"
 #include "media/string_table.h"
 #include "platform/app.h"
@@ -19,6 +20,7 @@
 #include "shell/game_data.h"
 #include "shell/input.h"
 #include "base/log.h"
+#include "shell/memory_notice.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 #include "shell/window.h"
@@ -109,6 +111,8 @@ void InitGlobals() {
   // g_mIdentity, g_Material and the capture texture's handle are constant-initialised.
   ResetFlipState();
   ResetFullScreenNotice();
+  ResetMemoryNotice();
+  ResetShortOfMemory();
   InitFullScreenQuad();
   ClearQueuedTutorial();
   // No window from an earlier run in the same process (the tests) holds the new one still.

@@ -19,6 +19,7 @@
 #include "archive_writer.h"
 #include "base/folders.h"
 #include "base/log.h"
+#include "media/short_of_memory.h"
 #include "media/sound.h"
 #include "ogg_writer.h"
 #include "platform/crt.h"
@@ -109,13 +110,31 @@ TEST_F(SoundTest, ABadArchiveOrEntryDisablesSoundWithTheLogLine) {
                   {"no archive at all", {}, 1}};
   for (Case& c : cases) {
     log_.clear();
+    ResetShortOfMemory();
     Start(c.entries);
     EXPECT_FALSE(g_bSoundEnabled) << c.what;
     EXPECT_EQ(g_pSoundManager->m_nSoundCount, c.stoppedAfter) << c.what;
     EXPECT_TRUE(Logged("AddSound->Failed creating SoundBuffer!\nHR=")) << c.what;
+    EXPECT_EQ(ShortOfMemoryCount(), 0) << c.what << ": damaged, not short of memory";
     g_pSoundManager->Play(0, 0);
     EXPECT_FALSE(Voice(0, 0).playing) << c.what;
     EXPECT_FALSE(g_pSoundManager->IsPlaying(0)) << c.what;
+  }
+}
+
+// A sound the device has no memory for turns sound off like a damaged one, and is noted as short
+// of memory, so the player is told (shell/memory_notice.h).
+TEST_F(SoundTest, ASoundTheDeviceHasNoMemoryForIsNotedAsShortOfMemory) {
+  audio::SetDefaultMode(audio::Mode::Fake);
+  for (int failAt : {1, 20, SOUND_COUNT}) {
+    audio::FakeFaults faults;
+    faults.failBufferCreation = failAt;
+    audio::SetFakeFaults(faults);
+    ResetShortOfMemory();
+    Start(GoodSounds());
+    EXPECT_FALSE(g_bSoundEnabled) << failAt;
+    EXPECT_EQ(g_pSoundManager->m_nSoundCount, failAt) << failAt;
+    EXPECT_EQ(ShortOfMemoryCount(), 1) << failAt;
   }
 }
 
@@ -192,7 +211,10 @@ TEST_F(SoundTest, AnAddressSpaceAllButUsedUpTurnsSoundOffWithoutACrash) {
     g_pSoundManager->FinishLoading(true);
     // Whether a worker started depends on the thread stacks the process has cached from earlier
     // tests; the sound goes off with its line either way.
-    _exit(g_bSoundEnabled ? 1 : Logged("AddSound->Failed") ? 0 : 2);
+    _exit(g_bSoundEnabled               ? 1
+          : !Logged("AddSound->Failed") ? 2
+          : ShortOfMemoryCount() != 1   ? 6
+                                        : 0);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -27,6 +27,7 @@
 #include "media/mesh_manager.h"
 #include "media/pack_file.h"
 #include "media/particles.h"
+#include "media/short_of_memory.h"
 #include "media/sound.h"
 #include "media/sprite_anim.h"
 #include "media/string_table.h"
@@ -46,6 +47,7 @@
 #include "shell/frame_move.h"
 #include "shell/input.h"
 #include "shell/loading.h"
+#include "shell/memory_notice.h"
 #include "shell/screens.h"
 #include "shell/transition.h"
 #include "shell/window.h"
@@ -148,6 +150,8 @@ const std::vector<GlobalOwner>& GlobalOwners() {
       {"ResetInputState", &ResetInputState, {"g_bMouseOutside", "g_bQuitting"}},
       {"ResetWorkArea", &ResetWorkArea, {"g_nWorkAreaWidth", "g_nWorkAreaHeight"}},
       {"ResetFullScreenNotice", &ResetFullScreenNotice, {"g_bToldNoFullScreen"}},
+      {"ResetMemoryNotice", &ResetMemoryNotice, {"g_bToldShortOfMemory"}},
+      {"ResetShortOfMemory", &ResetShortOfMemory, {"g_nShortOfMemory"}},
       {"ResetFolders", &ResetFolders, {"g_szAppPath", "g_szUserDataPath", "g_szTempFile"}},
       {"ResetDeviceHookState",
        &ResetDeviceHookState,
