@@ -77,13 +77,14 @@ void ApplyDisplaySettings() {
   }
 }
 
-// The window, the software rasterizer with its compiler and the game's pictures and sounds take
-// about 300 MB of address space on top of what the program holds before its window opens. Under a
-// limit leaving less than 330 MB more the rasterizer's own start faults now and then, in code the
-// game cannot reach (its compiler aborts when it finds no room for the code it makes); starts with
-// 340 to 355 MB more have aborted too, now and then. Such a start is ended with a message instead,
-// below 365 MB: the floor is some 390 MB (scripts/memory-floor counts starts under each limit).
-constexpr size_t kAddressSpaceNeeded = size_t(365) << 20;
+// The window, the software rasterizer with its compiler and every picture and sound the game
+// loads take about 400 MB of address space on top of what the program holds before its window
+// opens (some 27 MB). Under limits of 400 to 430 MB starts ran short of a sound or a picture now
+// and then, and with less the rasterizer's compiler aborts, in code the game cannot reach, when it
+// finds no room for the code it makes; from 440 MB on 50 of 50 starts loaded everything, on Xvfb
+// and offscreen. A start with less than 455 MB more (a limit of some 480 MB) is ended with a
+// message instead (scripts/memory-floor counts the starts under each limit).
+constexpr size_t kAddressSpaceNeeded = size_t(455) << 20;
 
 bool EnoughAddressSpace() {
   if (memory::AddressSpaceLeft() >= kAddressSpaceNeeded) return true;

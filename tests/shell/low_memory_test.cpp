@@ -1,5 +1,5 @@
 // The real game on the real renderer in a child process with little address space: it starts and
-// runs to the main menu, or ends cleanly, and never dies of a signal.
+// runs to the main menu with every picture and sound, or ends cleanly, and never dies of a signal.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,13 +31,13 @@ TEST(LowMemory, TheGameStartsOrEndsCleanlyInLittleAddressSpace) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: no limit can be set";
 #endif
-  // Where the rasterizer used to fault: most starts at 400 MB before the heaps were limited, some
-  // at 300, and now and then at 370 and 380. Below about 390 MB the start ends with a box saying
-  // how much the game needs; from 400 MB on the game runs.
+  // Where the rasterizer used to fault (most starts at 400 MB before the heaps were limited, now
+  // and then at 370 and 380) and where sounds and pictures ran short (400 to 430 MB). Below about
+  // 480 MB the start ends with a box saying how much the game needs; from there on it loads it all.
   struct Case {
     int megabytes;
     int exitCode;
-  } cases[] = {{300, 1}, {350, 1}, {380, 1}, {400, 0}, {400, 0}, {400, 0}, {450, 0}, {500, 0}};
+  } cases[] = {{300, 1}, {400, 1}, {450, 1}, {500, 0}, {500, 0}, {500, 0}, {550, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.megabytes);
     TempFolder userData;
@@ -51,6 +51,9 @@ TEST(LowMemory, TheGameStartsOrEndsCleanlyInLittleAddressSpace) {
     EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << log;
     EXPECT_EQ(log.find("the address space is limited to") != std::string::npos, c.exitCode == 1)
         << log;
+    // A start that ran had room for every sound and picture.
+    for (const char* shortOf : {"AddSound->", "no memory was left", "could not be allocated"})
+      EXPECT_EQ(log.find(shortOf), std::string::npos) << log;
   }
 }
 
