@@ -224,15 +224,13 @@ double PartsCost(size_t begin, size_t end) {
   return cost;
 }
 
-// stable: the area of the draws that begin this frame as they began the frame before.
-double WholeCost(double& stable) {
+double WholeCost() {
   tracker.curDraws.clear();
   for (size_t i = 0; i < tracker.count; ++i) tracker.curDraws.push_back(tracker.held[i].whole);
   size_t start = 0;
-  stable = 0;
   while (start < tracker.count && start < tracker.prevDraws.size() &&
          tracker.prevDraws[start] == tracker.curDraws[start])
-    stable += tracker.held[start++].area;
+    ++start;
   start = std::min(start, tracker.from);
   double cost = 0;
   for (size_t i = start; i < tracker.count; ++i) cost += tracker.held[i].area;
@@ -361,69 +359,68 @@ void DrawWholeFrame() {
 // A frame this quiet pays for drawing the cached start's next draws whole once.
 constexpr int kQuietSquares = kSquares / 4;
 
-// Steady draws over the whole frame just after the cached start (the level's overlay, still once
-// the board has faded in) go into the cached picture, drawn whole once on a quiet frame: the
-// frames in parts after it blit them with the start instead of shading them again in every
-// changed rectangle. Only draws over the whole frame, the same as in the frame before: a board's
-// pieces change too often, and a start that no longer matches is lost whole.
-void GrowStart() {
-  if (tracker.from == 0 || tracker.report.squares > kQuietSquares) return;
-  size_t n = tracker.from;
-  while (n < tracker.count && n < tracker.prevDraws.size()) {
-    const TrackedDraw& h = tracker.held[n];
-    const Rect& b = h.box;
-    bool whole = b.left == 0 && b.top == 0 && b.right == kFrameWidth && b.bottom == kFrameHeight;
-    if (h.kind == TrackedDraw::ClearColour || !whole || tracker.prevDraws[n] != h.whole) break;
-    ++n;
-  }
-  if (n == tracker.from || !cached_start::BeginGrow()) return;
-  std::vector<uint64_t> keys;
-  for (size_t i = tracker.from; i < n; ++i) {
-    DrawIn(tracker.held[i], kWhole);
-    keys.push_back(tracker.held[i].whole);
+bool OverTheWholeFrame(const TrackedDraw& h) {
+  const Rect& b = h.box;
+  return h.kind != TrackedDraw::ClearColour && b.left == 0 && b.top == 0 &&
+         b.right == kFrameWidth && b.bottom == kFrameHeight;
+}
+
+// Draws drawn..end go into the cache target BeginGrow or BeginLearn bound, and draws
+// tracker.start.size()..end join the cached start (those before `drawn` show nowhere).
+void DrawIntoStart(size_t drawn, size_t end) {
+  const size_t base = tracker.start.size();
+  for (size_t i = base; i < end; ++i) {
+    if (i >= drawn) DrawIn(tracker.held[i], kWhole);
     tracker.start.push_back(tracker.held[i].whole);
   }
   gl::Scissor(nullptr);
-  cached_start::EndGrow(keys.data(), int(keys.size()));
-  tracker.from = n;
+  cached_start::EndGrow(tracker.start.data() + base, int(end - base));
+  tracker.from = end;
 }
 
-// The frames drawn whole alone teach the cached start, when two in a row begin the same: a screen
-// drawn in parts from its first frame on (reached straight, or under a window fading in) would
-// shade its steady backdrop again in every changed square of every frame. A frame that does so over
-// a quarter of a screen draws that start, from its clear, into the cached picture once; this frame
-// and the ones after it blit it instead. Once for each such start: one that comes and goes is not
-// drawn again and again.
-//
-// The picture is drawn from the start's last draw that covers the whole frame on (the menu's
-// picture over its clear): a clear would clear the frame, not the cached picture.
-void LearnStart() {
-  const size_t first = tracker.hidden;
-  if (tracker.from > 0 || tracker.count == 0 || tracker.held[0].kind != TrackedDraw::ClearColour ||
-      first == 0 || tracker.held[first].kind == TrackedDraw::ClearColour)
-    return;
-  size_t n = 0;
+// The cached start grows towards the frame's steady start, its draws the same as in the frame
+// before: a screen whose steady draws the cached start does not hold would shade them again in
+// every changed rectangle of every frame drawn in parts (and frames drawn in parts never teach
+// the cached start). The steady draws past the cached ones are drawn into the cached picture once,
+// and this frame and the ones after it blit them with the start. What they are drawn over decides
+// how far they reach and when that pays:
+//   - over the cached picture (the level's overlay, still once the board has faded in): the
+//     steady draws over the whole frame just after it, on a quiet frame; a board's pieces change
+//     too often, and a start that no longer matches is lost whole;
+//   - over nothing cached, from the steady start's last draw that covers the whole frame (the
+//     menu's picture over its clear; a clear would clear the frame, not the cached picture): the
+//     whole steady start, when it covers half a screen and the changed parts would draw a quarter
+//     of a screen of it again; once for each such start, so that one that comes and goes is not
+//     drawn again and again;
+//   - over nothing it can be drawn on (a picture board played after its intro, its backdrop
+//     translucent): the frame is drawn whole where most of it changed anyway, and the cached start
+//     learns the steady start from the whole frames, two in a row that begin the same.
+// True where this frame is to be drawn whole for it.
+bool GrowStart(int changed) {
+  const size_t from = tracker.from;
+  size_t n = from;
   Hash key;
   double area = 0;
   while (n < tracker.count && n < tracker.prevDraws.size() &&
-         tracker.prevDraws[n] == tracker.held[n].whole) {
+         tracker.prevDraws[n] == tracker.held[n].whole &&
+         (from == 0 || OverTheWholeFrame(tracker.held[n]))) {
     key.Word(tracker.held[n].whole);
     area += tracker.held[n++].area;
   }
-  if (n <= first || key.h == tracker.learnt || area < kWorthLearning * Area(kWhole) ||
-      PartsCost(0, n) < kWorthLearning * 0.5 * Area(kWhole))
-    return;
-  tracker.learnt = key.h;
-  // The cached picture is dropped even where the cache target cannot be drawn into.
-  tracker.start.clear();
-  if (!cached_start::BeginLearn()) return;
-  for (size_t i = 0; i < n; ++i) {
-    if (i >= first) DrawIn(tracker.held[i], kWhole);
-    tracker.start.push_back(tracker.held[i].whole);
+  if (from > 0) {
+    if (n > from && changed <= kQuietSquares && cached_start::BeginGrow()) DrawIntoStart(from, n);
+  } else if (const size_t cover = tracker.hidden;
+             changed <= kMostOfTheFrame * kSquares && cover > 0 && n > cover &&
+             tracker.held[0].kind == TrackedDraw::ClearColour &&
+             tracker.held[cover].kind != TrackedDraw::ClearColour && key.h != tracker.learnt &&
+             area >= kWorthLearning * Area(kWhole) &&
+             PartsCost(0, n) >= kWorthLearning * 0.5 * Area(kWhole)) {
+    tracker.learnt = key.h;
+    // The cached picture is dropped even where the cache target cannot be drawn into.
+    tracker.start.clear();
+    if (cached_start::BeginLearn()) DrawIntoStart(cover, n);
   }
-  gl::Scissor(nullptr);
-  cached_start::EndGrow(tracker.start.data(), int(tracker.start.size()));
-  tracker.from = n;
+  return tracker.from == 0 && changed > kLearnTheStart * kSquares && area >= 0.5 * Area(kWhole);
 }
 
 // The held draws into the frame: the changed parts alone, or the whole frame.
@@ -443,12 +440,8 @@ void Decide() {
   tracker.report.squares = changed;
   Rectangles();
   tracker.from = CachedStart();
-  if (changed <= kMostOfTheFrame * kSquares) LearnStart();
-  GrowStart();
-  double stable = 0;
-  double whole = WholeCost(stable);
-  const bool learn =
-      tracker.from == 0 && changed > kLearnTheStart * kSquares && stable >= 0.5 * Area(kWhole);
+  const bool learn = GrowStart(changed);
+  double whole = WholeCost();
   tracker.report.partial = !learn && changed <= kMostOfTheFrame * kSquares &&
                            PartsCost(tracker.from, tracker.count) <= whole;
   if (tracker.report.partial) {
