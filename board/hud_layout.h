@@ -78,14 +78,14 @@ inline constexpr float kHudDugPercentScale = 0.8f;
 // The time bonus is thrown over the score when a timed level is won.
 inline constexpr HudPoint kHudTimeBonus{253, 32};
 
-// The resource plaque's three icons (A, B, C), each with its counter on its right. A counter is
-// centred 22 pixels right of its icon: four digits (36 pixels in the small font, as much as a
-// price asks for) then stand clear of their icon and of the next one, and a short count still
-// sits nearer its own icon than the next. The level's end pays each total out over its counter,
-// a little higher.
+// The resource plaque's three icons (A, B, C), each with its counter on its right, at x 488, 561
+// and 633. A counter is centred 20 pixels right of its icon: four digits (36 pixels in the small
+// font, as much as a price asks for) then stand clear of their icon and of the next one, and a
+// short count still sits nearer its own icon than the next. The level's end pays each total out
+// over its counter, a little higher, so nothing jumps when a level ends.
 inline constexpr HudBox kHudResourceIcons[3] = {
-    {452, 12, 20, 20}, {525, 12, 20, 20}, {598, 12, 20, 20}};
-inline constexpr float kHudCounterFromIcon = 22;
+    {448, 12, 20, 20}, {521, 12, 20, 20}, {593, 12, 20, 20}};
+inline constexpr float kHudCounterFromIcon = 20;
 constexpr float HudCounterX(int k) {
   return kHudResourceIcons[k].x + kHudResourceIcons[k].w + kHudCounterFromIcon;
 }
