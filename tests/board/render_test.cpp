@@ -13,6 +13,7 @@
 #include "board/hud_layout.h"
 #include "level_fixtures.h"
 #include "media/bitmap_font.h"
+#include "media/media_entries.h"
 #include "media/particles.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
@@ -173,7 +174,7 @@ TEST_F(NullFrame, GlintBatchDrawsOnTwoStagesAndRestoresTheDevice) {
 TEST_F(NullFrame, RenderObjectsDrawsATextLineWhereAddTextLinePutIt) {
   ASSERT_TRUE(LoadStringTable());
   g_Fonts[0].SetDevice(gfx::GetDevice());
-  ASSERT_EQ(g_Fonts[0].Load(47, 46), 0);
+  ASSERT_EQ(g_Fonts[0].Load(MediaEntry(MEDIA_FONT0_GLYPHS), MediaEntry(MEDIA_FONT0_PICTURE)), 0);
   const int id = 70;
   ASSERT_GT(g_pStrings->GetLength(id), 2);
   g_Level.AddTextLine(DropText, 400, 200, id, 0, 1, 1, 0xFF20C040u);

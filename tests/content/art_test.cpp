@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "media/media_entries.h"
 #include "pack_reader.h"
 
 namespace {
@@ -23,7 +24,7 @@ int FindByPrefix(const std::string& wanted) {
 }
 
 const Bank& Board() {
-  static Bank b = ParseBank(Media().entries.at(55).bytes);
+  static Bank b = ParseBank(Media().entries.at(size_t(MediaEntry(MEDIA_BOARD))).bytes);
   return b;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "board/hud_layout.h"
+#include "media/media_entries.h"
 #include "pack_reader.h"
 
 namespace {
@@ -21,7 +22,17 @@ Bank BankAt(int i) { return ParseBank(EntryBytes(i)); }
 
 bool IsPow2(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
-const int kBanks[] = {3, 5, 7, 9, 11, 13, 20, 21, 22, 23, 24, 28, 31, 34, 37, 42, 44, 55, 57};
+// Every sprite bank the game loads, as the entry table lists them.
+const std::vector<int>& Banks() {
+  static const std::vector<int> banks = [] {
+    std::vector<int> all;
+    for (const MediaEntries& row : kMediaEntries)
+      for (int i = 0; row.kind == MediaKind::Bank && i < row.count; ++i)
+        all.push_back(MediaEntry(row.id, i));
+    return all;
+  }();
+  return banks;
+}
 
 // The entry a texture name reaches with the game's rule: the first stored name that is a prefix
 // of the wanted one.
@@ -221,17 +232,20 @@ std::vector<AnimRule> Rules() {
 TEST(BuiltMedia, EveryNamedEntryHasItsKind) {
   ASSERT_EQ(Media().error, "");
   ASSERT_GE(Media().entries.size(), 60u);
-  for (int i : kBanks) EXPECT_EQ(EntryBytes(i).at(0), '0') << i;
-  for (int i : {47, 48, 50}) EXPECT_EQ(EntryBytes(i).at(0), '0') << i;
+  for (int i : Banks()) EXPECT_EQ(EntryBytes(i).at(0), '0') << i;
+  for (int i : {MediaEntry(MEDIA_FONT0_GLYPHS), MediaEntry(MEDIA_FONT1_GLYPHS),
+                MediaEntry(MEDIA_FONT2_GLYPHS)})
+    EXPECT_EQ(EntryBytes(i).at(0), '0') << i;
   struct Pic {
     int entry, w, h;
   };
-  for (Pic p : {Pic{1, 512, 512}, Pic{38, 512, 512}, Pic{45, 800, 1024}}) {
+  for (Pic p : {Pic{MediaEntry(MEDIA_COMIC_MASK), 512, 512}, Pic{MediaEntry(MEDIA_LOGO), 512, 512},
+                Pic{MediaEntry(MEDIA_LOADING), 800, 1024}}) {
     Image img = DecodePng(EntryBytes(p.entry));
     EXPECT_EQ(img.w, p.w) << p.entry;
     EXPECT_EQ(img.h, p.h) << p.entry;
   }
-  Image frame = DecodePng(EntryBytes(0));
+  Image frame = DecodePng(EntryBytes(MediaEntry(MEDIA_FLIP_FRAME)));
   EXPECT_TRUE(IsPow2(frame.w) && IsPow2(frame.h));
   for (size_t i = 0; i < Media().entries.size(); ++i) {
     const std::string& n = Media().entries[i].name;
@@ -244,7 +258,7 @@ TEST(BuiltMedia, EveryNamedEntryHasItsKind) {
 }
 
 TEST(BuiltMedia, BankRecordsPointInsideTheirListsAndTexturesResolve) {
-  for (int i : kBanks) {
+  for (int i : Banks()) {
     SCOPED_TRACE("bank " + std::to_string(i));
     Bank b = BankAt(i);
     EXPECT_FALSE(b.truncated);
@@ -296,7 +310,7 @@ TEST(BuiltMedia, AnimationsHaveTheStepsAndLoopFlagsTheGameUses) {
   const std::map<int, int> minAnims = {{42, 18}, {37, 19}, {44, 32}, {55, 37},
                                        {57, 10}, {28, 8},  {31, 7},  {34, 58}};
   std::map<int, Bank> banks;
-  for (int i : kBanks) banks[i] = BankAt(i);
+  for (int i : Banks()) banks[i] = BankAt(i);
   for (auto [bank, count] : minAnims)
     EXPECT_GE(banks[bank].anims.size(), static_cast<size_t>(count)) << bank;
   for (const AnimRule& r : Rules()) {

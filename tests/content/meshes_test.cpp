@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "media/media_entries.h"
 #include "pack_reader.h"
 
 namespace {
@@ -93,7 +94,7 @@ std::vector<uint8_t> Entry(int i) {
 }  // namespace
 
 TEST(BuiltMeshes, CardCoversTheScreenAndCarriesTheCapture) {
-  Mesh m = ParseMesh(Entry(59));
+  Mesh m = ParseMesh(Entry(MediaEntry(MEDIA_SCREEN_MESH)));
   ExpectWellFormed(m);
   for (const auto& p : m.p) {
     EXPECT_NEAR(std::fabs(p[0]), 16.2431f, 1e-4);
@@ -111,7 +112,7 @@ TEST(BuiltMeshes, CardCoversTheScreenAndCarriesTheCapture) {
 }
 
 TEST(BuiltMeshes, FrameRingsTheCardWithABackPlate) {
-  Mesh m = ParseMesh(Entry(58));
+  Mesh m = ParseMesh(Entry(MediaEntry(MEDIA_FLIP_MESH)));
   ExpectWellFormed(m);
   bool back = false;
   for (const auto& f : m.faces) back = back || m.n[static_cast<size_t>(f[3])][2] > 0;

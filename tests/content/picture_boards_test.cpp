@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "media/media_entries.h"
 #include "pack_reader.h"
 
 namespace {
@@ -115,7 +116,8 @@ TEST(BuiltMedia, EveryPictureBoardIsWonByItsRules) {
   const Pack pack = ReadPack(BinDir() / "Resources" / "media.sfp");
   ASSERT_TRUE(pack.error.empty()) << pack.error;
   for (int group = 0; group < 5; ++group) {
-    const Bank bank = ParseBank(pack.entries.at(size_t(20 + group)).bytes);
+    const Bank bank =
+        ParseBank(pack.entries.at(size_t(MediaEntry(MEDIA_GROUP_BANKS, group))).bytes);
     for (int stage = 0; stage < 4; ++stage) {
       SCOPED_TRACE("board " + std::to_string(group * 4 + stage));
       Board board(bank, stage);

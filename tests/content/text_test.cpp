@@ -9,6 +9,7 @@
 
 #include "content_paths.h"
 #include "fonts.h"
+#include "media/media_entries.h"
 #include "pack_reader.h"
 #include "string_table_writer.h"
 
@@ -34,7 +35,8 @@ const Font& FontOf(int i) {
   static bool loaded = false;
   if (!loaded) {
     Pack media = ReadPack(BinDir() / "Resources" / "media.sfp");
-    const int entry[3] = {47, 48, 50};
+    const int entry[3] = {MediaEntry(MEDIA_FONT0_GLYPHS), MediaEntry(MEDIA_FONT1_GLYPHS),
+                          MediaEntry(MEDIA_FONT2_GLYPHS)};
     for (int f = 0; f < 3; ++f) {
       fonts[f].raw = media.entries.at(static_cast<size_t>(entry[f])).bytes;
       fonts[f].glyphs = ParseBank(fonts[f].raw);
@@ -170,7 +172,8 @@ TEST(BuiltFonts, GlyphTablesFillTheLineBox) {
     EXPECT_LE(std::abs(font.space - space), 1) << font.space << " vs " << space;
     // glyph 75 is the caret: a thin upright bar
     Pack media = ReadPack(BinDir() / "Resources" / "media.sfp");
-    const int tex[3] = {46, 49, 51};
+    const int tex[3] = {MediaEntry(MEDIA_FONT0_PICTURE), MediaEntry(MEDIA_FONT1_PICTURE),
+                        MediaEntry(MEDIA_FONT2_PICTURE)};
     Image img = DecodePng(media.entries.at(static_cast<size_t>(tex[f])).bytes);
     const Rect& r = g.rects.at(75);
     int x0 = r.w, x1 = -1, y0 = r.h, y1 = -1;

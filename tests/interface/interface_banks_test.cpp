@@ -8,12 +8,13 @@
 #include "../support/game_folders.h"
 #include "base/log.h"
 #include "interface/interface_manager.h"
+#include "media/media_entries.h"
 
 TEST(InterfaceBanks, AMissingArchiveIsNegativeAndLogged) {
   TempGameFolder folder;  // Resources/ holds no media.sfp
   std::vector<std::string> log;
   SetLogSink(&log);
-  EXPECT_LT(g_InterfaceManager.LoadSprites(42), 0);
+  EXPECT_LT(g_InterfaceManager.LoadSprites(MediaEntry(MEDIA_INTERFACE)), 0);
   EXPECT_LT(g_InterfaceManager.LoadIngameSprites(37), 0);
   SetLogSink(nullptr);
 

@@ -11,6 +11,7 @@
 #include "interface/interface_internal.h"
 #include "interface/interface_manager.h"
 #include "media/bitmap_font.h"
+#include "media/media_entries.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "platform/gfx.h"
@@ -39,8 +40,10 @@ class InterfaceTest : public ::testing::Test {
     ASSERT_TRUE(LoadStringTable());
     ASSERT_EQ(gfx::CreateDevice(gfx::Backend::Null), 0);
     ASSERT_EQ(g_InterfaceManager.OnResetDevice(), 0);
-    ASSERT_EQ(g_InterfaceManager.LoadSprites(42), 0);
-    const int entries[3][2] = {{47, 46}, {48, 49}, {50, 51}};
+    ASSERT_EQ(g_InterfaceManager.LoadSprites(MediaEntry(MEDIA_INTERFACE)), 0);
+    const int entries[3][2] = {{MediaEntry(MEDIA_FONT0_GLYPHS), MediaEntry(MEDIA_FONT0_PICTURE)},
+                               {MediaEntry(MEDIA_FONT1_GLYPHS), MediaEntry(MEDIA_FONT1_PICTURE)},
+                               {MediaEntry(MEDIA_FONT2_GLYPHS), MediaEntry(MEDIA_FONT2_PICTURE)}};
     for (int i = 0; i < 3; ++i) {
       g_Fonts[i].SetDevice(gfx::GetDevice());
       ASSERT_EQ(g_Fonts[i].Load(entries[i][0], entries[i][1]), 0);

@@ -15,6 +15,7 @@
 #include "interface/interface_manager.h"
 #include "interface/interface_render.h"
 #include "media/bitmap_font.h"
+#include "media/media_entries.h"
 #include "media/string_table.h"
 #include "platform/crt.h"
 #include "platform/sprite.h"
@@ -83,8 +84,10 @@ class InterfaceFrame : public ::testing::Test {
     g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
     ASSERT_TRUE(StartGameDevice());
     ASSERT_TRUE(LoadStringTable());
-    ASSERT_EQ(g_InterfaceManager.LoadSprites(42), 0);
-    const int entries[3][2] = {{47, 46}, {48, 49}, {50, 51}};
+    ASSERT_EQ(g_InterfaceManager.LoadSprites(MediaEntry(MEDIA_INTERFACE)), 0);
+    const int entries[3][2] = {{MediaEntry(MEDIA_FONT0_GLYPHS), MediaEntry(MEDIA_FONT0_PICTURE)},
+                               {MediaEntry(MEDIA_FONT1_GLYPHS), MediaEntry(MEDIA_FONT1_PICTURE)},
+                               {MediaEntry(MEDIA_FONT2_GLYPHS), MediaEntry(MEDIA_FONT2_PICTURE)}};
     for (int i = 0; i < 3; ++i) ASSERT_EQ(g_Fonts[i].Load(entries[i][0], entries[i][1]), 0);
     g_nMouseX = g_nMouseY = -100;
     g_nLeftButton = BTN_UP;

@@ -5,6 +5,7 @@
 
 #include "base/folders.h"
 #include "media/bitmap_font.h"
+#include "media/media_entries.h"
 #include "media/string_table.h"
 #include "platform/app.h"
 #include "platform/crt.h"
@@ -371,9 +372,9 @@ TEST(BitmapFont, BuiltFontsDrawReadableInkWhereTheTextIs) {
   BuiltFontFrame device;
   ASSERT_TRUE(device.Ok());
   ASSERT_TRUE(LoadStringTable());
-  ASSERT_EQ(g_Fonts[2].Load(50, 51), 0);
-  ASSERT_EQ(g_Fonts[1].Load(48, 49), 0);
-  ASSERT_EQ(g_Fonts[0].Load(47, 46), 0);
+  ASSERT_EQ(g_Fonts[2].Load(MediaEntry(MEDIA_FONT2_GLYPHS), MediaEntry(MEDIA_FONT2_PICTURE)), 0);
+  ASSERT_EQ(g_Fonts[1].Load(MediaEntry(MEDIA_FONT1_GLYPHS), MediaEntry(MEDIA_FONT1_PICTURE)), 0);
+  ASSERT_EQ(g_Fonts[0].Load(MediaEntry(MEDIA_FONT0_GLYPHS), MediaEntry(MEDIA_FONT0_PICTURE)), 0);
   EXPECT_EQ(g_Fonts[0].m_nLetterSpacing, -3);
 
   const std::vector<uint16_t> text =

@@ -13,14 +13,16 @@
 #include "platform/sprite.h"
 #include "shell/device_hooks.h"
 
-void InstallMediaArchive(const std::vector<MediaEntry>& entries) {
+void InstallMediaArchive(const std::vector<ArchiveEntry>& entries) {
   const std::filesystem::path root =
       std::filesystem::path(testing::TempDir()) / ("orvandel-media-" + std::to_string(getpid()));
   std::filesystem::create_directories(root / "Resources");
   Bytes file;
   file.u8(1).u32(static_cast<uint32_t>(entries.size()));
-  for (const MediaEntry& e : entries) file.str(e.first).u32(static_cast<uint32_t>(e.second.size()));
-  for (const MediaEntry& e : entries) file.v.insert(file.v.end(), e.second.begin(), e.second.end());
+  for (const ArchiveEntry& e : entries)
+    file.str(e.first).u32(static_cast<uint32_t>(e.second.size()));
+  for (const ArchiveEntry& e : entries)
+    file.v.insert(file.v.end(), e.second.begin(), e.second.end());
   std::ofstream out(root / "Resources" / "media.sfp", std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(file.v.data()),
             static_cast<std::streamsize>(file.v.size()));

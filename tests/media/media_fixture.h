@@ -29,10 +29,10 @@ struct Bytes {
   }
 };
 
-using MediaEntry = std::pair<std::string, std::vector<uint8_t>>;
+using ArchiveEntry = std::pair<std::string, std::vector<uint8_t>>;
 
 // Writes the archive (version 1, directory, data) and sets g_szAppPath to its root.
-void InstallMediaArchive(const std::vector<MediaEntry>& entries);
+void InstallMediaArchive(const std::vector<ArchiveEntry>& entries);
 
 // Starts collecting error-log lines; returns the collected lines so far.
 std::vector<std::string>& CollectLog();

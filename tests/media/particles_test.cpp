@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/folders.h"
+#include "media/media_entries.h"
 #include "media/particles.h"
 #include "platform/app.h"
 #include "platform/crt.h"
@@ -220,7 +221,7 @@ TEST(ParticleFrame, AdditiveBurstBrightensItsRegionOnly) {
   ASSERT_EQ(app::Init(1, argv), 0);
   ASSERT_EQ(app::CreateMainWindow(u"test"), 0);
   ASSERT_EQ(app::CreateDevice(true), 0);
-  ASSERT_EQ(g_ParticleManager.LoadSprites(44), 0);
+  ASSERT_EQ(g_ParticleManager.LoadSprites(MediaEntry(MEDIA_EFFECTS)), 0);
   crt::SeedRandom(5);
   g_ParticleManager.Burst(400.0f, 300.0f, 0xFFFF8020u, 0x40);
   for (int i = 0; i < 3; ++i) g_ParticleManager.Update(0.05f);

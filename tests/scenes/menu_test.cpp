@@ -9,6 +9,7 @@
 #include "interface/progress.h"
 #include "interface/records.h"
 #include "interface/window_catalogue.h"
+#include "media/media_entries.h"
 #include "platform/crt.h"
 #include "scenes/back.h"
 #include "shell/frame_move.h"
@@ -189,7 +190,7 @@ TEST_F(MenuOnDevice, AMissingPictureLeavesTheBannerOut) {
   EXPECT_FALSE(mesh.Init(123, 53, 5, 0, 0, empty, 4, 3));
   EXPECT_TRUE(mesh.m_Vertices.empty());
   mesh.Draw(0.0f, nullptr, nullptr);  // nothing to draw, and no division by a missing size
-  ASSERT_EQ(g_Back.m_Bank.Load(28), 0);
+  ASSERT_EQ(g_Back.m_Bank.Load(MediaEntry(MEDIA_MENU)), 0);
   EXPECT_FALSE(mesh.Init(123, 53, 5, 0, 0, g_Back.m_Bank, 1, 3));  // a grid needs two columns
   EXPECT_FALSE(mesh.Init(123, 53, 5, 0, 7, g_Back.m_Bank, 4, 3));  // no such part
   g_Back.m_Bank.Unload();

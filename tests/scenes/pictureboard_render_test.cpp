@@ -11,6 +11,7 @@
 #include "base/folders.h"
 #include "board/level.h"
 #include "interface/interface_manager.h"
+#include "media/media_entries.h"
 #include "platform/crt.h"
 #include "platform/record.h"
 #include "platform/sprite.h"
@@ -42,7 +43,7 @@ bool Same(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, i
 TEST(PictureBoardFrame, ThePanelSlidesInAndTheGaugeFillsFromTheBottom) {
   g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
   ASSERT_TRUE(StartGameDevice());
-  ASSERT_EQ(g_InterfaceManager.LoadSprites(42), 0);
+  ASSERT_EQ(g_InterfaceManager.LoadSprites(MediaEntry(MEDIA_INTERFACE)), 0);
   ASSERT_EQ(g_InterfaceManager.LoadIngameSprites(37), 0);
   ASSERT_EQ(g_Back.SetState(BS_PICTUREBOARD, 20, 1), 0);
   g_Level.ClearObjects();  // no captions over the probes
@@ -69,7 +70,7 @@ TEST(PictureBoardFrame, ThePanelSlidesInAndTheGaugeFillsFromTheBottom) {
 TEST(PictureBoardFrame, TheMenuButtonLightsWhereItIsClicked) {
   g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
   ASSERT_TRUE(StartGameDevice());
-  ASSERT_EQ(g_InterfaceManager.LoadSprites(42), 0);
+  ASSERT_EQ(g_InterfaceManager.LoadSprites(MediaEntry(MEDIA_INTERFACE)), 0);
   ASSERT_EQ(g_InterfaceManager.LoadIngameSprites(37), 0);
   for (int stage : {0, 1}) {  // the collect-all panel and the columns panel
     ASSERT_EQ(g_Back.SetState(BS_PICTUREBOARD, 20, stage), 0);

@@ -8,6 +8,7 @@
 #include "base/folders.h"
 #include "interface/interface_manager.h"
 #include "interface/records.h"
+#include "media/media_entries.h"
 #include "platform/crt.h"
 #include "platform/record.h"
 #include "scenes/back.h"
@@ -27,7 +28,7 @@ class CursorFrameTest : public ::testing::Test {
     ASSERT_EQ(OnCreateDevice(desc), 0);
     ASSERT_EQ(OnResetDevice(desc), 0);
     g_szAppPath = crt::FromUtf8(std::string(ORVANDEL_BIN_DIR) + "/");
-    ASSERT_EQ(g_InterfaceManager.LoadSprites(42), 0);
+    ASSERT_EQ(g_InterfaceManager.LoadSprites(MediaEntry(MEDIA_INTERFACE)), 0);
     g_bCustomCursor = 1;
     g_bMouseOutside = false;
     g_nMouseX = 300;
