@@ -29,7 +29,7 @@ struct NoticeState {
   bool savesOffTold = false;
   bool failed = false;        // a save of this run has failed
   std::u16string failFolder;  // the folder of the last failure, and why it failed
-  std::string failWhy;
+  int failError = 0;
   bool quitWindowSaid = false;                 // the quit window up says what quitting loses
   bool toldAtQuit = false;                     // the player read it there and quit
   std::vector<std::u16string> unreadableTold;  // saves whose notice has been queued
@@ -44,7 +44,8 @@ std::u16string FolderOf(const std::u16string& path) {
 
 // The last failure's folder (on lines of `lineUnits` on screen) and reason.
 NoticeFields FailureFields(size_t lineUnits) {
-  return {{u"folder", s_notices.failFolder, lineUnits}, {u"why", crt::FromUtf8(s_notices.failWhy)}};
+  return {{u"folder", s_notices.failFolder, lineUnits},
+          {u"why", WriteFaultText(s_notices.failError)}};
 }
 
 // What cannot be read: the save, or the whole folder (then a new player never had a save).
@@ -56,6 +57,19 @@ int UnreadableText(int saveText) {
 
 }  // namespace
 
+std::u16string WriteFaultText(int error) {
+  // By os::WriteFault, Other last.
+  static constexpr int kWords[] = {TEXT_WHY_DISK_FULL,      TEXT_WHY_FILE_SIZE_LIMIT,
+                                   TEXT_WHY_NO_PERMISSION,  TEXT_WHY_READ_ONLY_DISK,
+                                   TEXT_WHY_NAME_TOO_LONG,  TEXT_WHY_FILE_IN_THE_WAY,
+                                   TEXT_WHY_FOLDER_MISSING, TEXT_WHY_LINK_IN_THE_WAY};
+  static_assert(std::size(kWords) == size_t(os::WriteFault::Other));
+  const os::WriteFault fault = os::ClassifyWriteFailure(error);
+  const char16_t* words =
+      fault == os::WriteFault::Other || !g_pStrings ? u"" : g_pStrings->GetText(kWords[int(fault)]);
+  return *words ? words : crt::FromUtf8(os::WriteFailureReason(error));
+}
+
 void QueueFileNotice(int textId, NoticeFields fields, bool savesOff) {
   s_notices.queued.push_back({textId, std::move(fields)});
   s_notices.savesOffTold = s_notices.savesOffTold || savesOff;
@@ -65,7 +79,7 @@ void NoteSaveFailed(const std::u16string& path, int error) {
   const bool first = !s_notices.failed;
   s_notices.failed = true;
   s_notices.failFolder = FolderOf(path);
-  s_notices.failWhy = os::WriteFailureReason(error);
+  s_notices.failError = error;
   // Each failed save has its own log line (its writer's); the player is told once.
   if (!first || s_notices.savesOffTold) return;
   QueueFileNotice(TEXT_SAVE_FAILED, FailureFields(kNoticeFolderLine), false);

@@ -22,6 +22,9 @@ inline constexpr size_t kNoticeFolderLine = 38;
 // is kept, this one follows it). `savesOff`: it says already that nothing is saved, so a failing
 // save later needs no notice of its own.
 void QueueFileNotice(int textId, NoticeFields fields, bool savesOff);
+// Why a write failed (an errno) in the string table's words; the system's own words for a fault
+// the table has none for, and English words while no table is read.
+std::u16string WriteFaultText(int error);
 // A record write failed with the errno. The first of a run gets a notice naming the folder and
 // the reason.
 void NoteSaveFailed(const std::u16string& path, int error);

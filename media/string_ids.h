@@ -69,7 +69,16 @@
   X(TEXT_END_FOLDER_UNREADABLE)                                                               \
   /* short of memory: told once during a run, and the box of a start without its pictures */  \
   X(TEXT_SHORT_OF_MEMORY)                                                                     \
-  X(TEXT_CANNOT_START_SHORT_OF_MEMORY)
+  X(TEXT_CANNOT_START_SHORT_OF_MEMORY)                                                        \
+  /* why a write failed, by os::WriteFault: filled into the notices' {why} */                 \
+  X(TEXT_WHY_DISK_FULL)                                                                       \
+  X(TEXT_WHY_FILE_SIZE_LIMIT)                                                                 \
+  X(TEXT_WHY_NO_PERMISSION)                                                                   \
+  X(TEXT_WHY_READ_ONLY_DISK)                                                                  \
+  X(TEXT_WHY_NAME_TOO_LONG)                                                                   \
+  X(TEXT_WHY_FILE_IN_THE_WAY)                                                                 \
+  X(TEXT_WHY_FOLDER_MISSING)                                                                  \
+  X(TEXT_WHY_LINK_IN_THE_WAY)
 
 inline constexpr int kFirstNamedText = 346;
 

@@ -161,20 +161,35 @@ bool HoldsSaves(const std::u16string& folder) { return Exists(folder + u"users.d
 
 }  // namespace
 
-std::string WriteFailureReason(int error) {
+WriteFault ClassifyWriteFailure(int error) {
   switch (error) {
     case ENOSPC:
-    case EDQUOT: return "the disk is full";
-    case EFBIG: return "a file-size limit stops the write";
+    case EDQUOT: return WriteFault::DiskFull;
+    case EFBIG: return WriteFault::FileSizeLimit;
     case EACCES:
-    case EPERM: return "it is read-only: there is no permission to write in it";
-    case EROFS: return "it is read-only: its disk is mounted read-only";
-    case ENAMETOOLONG: return "a file name in it would be too long for the system";
-    case ENOTDIR: return "a file stands where a folder must be";
-    case ENOENT: return "the folder is not there";
-    case ELOOP: return "a link stands in the file's place";
-    default: return std::strerror(error);
+    case EPERM: return WriteFault::NoPermission;
+    case EROFS: return WriteFault::ReadOnlyDisk;
+    case ENAMETOOLONG: return WriteFault::NameTooLong;
+    case ENOTDIR: return WriteFault::FileInTheWay;
+    case ENOENT: return WriteFault::FolderMissing;
+    case ELOOP: return WriteFault::LinkInTheWay;
+    default: return WriteFault::Other;
   }
+}
+
+std::string WriteFailureReason(int error) {
+  switch (ClassifyWriteFailure(error)) {
+    case WriteFault::DiskFull: return "the disk is full";
+    case WriteFault::FileSizeLimit: return "a file-size limit stops the write";
+    case WriteFault::NoPermission: return "it is read-only: there is no permission to write in it";
+    case WriteFault::ReadOnlyDisk: return "it is read-only: its disk is mounted read-only";
+    case WriteFault::NameTooLong: return "a file name in it would be too long for the system";
+    case WriteFault::FileInTheWay: return "a file stands where a folder must be";
+    case WriteFault::FolderMissing: return "the folder is not there";
+    case WriteFault::LinkInTheWay: return "a link stands in the file's place";
+    case WriteFault::Other: break;
+  }
+  return std::strerror(error);
 }
 
 const std::u16string& ExecutableFolder() {

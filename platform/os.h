@@ -87,8 +87,22 @@ const FolderChoice& UserDataFolderChoice();
 // The longest name (in UTF-8 bytes) of a file the game keeps in the user-data folder: a player's
 // save of 11 units of 3 bytes as a temporary, "<name>.sav.tmp.<pid>.<n>", with room to spare.
 inline constexpr size_t kLongestFileNameBytes = 64;
-// Why a write failed (an errno), in words for the player: "the disk is full", "it is read-only:
-// ...", "a file name in it would be too long for the system"; strerror for anything else.
+// Why a write failed (an errno), as a reason the player can be told: the words are the string
+// table's, so the platform gives the kind only. Other: one the game has no words for.
+enum class WriteFault {
+  DiskFull,
+  FileSizeLimit,
+  NoPermission,
+  ReadOnlyDisk,
+  NameTooLong,
+  FileInTheWay,
+  FolderMissing,
+  LinkInTheWay,
+  Other
+};
+WriteFault ClassifyWriteFailure(int error);
+// The same in English for the log and for a start before the string table is read: "the disk is
+// full", "it is read-only: ..."; strerror for Other.
 std::string WriteFailureReason(int error);
 
 // One folder level, mode 0700; an existing folder is success.

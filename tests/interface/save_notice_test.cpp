@@ -3,6 +3,8 @@
 // fields, every character of them in a form the fonts draw.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,15 @@ std::vector<std::string> Lines(const std::u16string& text) {
       lines.back() += char(c);
   }
   return lines;
+}
+
+// Every text of the game's table empty, over the alphabet given.
+void EmptyTable(CStringTable& strings, const std::u16string& alphabet) {
+  strings.m_Alphabet = alphabet;
+  strings.m_nAlphabetSize = int(alphabet.size());
+  strings.m_nCount = MAX_STRING_ID + 1;
+  strings.m_Glyphs.resize(size_t(strings.m_nCount));
+  strings.m_Texts.resize(size_t(strings.m_nCount));
 }
 
 // Every line fits; lines end after a '/' unless a name alone is longer than a line; nothing of a
@@ -48,11 +59,7 @@ TEST(NoticeFolderText, BreaksAPathAfterItsSlashesToFitAndKeepsTheEndOfALongOne) 
 // font that cannot draw them: those come out as their code points, never as a blank.
 TEST(NoticeText, FillsEveryFieldOnceWithWhatTheFontsDraw) {
   CStringTable strings;
-  strings.m_Alphabet = u"abcdefghijklmnopqrstuvwxyz/.(){}[]+U0123456789ABCDEF";
-  strings.m_nAlphabetSize = int(strings.m_Alphabet.size());
-  strings.m_nCount = MAX_STRING_ID + 1;
-  strings.m_Glyphs.resize(size_t(strings.m_nCount));
-  strings.m_Texts.resize(size_t(strings.m_nCount));
+  EmptyTable(strings, u"abcdefghijklmnopqrstuvwxyz/.(){}[]+U0123456789ABCDEF");
   strings.SetString(TEXT_SAVE_FAILED, u"in\n{folder}\n({why}) {folder} {other}");
   g_pStrings = &strings;
   struct Case {
@@ -81,6 +88,35 @@ TEST(NoticeText, FillsEveryFieldOnceWithWhatTheFontsDraw) {
   EXPECT_EQ(NoticeText(TEXT_QUIT_NOTHING_SAVED, {{u"folder", u"x"}}, true), u"");
   g_pStrings = nullptr;
   EXPECT_EQ(NoticeText(TEXT_SAVE_FAILED, {}, true), u"");
+}
+
+// A failed save's reason: the string table's words for each kind of fault the platform tells, the
+// system's words for one it has none for, English ones while no table is read.
+TEST(WriteFaultText, TakesTheStringTablesWordsForTheFaultThePlatformTells) {
+  CStringTable strings;
+  EmptyTable(strings, u"abcdefghijklmnopqrstuvwxyz");
+  strings.SetString(TEXT_WHY_DISK_FULL, u"full");
+  strings.SetString(TEXT_WHY_NO_PERMISSION, u"barred");
+  strings.SetString(TEXT_WHY_LINK_IN_THE_WAY, u"linked");
+  const struct {
+    int error;
+    std::u16string table, none;
+  } cases[] = {
+      {ENOSPC, u"full", u"the disk is full"},
+      {EDQUOT, u"full", u"the disk is full"},
+      {EACCES, u"barred", u"it is read-only: there is no permission to write in it"},
+      {ELOOP, u"linked", u"a link stands in the file's place"},
+      // no words in this table: the English ones
+      {EFBIG, u"a file-size limit stops the write", u"a file-size limit stops the write"},
+      {EIO, crt::FromUtf8(std::strerror(EIO)), crt::FromUtf8(std::strerror(EIO))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    g_pStrings = &strings;
+    EXPECT_EQ(WriteFaultText(c.error), c.table);
+    g_pStrings = nullptr;
+    EXPECT_EQ(WriteFaultText(c.error), c.none);
+  }
 }
 
 }  // namespace
