@@ -184,8 +184,9 @@ bool LoadHighScores() {
   const std::u16string path = HighScoresPath();
   s_keptFile.clear();
   std::vector<uint8_t> bytes;
-  // The table is the file's first 280 bytes: whatever follows them is not read.
-  if (ReadRecordFile(u"High scores", path, bytes, HIGH_SCORE_FILE_BYTES,
+  // The table is the file's first 280 bytes: whatever follows them is not read (one more is, to
+  // tell a whole file).
+  if (ReadRecordFile(u"High scores", path, bytes, HIGH_SCORE_FILE_BYTES + 1,
                      u"the default table is used and the file is left as it is") !=
       os::ReadStatus::Read) {
     // The default table takes the file's place: a write of it that cannot be made loses nothing.
@@ -194,6 +195,7 @@ bool LoadHighScores() {
     UseInPlaceOfRecordFile(path, TableBytes(defaults));
     return false;
   }
+  bytes.resize(std::min(bytes.size(), HIGH_SCORE_FILE_BYTES));
   HighScoreEntry rows[HIGH_SCORE_ROWS];
   DamageNotes damage;
   const int whole = int(bytes.size() / kRowBytes);

@@ -34,8 +34,12 @@ struct RecordFiles {
   std::vector<FileBytes> inPlace;
   std::vector<WaitingWrite> waiting;  // oldest first
   std::vector<DamagedFile> damaged;
-  std::function<bool()> hold;  // set while the start-up's hold has not lifted
-  bool failing = false;        // held, or a write failed, and not all is written since
+  // What each record file is to hold as far as the game knows: what this run wrote there, or
+  // what a load read whole.
+  std::vector<FileBytes> held;
+  std::function<bool()> ready;  // the folder's watch, asked at every save point
+  std::function<bool()> hold;   // set while the start-up's hold has not lifted
+  bool failing = false;         // held, or a write failed, and not all is written since
   bool failureLogged = false;
 };
 RecordFiles s_recordFiles;
@@ -46,12 +50,18 @@ T* FindPath(std::vector<T>& list, const std::u16string& path) {
   return it == list.end() ? nullptr : &*it;
 }
 
-void DropWaiting(const std::u16string& path) {
-  std::erase_if(s_recordFiles.waiting, [&](const WaitingWrite& w) { return w.path == path; });
+template <class T>
+void ErasePath(std::vector<T>& list, const std::u16string& path) {
+  std::erase_if(list, [&](const T& t) { return t.path == path; });
 }
 
-void DropInPlace(const std::u16string& path) {
-  std::erase_if(s_recordFiles.inPlace, [&](const FileBytes& f) { return f.path == path; });
+void DropWaiting(const std::u16string& path) { ErasePath(s_recordFiles.waiting, path); }
+void DropInPlace(const std::u16string& path) { ErasePath(s_recordFiles.inPlace, path); }
+
+void Hold(const std::u16string& path, std::span<const uint8_t> bytes) {
+  FileBytes* held = FindPath(s_recordFiles.held, path);
+  if (!held) held = &s_recordFiles.held.emplace_back(FileBytes{path, {}});
+  held->bytes.assign(bytes.begin(), bytes.end());
 }
 
 // The file is there and holds exactly these bytes (one more is read to tell a longer file).
@@ -91,9 +101,7 @@ std::u16string CopyName(const std::u16string& path, std::span<const uint8_t> byt
   }
 }
 
-void DropDamaged(const std::u16string& path) {
-  std::erase_if(s_recordFiles.damaged, [&](const DamagedFile& d) { return d.path == path; });
-}
+void DropDamaged(const std::u16string& path) { ErasePath(s_recordFiles.damaged, path); }
 
 // Before other bytes go into the place of a file found damaged, its copy: false when it cannot
 // be written (errno says why), and the file must not be written either.
@@ -110,12 +118,14 @@ bool KeepCopyBefore(const std::u16string& path, std::span<const uint8_t> bytes) 
   return true;
 }
 
-// True while the start-up's hold keeps every write untried; asks it to lift first.
+// True while the start-up's hold, or the folder's watch, keeps every write untried; asks the hold
+// to lift first.
 bool Held() {
-  if (!s_recordFiles.hold) return false;
-  if (!s_recordFiles.hold()) return true;
-  s_recordFiles.hold = nullptr;
-  return false;
+  if (s_recordFiles.hold) {
+    if (!s_recordFiles.hold()) return true;
+    s_recordFiles.hold = nullptr;
+  }
+  return s_recordFiles.ready && !s_recordFiles.ready();
 }
 
 // True when written; a failure keeps it waiting, and the first of a run is logged and told.
@@ -151,16 +161,62 @@ std::u16string TryWaiting() {
   return written;
 }
 
+// The held file is not there (its folder removed, or made again empty). One that is there is the
+// player's or the game's own to save over, never the save point's.
+bool GoneFromDisk(const FileBytes& held) {
+  std::vector<uint8_t> none;
+  std::string why;
+  return os::ReadWholeFileStatus(held.path, none, 0, why) == os::ReadStatus::Missing;
+}
+
+// Every held file gone from disk is written again, unless a write of it waits (tried on
+// its own) or it was found unreadable, with one line naming them. The path of the last one
+// written, empty when none was.
+std::u16string WriteBackHeld(const std::u16string& except) {
+  std::u16string written, names;
+  // By index: a write may hold one more file (a damaged file's copy).
+  for (size_t i = 0; i < s_recordFiles.held.size(); ++i) {
+    const std::u16string path = s_recordFiles.held[i].path;
+    if (path == except || FindPath(s_recordFiles.waiting, path) || !MayWriteRecordFile(path) ||
+        !GoneFromDisk(s_recordFiles.held[i]))
+      continue;
+    const std::vector<uint8_t> bytes = s_recordFiles.held[i].bytes;
+    if (!TryWrite(path, bytes)) continue;
+    written = path;
+    names += (names.empty() ? u"" : u", ") + path.substr(path.rfind(u'/') + 1);
+  }
+  if (!names.empty())
+    LogErrorW(u"Records the game holds were gone from %s and are written back: %s\n",
+              written.substr(0, written.rfind(u'/') + 1), names);
+  return written;
+}
+
+// What a save point writes before its own file: the waiting writes, oldest first, then the held
+// files gone from disk. The path of the last one written, empty when none was.
+std::u16string CatchUp(const std::u16string& except) {
+  std::u16string written = TryWaiting();
+  if (std::u16string back = WriteBackHeld(except); !back.empty()) written = back;
+  return written;
+}
+
 // After a write went through: once nothing waits that could be written, a run whose saves failed
-// or were held hears that they are written.
+// or were held hears that they are written, and whether a write over a file that cannot be read
+// still holds what is lost at the end.
 void AfterWrite(const std::u16string& written) {
   if (!s_recordFiles.failing) return;
   for (const WaitingWrite& w : s_recordFiles.waiting)
     if (MayWriteRecordFile(w.path)) return;
   s_recordFiles.failing = s_recordFiles.failureLogged = false;
-  LogErrorW(u"The saves are written to %s again: nothing that waited is lost\n",
-            written.substr(0, written.rfind(u'/') + 1));
-  NoteSavesWritten(written);
+  const std::u16string folder = written.substr(0, written.rfind(u'/') + 1);
+  const bool whole = !RecordWritesRefused();
+  if (whole)
+    LogErrorW(u"The saves are written to %s again: nothing that waited is lost\n", folder);
+  else
+    LogErrorW(
+        u"The saves are written to %s again, but not over a file that cannot be read: what was "
+        u"played in its place is lost at the end\n",
+        folder);
+  NoteSavesWritten(written, whole);
 }
 
 }  // namespace
@@ -183,6 +239,7 @@ os::ReadStatus ReadRecordFile(std::u16string_view what, const std::u16string& pa
     // its place gives way to it.
     if (!MayWriteRecordFile(path)) ForgetRecordFile(path);
     DropInPlace(path);
+    if (status == os::ReadStatus::Read && bytes.size() < maxBytes) Hold(path, bytes);
     return status;
   }
   if (why) *why = reason;
@@ -203,6 +260,15 @@ os::ReadStatus PeekRecordFile(const std::u16string& path, std::vector<uint8_t>& 
   }
   std::string why;
   return os::ReadWholeFileStatus(path, bytes, maxBytes, why);
+}
+
+void HoldRecordFile(const std::u16string& path, size_t maxBytes) {
+  if (FindPath(s_recordFiles.held, path) || FindPath(s_recordFiles.waiting, path)) return;
+  std::vector<uint8_t> bytes;
+  std::string why;
+  if (os::ReadWholeFileStatus(path, bytes, maxBytes + 1, why) == os::ReadStatus::Read &&
+      bytes.size() <= maxBytes)
+    Hold(path, bytes);
 }
 
 bool MayWriteRecordFile(const std::u16string& path) {
@@ -229,6 +295,7 @@ std::u16string KeepDamagedRecordFile(const std::u16string& path, std::span<const
 void ForgetRecordFile(const std::u16string& path) {
   std::erase(s_recordFiles.unreadable, path);
   DropDamaged(path);
+  ErasePath(s_recordFiles.held, path);
   DropInPlace(path);
   DropWaiting(path);
 }
@@ -246,13 +313,16 @@ std::u16string DamageNotes::Text() const {
 
 void RetryRecordWrites() {
   if (Held()) return;
-  if (const std::u16string written = TryWaiting(); !written.empty()) AfterWrite(written);
+  if (const std::u16string written = CatchUp({}); !written.empty()) AfterWrite(written);
 }
 
 bool WriteRecordFile(const std::u16string& path, std::span<const uint8_t> bytes) {
-  // The file holds these bytes already: this write, and any older one of it, has nothing to do.
+  Hold(path, bytes);
+  // The file holds these bytes already: this write, and any older one of it, has nothing to do;
+  // the save point's other files may.
   if (FileHolds(path, bytes)) {
     DropWaiting(path);
+    RetryRecordWrites();
     return true;
   }
   if (!MayWriteRecordFile(path) || Held()) {
@@ -261,7 +331,7 @@ bool WriteRecordFile(const std::u16string& path, std::span<const uint8_t> bytes)
   }
   // This file's own older write is replaced by this one, not tried first.
   DropWaiting(path);
-  TryWaiting();
+  CatchUp(path);
   const bool written = TryWrite(path, bytes);
   if (written) AfterWrite(path);
   return written;
@@ -280,9 +350,14 @@ void HoldRecordWrites(std::function<bool()> lift) {
   if (s_recordFiles.hold) s_recordFiles.failing = true;
 }
 
+void WatchRecordFolder(std::function<bool()> ready) { s_recordFiles.ready = std::move(ready); }
+
 void ResetRecordWrites() {
   s_recordFiles.waiting.clear();
+  // What an earlier run held lies in another folder.
+  s_recordFiles.held.clear();
   s_recordFiles.hold = nullptr;
+  s_recordFiles.ready = nullptr;
   s_recordFiles.failing = s_recordFiles.failureLogged = false;
 }
 

@@ -28,6 +28,9 @@ os::ReadStatus ReadRecordFile(std::u16string_view what, const std::u16string& pa
 // score in the list) that its own load reads in full.
 os::ReadStatus PeekRecordFile(const std::u16string& path, std::vector<uint8_t>& bytes,
                               size_t maxBytes);
+// The file as it is, at most maxBytes, held without a word (another player's save): a folder that
+// vanishes gets it back at the next save point. Nothing when it cannot be read whole or is held.
+void HoldRecordFile(const std::u16string& path, size_t maxBytes);
 // False for a file that ReadRecordFile found unreadable: WriteRecordFile keeps its writes in
 // memory.
 bool MayWriteRecordFile(const std::u16string& path);
@@ -58,6 +61,11 @@ class DamageNotes {
   int m_nCount = 0;
 };
 
+// Every write is a save point: before it, the waiting writes are tried, and every record file the
+// game holds (what it wrote this run, or read whole) that is not there is written again, so a
+// folder that vanished comes back whole. A file that is there is left to its own save. The folder
+// is checked first (WatchRecordFolder).
+//
 // Writes a record file atomically; true when the file holds the bytes afterwards. A write of the
 // bytes the file holds already is not made (nothing changed). A write that cannot
 // be made waits in memory: over a file found unreadable it waits for good; one that failed (a full
@@ -77,7 +85,10 @@ void RetryRecordWrites();
 // folder): every write waits in memory untried until `lift` says the folder may be written (it
 // is asked at every write and retry), then all are tried as usual. Start-up says why on screen.
 void HoldRecordWrites(std::function<bool()> lift);
-// Forgets every waiting write and the hold (a new run).
+// Asked at every save point before anything is written: makes the folder again when it has gone
+// and takes its lock anew; false while the saves may not go there (they wait, as under the hold).
+void WatchRecordFolder(std::function<bool()> ready);
+// Forgets every waiting write, every file held, the hold and the folder's watch (a new run).
 void ResetRecordWrites();
 // As at start-up: besides the writes, no file is known to be unreadable or to hold anything.
 void ResetRecordFiles();

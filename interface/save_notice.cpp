@@ -85,12 +85,12 @@ void NoteSaveFailed(const std::u16string& path, int error) {
   QueueFileNotice(TEXT_SAVE_FAILED, FailureFields(kNoticeFolderLine), false);
 }
 
-void NoteSavesWritten(const std::u16string& path) {
+void NoteSavesWritten(const std::u16string& path, bool whole) {
   const bool told = s_notices.failed || s_notices.savesOffTold;
   s_notices.failed = s_notices.savesOffTold = false;
   if (!told) return;
-  s_notices.queued.push_back(
-      {TEXT_SAVES_WRITTEN, {{u"folder", FolderOf(path), kNoticeFolderLine}}});
+  s_notices.queued.push_back({whole ? TEXT_SAVES_WRITTEN : TEXT_SAVES_WRITTEN_BUT_UNREADABLE,
+                              {{u"folder", FolderOf(path), kNoticeFolderLine}}});
 }
 
 void NoteUnreadableSave(const std::u16string& path, const std::string& why) {

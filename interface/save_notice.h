@@ -29,8 +29,9 @@ std::u16string WriteFaultText(int error);
 // the reason.
 void NoteSaveFailed(const std::u16string& path, int error);
 // Every write that waited is written now, the last to `path`: a run told that its saves failed
-// (or are held) hears that they are written, and a later failure is told again.
-void NoteSavesWritten(const std::u16string& path);
+// (or are held) hears that they are written, or all but those over a file that cannot be read
+// (not `whole`), and a later failure is told again.
+void NoteSavesWritten(const std::u16string& path, bool whole);
 // The player's save at `path` cannot be read (`why`): he is told once that he plays a fresh game
 // that is not saved.
 void NoteUnreadableSave(const std::u16string& path, const std::string& why);

@@ -226,6 +226,9 @@ void LoadUsers() {
                      u"no player is listed and the file is left as it is") == os::ReadStatus::Read)
     if (const ListDamage damage = ReadList(ListText(bytes)); damage != ListDamage::None)
       TellDamagedList(bytes, damage);
+  // Every player's game, so that a folder that vanishes gets them all back.
+  for (const UserRecord& user : g_Users)
+    if (IsSafeUserName(user.name)) HoldRecordFile(SavePath(user), PROGRESS_SIZE * 4);
   RefreshUserScores();
 }
 

@@ -78,7 +78,9 @@
   X(TEXT_WHY_NAME_TOO_LONG)                                                                   \
   X(TEXT_WHY_FILE_IN_THE_WAY)                                                                 \
   X(TEXT_WHY_FOLDER_MISSING)                                                                  \
-  X(TEXT_WHY_LINK_IN_THE_WAY)
+  X(TEXT_WHY_LINK_IN_THE_WAY)                                                                 \
+  /* {folder}: what waited is written now, but not over a file that cannot be read */         \
+  X(TEXT_SAVES_WRITTEN_BUT_UNREADABLE)
 
 inline constexpr int kFirstNamedText = 346;
 

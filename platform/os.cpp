@@ -298,6 +298,12 @@ int UseFallback(const std::u16string& fallback, const std::u16string& wanted,
 
 const FolderChoice& UserDataFolderChoice() { return g_os.choice; }
 
+bool MakeUserDataFolderAgain(std::string& why) {
+  bool exists = false;
+  why = FolderProblem(g_os.userDataFolder, exists);
+  return why.empty();
+}
+
 int InitFolders() {
   if (g_os.testMode && g_os.hooks.userDataFolder) {
     const int result = InitHookedFolder(*g_os.hooks.userDataFolder);

@@ -84,6 +84,10 @@ struct FolderChoice {
 // 0, or -1 when no folder could be made.
 int InitFolders();
 const FolderChoice& UserDataFolderChoice();
+// The folder in use made again as InitFolders makes it (its parents too, mode 0700, with the same
+// checks), for one that has gone during the run. False, with the reason, when it cannot be made
+// or written.
+bool MakeUserDataFolderAgain(std::string& why);
 // The longest name (in UTF-8 bytes) of a file the game keeps in the user-data folder: a player's
 // save of 11 units of 3 bytes as a temporary, "<name>.sav.tmp.<pid>.<n>", with room to spare.
 inline constexpr size_t kLongestFileNameBytes = 64;
@@ -186,7 +190,8 @@ RefusalHandler GetRefusalHandler();
 // Takes the folder's "orvandel.lock" for this process, so that only one copy of the game uses a
 // user-data folder at a time. The lock is taken, or held by another process, or cannot be taken at
 // all: then `why` says what stands in the way (a link, a folder, a file that cannot be opened, a
-// lock the file system refuses). Held until the process ends; taking it again is Taken.
+// lock the file system refuses). Held until the process ends; taking it again is Taken, and a lock
+// file removed since (with its folder) is made and taken anew.
 enum class FolderLock { Taken, HeldElsewhere, Failed };
 FolderLock LockFolder(std::u16string_view folder, std::string* why = nullptr);
 // Removes what atomic writes cut short by a crash left in the folder: plain files named

@@ -420,6 +420,15 @@ int OpenLockFile(const std::string& native, std::string& why) {
   return fd;
 }
 
+// The lock this process holds is still the folder's: its file was not removed (with its folder)
+// or replaced since.
+bool StillLocked(const std::string& native) {
+  struct stat held {
+  }, there{};
+  return fstat(g_nLockFd, &held) == 0 && lstat(native.c_str(), &there) == 0 &&
+         held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+}
+
 }  // namespace
 
 FolderLock LockFolder(std::u16string_view folder, std::string* why) {
@@ -427,7 +436,7 @@ FolderLock LockFolder(std::u16string_view folder, std::string* why) {
   FolderLock result = FolderLock::Failed;
   if (!ToNative(std::u16string(folder) + u"orvandel.lock", native)) {
     reason = "its name is not valid";
-  } else if (g_nLockFd >= 0 && g_lockedPath == native) {
+  } else if (g_nLockFd >= 0 && g_lockedPath == native && StillLocked(native)) {
     result = FolderLock::Taken;
   } else if (int fd = OpenLockFile(native, reason); fd >= 0) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {

@@ -54,11 +54,37 @@ void QueueFolderNotice(const os::FolderChoice& choice) {
                     false);
 }
 
+// A folder that has gone since the start (removed with all it held) is made again as the start
+// made it. One that cannot be made is said by the saves that then fail.
+void MakeFolderAgainIfGone() {
+  if (os::Exists(g_szUserDataPath)) return;
+  std::string why;
+  if (os::MakeUserDataFolderAgain(why))
+    LogErrorW(
+        u"The user-data folder %s was not there: it is made again, and every record the game "
+        u"holds is written into it\n",
+        g_szUserDataPath);
+}
+
+// Asked at every save point: the folder is there (made again if it has gone) and its lock is this
+// copy's (taken anew if its file went with the folder). A lock another copy took meanwhile keeps
+// the saves in memory.
+bool FolderReadyForSaves() {
+  MakeFolderAgainIfGone();
+  if (os::LockFolder(g_szUserDataPath) != os::FolderLock::HeldElsewhere) return true;
+  LogErrorW(u"Another copy of the game holds the lock of %s now: the saves wait in memory\n",
+            g_szUserDataPath);
+  return false;
+}
+
 // A run that cannot save for now: every write waits in memory, and the player is told why. Each
 // save tries to take the folder's lock again, so a folder mended during the run (made writable,
 // or made at all) takes the saves from then on, with the lock that keeps a second copy out.
 void PlayUnsaved(const os::FolderChoice& choice) {
-  HoldRecordWrites([] { return os::LockFolder(g_szUserDataPath) == os::FolderLock::Taken; });
+  HoldRecordWrites([] {
+    MakeFolderAgainIfGone();
+    return os::LockFolder(g_szUserDataPath) == os::FolderLock::Taken;
+  });
   QueueFolderNotice(choice);
 }
 
@@ -75,6 +101,7 @@ void ChooseFolders() {
 // game could write is said as it is, and the game does not run without it.
 bool TakeFolderLock() {
   const os::FolderChoice& choice = os::UserDataFolderChoice();
+  WatchRecordFolder(FolderReadyForSaves);
   // No folder: no lock to take, and nothing any copy could write.
   if (choice.state == os::FolderState::None) {
     PlayUnsaved(choice);

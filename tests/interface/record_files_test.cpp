@@ -168,7 +168,8 @@ TEST(WaitingWrites, OnlyAWriteThatChangesSomethingWaitsOrCountsAsLost) {
 
 // A file found unreadable (a FIFO in its place: a rename would replace it) is kept from every
 // write, the one save writer's own and the retries'; what was written for it waits for good and is
-// what a read returns while the file stays unreadable. Once a real file is back, the read takes it.
+// what a read returns while the file stays unreadable, and is lost at the end even once the others
+// are written. Once a real file is back, the read takes it.
 TEST(RecordFiles, AFileFoundUnreadableIsNeverWrittenWhoeverWritesIt) {
   TempGameFolder folder;
   std::vector<std::string> log;
@@ -190,6 +191,16 @@ TEST(RecordFiles, AFileFoundUnreadableIsNeverWrittenWhoeverWritesIt) {
   EXPECT_EQ(ReadRecordFile(u"Save", path, bytes, 801, u"fresh"), os::ReadStatus::Read);
   EXPECT_EQ(bytes, played);
   EXPECT_EQ(log.size(), 1u) << "the file is named once";
+  // Once the others that waited are written, that is not told as nothing lost.
+  std::optional<FileSizeLimit> fullDisk(std::in_place, 2);
+  g_fMusicVolume = 0.5f;
+  SaveSettings();
+  fullDisk.reset();
+  log.clear();
+  SaveSettings();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("again, but not over a file that cannot be read"), std::string::npos)
+      << log[0];
 
   std::filesystem::remove(native);
   folder.Write("user/Ann.sav", std::vector<uint8_t>(800, 3));

@@ -386,6 +386,60 @@ TEST(DataFolder, WithNoFolderAtAllTheGamePlaysUnsavedAndSaysSo) {
   EXPECT_EQ(ReadNative(temp.native() + "file"), "x");
 }
 
+// The folder removed with everything in it while the menu is up, made again by hand (empty) or
+// not: the next save point (a level's end) makes it again if need be and writes back every record
+// the game holds, as it held them (both players' saves, the list, the settings, the high scores),
+// with its lock taken anew; nothing was lost, so nothing needs a notice.
+TEST(DataFolder, AFolderThatVanishesComesBackWholeAtTheNextSavePoint) {
+  for (const bool madeByHand : {false, true}) {
+    SCOPED_TRACE(madeByHand ? "made again by hand" : "not made again");
+    TempFolder temp;
+    const std::string data = temp.native() + "data/Orvandel/";
+    WriteAnnsGames(data);
+    WriteBytes(data + "users.dat", crt::EncodeUtf16TextFile(u"2\nAnn\nBob\n0\n"));
+    std::vector<uint8_t> bobs(PROGRESS_SIZE * 4, 0);
+    bobs[0] = 77;
+    WriteBytes(data + "Bob.sav", bobs);
+    Seen seen;
+    harness::Options options = GameOptions(1500, seen);
+    options.userData = data;
+    const auto watch = options.onFrame;
+    std::map<std::string, std::string> before;
+    int menuFrames = 0;
+    options.onFrame = [&](int frame) {
+      watch(frame);
+      if (g_nScreen != SCREEN_MAINMENU) return;
+      if (++menuFrames == 20) {
+        before = Contents(data);
+        fs::remove_all(data);
+      } else if (menuFrames == 30 && madeByHand) {
+        fs::create_directories(data);
+      } else if (menuFrames == 40) {
+        g_Progress[PROG_TOTAL_SCORE] = 4242;
+        SaveProgress();
+      }
+    };
+    EXPECT_EQ(harness::Run(options), 0);
+    EXPECT_TRUE(seen.notices.empty()) << seen.notices[0];
+    ASSERT_TRUE(fs::is_directory(data));
+    const auto after = Contents(data);
+    for (const char* file : {"users.dat", "settings.dat", "hs.dat", "Bob.sav"}) {
+      SCOPED_TRACE(file);
+      ASSERT_EQ(before.count(file), 1u);
+      ASSERT_EQ(after.count(file), 1u) << "not written back";
+      EXPECT_EQ(after.at(file), before.at(file));
+    }
+    ASSERT_EQ(after.count("Ann.sav"), 1u);
+    const std::string& save = after.at("Ann.sav");
+    ASSERT_EQ(save.size(), 800u);
+    EXPECT_EQ(uint8_t(save[0]) | uint8_t(save[1]) << 8, 4242);
+    EXPECT_EQ(uint8_t(save[4 * PROG_LEVELS_WON]), 26);
+    EXPECT_EQ(after.count("orvandel.lock"), 1u) << "the lock is not taken anew";
+    EXPECT_THAT(after.at("error.log"), HasSubstr("and are written back: "));
+    EXPECT_TRUE(os::TestRecord().boxes.empty());
+  }
+}
+
 // A full disk (a file-size limit) from the first save on: one notice names the folder and the
 // reason however many saves fail after it, and the saves wait. Then, as the table says, there is
 // room again (the next save point writes everything that waited, and a notice says so), or the
