@@ -10,6 +10,7 @@
 #include "board/level.h"
 #include "interface/records.h"
 #include "interface/saturating.h"
+#include "media/sound.h"
 #include "platform/crt.h"
 
 namespace {
@@ -239,9 +240,10 @@ void CLevel::UpdatePlay(float dt) {
   } else if (m_fWalkerAlpha < 1) {
     m_fWalkerAlpha = std::fmin(m_fWalkerAlpha + 2 * dt, 1.0f);
   }
-  if (FxTick1s() && !BoardSoundPlaying(9) && !BoardSoundPlaying(10)) {
+  if (FxTick1s() && !BoardSoundPlaying(SND_MUSIC_LEVEL_A) &&
+      !BoardSoundPlaying(SND_MUSIC_LEVEL_B)) {
     m_nMusicCounter += 1;
-    BoardSound(m_nMusicCounter % 2 == 0 ? 9 : 10);
+    BoardSound(m_nMusicCounter % 2 == 0 ? SND_MUSIC_LEVEL_A : SND_MUSIC_LEVEL_B);
   }
   int state = m_nState;
   UpdateWalker(dt);
