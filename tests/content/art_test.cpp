@@ -48,7 +48,7 @@ struct Picture {
 Picture PictureOf(int anim, int step) {
   const Bank& b = Board();
   const Part& p = b.parts.at(static_cast<size_t>(b.FrameOf(anim, step).parts.at(0)));
-  const Rect& r = b.rects.at(static_cast<size_t>(p.rect));
+  const PackRect& r = b.rects.at(static_cast<size_t>(p.rect));
   const Image& page = Page(r.tex);
   Picture pic{r.w, r.h, {}};
   for (int y = 0; y < r.h; ++y)

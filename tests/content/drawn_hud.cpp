@@ -35,7 +35,7 @@ std::unique_ptr<Screen> ReadFrame(int anim, int step) {
   const Bank b = ParseBank(Media().entries[kHudBank].bytes);
   for (int pi : b.FrameOf(anim, step).parts) {
     const Part& p = b.parts.at(static_cast<size_t>(pi));
-    const Rect& r = b.rects.at(static_cast<size_t>(p.rect));
+    const PackRect& r = b.rects.at(static_cast<size_t>(p.rect));
     const PackEntry* tex = TextureEntry(b.names.at(static_cast<size_t>(r.tex)));
     if (!tex) continue;
     const Image img = DecodePng(tex->bytes);

@@ -275,7 +275,7 @@ TEST(BuiltMedia, BankRecordsPointInsideTheirListsAndTexturesResolve) {
       seen.push_back(e);
       EXPECT_FALSE(DecodePng(EntryBytes(e)).rgba.empty()) << n;
     }
-    for (const Rect& r : b.rects) {
+    for (const PackRect& r : b.rects) {
       EXPECT_LT(r.tex, static_cast<int>(b.names.size()));
       EXPECT_GT(r.w, 0);
       EXPECT_GT(r.h, 0);
@@ -299,7 +299,7 @@ TEST(BuiltMedia, BankRecordsPointInsideTheirListsAndTexturesResolve) {
     std::map<int, Image> pages;
     for (size_t t = 0; t < b.names.size(); ++t)
       pages[static_cast<int>(t)] = TextureOf(b, static_cast<int>(t));
-    for (const Rect& r : b.rects) {
+    for (const PackRect& r : b.rects) {
       const Image& img = pages[r.tex];
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= img.w && r.y + r.h <= img.h);
     }
@@ -370,7 +370,7 @@ TEST(BuiltMedia, BoardItemsShareTheGlintPage) {
     for (int step : {0, 1}) {
       const Frame& f = b.FrameOf(t, step);
       const Part& p = b.parts[static_cast<size_t>(f.parts[0])];
-      const Rect& r = b.rects[static_cast<size_t>(p.rect)];
+      const PackRect& r = b.rects[static_cast<size_t>(p.rect)];
       if (step == 1) {
         EXPECT_EQ(r.tex, tex) << t;
       }
@@ -379,7 +379,7 @@ TEST(BuiltMedia, BoardItemsShareTheGlintPage) {
     }
   }
   // the glint is sampled up to 40 texels to either side: those must be clear
-  const Rect& g =
+  const PackRect& g =
       b.rects[static_cast<size_t>(b.parts[static_cast<size_t>(b.FrameOf(31, 0).parts[0])].rect)];
   ASSERT_GE(g.x, 40);
   ASSERT_LE(g.x + g.w + 40, page.w);
@@ -420,7 +420,7 @@ TEST(BuiltMedia, EffectsKeepTheTrailStripClear) {
   Bank b = BankAt(44);
   Image page = TextureOf(b, 0);
   EXPECT_TRUE(IsPow2(page.w) && IsPow2(page.h));
-  for (const Rect& r : b.rects)
+  for (const PackRect& r : b.rects)
     if (r.tex == 0) {
       EXPECT_GE(r.y, page.h / 4) << "sprite rect in the trail strip";
     }
@@ -435,7 +435,7 @@ TEST(BuiltMedia, EffectsKeepTheTrailStripClear) {
 TEST(BuiltMedia, MenuBannerAndMoreGamesBanners) {
   Bank b = BankAt(28);
   const Part& p = b.parts[static_cast<size_t>(b.FrameOf(5, 0).parts[0])];
-  const Rect& r = b.rects[static_cast<size_t>(p.rect)];
+  const PackRect& r = b.rects[static_cast<size_t>(p.rect)];
   Image img = TextureOf(b, r.tex);
   EXPECT_TRUE(IsPow2(img.w) && IsPow2(img.h));
   EXPECT_EQ(r.x, 0);
@@ -543,7 +543,7 @@ TEST(BuiltMedia, PictureBoardsAreWinnable) {
       int x, y, w, h;
       b.Bounds(b.FrameOf(s, 0), &x, &y, &w, &h);
       EXPECT_TRUE(x == 0 && y == 0 && w == 800 && h == 600);
-      const Rect& r =
+      const PackRect& r =
           b.rects[static_cast<size_t>(b.parts[static_cast<size_t>(b.FrameOf(s, 0).parts[0])].rect)];
       Image page = TextureOf(b, r.tex);
       for (int yy = r.y; yy < r.y + r.h; yy += 7)

@@ -109,7 +109,7 @@ Bank ParseBank(const std::vector<uint8_t>& bytes) {
     }
   if (has(0x0002))
     for (uint32_t i = 0, n = c.Get(2); i < n && !c.bad; ++i) {
-      Rect rc{};
+      PackRect rc{};
       rc.tex = has(0x0004) ? static_cast<int>(c.Get(1)) : 0;
       rc.x = r.Field(0x0001, true), rc.y = r.Field(0x0001, true);
       rc.w = r.Field(0x0001, false), rc.h = r.Field(0x0001, false);
@@ -172,7 +172,7 @@ void Bank::Bounds(const Frame& f, int* x, int* y, int* w, int* h) const {
   int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
   for (int pi : f.parts) {
     const Part& p = parts.at(static_cast<size_t>(pi));
-    const Rect& r = rects.at(static_cast<size_t>(p.rect));
+    const PackRect& r = rects.at(static_cast<size_t>(p.rect));
     x0 = std::min(x0, p.ox), y0 = std::min(y0, p.oy);
     x1 = std::max(x1, p.ox + r.w), y1 = std::max(y1, p.oy + r.h);
   }

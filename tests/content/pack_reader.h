@@ -22,7 +22,9 @@ Pack ReadPack(const std::filesystem::path& file);
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& file);
 std::filesystem::path BinDir();
 
-struct Rect {
+// Not `Rect`: the game's own Rect (platform/math.h) is linked into the same test programs, and two
+// classes of one name there would share one vector's code.
+struct PackRect {
   int tex, x, y, w, h;
 };
 struct Part {
@@ -44,7 +46,7 @@ struct Anim {
 struct Bank {
   uint16_t flags = 0, maskA = 0, maskB = 0;
   std::vector<std::string> names;
-  std::vector<Rect> rects;
+  std::vector<PackRect> rects;
   std::vector<Part> parts;
   std::vector<Frame> frames;
   std::vector<Step> steps;

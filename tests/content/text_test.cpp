@@ -175,7 +175,7 @@ TEST(BuiltFonts, GlyphTablesFillTheLineBox) {
     const int tex[3] = {MediaEntry(MEDIA_FONT0_PICTURE), MediaEntry(MEDIA_FONT1_PICTURE),
                         MediaEntry(MEDIA_FONT2_PICTURE)};
     Image img = DecodePng(media.entries.at(static_cast<size_t>(tex[f])).bytes);
-    const Rect& r = g.rects.at(75);
+    const PackRect& r = g.rects.at(75);
     int x0 = r.w, x1 = -1, y0 = r.h, y1 = -1;
     for (int y = 0; y < r.h; ++y)
       for (int x = 0; x < r.w; ++x)
@@ -185,7 +185,7 @@ TEST(BuiltFonts, GlyphTablesFillTheLineBox) {
     EXPECT_GE(y1 - y0, r.h / 2);
     // Every character of the alphabet is drawn: none stands blank for one the face lacks.
     for (size_t i = 0; i < n; ++i) {
-      const Rect& glyph = g.rects.at(i);
+      const PackRect& glyph = g.rects.at(i);
       int ink = 0;
       for (int y = 0; y < glyph.h; ++y)
         for (int x = 0; x < glyph.w; ++x) ink += img.Alpha(glyph.x + x, glyph.y + y) > 128;
@@ -311,7 +311,7 @@ TEST(FontMeasure, WrapsLikeTheGameDoes) {
   Font& f = const_cast<Font&>(FontOf(1));
   Bank saved = f.glyphs;
   int savedSpace = f.space;
-  for (Rect& r : f.glyphs.rects) r.w = 10 - kSpacing[1];
+  for (PackRect& r : f.glyphs.rects) r.w = 10 - kSpacing[1];
   f.space = 5;
   std::vector<uint16_t> s = {1, 1, 1, kSpace, 1, 1, 1, kSpace, 1, 1, 1};
   EXPECT_EQ(WrappedLines(1, s, 60), 2);
